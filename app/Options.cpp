@@ -1,0 +1,71 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace dusk::app {
+
+namespace {
+template <class T>
+T ParseNumber(const std::string& option, const std::string& text) {
+    T value{};
+    if constexpr (std::is_floating_point_v<T>) {
+        size_t used = 0;
+        try {
+            value = static_cast<T>(std::stod(text, &used));
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != text.size() || text.empty() || !std::isfinite(value))
+            throw std::invalid_argument(option + " needs a number, not '" + text + "'");
+    } else {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size())
+            throw std::invalid_argument(option + " needs a whole number, not '" + text + "'");
+    }
+    return value;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: duskbinder [options]\n"
+           "  --headless        run without a window\n"
+           "  --frames N        quit after N frames\n"
+           "  --seed S          seed the random generators (repeatable runs)\n"
+           "  --data-dir DIR    keep saves and preferences in DIR\n"
+           "  --fixed-dt S      seconds per frame in headless runs (default 1/60)\n"
+           "  --help            show this text\n";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            o.frames = ParseNumber<uint64_t>(a, value());
+        } else if (a == "--seed") {
+            o.seed = ParseNumber<uint64_t>(a, value());
+        } else if (a == "--data-dir") {
+            o.dataDir = value();
+            if (o.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder");
+        } else if (a == "--fixed-dt") {
+            o.fixedDelta = ParseNumber<double>(a, value());
+            if (o.fixedDelta <= 0 || o.fixedDelta > 1)
+                throw std::invalid_argument("--fixed-dt must be above 0 and at most 1 second");
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            throw std::invalid_argument("unknown option '" + a + "'");
+        }
+    }
+    return o;
+}
+
+}  // namespace dusk::app

@@ -1,0 +1,24 @@
+#pragma once
+// Facts about the running application, and its command-line settings.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace dusk::engine {
+
+struct Application {
+    static constexpr const char* kIdentifier = "com.quillmoss.duskbinder";
+    static const std::string& Version();
+
+    // Set from the command line by the app.
+    static bool headless;
+    static std::optional<uint64_t> seed;
+    static std::string dataDirOverride;  // empty: the platform default
+    static bool IsDeterministic() { return seed.has_value(); }
+
+    // Asks the main loop to end after this frame.
+    static void RequestQuit() { quitRequested = true; }
+    static bool quitRequested;
+};
+
+}  // namespace dusk::engine

@@ -1,0 +1,94 @@
+#pragma once
+// A component with lifecycle hooks, an enabled flag, routines and named handlers.
+//
+// Hook order: OnCreate once, when the object first becomes active in the tree; OnEnable at every
+// activation (after OnCreate); OnStart once, before the first OnTick or OnPhysicsStep; OnTick each
+// frame; OnLateTick after every OnTick of the frame; OnPhysicsStep each fixed step; OnDisable at
+// every deactivation and before destruction; OnDestroy last. Overrides call the base first.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace dusk::engine {
+
+// The argument a named handler receives (animation events and invoke-by-name use it).
+using HandlerArg = std::variant<std::monostate, int, float, std::string>;
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the tree, and not being destroyed.
+    bool isActiveAndEnabled() const { return live_ && !destroyRequested(); }
+    bool created() const { return created_; }
+    bool started() const { return started_; }
+
+    // Order among behaviour classes: lower runs first in every hook list. Context providers
+    // that others read at creation return a negative value.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // --- hooks ---
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnTick() { skip_ |= kSkipTick; }
+    virtual void OnLateTick() { skip_ |= kSkipLate; }
+    virtual void OnPhysicsStep() { skip_ |= kSkipPhysics; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+    // --- routines ---
+    RoutineHandle StartRoutine(Routine<> routine, std::string name = {});
+    // Starts the routine defined under `name` (see DefineRoutine).
+    RoutineHandle StartRoutine(std::string_view name);
+    void DefineRoutine(std::string name, std::function<Routine<>()> factory);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    size_t RunningRoutineCount() const;
+
+    // --- named handlers ---
+    void DefineHandler(std::string name, std::function<void(const HandlerArg&)> fn);
+    void DefineHandler(std::string name, std::function<void()> fn);
+    bool HasHandler(std::string_view name) const;
+    // Calls the handler now; false when there is none.
+    bool CallHandler(std::string_view name, const HandlerArg& arg = {});
+    // Calls the handler after `delaySeconds` of game time (zero or less: next frame), and then
+    // every `repeatSeconds` when that is positive. Ends with the behaviour's destruction.
+    void Invoke(std::string name, double delaySeconds, double repeatSeconds = 0);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class Engine;
+    static constexpr uint8_t kSkipTick = 1, kSkipLate = 2, kSkipPhysics = 4;
+
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    uint8_t skip_ = 0;
+    int order_ = 0;
+    uint64_t seq_ = 0;
+    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+    std::unordered_map<std::string, std::function<Routine<>()>> routineFactories_;
+    std::unordered_map<std::string, std::function<void(const HandlerArg&)>> handlers_;
+};
+
+}  // namespace dusk::engine

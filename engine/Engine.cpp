@@ -1,0 +1,283 @@
+#include "engine/Engine.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Dispatch.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Reset.h"
+#include "engine/Time.h"
+#include "engine/detail/EngineImpl.h"
+
+namespace dusk::engine {
+
+std::string DemangledTypeName(const std::type_info& t) {
+    int status = 0;
+    char* s = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = (status == 0 && s) ? s : t.name();
+    std::free(s);
+    return out;
+}
+
+void LogHookError(const Component& c, const char* hook, const char* what) {
+    Log::Error("{}.{} on '{}': {}", DemangledTypeName(typeid(c)), hook, c.object().Path(), what);
+}
+
+Engine& Engine::Get() {
+    static Engine engine;
+    return engine;
+}
+
+namespace {
+bool g_engineAlive = false;
+}
+bool detail::EngineAlive() { return g_engineAlive; }
+
+Engine::Engine() : impl_(std::make_unique<Impl>()) { g_engineAlive = true; }
+Engine::~Engine() {
+    // Process exit: objects die without hooks, and suspended routine frames are left to the
+    // operating system (their locals may point at objects already gone).
+    g_engineAlive = false;
+    for (auto& st : impl_->routines) st->top = {};
+}
+
+// --- hook lists ---------------------------------------------------------------------------
+
+bool Engine::Impl::HookLess(const Behaviour* a, const Behaviour* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+}
+
+void Engine::Impl::HookList::MergeAdds() {
+    if (adds.empty()) return;
+    std::stable_sort(adds.begin(), adds.end(), HookLess);
+    std::erase_if(items, [](Behaviour* b) { return !b; });
+    size_t mid = items.size();
+    items.insert(items.end(), adds.begin(), adds.end());
+    adds.clear();
+    std::inplace_merge(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(mid),
+                       items.end(), HookLess);
+}
+
+void Engine::Impl::HookList::Compact() {
+    std::erase_if(items, [](Behaviour* b) { return !b || !b->IsAlive(); });
+    std::erase_if(adds, [](Behaviour* b) { return !b->IsAlive(); });
+    dirty = false;
+}
+
+// --- systems ----------------------------------------------------------------------------
+
+int Engine::AddSystem(FramePhase phase, std::string name, std::function<void()> step, int order) {
+    auto& im = Get().impl();
+    int id = im.nextSystemId++;
+    im.systems.push_back({id, phase, order, std::move(name), std::move(step)});
+    std::stable_sort(im.systems.begin(), im.systems.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.phase, a.order) < std::tie(b.phase, b.order);
+    });
+    return id;
+}
+
+void Engine::RemoveSystem(int id) {
+    std::erase_if(Get().impl().systems, [id](const auto& s) { return s.id == id; });
+}
+
+void Engine::Impl::RunSystems(FramePhase phase) {
+    // Copy: a step may register another module.
+    std::vector<std::function<void()>> steps;
+    for (auto& s : systems)
+        if (s.phase == phase) steps.push_back(s.step);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        try {
+            steps[i]();
+        } catch (const std::exception& e) {
+            Log::Error("engine: frame step failed: {}", e.what());
+        }
+    }
+}
+
+// --- the frame ----------------------------------------------------------------------------
+
+template <class Call>
+void Engine::Impl::RunHooks(HookList& list, uint8_t skip, const char* hook, Call call) {
+    list.MergeAdds();
+    auto& items = list.items;
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = items[i];
+        if (!b) continue;
+        if (!b->live_ || !b->started_ || b->destroyRequested()) continue;
+        Guard(*b, hook, [&] { call(*b); });
+        if (b->skip_ & skip) {
+            items[i] = nullptr;
+            list.dirty = true;
+            listsDirty = true;
+        }
+    }
+}
+
+void Engine::Frame(double unscaledDelta) {
+    auto& im = *impl_;
+    auto& t = im.time;
+    inFrame_ = true;
+
+    float udt = static_cast<float>(std::clamp(unscaledDelta, 0.0, static_cast<double>(t.maxDelta)));
+    ++t.frameCount;
+    t.unscaledDelta = udt;
+    t.delta = udt * t.scale;
+    t.unscaledTime += udt;
+    t.realSinceStart += unscaledDelta;
+    t.time += t.delta;
+
+    MainThread::Pump();
+    im.RunSystems(FramePhase::BeginFrame);
+    im.ProcessDelayedDestroys();
+    im.RunPendingStarts();
+
+    // Fixed steps on scaled time.
+    t.accumulator += t.delta;
+    while (t.fixedDelta > 0 && t.accumulator + 1e-9 >= t.fixedDelta) {
+        t.accumulator -= t.fixedDelta;
+        t.fixedTime += t.fixedDelta;
+        t.inPhysicsStep = true;
+        im.RunPendingStarts();
+        im.RunHooks(im.physics, Behaviour::kSkipPhysics, "OnPhysicsStep",
+                    [](Behaviour& b) { b.OnPhysicsStep(); });
+        im.RunSystems(FramePhase::PhysicsStep);
+        im.RunWaits(detail::WaitKind::PhysicsStep);
+        t.inPhysicsStep = false;
+    }
+
+    im.RunPendingStarts();
+    im.RunHooks(im.tick, Behaviour::kSkipTick, "OnTick", [](Behaviour& b) { b.OnTick(); });
+    im.RunRoutinePhase();
+    im.RunInvocations();
+    im.RunSystems(FramePhase::Animation);
+    im.RunSystems(FramePhase::Tweens);
+    im.RunPendingStarts();
+    im.RunHooks(im.late, Behaviour::kSkipLate, "OnLateTick",
+                [](Behaviour& b) { b.OnLateTick(); });
+    im.RunWaits(detail::WaitKind::EndOfFrame);
+    im.ProcessSceneOps();
+    im.FlushDestroys();
+    im.PruneRoutines();
+    inFrame_ = false;
+    im.RunSystems(FramePhase::Draw);
+}
+
+// --- application -------------------------------------------------------------------------
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    std::vector<Ref<Behaviour>> live;
+    ForEachObject(false, [&](SceneObject& o) {
+        for (auto& c : o.components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+                live.emplace_back(b);
+    });
+    for (auto& r : live)
+        if (Behaviour* b = r.get()) impl_->Guard(*b, "OnPause", [&] { b->OnPause(paused); });
+}
+
+void Engine::Quit() {
+    auto& im = *impl_;
+    if (im.quitting) return;
+    im.quitting = true;
+    ++im.tearingDown;
+    std::vector<Ref<Behaviour>> live;
+    ForEachObject(false, [&](SceneObject& o) {
+        for (auto& c : o.components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+                live.emplace_back(b);
+    });
+    for (auto& r : live)
+        if (Behaviour* b = r.get()) im.Guard(*b, "OnQuit", [&] { b->OnQuit(); });
+    while (!im.scenes.empty()) im.UnloadNow(*im.scenes.back());
+    if (im.kept) im.UnloadNow(*im.kept);
+    im.FlushDestroys();
+    --im.tearingDown;
+}
+
+bool Engine::TearingDown() {
+    auto& im = Get().impl();
+    return im.tearingDown > 0 || im.quitting;
+}
+
+void Engine::Reset() {
+    auto& im = *impl_;
+    ++im.tearingDown;
+    for (auto& st : im.routines) im.Stop(*st);
+    while (!im.scenes.empty()) im.UnloadNow(*im.scenes.back());
+    if (im.kept) im.UnloadNow(*im.kept);
+    for (auto& op : im.sceneOps)
+        if (op.built) {
+            for (auto& r : op.built->roots_) im.RequestDestroy(*r);
+            while (!op.built->roots_.empty()) im.FinishDestroy(*op.built->roots_.back());
+        }
+    im.FlushDestroys();
+    im.sceneOps.clear();
+    im.deferredLoads.clear();
+    im.routines.clear();
+    im.invocations.clear();
+    im.pendingStarts.clear();
+    im.delayedDestroys.clear();
+    im.tick = {};
+    im.late = {};
+    im.physics = {};
+    im.graveyard.clear();
+    im.sceneGraveyard.clear();
+    im.kept.reset();
+    im.active = nullptr;
+    im.sceneRegistry.clear();
+    im.prefabs.clear();
+    im.time = TimeState{};
+    im.nextSeq = 0;
+    im.behaviourCount = 0;
+    im.quitting = false;
+    paused_ = false;
+    inFrame_ = false;
+    MainThread::Clear();
+    RunProcessResets();
+    Random::Seed(0);
+    Log::Clear();
+    im.tearingDown = 0;
+}
+
+size_t Engine::routineCount() const {
+    size_t n = 0;
+    for (auto& st : impl_->routines)
+        if (!st->done) ++n;
+    return n;
+}
+
+size_t Engine::behaviourCount() const { return impl_->behaviourCount; }
+
+std::vector<Scene*> Engine::AllScenes() {
+    auto& im = Get().impl();
+    std::vector<Scene*> out;
+    for (auto& s : im.scenes) out.push_back(s.get());
+    if (im.kept) out.push_back(im.kept.get());
+    return out;
+}
+
+// --- time ---------------------------------------------------------------------------------
+
+namespace {
+TimeState& T() { return EngineImpl().time; }
+}  // namespace
+
+double Time::time() { return T().time; }
+double Time::unscaledTime() { return T().unscaledTime; }
+double Time::realSinceStart() { return T().realSinceStart; }
+float Time::delta() { return T().inPhysicsStep ? T().fixedDelta : T().delta; }
+float Time::unscaledDelta() { return T().unscaledDelta; }
+float Time::fixedDelta() { return T().fixedDelta; }
+double Time::fixedTime() { return T().fixedTime; }
+uint64_t Time::frameCount() { return T().frameCount; }
+float Time::scale() { return T().scale; }
+void Time::SetScale(float scale) { T().scale = std::max(0.0f, scale); }
+bool Time::inPhysicsStep() { return T().inPhysicsStep; }
+
+}  // namespace dusk::engine

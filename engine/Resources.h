@@ -1,0 +1,68 @@
+#pragma once
+// Configuration assets: typed records loaded once by name from the assets folder (JSON) and
+// alive for the rest of the run. Fields the file leaves out keep the constructor's defaults.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/Object.h"
+#include "engine/Ref.h"
+
+namespace dusk::engine {
+
+class ConfigAsset : public Object {
+public:
+    ~ConfigAsset() override = default;
+    const std::string& assetName() const { return assetName_; }
+
+    // Fills the fields from the file's JSON text. Records bind through the JSON layer; a
+    // record without fields ignores the text.
+    virtual void Bind(std::string_view /*json*/) {}
+    // Runs once after loading, like an object's enable hook.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+
+private:
+    friend class Resources;
+    std::string assetName_;
+};
+
+class Resources {
+public:
+    // The folder holding the assets (default: the source tree's assets/).
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+    // The path of a named asset: "Managers/DataManager" is <root>/Managers/DataManager.json.
+    static std::filesystem::path PathOf(std::string_view name);
+    static bool Exists(std::string_view name);
+    // Reads a text file below the root; throws std::runtime_error when missing.
+    static std::string ReadText(std::string_view relativePath);
+
+    // Loads (once) and returns the asset; a missing file gives the defaults and a warning.
+    template <class T>
+    static T& Load(std::string_view name) {
+        auto key = std::make_pair(std::type_index(typeid(T)), std::string(name));
+        auto& cache = Cache();
+        auto it = cache.find(key);
+        if (it != cache.end()) return static_cast<T&>(*it->second);
+        auto asset = std::make_unique<T>();
+        T& ref = *asset;
+        Fill(ref, name);
+        cache.emplace(std::move(key), std::move(asset));
+        ref.OnEnable();
+        return ref;
+    }
+
+    // Drops every loaded asset (process reset); handles to them read null.
+    static void UnloadAll();
+
+private:
+    using Key = std::pair<std::type_index, std::string>;
+    static std::map<Key, std::unique_ptr<ConfigAsset>>& Cache();
+    static void Fill(ConfigAsset& asset, std::string_view name);
+};
+
+}  // namespace dusk::engine

@@ -1,0 +1,174 @@
+#pragma once
+// Engine internals shared by the engine's own source files.
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <variant>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/Prefabs.h"
+#include "engine/Scene.h"
+#include "engine/Scenes.h"
+#include "engine/detail/RoutineState.h"
+
+namespace dusk::engine {
+
+struct TimeState {
+    double time = 0, unscaledTime = 0, realSinceStart = 0, fixedTime = 0;
+    float delta = 0, unscaledDelta = 0, scale = 1, fixedDelta = 0.02f;
+    float maxDelta = 1.0f / 3.0f;
+    double accumulator = 0;
+    uint64_t frameCount = 0;
+    bool inPhysicsStep = false;
+};
+
+struct Engine::Impl {
+    // Hook lists, sorted by (execution order, creation sequence). Entries are nulled when a
+    // behaviour turns out not to override the hook, and compacted at the destroy flush.
+    struct HookList {
+        std::vector<Behaviour*> items;
+        std::vector<Behaviour*> adds;
+        bool dirty = false;
+        void MergeAdds();
+        void Compact();
+    };
+
+    struct Invocation {
+        Ref<Behaviour> owner;
+        std::string name;
+        double due = 0;
+        double repeat = 0;
+        uint64_t stampFrame = 0;
+        bool cancelled = false;
+    };
+
+    struct DelayedDestroy {
+        std::variant<Ref<SceneObject>, Ref<Component>> target;
+        double due;
+    };
+
+    struct SystemEntry {
+        int id;
+        FramePhase phase;
+        int order;
+        std::string name;
+        std::function<void()> step;
+    };
+
+    struct SceneEntry {
+        std::string name;
+        Scenes::Builder builder;
+    };
+
+    struct PendingOp {
+        enum Kind { Load, Unload } kind;
+        int buildIndex = -1;
+        LoadMode mode = LoadMode::Single;
+        std::shared_ptr<SceneOperation> op;
+        std::unique_ptr<Scene> built;  // a load whose activation is held back
+        Scene* unloadTarget = nullptr;
+    };
+
+    TimeState time;
+    uint64_t nextSeq = 0;
+    size_t behaviourCount = 0;
+    int tearingDown = 0;
+    bool quitting = false;
+
+    HookList tick, late, physics;
+    std::vector<Ref<Behaviour>> pendingStarts;
+    std::vector<std::shared_ptr<detail::RoutineState>> routines;
+    std::vector<Invocation> invocations;
+
+    std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::vector<std::unique_ptr<Object>> graveyard;
+    std::vector<std::unique_ptr<Scene>> sceneGraveyard;
+    bool listsDirty = false;
+
+    std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
+    std::unique_ptr<Scene> kept;
+    Scene* active = nullptr;
+    std::map<int, SceneEntry> sceneRegistry;
+    std::vector<PendingOp> sceneOps;
+    std::vector<std::pair<int, LoadMode>> deferredLoads;
+
+    std::map<std::string, Prefabs::Builder, std::less<>> prefabs;
+
+    std::vector<SystemEntry> systems;
+    int nextSystemId = 1;
+
+    // --- lifecycle ---
+    void RefreshActive(SceneObject& root);
+    void Activate(SceneObject& root, std::vector<Behaviour*>* batch = nullptr);
+    void Deactivate(SceneObject& root);
+    void RunAwake(std::vector<Behaviour*>& batch);
+    void QueueStart(Behaviour& b);
+    void RunPendingStarts();
+    void Registered(Behaviour& b);
+    void SetBehaviourEnabled(Behaviour& b, bool enabled);
+
+    // --- destruction ---
+    void RequestDestroy(SceneObject& o);
+    void RequestDestroy(Component& c);
+    void FinishDestroy(SceneObject& o);
+    void FinishDestroy(Component& c);
+    void FlushDestroys();
+    void ProcessDelayedDestroys();
+    std::unique_ptr<SceneObject> Detach(SceneObject& o);
+
+    // --- routines ---
+    void Resume(const std::shared_ptr<detail::RoutineState>& st);
+    void Stop(detail::RoutineState& st);
+    void StopRoutinesOf(Behaviour& b);
+    void RunRoutinePhase();
+    void RunWaits(detail::WaitKind kind);
+    void PruneRoutines();
+    void RunInvocations();
+
+    // --- scenes ---
+    Scene& Kept();
+    void LoadNow(int buildIndex, LoadMode mode);
+    std::unique_ptr<Scene> Build(int buildIndex);
+    void ActivateScene(Scene& s);
+    void UnloadNow(Scene& s);
+    void ProcessSceneOps();
+    SceneObject& InstantiatePrefab(std::string_view name, SceneObject* parent, Scene* scene,
+                                   const Vec3* position, float rotation);
+
+    // --- systems ---
+    void RunSystems(FramePhase phase);
+    static bool HookLess(const Behaviour* a, const Behaviour* b);
+    template <class Call>
+    void RunHooks(HookList& list, uint8_t skip, const char* hook, Call call);
+
+    // --- guarded hook calls ---
+    template <class F>
+    void Guard(Behaviour& b, const char* hook, F&& f);
+};
+
+std::string DemangledTypeName(const std::type_info& t);
+void LogHookError(const Component& c, const char* hook, const char* what);
+
+template <class F>
+void Engine::Impl::Guard(Behaviour& b, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogHookError(b, hook, e.what());
+    } catch (...) {
+        LogHookError(b, hook, "unknown exception");
+    }
+}
+
+inline Engine::Impl& EngineImpl() { return Engine::Get().impl(); }
+
+namespace detail {
+// False once the engine itself is being destroyed at process exit.
+bool EngineAlive();
+}  // namespace detail
+
+}  // namespace dusk::engine

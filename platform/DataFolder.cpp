@@ -1,0 +1,2 @@
+// Placeholder translation unit until the platform services land.
+namespace dusk::platform {}
