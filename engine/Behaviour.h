@@ -22,7 +22,7 @@ namespace dusk::engine {
 using HandlerArg = std::variant<std::monostate, int, float, std::string>;
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -71,10 +71,10 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
-protected:
+  protected:
     Behaviour() = default;
 
-private:
+  private:
     friend class Engine;
     static constexpr uint8_t kSkipTick = 1, kSkipLate = 2, kSkipPhysics = 4;
 

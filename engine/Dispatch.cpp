@@ -21,7 +21,7 @@ Queue& MainQueue() {
 }
 
 class Pool {
-public:
+  public:
     Pool() {
         unsigned n = std::thread::hardware_concurrency();
         n = n == 0 ? 2 : std::min(n, 4u);
@@ -44,7 +44,7 @@ public:
     }
     size_t size() const { return threads_.size(); }
 
-private:
+  private:
     void Loop() {
         for (;;) {
             std::function<void()> job;
@@ -99,10 +99,16 @@ void MainThread::Clear() {
     q.items.clear();
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == g_mainThread;
+}
 
-void detail::RunOnWorker(std::function<void()> job) { ThePool().Add(std::move(job)); }
+void detail::RunOnWorker(std::function<void()> job) {
+    ThePool().Add(std::move(job));
+}
 
-size_t Workers::ThreadCount() { return ThePool().size(); }
+size_t Workers::ThreadCount() {
+    return ThePool().size();
+}
 
 }  // namespace dusk::engine

@@ -34,9 +34,13 @@ Engine& Engine::Get() {
 namespace {
 bool g_engineAlive = false;
 }
-bool detail::EngineAlive() { return g_engineAlive; }
+bool detail::EngineAlive() {
+    return g_engineAlive;
+}
 
-Engine::Engine() : impl_(std::make_unique<Impl>()) { g_engineAlive = true; }
+Engine::Engine() : impl_(std::make_unique<Impl>()) {
+    g_engineAlive = true;
+}
 Engine::~Engine() {
     // Process exit: objects die without hooks, and suspended routine frames are left to the
     // operating system (their locals may point at objects already gone).
@@ -57,8 +61,8 @@ void Engine::Impl::HookList::MergeAdds() {
     size_t mid = items.size();
     items.insert(items.end(), adds.begin(), adds.end());
     adds.clear();
-    std::inplace_merge(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(mid),
-                       items.end(), HookLess);
+    std::inplace_merge(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(mid), items.end(),
+                       HookLess);
 }
 
 void Engine::Impl::HookList::Compact() {
@@ -156,8 +160,7 @@ void Engine::Frame(double unscaledDelta) {
     im.RunSystems(FramePhase::Animation);
     im.RunSystems(FramePhase::Tweens);
     im.RunPendingStarts();
-    im.RunHooks(im.late, Behaviour::kSkipLate, "OnLateTick",
-                [](Behaviour& b) { b.OnLateTick(); });
+    im.RunHooks(im.late, Behaviour::kSkipLate, "OnLateTick", [](Behaviour& b) { b.OnLateTick(); });
     im.RunWaits(detail::WaitKind::EndOfFrame);
     im.ProcessSceneOps();
     im.FlushDestroys();
@@ -252,7 +255,9 @@ size_t Engine::routineCount() const {
     return n;
 }
 
-size_t Engine::behaviourCount() const { return impl_->behaviourCount; }
+size_t Engine::behaviourCount() const {
+    return impl_->behaviourCount;
+}
 
 std::vector<Scene*> Engine::AllScenes() {
     auto& im = Get().impl();
@@ -265,19 +270,43 @@ std::vector<Scene*> Engine::AllScenes() {
 // --- time ---------------------------------------------------------------------------------
 
 namespace {
-TimeState& T() { return EngineImpl().time; }
+TimeState& T() {
+    return EngineImpl().time;
+}
 }  // namespace
 
-double Time::time() { return T().time; }
-double Time::unscaledTime() { return T().unscaledTime; }
-double Time::realSinceStart() { return T().realSinceStart; }
-float Time::delta() { return T().inPhysicsStep ? T().fixedDelta : T().delta; }
-float Time::unscaledDelta() { return T().unscaledDelta; }
-float Time::fixedDelta() { return T().fixedDelta; }
-double Time::fixedTime() { return T().fixedTime; }
-uint64_t Time::frameCount() { return T().frameCount; }
-float Time::scale() { return T().scale; }
-void Time::SetScale(float scale) { T().scale = std::max(0.0f, scale); }
-bool Time::inPhysicsStep() { return T().inPhysicsStep; }
+double Time::time() {
+    return T().time;
+}
+double Time::unscaledTime() {
+    return T().unscaledTime;
+}
+double Time::realSinceStart() {
+    return T().realSinceStart;
+}
+float Time::delta() {
+    return T().inPhysicsStep ? T().fixedDelta : T().delta;
+}
+float Time::unscaledDelta() {
+    return T().unscaledDelta;
+}
+float Time::fixedDelta() {
+    return T().fixedDelta;
+}
+double Time::fixedTime() {
+    return T().fixedTime;
+}
+uint64_t Time::frameCount() {
+    return T().frameCount;
+}
+float Time::scale() {
+    return T().scale;
+}
+void Time::SetScale(float scale) {
+    T().scale = std::max(0.0f, scale);
+}
+bool Time::inPhysicsStep() {
+    return T().inPhysicsStep;
+}
 
 }  // namespace dusk::engine

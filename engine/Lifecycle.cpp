@@ -18,7 +18,9 @@ SceneObject::~SceneObject() {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 std::vector<SceneObject*> SceneObject::children() const {
     std::vector<SceneObject*> out;
@@ -282,14 +284,12 @@ void Engine::Impl::RunPendingStarts() {
 
 void Engine::Impl::RequestDestroy(SceneObject& o) {
     if (o.destroyRequested_) return;
-    o.VisitTree(true, [&](const SceneObject& co) {
-        auto& x = const_cast<SceneObject&>(co);
+    o.VisitAll([&](SceneObject& x) {
         x.destroyRequested_ = true;
         for (auto& c : x.components_) {
             c->destroyRequested_ = true;
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutinesOf(*b);
         }
-        return true;
     });
     destroyQueue.emplace_back(Ref<SceneObject>(&o));
 }
@@ -318,10 +318,7 @@ void Engine::Impl::FinishDestroy(SceneObject& o) {
     if (!o.IsAlive()) return;
     Ref<SceneObject> guard(&o);
     std::vector<SceneObject*> tree;
-    o.VisitTree(true, [&](const SceneObject& co) {
-        tree.push_back(const_cast<SceneObject*>(&co));
-        return true;
-    });
+    o.VisitAll([&](SceneObject& x) { tree.push_back(&x); });
     std::vector<Ref<Behaviour>> behaviours;
     for (SceneObject* x : tree) {
         x->destroyRequested_ = true;
@@ -344,12 +341,10 @@ void Engine::Impl::FinishDestroy(SceneObject& o) {
     }
     if (!guard) return;
     // Hooks may have added objects to the tree: everything under it dies now.
-    o.VisitTree(true, [&](const SceneObject& co) {
-        auto& x = const_cast<SceneObject&>(co);
+    o.VisitAll([&](SceneObject& x) {
         x.activeInTree_ = false;
         for (auto& c : x.components_) c->MarkDead();
         x.MarkDead();
-        return true;
     });
     std::unique_ptr<SceneObject> owned = Detach(o);
     if (owned) graveyard.push_back(std::move(owned));
@@ -387,7 +382,7 @@ void Engine::Impl::ProcessDelayedDestroys() {
     std::erase_if(delayedDestroys, [&](DelayedDestroy& d) {
         bool gone = std::visit([](auto& r) { return !r; }, d.target);
         if (gone) return true;
-        if (d.due <= time.time) {
+        if (d.due <= time.time + 1e-7) {
             due.push_back(std::move(d));
             return true;
         }

@@ -12,7 +12,9 @@ namespace {
 RoutineState* g_current = nullptr;
 }
 
-RoutineState* CurrentState() { return g_current; }
+RoutineState* CurrentState() {
+    return g_current;
+}
 
 void SetWait(RoutineState* s, WaitKind kind, double until, std::function<bool()> pred,
              std::shared_ptr<RoutineState> join) {
@@ -30,6 +32,9 @@ void SetLeaf(RoutineState* s, std::coroutine_handle<> leaf) {
 }  // namespace detail
 
 using detail::RoutineState;
+
+// Frame lengths such as 1/60 do not add up exactly; a wait of 0.5 s must end on frame 30.
+constexpr double kTimeSlack = 1e-7;
 using detail::WaitAwaiter;
 using detail::WaitKind;
 
@@ -45,7 +50,9 @@ WaitAwaiter Wait(WaitKind kind, double until = 0, std::function<bool()> pred = {
 }
 }  // namespace
 
-WaitAwaiter NextFrame() { return Wait(WaitKind::NextFrame); }
+WaitAwaiter NextFrame() {
+    return Wait(WaitKind::NextFrame);
+}
 WaitAwaiter Seconds(double seconds) {
     if (seconds <= 0) return Wait(WaitKind::NextFrame);
     return Wait(WaitKind::ScaledUntil, Time::time() + seconds);
@@ -60,8 +67,12 @@ WaitAwaiter Until(std::function<bool()> pred) {
 WaitAwaiter While(std::function<bool()> pred) {
     return Wait(WaitKind::Predicate, 0, [p = std::move(pred)] { return !p(); });
 }
-WaitAwaiter EndOfFrame() { return Wait(WaitKind::EndOfFrame); }
-WaitAwaiter NextPhysicsStep() { return Wait(WaitKind::PhysicsStep); }
+WaitAwaiter EndOfFrame() {
+    return Wait(WaitKind::EndOfFrame);
+}
+WaitAwaiter NextPhysicsStep() {
+    return Wait(WaitKind::PhysicsStep);
+}
 
 bool RoutineHandle::IsRunning() const {
     auto s = state_.lock();
@@ -105,8 +116,7 @@ void Engine::Impl::Resume(const std::shared_ptr<RoutineState>& st) {
             try {
                 std::rethrow_exception(err);
             } catch (const std::exception& e) {
-                if (owner)
-                    LogHookError(*owner, name.empty() ? "routine" : name.c_str(), e.what());
+                if (owner) LogHookError(*owner, name.empty() ? "routine" : name.c_str(), e.what());
             } catch (...) {
                 if (owner) LogHookError(*owner, "routine", "unknown exception");
             }
@@ -134,8 +144,8 @@ void Engine::Impl::StopRoutinesOf(Behaviour& b) {
 void Engine::Impl::RunWaits(WaitKind kind) {
     const size_t n = routines.size();
     for (size_t i = 0; i < n; ++i) {
-        auto st = routines[i];
-        if (!st->done && !st->running && st->wait == kind) Resume(st);
+        RoutineState* st = routines[i].get();
+        if (!st->done && !st->running && st->wait == kind) Resume(std::shared_ptr(routines[i]));
     }
 }
 
@@ -143,16 +153,18 @@ void Engine::Impl::RunRoutinePhase() {
     const size_t n = routines.size();
     const uint64_t frame = time.frameCount;
     for (size_t i = 0; i < n; ++i) {
-        auto st = routines[i];
+        RoutineState* st = routines[i].get();
         if (st->done || st->running) continue;
         bool ready = false;
         switch (st->wait) {
-            case WaitKind::NextFrame: ready = frame > st->stampFrame; break;
+            case WaitKind::NextFrame:
+                ready = frame > st->stampFrame;
+                break;
             case WaitKind::ScaledUntil:
-                ready = frame > st->stampFrame && time.time >= st->until;
+                ready = frame > st->stampFrame && time.time >= st->until - kTimeSlack;
                 break;
             case WaitKind::RealUntil:
-                ready = frame > st->stampFrame && time.realSinceStart >= st->until;
+                ready = frame > st->stampFrame && time.realSinceStart >= st->until - kTimeSlack;
                 break;
             case WaitKind::Predicate:
                 if (frame > st->stampFrame) {
@@ -164,10 +176,14 @@ void Engine::Impl::RunRoutinePhase() {
                     }
                 }
                 break;
-            case WaitKind::Join: ready = !st->join || st->join->done; break;
-            default: break;
+            case WaitKind::Join:
+                ready = !st->join || st->join->done;
+                break;
+            default:
+                break;
         }
-        if (ready) Resume(st);
+        // A copy: the routine may start others and grow the list.
+        if (ready) Resume(std::shared_ptr(routines[i]));
     }
 }
 
@@ -186,7 +202,7 @@ void Engine::Impl::RunInvocations() {
             inv.cancelled = true;
             continue;
         }
-        if (time.frameCount <= inv.stampFrame || time.time < inv.due) continue;
+        if (time.frameCount <= inv.stampFrame || time.time < inv.due - kTimeSlack) continue;
         std::string name = inv.name;
         if (inv.repeat > 0)
             inv.due += inv.repeat;
@@ -247,7 +263,9 @@ void Behaviour::StopRoutine(std::string_view name) {
         if (!st->done && st->name == name) EngineImpl().Stop(*st);
 }
 
-void Behaviour::StopAllRoutines() { EngineImpl().StopRoutinesOf(*this); }
+void Behaviour::StopAllRoutines() {
+    EngineImpl().StopRoutinesOf(*this);
+}
 
 size_t Behaviour::RunningRoutineCount() const {
     return static_cast<size_t>(

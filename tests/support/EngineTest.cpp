@@ -9,7 +9,9 @@ void EngineTest::SetUp() {
     engine::Engine::Get().Reset();
 }
 
-void EngineTest::TearDown() { engine::Engine::Get().Reset(); }
+void EngineTest::TearDown() {
+    engine::Engine::Get().Reset();
+}
 
 void EngineTest::RunFrames(int n, double dt) {
     for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(dt);

@@ -10,7 +10,7 @@
 namespace dusk::test {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Runs `n` frames of `dt` seconds each.
