@@ -99,16 +99,10 @@ void MainThread::Clear() {
     q.items.clear();
 }
 
-bool MainThread::IsMainThread() {
-    return std::this_thread::get_id() == g_mainThread;
-}
+bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
 
-void detail::RunOnWorker(std::function<void()> job) {
-    ThePool().Add(std::move(job));
-}
+void detail::RunOnWorker(std::function<void()> job) { ThePool().Add(std::move(job)); }
 
-size_t Workers::ThreadCount() {
-    return ThePool().size();
-}
+size_t Workers::ThreadCount() { return ThePool().size(); }
 
 }  // namespace dusk::engine

@@ -34,13 +34,9 @@ Engine& Engine::Get() {
 namespace {
 bool g_engineAlive = false;
 }
-bool detail::EngineAlive() {
-    return g_engineAlive;
-}
+bool detail::EngineAlive() { return g_engineAlive; }
 
-Engine::Engine() : impl_(std::make_unique<Impl>()) {
-    g_engineAlive = true;
-}
+Engine::Engine() : impl_(std::make_unique<Impl>()) { g_engineAlive = true; }
 Engine::~Engine() {
     // Process exit: objects die without hooks, and suspended routine frames are left to the
     // operating system (their locals may point at objects already gone).
@@ -171,16 +167,23 @@ void Engine::Frame(double unscaledDelta) {
 
 // --- application -------------------------------------------------------------------------
 
-void Engine::SetPaused(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
+namespace {
+// Handles to every enabled behaviour on an active object, for the application hooks.
+std::vector<Ref<Behaviour>> LiveBehaviours() {
     std::vector<Ref<Behaviour>> live;
-    ForEachObject(false, [&](SceneObject& o) {
+    Engine::ForEachObject(false, [&](SceneObject& o) {
         for (auto& c : o.components())
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
                 live.emplace_back(b);
     });
-    for (auto& r : live)
+    return live;
+}
+}  // namespace
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    for (auto& r : LiveBehaviours())
         if (Behaviour* b = r.get()) impl_->Guard(*b, "OnPause", [&] { b->OnPause(paused); });
 }
 
@@ -189,13 +192,7 @@ void Engine::Quit() {
     if (im.quitting) return;
     im.quitting = true;
     ++im.tearingDown;
-    std::vector<Ref<Behaviour>> live;
-    ForEachObject(false, [&](SceneObject& o) {
-        for (auto& c : o.components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
-                live.emplace_back(b);
-    });
-    for (auto& r : live)
+    for (auto& r : LiveBehaviours())
         if (Behaviour* b = r.get()) im.Guard(*b, "OnQuit", [&] { b->OnQuit(); });
     while (!im.scenes.empty()) im.UnloadNow(*im.scenes.back());
     if (im.kept) im.UnloadNow(*im.kept);
@@ -255,9 +252,7 @@ size_t Engine::routineCount() const {
     return n;
 }
 
-size_t Engine::behaviourCount() const {
-    return impl_->behaviourCount;
-}
+size_t Engine::behaviourCount() const { return impl_->behaviourCount; }
 
 std::vector<Scene*> Engine::AllScenes() {
     auto& im = Get().impl();
@@ -270,43 +265,19 @@ std::vector<Scene*> Engine::AllScenes() {
 // --- time ---------------------------------------------------------------------------------
 
 namespace {
-TimeState& T() {
-    return EngineImpl().time;
-}
+TimeState& T() { return EngineImpl().time; }
 }  // namespace
 
-double Time::time() {
-    return T().time;
-}
-double Time::unscaledTime() {
-    return T().unscaledTime;
-}
-double Time::realSinceStart() {
-    return T().realSinceStart;
-}
-float Time::delta() {
-    return T().inPhysicsStep ? T().fixedDelta : T().delta;
-}
-float Time::unscaledDelta() {
-    return T().unscaledDelta;
-}
-float Time::fixedDelta() {
-    return T().fixedDelta;
-}
-double Time::fixedTime() {
-    return T().fixedTime;
-}
-uint64_t Time::frameCount() {
-    return T().frameCount;
-}
-float Time::scale() {
-    return T().scale;
-}
-void Time::SetScale(float scale) {
-    T().scale = std::max(0.0f, scale);
-}
-bool Time::inPhysicsStep() {
-    return T().inPhysicsStep;
-}
+double Time::time() { return T().time; }
+double Time::unscaledTime() { return T().unscaledTime; }
+double Time::realSinceStart() { return T().realSinceStart; }
+float Time::delta() { return T().inPhysicsStep ? T().fixedDelta : T().delta; }
+float Time::unscaledDelta() { return T().unscaledDelta; }
+float Time::fixedDelta() { return T().fixedDelta; }
+double Time::fixedTime() { return T().fixedTime; }
+uint64_t Time::frameCount() { return T().frameCount; }
+float Time::scale() { return T().scale; }
+void Time::SetScale(float scale) { T().scale = std::max(0.0f, scale); }
+bool Time::inPhysicsStep() { return T().inPhysicsStep; }
 
 }  // namespace dusk::engine

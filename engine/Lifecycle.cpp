@@ -18,9 +18,7 @@ SceneObject::~SceneObject() {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
+Transform& Component::transform() const { return owner_->transform(); }
 
 std::vector<SceneObject*> SceneObject::children() const {
     std::vector<SceneObject*> out;

@@ -44,9 +44,7 @@ struct Vec2 {
     static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 };
-constexpr Vec2 operator*(float s, Vec2 v) {
-    return v * s;
-}
+constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -88,9 +86,7 @@ struct Vec3 {
     static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 };
-constexpr Vec3 operator*(float s, Vec3 v) {
-    return v * s;
-}
+constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 
 // Linear RGBA in [0, 1].
 struct Color {
@@ -106,24 +102,12 @@ struct Color {
     }
 };
 
-inline float Clamp(float v, float lo, float hi) {
-    return std::min(std::max(v, lo), hi);
-}
-inline float Clamp01(float v) {
-    return Clamp(v, 0.0f, 1.0f);
-}
-inline float Lerp(float a, float b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
-inline float LerpUnclamped(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
+inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
 inline Color Lerp(Color a, Color b, float t) {
     t = Clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,

@@ -15,9 +15,7 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint32_t Rotl(uint32_t x, int k) {
-    return (x << k) | (x >> (32 - k));
-}
+uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 }  // namespace
 
 void RandomState::Seed(uint64_t seed) {
@@ -64,9 +62,7 @@ RandomState& Random::State() {
     return state;
 }
 
-void Random::Seed(uint64_t seed) {
-    State().Seed(seed);
-}
+void Random::Seed(uint64_t seed) { State().Seed(seed); }
 
 int Random::Range(int min, int max) {
     if (min == max) return min;
@@ -83,9 +79,7 @@ float Random::Value() {
     return static_cast<float>(State().NextU32() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) {
-    return min + (max - min) * Value();
-}
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
 Vec2 Random::InsideUnitCircle() {
     float angle = Value() * 2 * kPi;
@@ -110,12 +104,8 @@ constexpr uint8_t kPerm[256] = {
     51,  145, 235, 249, 14,  239, 107, 49,  192, 214, 31,  181, 199, 106, 157, 184, 84,  204, 176,
     115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,  222, 114, 67,  29,  24,  72,  243,
     141, 128, 195, 78,  66,  215, 61,  156, 180};
-int P(int i) {
-    return kPerm[i & 255];
-}
-float Fade(float t) {
-    return t * t * t * (t * (t * 6 - 15) + 10);
-}
+int P(int i) { return kPerm[i & 255]; }
+float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 float Grad(int hash, float x, float y) {
     switch (hash & 7) {
         case 0:
@@ -170,9 +160,7 @@ void SystemRandom::SetDeterministicSeed(uint64_t seed) {
     Det().seed = seed;
     Det().counter = 0;
 }
-void SystemRandom::ClearDeterministicSeed() {
-    Det().seed.reset();
-}
+void SystemRandom::ClearDeterministicSeed() { Det().seed.reset(); }
 
 SystemRandom::SystemRandom() {
     auto& d = Det();
@@ -186,9 +174,7 @@ SystemRandom::SystemRandom() {
 
 SystemRandom::SystemRandom(int seed) : state_(static_cast<uint64_t>(static_cast<uint32_t>(seed))) {}
 
-int SystemRandom::Next() {
-    return static_cast<int>(state_.Below(0x7FFFFFFFu));
-}
+int SystemRandom::Next() { return static_cast<int>(state_.Below(0x7FFFFFFFu)); }
 
 int SystemRandom::Next(int maxValue) {
     return maxValue <= 0 ? 0 : static_cast<int>(state_.Below(static_cast<uint32_t>(maxValue)));

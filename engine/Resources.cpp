@@ -20,12 +20,8 @@ std::filesystem::path& RootRef() {
 }
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) {
-    RootRef() = std::move(root);
-}
-const std::filesystem::path& Resources::Root() {
-    return RootRef();
-}
+void Resources::SetRoot(std::filesystem::path root) { RootRef() = std::move(root); }
+const std::filesystem::path& Resources::Root() { return RootRef(); }
 
 std::filesystem::path Resources::PathOf(std::string_view name) {
     std::filesystem::path p = Root() / std::filesystem::path(std::string(name));
@@ -33,9 +29,7 @@ std::filesystem::path Resources::PathOf(std::string_view name) {
     return p;
 }
 
-bool Resources::Exists(std::string_view name) {
-    return std::filesystem::exists(PathOf(name));
-}
+bool Resources::Exists(std::string_view name) { return std::filesystem::exists(PathOf(name)); }
 
 std::string Resources::ReadText(std::string_view relativePath) {
     std::filesystem::path p = Root() / std::filesystem::path(std::string(relativePath));

@@ -12,9 +12,7 @@ namespace {
 RoutineState* g_current = nullptr;
 }
 
-RoutineState* CurrentState() {
-    return g_current;
-}
+RoutineState* CurrentState() { return g_current; }
 
 void SetWait(RoutineState* s, WaitKind kind, double until, std::function<bool()> pred,
              std::shared_ptr<RoutineState> join) {
@@ -50,9 +48,7 @@ WaitAwaiter Wait(WaitKind kind, double until = 0, std::function<bool()> pred = {
 }
 }  // namespace
 
-WaitAwaiter NextFrame() {
-    return Wait(WaitKind::NextFrame);
-}
+WaitAwaiter NextFrame() { return Wait(WaitKind::NextFrame); }
 WaitAwaiter Seconds(double seconds) {
     if (seconds <= 0) return Wait(WaitKind::NextFrame);
     return Wait(WaitKind::ScaledUntil, Time::time() + seconds);
@@ -67,12 +63,8 @@ WaitAwaiter Until(std::function<bool()> pred) {
 WaitAwaiter While(std::function<bool()> pred) {
     return Wait(WaitKind::Predicate, 0, [p = std::move(pred)] { return !p(); });
 }
-WaitAwaiter EndOfFrame() {
-    return Wait(WaitKind::EndOfFrame);
-}
-WaitAwaiter NextPhysicsStep() {
-    return Wait(WaitKind::PhysicsStep);
-}
+WaitAwaiter EndOfFrame() { return Wait(WaitKind::EndOfFrame); }
+WaitAwaiter NextPhysicsStep() { return Wait(WaitKind::PhysicsStep); }
 
 bool RoutineHandle::IsRunning() const {
     auto s = state_.lock();
@@ -263,9 +255,7 @@ void Behaviour::StopRoutine(std::string_view name) {
         if (!st->done && st->name == name) EngineImpl().Stop(*st);
 }
 
-void Behaviour::StopAllRoutines() {
-    EngineImpl().StopRoutinesOf(*this);
-}
+void Behaviour::StopAllRoutines() { EngineImpl().StopRoutinesOf(*this); }
 
 size_t Behaviour::RunningRoutineCount() const {
     return static_cast<size_t>(

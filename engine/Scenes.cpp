@@ -206,13 +206,9 @@ std::shared_ptr<SceneOperation> Scenes::UnloadAsync(Scene& scene) {
     return op;
 }
 
-Scene* Scenes::Active() {
-    return EngineImpl().active;
-}
+Scene* Scenes::Active() { return EngineImpl().active; }
 
-void Scenes::SetActive(Scene& scene) {
-    EngineImpl().active = &scene;
-}
+void Scenes::SetActive(Scene& scene) { EngineImpl().active = &scene; }
 
 std::vector<Scene*> Scenes::Loaded() {
     std::vector<Scene*> out;
@@ -240,9 +236,7 @@ void Scenes::KeepAcrossLoads(SceneObject& object) {
     im.RefreshActive(*root);
 }
 
-Scene& Scenes::KeptScene() {
-    return EngineImpl().Kept();
-}
+Scene& Scenes::KeptScene() { return EngineImpl().Kept(); }
 
 // --- Prefabs ------------------------------------------------------------------------------
 

@@ -56,11 +56,7 @@ Vec3 Transform::lossyScale() const {
     return p ? Vec3::Scale(p->lossyScale(), localScale) : localScale;
 }
 
-Vec2 Transform::right() const {
-    return Rotate({1, 0}, rotation());
-}
-Vec2 Transform::up() const {
-    return Rotate({0, 1}, rotation());
-}
+Vec2 Transform::right() const { return Rotate({1, 0}, rotation()); }
+Vec2 Transform::up() const { return Rotate({0, 1}, rotation()); }
 
 }  // namespace dusk::engine

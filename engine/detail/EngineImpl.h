@@ -164,9 +164,7 @@ void Engine::Impl::Guard(Behaviour& b, const char* hook, F&& f) {
     }
 }
 
-inline Engine::Impl& EngineImpl() {
-    return Engine::Get().impl();
-}
+inline Engine::Impl& EngineImpl() { return Engine::Get().impl(); }
 
 namespace detail {
 // False once the engine itself is being destroyed at process exit.

@@ -20,9 +20,7 @@ class Basics : public dusk::test::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Scenes::Register(0, "T", [](Scene&) {});
-        Scenes::Load(0);
-        scene = Scenes::Active();
+        scene = &LoadEmptyScene();
     }
     Scene* scene = nullptr;
 };

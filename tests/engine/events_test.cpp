@@ -13,12 +13,8 @@ using namespace dusk::engine;
 namespace {
 
 std::vector<std::string> g_calls;
-void A(int) {
-    g_calls.push_back("A");
-}
-void B(int) {
-    g_calls.push_back("B");
-}
+void A(int) { g_calls.push_back("A"); }
+void B(int) { g_calls.push_back("B"); }
 
 struct Listener {
     std::string name;
@@ -118,8 +114,7 @@ TEST_F(EventsTest, HandlersOfDestroyedObjectsAreSkipped) {
         int hits = 0;
         void On(int) { ++hits; }
     };
-    Scenes::Register(0, "T", [](Scene&) {});
-    Scenes::Load(0);
+    LoadEmptyScene();
     SceneObject& o = Scenes::Active()->CreateObject("o");
     Sub& s = o.AddComponent<Sub>();
     Event<int> e;

@@ -25,9 +25,7 @@ class Lifecycle : public dusk::test::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         Trace().clear();
-        Scenes::Register(0, "Test", [](Scene&) {});
-        Scenes::Load(0);
-        scene = Scenes::Active();
+        scene = &LoadEmptyScene();
     }
     Scene* scene = nullptr;
 };
@@ -104,8 +102,7 @@ TEST_F(Lifecycle, ActivationTable) {
         SCOPED_TRACE(c.name);
         Engine::Get().Reset();
         Trace().clear();
-        Scenes::Register(0, "Test", [](Scene&) {});
-        Scenes::Load(0);
+        LoadEmptyScene();
         SceneObject& parent = Scenes::Active()->CreateObject("parent");
         SceneObject& obj = parent.CreateChild("obj");
         Recorder& r = obj.AddComponent<Recorder>();
@@ -279,8 +276,7 @@ TEST_F(Lifecycle, StartPrecedesFirstTickWhateverPhaseCreatedIt) {
         SCOPED_TRACE(static_cast<int>(p));
         Engine::Get().Reset();
         Trace().clear();
-        Scenes::Register(0, "Test", [](Scene&) {});
-        Scenes::Load(0);
+        LoadEmptyScene();
         Scenes::Active()->CreateObject("spawner").AddComponent<Spawner>(p);
         RunFrames(6, 0.05);  // 0.05 s: two or three physics steps a frame
         Lines child = TraceOf("child");

@@ -21,8 +21,7 @@ class RoutinesTest : public dusk::test::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Scenes::Register(0, "Test", [](Scene&) {});
-        Scenes::Load(0);
+        LoadEmptyScene();
         obj = &Scenes::Active()->CreateObject("host");
         host = &obj->AddComponent<Host>();
     }
@@ -56,8 +55,7 @@ TEST_F(RoutinesTest, AwaitablesResumeOnTheExpectedFrame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Get().Reset();
-        Scenes::Register(0, "Test", [](Scene&) {});
-        Scenes::Load(0);
+        LoadEmptyScene();
         Host& h = Scenes::Active()->CreateObject("h").AddComponent<Host>();
         Time::SetScale(c.timeScale);
         uint64_t resumed = 0;
@@ -171,8 +169,7 @@ TEST_F(RoutinesTest, StoppingTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Get().Reset();
-        Scenes::Register(0, "Test", [](Scene&) {});
-        Scenes::Load(0);
+        LoadEmptyScene();
         SceneObject& parent = Scenes::Active()->CreateObject("p");
         SceneObject& o = parent.CreateChild("o");
         Host& h = o.AddComponent<Host>();
