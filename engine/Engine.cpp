@@ -53,7 +53,6 @@ bool Engine::Impl::HookLess(const Behaviour* a, const Behaviour* b) {
 void Engine::Impl::HookList::MergeAdds() {
     if (adds.empty()) return;
     std::stable_sort(adds.begin(), adds.end(), HookLess);
-    std::erase_if(items, [](Behaviour* b) { return !b; });
     size_t mid = items.size();
     items.insert(items.end(), adds.begin(), adds.end());
     adds.clear();
@@ -62,9 +61,8 @@ void Engine::Impl::HookList::MergeAdds() {
 }
 
 void Engine::Impl::HookList::Compact() {
-    std::erase_if(items, [](Behaviour* b) { return !b || !b->IsAlive(); });
+    std::erase_if(items, [](Behaviour* b) { return !b->IsAlive(); });
     std::erase_if(adds, [](Behaviour* b) { return !b->IsAlive(); });
-    dirty = false;
 }
 
 // --- systems ----------------------------------------------------------------------------
@@ -100,20 +98,14 @@ void Engine::Impl::RunSystems(FramePhase phase) {
 // --- the frame ----------------------------------------------------------------------------
 
 template <class Call>
-void Engine::Impl::RunHooks(HookList& list, uint8_t skip, const char* hook, Call call) {
+void Engine::Impl::RunHooks(HookList& list, const char* hook, Call call) {
     list.MergeAdds();
     auto& items = list.items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = items[i];
-        if (!b) continue;
         if (!b->live_ || !b->started_ || b->destroyRequested()) continue;
         Guard(*b, hook, [&] { call(*b); });
-        if (b->skip_ & skip) {
-            items[i] = nullptr;
-            list.dirty = true;
-            listsDirty = true;
-        }
     }
 }
 
@@ -142,21 +134,20 @@ void Engine::Frame(double unscaledDelta) {
         t.fixedTime += t.fixedDelta;
         t.inPhysicsStep = true;
         im.RunPendingStarts();
-        im.RunHooks(im.physics, Behaviour::kSkipPhysics, "OnPhysicsStep",
-                    [](Behaviour& b) { b.OnPhysicsStep(); });
+        im.RunHooks(im.physics, "OnPhysicsStep", [](Behaviour& b) { b.OnPhysicsStep(); });
         im.RunSystems(FramePhase::PhysicsStep);
         im.RunWaits(detail::WaitKind::PhysicsStep);
         t.inPhysicsStep = false;
     }
 
     im.RunPendingStarts();
-    im.RunHooks(im.tick, Behaviour::kSkipTick, "OnTick", [](Behaviour& b) { b.OnTick(); });
+    im.RunHooks(im.tick, "OnTick", [](Behaviour& b) { b.OnTick(); });
     im.RunRoutinePhase();
     im.RunInvocations();
     im.RunSystems(FramePhase::Animation);
     im.RunSystems(FramePhase::Tweens);
     im.RunPendingStarts();
-    im.RunHooks(im.late, Behaviour::kSkipLate, "OnLateTick", [](Behaviour& b) { b.OnLateTick(); });
+    im.RunHooks(im.late, "OnLateTick", [](Behaviour& b) { b.OnLateTick(); });
     im.RunWaits(detail::WaitKind::EndOfFrame);
     im.ProcessSceneOps();
     im.FlushDestroys();

@@ -1,5 +1,7 @@
 // Scene objects, behaviours and their lifecycle: activation, enabling, starts and destruction.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/detail/EngineImpl.h"
@@ -170,6 +172,37 @@ void Behaviour::SetEnabled(bool enabled) {
 
 // --- Impl: lifecycle -----------------------------------------------------------------------
 
+namespace detail {
+namespace {
+struct PlainBehaviour final : Behaviour {};
+}  // namespace
+
+// Whether the dynamic type of `b` overrides `hook`, read from the virtual tables (the Itanium
+// C++ ABI that GCC and Clang use on Linux): a pointer to a virtual member holds 1 + the slot's
+// byte offset, and an override puts another address (or a this-adjusting thunk) in that slot.
+// Overrides that call the base first still count as overrides.
+bool Overrides(const Behaviour& b, void (Behaviour::*hook)()) {
+#if defined(__GXX_ABI_VERSION)
+    struct PmfRep {
+        uintptr_t ptr;
+        ptrdiff_t adj;
+    };
+    static_assert(sizeof(PmfRep) == sizeof(hook));
+    PmfRep rep;
+    std::memcpy(&rep, &hook, sizeof rep);
+    if ((rep.ptr & 1) == 0) return true;
+    size_t slot = (rep.ptr - 1) / sizeof(void*);
+    static const PlainBehaviour plain;
+    auto table = [](const Behaviour& x) { return *reinterpret_cast<void* const* const*>(&x); };
+    return table(b)[slot] != table(plain)[slot];
+#else
+    (void)b;
+    (void)hook;
+    return true;
+#endif
+}
+}  // namespace detail
+
 void Engine::Impl::Registered(Behaviour& b) {
     b.order_ = b.ExecutionOrder();
     b.seq_ = ++nextSeq;
@@ -270,9 +303,9 @@ void Engine::Impl::RunPendingStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->live_ || b->destroyRequested()) continue;
         b->started_ = true;
-        tick.adds.push_back(b);
-        late.adds.push_back(b);
-        physics.adds.push_back(b);
+        if (detail::Overrides(*b, &Behaviour::OnTick)) tick.adds.push_back(b);
+        if (detail::Overrides(*b, &Behaviour::OnLateTick)) late.adds.push_back(b);
+        if (detail::Overrides(*b, &Behaviour::OnPhysicsStep)) physics.adds.push_back(b);
         Guard(*b, "OnStart", [&] { b->OnStart(); });
     }
     pendingStarts.clear();
@@ -405,7 +438,7 @@ void Engine::Impl::FlushDestroys() {
                 },
                 item);
     }
-    if (listsDirty || tick.dirty || late.dirty || physics.dirty) {
+    if (listsDirty) {
         tick.Compact();
         late.Compact();
         physics.Compact();

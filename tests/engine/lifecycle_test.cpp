@@ -388,6 +388,45 @@ TEST_F(Lifecycle, HookExceptionsAreLoggedAndTheGameGoesOn) {
     EXPECT_TRUE(logged);
 }
 
+struct Mixin {
+    virtual ~Mixin() = default;
+    virtual void Other() {}
+    int pad = 0;
+};
+
+TEST_F(Lifecycle, OverridesAreFoundWhateverTheirShape) {
+    struct CallsBase : Behaviour {
+        int ticks = 0, lates = 0, steps = 0;
+        void OnTick() override {
+            Behaviour::OnTick();
+            ++ticks;
+        }
+        void OnLateTick() override {
+            Behaviour::OnLateTick();
+            ++lates;
+        }
+        void OnPhysicsStep() override {
+            Behaviour::OnPhysicsStep();
+            ++steps;
+        }
+    };
+    // Behaviour as a second base: its hooks sit in a secondary table.
+    struct SecondBase : Mixin, Behaviour {
+        int ticks = 0;
+        void OnTick() override { ++ticks; }
+    };
+    struct Grandchild : CallsBase {};
+    auto& a = scene->CreateObject("a").AddComponent<CallsBase>();
+    auto& b = scene->CreateObject("b").AddComponent<SecondBase>();
+    auto& c = scene->CreateObject("c").AddComponent<Grandchild>();
+    RunFrames(3, 0.02);
+    EXPECT_EQ(a.ticks, 3);
+    EXPECT_EQ(a.lates, 3);
+    EXPECT_EQ(a.steps, 3);
+    EXPECT_EQ(b.ticks, 3);
+    EXPECT_EQ(c.ticks, 3);
+}
+
 TEST_F(Lifecycle, BaseHooksLeaveTheListsAndCostNothing) {
     struct Plain : Behaviour {};
     for (int i = 0; i < 100; ++i) scene->CreateObject("p").AddComponent<Plain>();
