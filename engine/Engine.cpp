@@ -10,11 +10,12 @@
 #include "engine/Random.h"
 #include "engine/Reset.h"
 #include "engine/Time.h"
+#include "engine/TypeName.h"
 #include "engine/detail/EngineImpl.h"
 
 namespace dusk::engine {
 
-std::string DemangledTypeName(const std::type_info& t) {
+std::string TypeName(const std::type_info& t) {
     int status = 0;
     char* s = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
     std::string out = (status == 0 && s) ? s : t.name();
@@ -22,8 +23,15 @@ std::string DemangledTypeName(const std::type_info& t) {
     return out;
 }
 
+std::string ShortTypeName(const std::type_info& t) {
+    std::string full = TypeName(t);
+    full = full.substr(0, full.find('<'));
+    size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
 void LogHookError(const Component& c, const char* hook, const char* what) {
-    Log::Error("{}.{} on '{}': {}", DemangledTypeName(typeid(c)), hook, c.object().Path(), what);
+    Log::Error("{}.{} on '{}': {}", TypeName(typeid(c)), hook, c.object().Path(), what);
 }
 
 Engine& Engine::Get() {

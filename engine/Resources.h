@@ -56,6 +56,16 @@ class Resources {
         return ref;
     }
 
+    // Like Load, but null when the asset has no file (and nothing is logged).
+    template <class T>
+    static T* TryLoad(std::string_view name) {
+        auto key = std::make_pair(std::type_index(typeid(T)), std::string(name));
+        auto it = Cache().find(key);
+        if (it != Cache().end()) return static_cast<T*>(it->second.get());
+        if (!Exists(name)) return nullptr;
+        return &Load<T>(name);
+    }
+
     // Drops every loaded asset (process reset); handles to them read null.
     static void UnloadAll();
 

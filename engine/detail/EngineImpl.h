@@ -149,7 +149,6 @@ struct Engine::Impl {
     void Guard(Behaviour& b, const char* hook, F&& f);
 };
 
-std::string DemangledTypeName(const std::type_info& t);
 void LogHookError(const Component& c, const char* hook, const char* what);
 
 template <class F>
