@@ -22,6 +22,7 @@
 // scope, in the record's own namespace, after the type. Tests that print records include
 // platform/Json.h (PrintTo writes the record as JSON).
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -141,14 +142,13 @@ struct PropertyName {
 
 }  // namespace dusk::platform
 
-#define DUSK_DETAIL_RECORD_NAME(Type, ClassName, Library, IsValue)            \
-    [[maybe_unused]] constexpr ::dusk::platform::RecordName dusk_record_name( \
-        ::dusk::platform::RecordTag<Type>) {                                  \
-        return {ClassName, Library, IsValue};                                 \
-    }                                                                         \
-    template <class DuskOs>                                                   \
-    [[maybe_unused]] void PrintTo(const Type& value, DuskOs* os) {            \
-        ::dusk::platform::PrintRecord(value, *os);                            \
+#define DUSK_DETAIL_RECORD_NAME(Type, ClassName, Library, IsValue)              \
+    [[maybe_unused]] constexpr ::dusk::platform::RecordName dusk_record_name(   \
+        ::dusk::platform::RecordTag<Type>) {                                    \
+        return {ClassName, Library, IsValue};                                   \
+    }                                                                           \
+    [[maybe_unused]] inline void PrintTo(const Type& value, std::ostream* os) { \
+        ::dusk::platform::PrintRecord(value, *os);                              \
     }
 
 // DUSK_RECORD(Type, "Namespace.Class", (Bases...), (fields...)) in the game's library.

@@ -97,11 +97,11 @@ class Dictionary {
         items_.erase(it);
         return true;
     }
-    // Adds without looking for an existing key; false (and nothing added) when present.
-    bool emplace(K key, V value) {
-        if (contains(key)) return false;
+    // Adds unless the key is present, like std::map::emplace.
+    std::pair<iterator, bool> emplace(K key, V value) {
+        if (auto it = find(key); it != end()) return {it, false};
         items_.emplace_back(std::move(key), std::move(value));
-        return true;
+        return {items_.end() - 1, true};
     }
     void clear() { items_.clear(); }
     void reserve(size_t n) { items_.reserve(n); }

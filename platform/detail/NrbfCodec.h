@@ -185,17 +185,16 @@ TypeInfo MakeInfo() {
         return ClassInfo(BinaryType::String, "System.String", "");
     } else if constexpr (kObject<T>) {
         return ClassInfo(BinaryType::Object, "System.Object", "");
-    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
-        using V = typename T::value_type;
-        if constexpr (IsShared<T>::value) {
-            static_assert(DescribedRecord<typename T::element_type> &&
-                              !IsValueRecord<typename T::element_type>(),
-                          "shared_ptr members hold class records");
-        } else {
-            static_assert(!kPrimitive<V> && !IsValueRecord<V>() && !DescribedEnum<V>,
-                          "optional members hold strings, records or containers");
-        }
+    } else if constexpr (IsShared<T>::value) {
+        using V = typename T::element_type;
+        static_assert(DescribedRecord<V> && !IsValueRecord<V>(),
+                      "shared_ptr members hold class records");
         return Info<std::remove_cv_t<V>>();
+    } else if constexpr (IsOptional<T>::value) {
+        using V = typename T::value_type;
+        static_assert(!kPrimitive<V> && !IsValueRecord<V>() && !DescribedEnum<V>,
+                      "optional members hold strings, records or containers");
+        return Info<V>();
     } else if constexpr (DescribedRecord<T> || DescribedEnum<T>) {
         constexpr RecordName n = RecordNameOf<T>();
         return ClassInfo(BinaryType::Class, std::string(n.className), FullLibraryName(n.library));
@@ -678,8 +677,12 @@ void Bind(Binder& b, const Value& v, T& out) {
         if (v.IsNull()) return;
         const Node& arr = b.ArrayNode(v, Info<T>());
         b.Enter();
-        out.resize(arr.values.size());
-        for (size_t i = 0; i < arr.values.size(); ++i) BindElement(b, arr, i, out[i]);
+        out.reserve(arr.values.size());
+        for (size_t i = 0; i < arr.values.size(); ++i) {
+            typename T::value_type e{};
+            BindElement(b, arr, i, e);
+            out.push_back(std::move(e));
+        }
         b.Leave();
     } else if constexpr (IsList<T>::value || IsStack<T>::value) {
         using E = typename T::value_type;
@@ -689,15 +692,14 @@ void Bind(Binder& b, const Value& v, T& out) {
         b.Enter();
         int32_t size = 0;
         const Node& arr = MemberArray<E>(b, n, IsList<T>::value ? "_items" : "_array", size);
-        if constexpr (IsList<T>::value) {
-            out.resize(size);
-            for (int32_t i = 0; i < size; ++i) BindElement(b, arr, i, out[i]);
-        } else {
-            for (int32_t i = 0; i < size; ++i) {
-                E e{};
-                BindElement(b, arr, i, e);
+        if constexpr (IsList<T>::value) out.reserve(size);
+        for (int32_t i = 0; i < size; ++i) {
+            E e{};
+            BindElement(b, arr, i, e);
+            if constexpr (IsList<T>::value)
+                out.push_back(std::move(e));
+            else
                 out.push(std::move(e));
-            }
         }
         b.Leave();
     } else if constexpr (IsSet<T>::value || IsMap<T>::value) {
