@@ -9,17 +9,17 @@ namespace dusk::platform {
 
 namespace detail {
 
-std::string JsonKind(const nlohmann::json& j) {
+std::string JsonKind(const nlohmann::ordered_json& j) {
     switch (j.type()) {
-        case nlohmann::json::value_t::null:
+        case nlohmann::ordered_json::value_t::null:
             return "null";
-        case nlohmann::json::value_t::boolean:
+        case nlohmann::ordered_json::value_t::boolean:
             return "a boolean";
-        case nlohmann::json::value_t::string:
+        case nlohmann::ordered_json::value_t::string:
             return "a string";
-        case nlohmann::json::value_t::array:
+        case nlohmann::ordered_json::value_t::array:
             return "an array";
-        case nlohmann::json::value_t::object:
+        case nlohmann::ordered_json::value_t::object:
             return "an object";
         default:
             return "a number";
@@ -35,7 +35,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-const nlohmann::json* FindKey(const nlohmann::json& object, std::string_view name) {
+const nlohmann::ordered_json* FindKey(const nlohmann::ordered_json& object, std::string_view name) {
     if (auto it = object.find(name); it != object.end()) return &*it;
     for (auto it = object.begin(); it != object.end(); ++it)
         if (EqualsIgnoreCase(it.key(), name)) return &*it;
@@ -224,7 +224,7 @@ std::string FormatChar(char16_t c) {
     return s;
 }
 
-Decimal DecimalFromJson(const nlohmann::json& j) {
+Decimal DecimalFromJson(const nlohmann::ordered_json& j) {
     try {
         if (j.is_string()) return Decimal::Parse(j.get_ref<const std::string&>());
         if (j.is_number_integer() && !j.is_number_unsigned())
@@ -242,25 +242,25 @@ Decimal DecimalFromJson(const nlohmann::json& j) {
     JsonFail("expected a number, found " + JsonKind(j));
 }
 
-Object ObjectFromJson(const nlohmann::json& j, JsonContext& c) {
+Object ObjectFromJson(const nlohmann::ordered_json& j, JsonContext& c) {
     switch (j.type()) {
-        case nlohmann::json::value_t::null:
+        case nlohmann::ordered_json::value_t::null:
             return {};
-        case nlohmann::json::value_t::boolean:
+        case nlohmann::ordered_json::value_t::boolean:
             return Object(j.get<bool>());
-        case nlohmann::json::value_t::string:
+        case nlohmann::ordered_json::value_t::string:
             return Object(j.get<std::string>());
-        case nlohmann::json::value_t::number_float:
+        case nlohmann::ordered_json::value_t::number_float:
             return Object(j.get<double>());
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: {
+        case nlohmann::ordered_json::value_t::number_integer:
+        case nlohmann::ordered_json::value_t::number_unsigned: {
             if (j.is_number_unsigned() && j.get<uint64_t>() > INT64_MAX)
                 return Object(j.get<uint64_t>());
             auto i = j.get<int64_t>();
             if (i >= INT32_MIN && i <= INT32_MAX) return Object(static_cast<int32_t>(i));
             return Object(i);
         }
-        case nlohmann::json::value_t::object: {
+        case nlohmann::ordered_json::value_t::object: {
             auto it = j.find("$type");
             if (it == j.end() || !it->is_string()) JsonFail("an object value needs its \"$type\"");
             const auto& name = it->get_ref<const std::string&>();
@@ -279,10 +279,10 @@ Object ObjectFromJson(const nlohmann::json& j, JsonContext& c) {
 
 namespace json::detail {
 
-nlohmann::json Parse(std::string_view text) {
+nlohmann::ordered_json Parse(std::string_view text) {
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        return nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::parse_error& e) {
         throw FormatError(fmt::format("JSON: malformed text at byte {}", e.byte));
     }
 }
@@ -292,8 +292,8 @@ void Rethrow(const platform::detail::PathError& e) {
     throw FormatError(fmt::format("JSON: {}{}{}", path, path.empty() ? "" : ": ", e.message));
 }
 
-std::string Dump(const nlohmann::json& j, bool indented) {
-    return j.dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string Dump(const nlohmann::ordered_json& j, bool indented) {
+    return j.dump(indented ? 2 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace json::detail

@@ -27,16 +27,16 @@
 namespace dusk::platform::json {
 
 namespace detail {
-nlohmann::json Parse(std::string_view text);
+nlohmann::ordered_json Parse(std::string_view text);
 [[noreturn]] void Rethrow(const platform::detail::PathError& e);
-std::string Dump(const nlohmann::json& j, bool indented);
+std::string Dump(const nlohmann::ordered_json& j, bool indented);
 }  // namespace detail
 
 // Binds a parsed value onto `into`, all or nothing. Returns false, leaving `into` as it was,
 // when `j` is null (no object); throws FormatError, leaving `into` as it was, when `j` does not
 // fit T.
 template <class T>
-bool ReadValue(const nlohmann::json& j, T& into) {
+bool ReadValue(const nlohmann::ordered_json& j, T& into) {
     if (j.is_null()) return false;
     platform::detail::JsonContext c;
     try {
@@ -54,8 +54,8 @@ bool Read(std::string_view text, T& into) {
 }
 
 template <class T>
-nlohmann::json ToJson(const T& value) {
-    nlohmann::json j;
+nlohmann::ordered_json ToJson(const T& value) {
+    nlohmann::ordered_json j;
     platform::detail::JsonContext c;
     try {
         platform::detail::ToJson(value, j, c);

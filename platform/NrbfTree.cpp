@@ -577,7 +577,7 @@ class Decoder {
     std::unordered_map<int32_t, uint32_t> metaById_;
 };
 
-nlohmann::json TypeJson(const MemberType& t, const Tree& tree) {
+nlohmann::ordered_json TypeJson(const MemberType& t, const Tree& tree) {
     std::string s = BinaryTypeName(t.binaryType);
     switch (t.binaryType) {
         case BinaryType::Primitive:
@@ -596,7 +596,7 @@ nlohmann::json TypeJson(const MemberType& t, const Tree& tree) {
     }
 }
 
-nlohmann::json PrimitiveJson(const Value& v, const Tree& tree) {
+nlohmann::ordered_json PrimitiveJson(const Value& v, const Tree& tree) {
     switch (v.type) {
         case PrimitiveType::Boolean:
             return v.bits != 0;
@@ -653,7 +653,7 @@ nlohmann::json PrimitiveJson(const Value& v, const Tree& tree) {
 }
 
 // Typed positions print the bare value; untyped ones say which primitive it is.
-nlohmann::json ValueJson(const Value& v, const Tree& tree, bool typed) {
+nlohmann::ordered_json ValueJson(const Value& v, const Tree& tree, bool typed) {
     switch (v.kind) {
         case Value::Kind::Null:
             return nullptr;
@@ -672,12 +672,12 @@ Tree Decode(std::span<const uint8_t> bytes, const Limits& limits) {
     return Decoder(bytes, limits).Run();
 }
 
-nlohmann::json ToJson(const Tree& tree) {
-    nlohmann::json libs = nlohmann::json::object();
+nlohmann::ordered_json ToJson(const Tree& tree) {
+    nlohmann::ordered_json libs = nlohmann::ordered_json::object();
     for (const auto& [id, name] : tree.libraries) libs[std::to_string(id)] = name;
-    nlohmann::json objects = nlohmann::json::array();
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (const Node& n : tree.nodes) {
-        nlohmann::json o;
+        nlohmann::ordered_json o;
         o["id"] = n.id;
         switch (n.kind) {
             case Node::Kind::String:
@@ -688,8 +688,8 @@ nlohmann::json ToJson(const Tree& tree) {
                 const ClassMeta& m = tree.MetaOf(n);
                 o["kind"] = "class";
                 o["class"] = m.name;
-                o["library"] = m.libraryId ? nlohmann::json(tree.LibraryOf(m)) : nullptr;
-                nlohmann::json members = nlohmann::json::array();
+                o["library"] = m.libraryId ? nlohmann::ordered_json(tree.LibraryOf(m)) : nullptr;
+                nlohmann::ordered_json members = nlohmann::ordered_json::array();
                 for (size_t i = 0; i < m.memberNames.size(); ++i) {
                     bool typed = m.hasTypes && m.memberTypes[i].binaryType == BinaryType::Primitive;
                     members.push_back(
@@ -704,7 +704,7 @@ nlohmann::json ToJson(const Tree& tree) {
                 o["kind"] = "array";
                 o["element"] = TypeJson(n.element, tree);
                 bool typed = n.element.binaryType == BinaryType::Primitive;
-                nlohmann::json values = nlohmann::json::array();
+                nlohmann::ordered_json values = nlohmann::ordered_json::array();
                 for (const Value& v : n.values) values.push_back(ValueJson(v, tree, typed));
                 o["values"] = std::move(values);
                 break;

@@ -141,7 +141,7 @@ Tree Decode(std::span<const uint8_t> bytes, const Limits& limits = {});
 
 // The tree as stored, for inspection: libraries, the root id and every object with its
 // class, library, members (name, declared type, value) and references.
-nlohmann::json ToJson(const Tree& tree);
+nlohmann::ordered_json ToJson(const Tree& tree);
 
 // Strips ", Version=..., Culture=..., PublicKeyToken=..." from (assembly-qualified) names.
 std::string NormalizeTypeName(std::string_view name);

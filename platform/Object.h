@@ -35,8 +35,8 @@ struct ObjectOps {
     void (*writeMember)(nrbf::detail::Writer&, const void*);
     void (*writeObject)(nrbf::detail::Writer&, int32_t id, const void*);
     void (*bind)(nrbf::detail::Binder&, const nrbf::Value&, void*);
-    void (*toJson)(const void*, nlohmann::json&, JsonContext&);
-    void (*fromJson)(const nlohmann::json&, void*, JsonContext&);
+    void (*toJson)(const void*, nlohmann::ordered_json&, JsonContext&);
+    void (*fromJson)(const nlohmann::ordered_json&, void*, JsonContext&);
     bool (*equal)(const void*, const void*);
 };
 

@@ -39,10 +39,10 @@ const ObjectOps& OpsOf() {
         [](nrbf::detail::Binder& b, const nrbf::Value& v, void* p) {
             nrbf::detail::Bind(b, v, *static_cast<T*>(p));
         },
-        [](const void* p, nlohmann::json& j, JsonContext& c) {
+        [](const void* p, nlohmann::ordered_json& j, JsonContext& c) {
             ToJson(*static_cast<const T*>(p), j, c);
             if constexpr (DescribedRecord<T> || DescribedEnum<T>) {
-                nlohmann::json typed = {{"$type", RecordNameOf<T>().className}};
+                nlohmann::ordered_json typed = {{"$type", RecordNameOf<T>().className}};
                 if (j.is_object())
                     typed.update(j);
                 else
@@ -50,7 +50,7 @@ const ObjectOps& OpsOf() {
                 j = std::move(typed);
             }
         },
-        [](const nlohmann::json& j, void* p, JsonContext& c) {
+        [](const nlohmann::ordered_json& j, void* p, JsonContext& c) {
             if constexpr (DescribedEnum<T>)
                 FromJson(j.at("value"), *static_cast<T*>(p), c);
             else

@@ -22,17 +22,17 @@ struct JsonContext {
 [[noreturn]] inline void JsonFail(std::string message) {
     throw PathError{std::move(message), {}};
 }
-std::string JsonKind(const nlohmann::json& j);
-const nlohmann::json* FindKey(const nlohmann::json& object, std::string_view name);
+std::string JsonKind(const nlohmann::ordered_json& j);
+const nlohmann::ordered_json* FindKey(const nlohmann::ordered_json& object, std::string_view name);
 std::string FormatDateTime(const DateTime& d);
 DateTime ParseDateTime(std::string_view text);
 std::string FormatTimeSpan(const TimeSpan& t);
 TimeSpan ParseTimeSpan(std::string_view text);
 char16_t ParseChar(std::string_view text);
 std::string FormatChar(char16_t c);
-Decimal DecimalFromJson(const nlohmann::json& j);
+Decimal DecimalFromJson(const nlohmann::ordered_json& j);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-Object ObjectFromJson(const nlohmann::json& j, JsonContext& c);
+Object ObjectFromJson(const nlohmann::ordered_json& j, JsonContext& c);
 
 struct DepthGuard {
     JsonContext& c;
@@ -43,9 +43,9 @@ struct DepthGuard {
 };
 
 template <class T>
-void ToJson(const T& v, nlohmann::json& j, JsonContext& c, bool enumByName = false);
+void ToJson(const T& v, nlohmann::ordered_json& j, JsonContext& c, bool enumByName = false);
 template <class T>
-void FromJson(const nlohmann::json& j, T& v, JsonContext& c);
+void FromJson(const nlohmann::ordered_json& j, T& v, JsonContext& c);
 
 template <class E>
 std::string EnumName(E e) {
@@ -66,7 +66,7 @@ std::string KeyText(const K& k) {
 }
 
 template <class T>
-void ToJson(const T& v, nlohmann::json& j, JsonContext& c, bool enumByName) {
+void ToJson(const T& v, nlohmann::ordered_json& j, JsonContext& c, bool enumByName) {
     if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T> ||
                   (std::is_integral_v<T> && !std::is_same_v<T, char16_t>)) {
         j = v;
@@ -99,20 +99,20 @@ void ToJson(const T& v, nlohmann::json& j, JsonContext& c, bool enumByName) {
             j = static_cast<std::underlying_type_t<T>>(v);
     } else if constexpr (DescribedRecord<T>) {
         DepthGuard guard(c);
-        j = nlohmann::json::object();
+        j = nlohmann::ordered_json::object();
         boost::mp11::mp_for_each<AllMembers<T>>(
             [&](auto d) { ToJson(v.*d.pointer, j[d.name], c, JsonEnumByName<T>(d.name)); });
     } else if constexpr (IsMap<T>::value) {
         DepthGuard guard(c);
-        j = nlohmann::json::object();
+        j = nlohmann::ordered_json::object();
         for (const auto& [k, x] : v) ToJson(x, j[KeyText(k)], c, enumByName);
     } else if constexpr (IsStack<T>::value) {
         DepthGuard guard(c);
-        j = nlohmann::json::array();
+        j = nlohmann::ordered_json::array();
         for (const auto& x : StackItems(v)) ToJson(x, j.emplace_back(), c, enumByName);
     } else if constexpr (IsList<T>::value || IsArray<T>::value || IsSet<T>::value) {
         DepthGuard guard(c);
-        j = nlohmann::json::array();
+        j = nlohmann::ordered_json::array();
         for (const auto& x : v) ToJson(x, j.emplace_back(), c, enumByName);
     } else {
         static_assert(sizeof(T) == 0, "this type has no JSON form");
@@ -120,7 +120,7 @@ void ToJson(const T& v, nlohmann::json& j, JsonContext& c, bool enumByName) {
 }
 
 template <class T>
-T IntegerFromJson(const nlohmann::json& j) {
+T IntegerFromJson(const nlohmann::ordered_json& j) {
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
             auto u = j.get<uint64_t>();
@@ -147,7 +147,7 @@ T IntegerFromJson(const nlohmann::json& j) {
 }
 
 template <class E>
-E EnumFromJson(const nlohmann::json& j) {
+E EnumFromJson(const nlohmann::ordered_json& j) {
     using U = std::underlying_type_t<E>;
     if (j.is_number()) return static_cast<E>(IntegerFromJson<U>(j));
     if (!j.is_string()) JsonFail("expected an enum name or number, found " + JsonKind(j));
@@ -170,17 +170,17 @@ K KeyFromText(const std::string& s) {
     if constexpr (std::is_same_v<K, std::string>) {
         return s;
     } else if constexpr (DescribedEnum<K>) {
-        return EnumFromJson<K>(nlohmann::json(s));
+        return EnumFromJson<K>(nlohmann::ordered_json(s));
     } else {
-        nlohmann::json n = nlohmann::json::parse(s, nullptr, false);
+        nlohmann::ordered_json n = nlohmann::ordered_json::parse(s, nullptr, false);
         if (!n.is_number_integer()) JsonFail("key \"" + s + "\" is not a number");
         return IntegerFromJson<K>(n);
     }
 }
 
 template <class T, class D>
-void MemberFromJson(const nlohmann::json& obj, MemberType<T, D>& value, JsonContext& c) {
-    const nlohmann::json* x = FindKey(obj, D::name);
+void MemberFromJson(const nlohmann::ordered_json& obj, MemberType<T, D>& value, JsonContext& c) {
+    const nlohmann::ordered_json* x = FindKey(obj, D::name);
     if (!x) return;  // absent: keep what is there
     try {
         FromJson(*x, value, c);
@@ -191,7 +191,7 @@ void MemberFromJson(const nlohmann::json& obj, MemberType<T, D>& value, JsonCont
 }
 
 template <class T, class Add>
-void ElementsFromJson(const nlohmann::json& j, JsonContext& c, Add add) {
+void ElementsFromJson(const nlohmann::ordered_json& j, JsonContext& c, Add add) {
     if (!j.is_array()) JsonFail("expected an array, found " + JsonKind(j));
     DepthGuard guard(c);
     for (size_t i = 0; i < j.size(); ++i) {
@@ -207,7 +207,7 @@ void ElementsFromJson(const nlohmann::json& j, JsonContext& c, Add add) {
 }
 
 template <class T>
-void FromJson(const nlohmann::json& j, T& v, JsonContext& c) {
+void FromJson(const nlohmann::ordered_json& j, T& v, JsonContext& c) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) JsonFail("expected true or false, found " + JsonKind(j));
         v = j.get<bool>();
@@ -307,7 +307,7 @@ void FromJson(const nlohmann::json& j, T& v, JsonContext& c) {
 // every one succeeded, so a failure leaves `into` as it was (even for assets, which cannot
 // be copied whole).
 template <class T>
-void BindAllOrNothing(const nlohmann::json& j, T& into, JsonContext& c) {
+void BindAllOrNothing(const nlohmann::ordered_json& j, T& into, JsonContext& c) {
     if constexpr (DescribedRecord<T>) {
         if (!j.is_object()) JsonFail("expected an object, found " + JsonKind(j));
         [&]<template <class...> class L, class... D>(L<D...>) {
