@@ -39,12 +39,8 @@ void SaveStoreTest::Pump() {
     for (const std::string& key : keys) DataManager::SaveQueuedEntry(key);
 }
 
-std::optional<NoteSave> SaveStoreTest::FileNote(const std::string& key) const {
-    try {
-        return platform::nrbf::Read<NoteSave>(platform::ReadFileBytes(SavePath(key)));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+std::vector<uint8_t> SaveStoreTest::ReadFile(const std::string& key) const {
+    return platform::ReadFileBytes(SavePath(key));
 }
 
 void SaveStoreTest::WriteFile(const std::string& key, std::span<const uint8_t> bytes) const {

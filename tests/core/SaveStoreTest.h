@@ -55,8 +55,19 @@ class SaveStoreTest : public EngineTest {
     static void Restart();
     // What the save pump does once the queue has settled: every queued key, one at a time.
     static void Pump();
-    // The file's record, or nullopt when it does not hold a NoteSave.
-    std::optional<NoteSave> FileNote(const std::string& key) const;
+    // The file's record, or nullopt when it does not hold a T.
+    template <class T>
+    std::optional<T> FileRecord(const std::string& key) const {
+        try {
+            return platform::nrbf::Read<T>(ReadFile(key));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    std::optional<NoteSave> FileNote(const std::string& key) const {
+        return FileRecord<NoteSave>(key);
+    }
+    std::vector<uint8_t> ReadFile(const std::string& key) const;
     void WriteFile(const std::string& key, std::span<const uint8_t> bytes) const;
     template <class T>
     void WriteRecord(const std::string& key, const T& record) const {
