@@ -1,0 +1,9 @@
+#include "core/RewardConfig.h"
+
+#include "core/RewardHelper.h"
+
+namespace dusk {
+
+ItemObject* RewardConfig::ItemObject() const { return RewardHelper::ItemObject(*this); }
+
+}  // namespace dusk

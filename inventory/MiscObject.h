@@ -1,0 +1,9 @@
+#pragma once
+// Stand-in for one kind of item definition until the inventory is built.
+#include "inventory/ItemObject.h"
+
+namespace dusk {
+
+class MiscObject : public ItemObject {};
+
+}  // namespace dusk
