@@ -1,0 +1,25 @@
+#pragma once
+// Stand-in for the ads manager until the shop is built: only its nested record of a shown ad,
+// which the ads save keeps.
+#include <string>
+#include <utility>
+
+#include "platform/Record.h"
+
+namespace dusk {
+
+class AdsManager {
+  public:
+    // An ad that was shown and whose reward has not arrived.
+    struct AdInfo {
+        // The ad service's description of the shown ad, as the JSON text it gives.
+        std::string MaxAdInfo;
+
+        AdInfo() = default;
+        explicit AdInfo(std::string maxAdInfo) : MaxAdInfo(std::move(maxAdInfo)) {}
+        bool operator==(const AdInfo&) const = default;
+    };
+};
+DUSK_RECORD(AdsManager::AdInfo, "AdsManager+AdInfo", (), (MaxAdInfo))
+
+}  // namespace dusk

@@ -1,0 +1,187 @@
+// The save records of the shop, offers and ads: their defaults, and each read back from the save
+// store equal to what was written, empty collections included.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/SaveProviders.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "platform/Json.h"
+#include "shop/AdsSaveFile.h"
+#include "shop/ChestGiftItem.h"
+#include "shop/LimitedSaveFile.h"
+#include "shop/ShopSaveFile.h"
+#include "tests/support/EngineTest.h"
+
+namespace dusk {
+
+class ShopRecordsKeeper : public IDataProvider {
+  public:
+    static constexpr const char* StaticKey = "records-shop.save";
+    std::string Key() const override { return StaticKey; }
+};
+DUSK_SAVE_PROVIDER(ShopRecordsKeeper, ShopSaveFile)
+class AdsRecordsKeeper : public IDataProvider {
+  public:
+    static constexpr const char* StaticKey = "records-ads.save";
+    std::string Key() const override { return StaticKey; }
+};
+DUSK_SAVE_PROVIDER(AdsRecordsKeeper, AdsSaveFile)
+class LimitedRecordsKeeper : public IDataProvider {
+  public:
+    static constexpr const char* StaticKey = "records-limited.save";
+    std::string Key() const override { return StaticKey; }
+};
+DUSK_SAVE_PROVIDER(LimitedRecordsKeeper, LimitedSaveFile)
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DateTime;
+
+constexpr int64_t kSomeTicks = 638447943101230000;
+
+ShopSaveFile FullShop() {
+    ShopSaveFile s;
+    s.ResetDate = {kSomeTicks, DateTime::Kind::Utc};
+    s.DealsUpdateDate = 3;
+    s.LastPurchaseDate = 4;
+    s.ResetHungerDiscount = true;
+    s.DealsCollected = platform::Array<bool>{true, false, true};
+    ShopView::ShopDeal::ShopPool pool;
+    pool.Title = "Blood\\nPack";
+    pool.LocalizationString = "Shop/BloodPack";
+    pool.Currency = CurrencyType::Nether;
+    pool.Price = 1250.5;
+    pool.Rate = 0.25f;
+    pool.Content.type = RewardType::Item;
+    pool.Content.itemType = ItemType::Equipment;
+    pool.Content.itemIndex = 7;
+    pool.Content.spriteIndex = {2, 1};
+    pool.DealName = "Common & Rare Equipment";
+    s.PoolsAvailable = {pool, ShopView::ShopDeal::ShopPool{}};
+    s.ValueTime = {kSomeTicks + 1, DateTime::Kind::Utc};
+    s.ValuePackIndex = -1;
+    s.ExcludedValuePacks = {1};
+    s.ExcludedConsumables = {2, 3};
+    s.ExcludedEquipment = {4};
+    s.ExcludedHoods = {5};
+    s.ExcludedRobes = {6};
+    s.ExcludedStaffs = {7};
+    s.ExcludedOffHands = {8};
+    s.NonConsumablesBought = {"no_ads", "founder"};
+    s.Refreshes = 9;
+    s.FirstPurchase = {CurrencyType::Blood, CurrencyType::Dust};
+    s.ValuePacksBought = {0, 2};
+    return s;
+}
+
+AdsSaveFile FullAds() {
+    AdsSaveFile a;
+    a.AdTimestamps = {1700000000, 1700000100};
+    a.AdInfoStack.push(AdsManager::AdInfo(R"({"networkName":"first"})"));
+    a.AdInfoStack.push(AdsManager::AdInfo(R"({"networkName":"second"})"));
+    return a;
+}
+
+LimitedSaveFile FullLimited() {
+    LimitedOffer campaign;
+    campaign.Kingdom = 1;
+    campaign.Difficulty = StageDifficulty::Nightmare;
+    campaign.Stage = 25;
+    campaign.Time = {kSomeTicks, DateTime::Kind::Utc};
+    campaign.Seen = true;
+    LimitedOffer tomb;
+    tomb.Tomb = true;
+    tomb.Faction = RaceType::Vampiric;
+    tomb.Stage = 3;
+    tomb.Bought = true;
+    tomb.Free = true;
+    tomb.Size = 2;
+    LimitedSaveFile l;
+    l.OffersList = {campaign, tomb};
+    l.OffersExpired = {tomb};
+    l.OffersFailed = {LimitedOfferFailed{campaign, 1, "store unavailable"}, LimitedOfferFailed{}};
+    l.OfferQueueResetTime = {kSomeTicks + 5, DateTime::Kind::Utc};
+    return l;
+}
+
+TEST(ShopRecords, NewRecordsHoldTheirDefaults) {
+    const ShopSaveFile shop;
+    EXPECT_EQ(shop.ResetDate, DateTime::Min());
+    EXPECT_EQ(shop.ValueTime, DateTime::Min());
+    EXPECT_FALSE(shop.DealsCollected.has_value());
+    EXPECT_TRUE(shop.PoolsAvailable.empty() && shop.ExcludedValuePacks.empty() &&
+                shop.ExcludedConsumables.empty() && shop.ExcludedEquipment.empty() &&
+                shop.ExcludedHoods.empty() && shop.ExcludedRobes.empty() &&
+                shop.ExcludedStaffs.empty() && shop.ExcludedOffHands.empty() &&
+                shop.NonConsumablesBought.empty() && shop.FirstPurchase.empty() &&
+                shop.ValuePacksBought.empty());
+
+    const LimitedSaveFile limited;
+    EXPECT_TRUE(limited.OffersList.empty() && limited.OffersExpired.empty() &&
+                limited.OffersFailed.empty());
+    EXPECT_EQ(limited.OfferQueueResetTime.ticks, 0);
+
+    const LimitedOfferFailed failed;
+    EXPECT_FALSE(failed.Offer.has_value());
+    EXPECT_FALSE(failed.Message.has_value());
+
+    const ChestGiftItem gift(CurrencyType::Dust, 12.5);
+    EXPECT_EQ(gift.Type, CurrencyType::Dust);
+    EXPECT_EQ(gift.Amount, 12.5);
+}
+
+class ShopRecordsInTheStore : public test::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = fs::temp_directory_path() / ("dusk_shop_records_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        oldDir = engine::Application::dataDirOverride;
+        engine::Application::dataDirOverride = dir.string();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Application::dataDirOverride = oldDir;
+        fs::remove_all(dir);
+    }
+
+    // Written by the store, read back after a restart.
+    template <class T>
+    void ExpectRoundTrip(const char* key, const T& record) {
+        SCOPED_TRACE(key);
+        DataManager::Enqueue(key, record);
+        ASSERT_TRUE(DataManager::SaveQueuedEntry(key));
+        engine::Engine::Get().Reset();
+        DataManager::Instance()->Load();
+        struct Probe : IDataProvider {
+            std::string key;
+            std::string Key() const override { return key; }
+        } probe;
+        probe.key = key;
+        const platform::Object back = DataManager::LoadSave(probe);
+        ASSERT_TRUE(back.Is<T>());
+        EXPECT_EQ(*back.Get<T>(), record);
+    }
+
+    fs::path dir;
+    std::string oldDir;
+};
+
+TEST_F(ShopRecordsInTheStore, ReadBackEqualsWhatWasWritten) {
+    ExpectRoundTrip(ShopRecordsKeeper::StaticKey, FullShop());
+    ExpectRoundTrip(ShopRecordsKeeper::StaticKey, ShopSaveFile{});
+    ExpectRoundTrip(AdsRecordsKeeper::StaticKey, FullAds());
+    ExpectRoundTrip(AdsRecordsKeeper::StaticKey, AdsSaveFile{});
+    ExpectRoundTrip(LimitedRecordsKeeper::StaticKey, FullLimited());
+    ExpectRoundTrip(LimitedRecordsKeeper::StaticKey, LimitedSaveFile{});
+}
+
+}  // namespace
+}  // namespace dusk
