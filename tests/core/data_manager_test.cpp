@@ -97,6 +97,7 @@ struct EdgeCase {
     const char* name;
     void (*run)(StoreEdgeCases& s);
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class StoreEdgeCases : public DataManagerTest, public ::testing::WithParamInterface<EdgeCase> {
   public:
@@ -317,6 +318,7 @@ struct BadText {
     const char* name;
     std::string (*make)();
 };
+void PrintTo(const BadText& c, std::ostream* os) { *os << c.name; }
 
 std::vector<uint8_t> QueueStream() {
     DataManager::QueueMap q;
@@ -364,6 +366,7 @@ struct BadFile {
     const char* name;
     std::vector<uint8_t> (*make)();
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 std::vector<uint8_t> CloudStream() {
     return platform::nrbf::Write(std::vector<DataEntry>{DataEntry("notes.save", Note(2))});
