@@ -63,7 +63,8 @@ BENCHMARK(BM_Read)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteGzip(benchmark::State& state) {
     BenchSave save = MakeSave();
-    for (auto _ : state) benchmark::DoNotOptimize(platform::GzipCompress(platform::nrbf::Write(save)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::GzipCompress(platform::nrbf::Write(save)));
 }
 BENCHMARK(BM_WriteGzip)->Unit(benchmark::kMicrosecond);
 
@@ -74,6 +75,13 @@ void BM_ReadGzip(benchmark::State& state) {
         benchmark::DoNotOptimize(platform::nrbf::Read<BenchSave>(platform::GzipDecompress(z)));
 }
 BENCHMARK(BM_ReadGzip)->Unit(benchmark::kMicrosecond);
+
+// The first of the two reading steps alone: bytes to the neutral tree.
+void BM_Decode(benchmark::State& state) {
+    auto bytes = platform::nrbf::Write(MakeSave());
+    for (auto _ : state) benchmark::DoNotOptimize(platform::nrbf::DecodeInPlace(bytes));
+}
+BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace dusk::bench
 
