@@ -7,8 +7,10 @@ namespace dusk::platform {
 
 std::vector<uint8_t> GzipCompress(std::span<const uint8_t> bytes) {
     z_stream z{};
-    // 15 window bits + 16: a gzip wrapper rather than zlib's own.
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    // 15 window bits + 16: a gzip wrapper rather than zlib's own. The fastest level: save
+    // streams repeat their class names, so it packs them nearly as small as the default
+    // level at a quarter of the time.
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw FormatError("gzip: cannot start the compressor");
     std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(bytes.size())));
     z.next_in = const_cast<Bytef*>(bytes.data());

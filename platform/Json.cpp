@@ -106,6 +106,20 @@ int64_t ReadFraction(std::string_view s, size_t& pos, bool& ok) {
     return v;
 }
 
+// "hh:mm:ss[.fffffff]" at `pos` as ticks; -1 when it is not there.
+int64_t ReadClock(std::string_view s, size_t& pos) {
+    int64_t h = Digits(s, pos, 2);
+    if (h < 0 || h > 23 || pos >= s.size() || s[pos++] != ':') return -1;
+    int64_t m = Digits(s, pos, 2);
+    if (m < 0 || m > 59 || pos >= s.size() || s[pos++] != ':') return -1;
+    int64_t sec = Digits(s, pos, 2);
+    if (sec < 0 || sec > 59) return -1;
+    bool ok = true;
+    int64_t frac = ReadFraction(s, pos, ok);
+    if (!ok) return -1;
+    return ((h * 60 + m) * 60 + sec) * DateTime::kTicksPerSecond + frac;
+}
+
 }  // namespace
 
 std::string FormatDateTime(const DateTime& d) {
@@ -136,16 +150,9 @@ DateTime ParseDateTime(std::string_view s) {
     DateTime::Kind kind = DateTime::Kind::Unspecified;
     if (pos < s.size() && (s[pos] == 'T' || s[pos] == ' ')) {
         ++pos;
-        int64_t h = Digits(s, pos, 2);
-        if (h < 0 || h > 23 || pos >= s.size() || s[pos++] != ':') return fail();
-        int64_t mi = Digits(s, pos, 2);
-        if (mi < 0 || mi > 59 || pos >= s.size() || s[pos++] != ':') return fail();
-        int64_t sec = Digits(s, pos, 2);
-        if (sec < 0 || sec > 59) return fail();
-        bool ok = true;
-        int64_t frac = ReadFraction(s, pos, ok);
-        if (!ok) return fail();
-        ticks += ((h * 60 + mi) * 60 + sec) * DateTime::kTicksPerSecond + frac;
+        int64_t clock = ReadClock(s, pos);
+        if (clock < 0) return fail();
+        ticks += clock;
         if (pos < s.size() && s[pos] == 'Z') {
             kind = DateTime::Kind::Utc;
             ++pos;
@@ -186,16 +193,9 @@ TimeSpan ParseTimeSpan(std::string_view s) {
         if (r.ec != std::errc() || r.ptr != s.data() + dot || days > 10675199) return fail();
         pos = dot + 1;
     }
-    int64_t h = Digits(s, pos, 2);
-    if (h < 0 || h > 23 || pos >= s.size() || s[pos++] != ':') return fail();
-    int64_t m = Digits(s, pos, 2);
-    if (m < 0 || m > 59 || pos >= s.size() || s[pos++] != ':') return fail();
-    int64_t sec = Digits(s, pos, 2);
-    if (sec < 0 || sec > 59) return fail();
-    bool ok = true;
-    int64_t frac = ReadFraction(s, pos, ok);
-    if (!ok || pos != s.size()) return fail();
-    int64_t ticks = (((days * 24 + h) * 60 + m) * 60 + sec) * DateTime::kTicksPerSecond + frac;
+    int64_t clock = ReadClock(s, pos);
+    if (clock < 0 || pos != s.size()) return fail();
+    int64_t ticks = days * 24 * 3600 * DateTime::kTicksPerSecond + clock;
     return {negative ? -ticks : ticks};
 }
 
@@ -211,16 +211,7 @@ char16_t ParseChar(std::string_view s) {
 
 std::string FormatChar(char16_t c) {
     std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xc0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        s += static_cast<char>(0xe0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        s += static_cast<char>(0x80 | (c & 0x3f));
-    }
+    AppendUtf8(s, c);
     return s;
 }
 

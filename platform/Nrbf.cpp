@@ -130,16 +130,9 @@ void Writer::String(std::string_view s) {
 }
 
 void Writer::Utf8Char(char16_t c) {
-    if (c < 0x80) {
-        U8(static_cast<uint8_t>(c));
-    } else if (c < 0x800) {
-        U8(static_cast<uint8_t>(0xc0 | (c >> 6)));
-        U8(static_cast<uint8_t>(0x80 | (c & 0x3f)));
-    } else {
-        U8(static_cast<uint8_t>(0xe0 | (c >> 12)));
-        U8(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3f)));
-        U8(static_cast<uint8_t>(0x80 | (c & 0x3f)));
-    }
+    std::string s;
+    platform::detail::AppendUtf8(s, c);
+    out.insert(out.end(), s.begin(), s.end());
 }
 
 void Writer::Nulls(uint32_t& count) {
@@ -314,6 +307,7 @@ const Node& Binder::Deref(const Value& v, const TypeInfo& expected) const {
 const Node& Binder::ClassNode(const Value& v, const TypeInfo& expected) const {
     const Node& n = Deref(v, expected);
     bool ok = n.kind == Node::Kind::Class;
+    if (ok && tree_.MetaOf(n).matched == &expected) return n;
     if (ok) {
         const ClassMeta& m = tree_.MetaOf(n);
         std::string_view lib = SimpleLibraryName(tree_.LibraryOf(m));
@@ -321,6 +315,7 @@ const Node& Binder::ClassNode(const Value& v, const TypeInfo& expected) const {
         ok = m.normalizedName == expected.normalized &&
              lib == (expected.simpleLibrary == "mscorlib" ? "" : expected.simpleLibrary);
     }
+    if (ok) tree_.MetaOf(n).matched = &expected;
     if (!ok) {
         std::string want =
             expected.simpleLibrary.empty()
@@ -344,12 +339,12 @@ void Binder::ExpectPrimitive(const Value& v, PrimitiveType t) const {
 }
 
 const std::vector<int>& Binder::MemberMap(const ClassMeta& meta, const ClassLayout& layout) {
-    auto [it, isNew] = maps_.try_emplace({&meta, &layout});
-    if (isNew) {
-        it->second.reserve(layout.memberNames.size());
-        for (const auto& name : layout.memberNames) it->second.push_back(meta.IndexOf(name));
-    }
-    return it->second;
+    for (const auto& [key, map] : meta.memberMaps)
+        if (key == &layout) return map;
+    std::vector<int> map;
+    map.reserve(layout.memberNames.size());
+    for (const auto& name : layout.memberNames) map.push_back(meta.IndexOf(name));
+    return meta.memberMaps.emplace_back(&layout, std::move(map)).second;
 }
 
 int32_t Binder::Int32Member(const Node& n, const char* name) const {
@@ -421,7 +416,7 @@ void BindObject(Binder& b, const Value& v, Object& out) {
     static const TypeInfo anyObject = ClassInfo(BinaryType::Object, "System.Object", "");
     const Node& n = b.Deref(v, anyObject);
     if (n.kind == Node::Kind::String) {
-        out = Object(n.text);
+        out = Object(std::string(n.text));
         return;
     }
     const platform::detail::ObjectOps* ops = nullptr;

@@ -80,7 +80,7 @@ T Bind(const Tree& tree) {
 
 template <class T>
 T Read(std::span<const uint8_t> bytes, const Limits& limits = {}) {
-    return Bind<T>(Decode(bytes, limits));
+    return Bind<T>(DecodeInPlace(bytes, limits));
 }
 
 }  // namespace dusk::platform::nrbf

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/FormatError.h"
+#include "platform/detail/Traits.h"
 
 namespace dusk::platform::nrbf {
 
@@ -80,8 +81,15 @@ int ClassMeta::IndexOf(std::string_view member) const {
 }
 
 const Node* Tree::Find(int32_t id) const {
-    auto it = index.find(id);
-    return it == index.end() ? nullptr : &nodes[it->second];
+    uint32_t at = 0;
+    if (id > 0 && static_cast<size_t>(id) < positiveIds.size()) {
+        at = positiveIds[id];
+    } else if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < negativeIds.size()) {
+        at = negativeIds[-id];
+    } else if (auto it = otherIds.find(id); it != otherIds.end()) {
+        at = it->second;
+    }
+    return at ? &nodes[at - 1] : nullptr;
 }
 
 const std::string& Tree::LibraryOf(const ClassMeta& m) const {
@@ -123,14 +131,37 @@ std::string_view SimpleLibraryName(std::string_view library) {
 
 namespace {
 
+// The node and value buffers of the last tree freed on this thread, reused by the next decode
+// so that reading file after file does not fault in fresh memory each time.
+struct SpareBuffers {
+    std::vector<Node> nodes;
+    std::vector<Value> values;
+    ~SpareBuffers() { gone = true; }
+    static inline thread_local bool gone = false;
+};
+thread_local SpareBuffers spare;
+constexpr size_t kMaxSpareBytes = 32u << 20;
+
 class Decoder {
   public:
-    Decoder(std::span<const uint8_t> bytes, const Limits& limits)
-        : begin_(bytes.data()),
-          p_(bytes.data()),
-          end_(bytes.data() + bytes.size()),
-          limits_(limits),
-          budget_(static_cast<uint64_t>(limits.elementsPerByte) * bytes.size() + 4096) {}
+    Decoder(std::span<const uint8_t> bytes, const Limits& limits, bool copy)
+        : limits_(limits),
+          budget_(static_cast<uint64_t>(limits.elementsPerByte) * bytes.size() + 4096) {
+        if (!SpareBuffers::gone) {
+            tree_.nodes = std::move(spare.nodes);
+            tree_.values = std::move(spare.values);
+            tree_.nodes.clear();
+            tree_.values.clear();
+        }
+        if (copy) {
+            tree_.storage.assign(bytes.begin(), bytes.end());
+            bytes = tree_.storage;
+        }
+        begin_ = p_ = bytes.data();
+        end_ = begin_ + bytes.size();
+        // Every record takes some bytes, so ids beyond this are rare; they go to the map.
+        denseLimit_ = std::min<size_t>(bytes.size() / 4 + 16, 1u << 24);
+    }
 
     Tree Run() {
         if (Remaining() == 0) Fail("empty stream");
@@ -152,6 +183,8 @@ class Decoder {
             if (v.kind != Value::Kind::Reference) Fail("a top-level record must be an object");
         }
         if (!tree_.Find(tree_.rootId)) Fail(fmt::format("root object {} missing", tree_.rootId));
+        for (Node& n : tree_.nodes)
+            n.values = std::span<const Value>(tree_.values).subspan(n.first, n.values.size());
         return std::move(tree_);
     }
 
@@ -183,7 +216,8 @@ class Decoder {
             Fail(fmt::format("{} count {} exceeds the {} bytes left", what, n, Remaining()));
         return n;
     }
-    std::string String() {
+    std::string String() { return std::string(StringView()); }
+    std::string_view StringView() {
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) Fail("string length too long");
@@ -194,7 +228,7 @@ class Decoder {
         if (len > 0x7fffffffu) Fail("string length too long");
         if (len > Remaining())
             Fail(fmt::format("string of {} bytes exceeds the {} bytes left", len, Remaining()));
-        std::string s(reinterpret_cast<const char*>(p_), len);
+        std::string_view s(reinterpret_cast<const char*>(p_), len);
         p_ += len;
         return s;
     }
@@ -316,7 +350,20 @@ class Decoder {
 
     uint32_t NewNode(int32_t id, Node::Kind kind) {
         auto idx = static_cast<uint32_t>(tree_.nodes.size());
-        if (!tree_.index.emplace(id, idx).second) Fail(fmt::format("object id {} used twice", id));
+        uint32_t* slot = nullptr;
+        auto dense = [&](std::vector<uint32_t>& table, size_t at) {
+            if (at >= table.size())
+                table.resize(std::min(denseLimit_, std::max(at + 1, table.size() * 2)));
+            return &table[at];
+        };
+        if (id > 0 && static_cast<size_t>(id) < denseLimit_)
+            slot = dense(tree_.positiveIds, static_cast<size_t>(id));
+        else if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < denseLimit_)
+            slot = dense(tree_.negativeIds, static_cast<size_t>(-id));
+        else
+            slot = &tree_.otherIds[id];
+        if (*slot) Fail(fmt::format("object id {} used twice", id));
+        *slot = idx + 1;
         Node& n = tree_.nodes.emplace_back();
         n.id = id;
         n.kind = kind;
@@ -398,15 +445,15 @@ class Decoder {
         uint32_t idx = NewNode(objectId, Node::Kind::Class);
         tree_.nodes[idx].meta = metaIndex;
         const ClassMeta& meta = *tree_.classes[metaIndex];
-        std::vector<Value> values;
-        values.reserve(meta.memberNames.size());
-        for (size_t i = 0; i < meta.memberNames.size(); ++i) {
-            if (meta.hasTypes && meta.memberTypes[i].binaryType == BinaryType::Primitive)
-                values.push_back(Primitive(meta.memberTypes[i].primitive));
-            else
-                values.push_back(ReadMember());
+        size_t count = meta.memberNames.size();
+        auto first = Reserve(idx, count);
+        for (size_t i = 0; i < count; ++i) {
+            // Nested records append after these slots, so each is filled by index.
+            Value v = meta.hasTypes && meta.memberTypes[i].binaryType == BinaryType::Primitive
+                          ? Primitive(meta.memberTypes[i].primitive)
+                          : ReadMember();
+            tree_.values[first + i] = v;
         }
-        tree_.nodes[idx].values = std::move(values);
         --depth_;
         return Ref(objectId);
     }
@@ -457,9 +504,15 @@ class Decoder {
             case RecordType::ClassWithId: {
                 int32_t id = I32();
                 int32_t metaId = I32();
-                auto it = metaById_.find(metaId);
-                if (it == metaById_.end()) Fail(fmt::format("undefined class metadata {}", metaId));
-                return ReadClass(id, it->second);
+                // Objects of one class mostly follow each other.
+                if (metaId != lastMetaId_ || !lastMetaId_) {
+                    auto it = metaById_.find(metaId);
+                    if (it == metaById_.end())
+                        Fail(fmt::format("undefined class metadata {}", metaId));
+                    lastMetaId_ = metaId;
+                    lastMeta_ = it->second;
+                }
+                return ReadClass(id, lastMeta_);
             }
             case RecordType::SystemClassWithMembers:
             case RecordType::ClassWithMembers:
@@ -475,9 +528,9 @@ class Decoder {
             }
             case RecordType::BinaryObjectString: {
                 int32_t id = I32();
-                std::string s = String();
+                std::string_view s = StringView();
                 uint32_t idx = NewNode(id, Node::Kind::String);
-                tree_.nodes[idx].text = std::move(s);
+                tree_.nodes[idx].text = s;
                 return Ref(id);
             }
             case RecordType::ArraySinglePrimitive: {
@@ -488,14 +541,10 @@ class Decoder {
                 if (static_cast<uint64_t>(len) * MinSize(pt) > Remaining())
                     Fail(fmt::format("array of {} elements exceeds the {} bytes left", len,
                                      Remaining()));
-                Spend(len);
                 MemberType el;
                 el.binaryType = BinaryType::Primitive;
                 el.primitive = pt;
-                std::vector<Value> values;
-                values.reserve(len);
-                for (int32_t i = 0; i < len; ++i) values.push_back(Primitive(pt));
-                return MakeArray(id, std::move(el), std::move(values));
+                return ReadElements(id, len, el);
             }
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString: {
@@ -514,39 +563,54 @@ class Decoder {
         }
     }
 
-    Value MakeArray(int32_t id, MemberType element, std::vector<Value> values) {
-        uint32_t idx = NewNode(id, Node::Kind::Array);
-        tree_.nodes[idx].element = std::move(element);
-        tree_.nodes[idx].values = std::move(values);
-        return Ref(id);
+    // Slots for `count` values of node `idx` at the end of the tree's values.
+    size_t Reserve(uint32_t idx, size_t count) {
+        size_t first = tree_.values.size();
+        tree_.values.resize(first + count);
+        tree_.nodes[idx].first = static_cast<uint32_t>(first);
+        tree_.nodes[idx].values = std::span<const Value>(static_cast<const Value*>(nullptr), count);
+        return first;
     }
 
-    Value ReadElements(int32_t id, int32_t len, MemberType element) {
+    // Arrays of one element type mostly follow each other; they share one description.
+    const MemberType* Intern(const MemberType& element) {
+        if (!lastElement_ || lastElement_->binaryType != element.binaryType ||
+            lastElement_->primitive != element.primitive ||
+            lastElement_->className != element.className ||
+            lastElement_->libraryId != element.libraryId)
+            lastElement_ = &tree_.elementTypes.emplace_back(element);
+        return lastElement_;
+    }
+
+    Value ReadElements(int32_t id, int32_t len, const MemberType& element) {
         if (len < 0) Fail("negative array length");
+        if (element.binaryType == BinaryType::Primitive &&
+            static_cast<uint64_t>(len) * MinSize(element.primitive) > Remaining())
+            Fail(fmt::format("array of {} elements exceeds the {} bytes left", len, Remaining()));
         Spend(len);
         if (++depth_ > limits_.maxDepth) Fail("records nested too deeply");
-        std::vector<Value> values;
-        values.reserve(std::min<size_t>(len, Remaining()));
+        uint32_t idx = NewNode(id, Node::Kind::Array);
+        tree_.nodes[idx].element = Intern(element);
+        size_t first = Reserve(idx, len);
         if (element.binaryType == BinaryType::Primitive) {
-            if (static_cast<uint64_t>(len) * MinSize(element.primitive) > Remaining())
-                Fail(fmt::format("array of {} elements exceeds the {} bytes left", len,
-                                 Remaining()));
-            for (int32_t i = 0; i < len; ++i) values.push_back(Primitive(element.primitive));
+            for (int32_t i = 0; i < len; ++i)
+                tree_.values[first + i] = Primitive(element.primitive);
         } else {
-            while (values.size() < static_cast<size_t>(len)) {
+            size_t filled = 0;
+            while (filled < static_cast<size_t>(len)) {
                 uint32_t nulls = 0;
                 Value v = ReadElement(nulls);
                 if (nulls == 0) {
-                    values.push_back(v);
+                    tree_.values[first + filled++] = v;
                     continue;
                 }
-                if (nulls > static_cast<size_t>(len) - values.size())
+                if (nulls > static_cast<size_t>(len) - filled)
                     Fail("run of nulls longer than its array");
-                values.insert(values.end(), nulls, Value{});
+                filled += nulls;  // the slots are null already
             }
         }
         --depth_;
-        return MakeArray(id, std::move(element), std::move(values));
+        return Ref(id);
     }
 
     Value ReadBinaryArray() {
@@ -563,17 +627,21 @@ class Decoder {
         if (bt > 7) Fail(fmt::format("invalid element type {}", bt));
         MemberType el = ReadMemberTypeInfo(static_cast<BinaryType>(bt));
         if (el.binaryType == BinaryType::Class) CheckLibrary(el.libraryId);
-        return ReadElements(id, len, std::move(el));
+        return ReadElements(id, len, el);
     }
 
-    const uint8_t* begin_;
-    const uint8_t* p_;
-    const uint8_t* end_;
     Limits limits_;
+    Tree tree_;
+    const uint8_t* begin_ = nullptr;
+    const uint8_t* p_ = nullptr;
+    const uint8_t* end_ = nullptr;
     uint64_t budget_;
     uint64_t used_ = 0;
     uint32_t depth_ = 0;
-    Tree tree_;
+    const MemberType* lastElement_ = nullptr;
+    size_t denseLimit_ = 0;
+    int32_t lastMetaId_ = 0;
+    uint32_t lastMeta_ = 0;
     std::unordered_map<int32_t, uint32_t> metaById_;
 };
 
@@ -612,17 +680,7 @@ nlohmann::ordered_json PrimitiveJson(const Value& v, const Tree& tree) {
             return static_cast<int64_t>(v.bits);
         case PrimitiveType::Char: {
             std::string s;
-            uint32_t cp = static_cast<uint32_t>(v.bits);
-            if (cp < 0x80) {
-                s += static_cast<char>(cp);
-            } else if (cp < 0x800) {
-                s += static_cast<char>(0xc0 | (cp >> 6));
-                s += static_cast<char>(0x80 | (cp & 0x3f));
-            } else {
-                s += static_cast<char>(0xe0 | (cp >> 12));
-                s += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-                s += static_cast<char>(0x80 | (cp & 0x3f));
-            }
+            platform::detail::AppendUtf8(s, static_cast<char16_t>(v.bits));
             return s;
         }
         case PrimitiveType::Decimal:
@@ -668,8 +726,20 @@ nlohmann::ordered_json ValueJson(const Value& v, const Tree& tree, bool typed) {
 
 }  // namespace
 
+Tree::~Tree() {
+    if (SpareBuffers::gone) return;
+    if (nodes.capacity() * sizeof(Node) + values.capacity() * sizeof(Value) > kMaxSpareBytes)
+        return;
+    if (nodes.capacity() > spare.nodes.capacity()) spare.nodes = std::move(nodes);
+    if (values.capacity() > spare.values.capacity()) spare.values = std::move(values);
+}
+
 Tree Decode(std::span<const uint8_t> bytes, const Limits& limits) {
-    return Decoder(bytes, limits).Run();
+    return Decoder(bytes, limits, true).Run();
+}
+
+Tree DecodeInPlace(std::span<const uint8_t> bytes, const Limits& limits) {
+    return Decoder(bytes, limits, false).Run();
 }
 
 nlohmann::ordered_json ToJson(const Tree& tree) {
@@ -702,8 +772,8 @@ nlohmann::ordered_json ToJson(const Tree& tree) {
             }
             case Node::Kind::Array: {
                 o["kind"] = "array";
-                o["element"] = TypeJson(n.element, tree);
-                bool typed = n.element.binaryType == BinaryType::Primitive;
+                o["element"] = TypeJson(*n.element, tree);
+                bool typed = n.element->binaryType == BinaryType::Primitive;
                 nlohmann::ordered_json values = nlohmann::ordered_json::array();
                 for (const Value& v : n.values) values.push_back(ValueJson(v, tree, typed));
                 o["values"] = std::move(values);

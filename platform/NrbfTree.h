@@ -4,6 +4,7 @@
 // No game type is built here, so any stream can be decoded and inspected (tools/savedump);
 // binding the tree to described records is the second step (platform/Nrbf.h).
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -99,24 +100,39 @@ struct ClassMeta {
     std::vector<MemberType> memberTypes;  // empty unless hasTypes
 
     int IndexOf(std::string_view member) const;
+
+    // Binding caches: per record layout, where each of its members sits here; and the last
+    // type this class was checked against.
+    mutable std::vector<std::pair<const void*, std::vector<int>>> memberMaps;
+    mutable const void* matched = nullptr;
 };
 
 struct Node {
     enum class Kind : uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     int32_t id = 0;
-    uint32_t meta = 0;          // Class: index into Tree::classes
-    std::string text;           // String
-    MemberType element;         // Array: element type
-    std::vector<Value> values;  // Class: members in meta order; Array: elements
+    uint32_t meta = 0;                    // Class: index into Tree::classes
+    std::string_view text;                // String (kept by the tree)
+    const MemberType* element = nullptr;  // Array: element type
+    std::span<const Value> values;        // Class: members in meta order; Array: elements
+    uint32_t first = 0;                   // where the values start in Tree::values
 };
 
+// Move-only: strings and values point into storage the tree owns.
 struct Tree {
+    Tree() = default;
+    Tree(Tree&&) = default;
+    Tree& operator=(Tree&&) = default;
+    ~Tree();  // hands its buffers to the next decode on this thread
+
     int32_t rootId = 0;
     std::vector<Node> nodes;
     std::vector<std::unique_ptr<ClassMeta>> classes;
     std::unordered_map<int32_t, std::string> libraries;
     std::vector<std::string> decimals;
+    std::vector<Value> values;
+    std::deque<MemberType> elementTypes;
+    std::vector<uint8_t> storage;  // a copy of the stream
 
     // nullptr when no object has that id.
     const Node* Find(int32_t id) const;
@@ -124,7 +140,9 @@ struct Tree {
     // "" for a system class; the full library name otherwise (or "?" when undeclared).
     const std::string& LibraryOf(const ClassMeta& m) const;
 
-    std::unordered_map<int32_t, uint32_t> index;  // id -> position in nodes
+    // id -> position in nodes + 1: dense for the ids a stream normally uses, a map otherwise.
+    std::vector<uint32_t> positiveIds, negativeIds;
+    std::unordered_map<int32_t, uint32_t> otherIds;
 };
 
 struct Limits {
@@ -138,6 +156,8 @@ struct Limits {
 // truncation, counts beyond what the bytes can hold, undefined metadata, nesting too deep,
 // duplicate ids, a missing header or end marker.
 Tree Decode(std::span<const uint8_t> bytes, const Limits& limits = {});
+// The same without copying: the tree's strings point into `bytes`, which must outlive it.
+Tree DecodeInPlace(std::span<const uint8_t> bytes, const Limits& limits = {});
 
 // The tree as stored, for inspection: libraries, the root id and every object with its
 // class, library, members (name, declared type, value) and references.

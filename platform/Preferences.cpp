@@ -139,7 +139,8 @@ bool Preferences::Flush() {
     s.LoadLocked();
     if (!s.dirty) return true;
     nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : s.values) std::visit([&](const auto& x) { j[k] = x; }, v);
+    for (const auto& entry : s.values)
+        std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
     try {
         WriteFileAtomically(FilePath(),
                             j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));

@@ -1,10 +1,9 @@
 #include "platform/Values.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "platform/FormatError.h"
+#include "platform/detail/Traits.h"
 
 namespace dusk::platform {
 
@@ -18,7 +17,7 @@ DateTime DateTime::FromBinary(int64_t raw) {
 }
 
 namespace {
-using U128 = unsigned __int128;
+__extension__ typedef unsigned __int128 U128;
 constexpr U128 kMax96 = (U128(1) << 96) - 1;
 
 U128 Magnitude(const Decimal& d) {
@@ -70,15 +69,21 @@ Decimal Decimal::Parse(std::string_view text) {
 
 std::string Decimal::ToString() const {
     U128 m = Magnitude(*this);
-    std::string digits;
+    char digits[40];  // 2^96 has 29 digits; at least scale + 1 are printed
+    size_t n = 0;
     do {
-        digits += static_cast<char>('0' + static_cast<int>(m % 10));
+        digits[n++] = static_cast<char>('0' + static_cast<int>(m % 10));
         m /= 10;
     } while (m);
-    while (digits.size() <= scale) digits += '0';
-    std::reverse(digits.begin(), digits.end());
-    if (scale) digits.insert(digits.size() - scale, ".");
-    return negative ? "-" + digits : digits;
+    while (n <= scale) digits[n++] = '0';
+    std::string out;
+    out.reserve(n + 2);
+    if (negative) out += '-';
+    for (size_t i = n; i-- > 0;) {
+        out += digits[i];
+        if (i == scale && scale) out += '.';
+    }
+    return out;
 }
 
 double Decimal::ToDouble() const {
@@ -86,5 +91,20 @@ double Decimal::ToDouble() const {
     for (int i = 0; i < scale; ++i) v /= 10;
     return negative ? -v : v;
 }
+
+namespace detail {
+void AppendUtf8(std::string& out, char16_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xe0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+}  // namespace detail
 
 }  // namespace dusk::platform

@@ -144,12 +144,6 @@ class Binder {
     static constexpr uint32_t kMaxDepth = 100;
     const Tree& tree_;
     uint32_t depth_ = 0;
-    struct PairHash {
-        size_t operator()(const std::pair<const void*, const void*>& p) const {
-            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
-        }
-    };
-    std::unordered_map<std::pair<const void*, const void*>, std::vector<int>, PairHash> maps_;
 };
 
 // ---- type information ---------------------------------------------------------------------

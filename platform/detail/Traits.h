@@ -123,6 +123,8 @@ struct PathError {
     std::vector<std::string> path;  // innermost first
 };
 std::string JoinPath(const std::vector<std::string>& innermostFirst);
+// A character of the basic plane as UTF-8, as the stream and JSON both store it.
+void AppendUtf8(std::string& out, char16_t c);
 
 // Types that may hold null in the stream.
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 // C++ records shaped like the classes of tests/platform/interop/Interop.cs, and the same
 // values, case by case.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -336,6 +337,23 @@ inline Identity MakeIdentity() {
     y->Next = x;
     x->Partner = x;
     return Identity{x, x, y, {y, x, y}};
+}
+
+// Links may point at each other; shared pointers in a ring are never freed, so tests and the
+// fuzz target cut the ring when done.
+inline void BreakCycles(Identity& id) {
+    std::vector<std::shared_ptr<Link>> seen;
+    std::vector<std::shared_ptr<Link>> todo{id.a, id.b, id.c};
+    todo.insert(todo.end(), id.all.begin(), id.all.end());
+    while (!todo.empty()) {
+        auto l = todo.back();
+        todo.pop_back();
+        if (!l || std::find(seen.begin(), seen.end(), l) != seen.end()) continue;
+        seen.push_back(l);
+        todo.push_back(l->Next);
+        todo.push_back(l->Partner);
+    }
+    for (auto& l : seen) l->Next = l->Partner = nullptr;
 }
 
 inline Objects MakeObjects() {

@@ -28,7 +28,7 @@ struct ChestConfig {
     int32_t count = 7;
     std::string title = "chest";
     ItemRarity rarity = ItemRarity::Rare;  // written as a number
-    std::vector<RarityRate> rates{{ItemRarity::Epic, 0.5f}};
+    std::vector<RarityRate> rates = std::vector<RarityRate>(1, RarityRate{ItemRarity::Epic, 0.5f});
     engine::Vec2 offset{1, 2};
     std::optional<std::string> note;
     platform::Dictionary<std::string, int32_t> limits;

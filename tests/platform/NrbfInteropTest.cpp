@@ -58,12 +58,24 @@ struct Case {
 };
 
 template <class T>
+void Release(T& v) {
+    if constexpr (std::is_same_v<T, Identity>) BreakCycles(v);
+}
+
+template <class T>
 Case MakeCase(std::string name, T (*make)(), void (*extra)(const T&) = nullptr) {
-    return {std::move(name), [make] { return Write(make()); },
+    return {std::move(name),
+            [make] {
+                T v = make();
+                auto bytes = Write(v);
+                Release(v);
+                return bytes;
+            },
             [make, extra](std::span<const uint8_t> bytes) {
                 T got = Read<T>(bytes);
                 if constexpr (!std::is_same_v<T, Identity>) ExpectSame(make(), got);
                 if (extra) extra(got);
+                Release(got);
             }};
 }
 
@@ -118,7 +130,7 @@ TEST_P(MonoInterop, RoundTripsThroughOurWriter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MonoInterop, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // One Mono run checks every stream we wrote; each case must come back "OK".
 TEST(MonoInteropOurs, MonoReadsWhatWeWrote) {
