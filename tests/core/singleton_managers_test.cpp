@@ -2,8 +2,11 @@
 // loaded, null when the asset is missing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "core/ScriptableSingletonManager.h"
 #include "tests/support/EngineTest.h"
@@ -25,7 +28,9 @@ class SingletonManagers : public test::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / "dusk_ssm_test";
+        // One folder per process: ctest runs the cases of this suite side by side.
+        dir = std::filesystem::temp_directory_path() /
+              ("dusk_ssm_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "Managers");
         std::ofstream(dir / "Managers" / "PresentManager.json") << "{}";
         oldRoot = engine::Resources::Root();
