@@ -138,9 +138,7 @@ TEST_F(RewardHelperTest, MissingDatabaseOrInstanceGivesNone) {
 
     engine::Engine::Get().Reset();
     const auto oldRoot = engine::Resources::Root();
-    const auto empty = std::filesystem::temp_directory_path() / "dusk_no_assets";
-    std::filesystem::create_directories(empty);
-    engine::Resources::SetRoot(empty);
+    engine::Resources::SetRoot(std::filesystem::temp_directory_path() / "dusk_no_assets_here");
     EXPECT_EQ(RewardHelper::ItemObject(Item(ItemType::Chest, 0)), nullptr);
     engine::Resources::SetRoot(oldRoot);
 }
