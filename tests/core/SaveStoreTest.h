@@ -2,9 +2,13 @@
 // A save store on a data folder of the test's own, the providers the store tests use, and a
 // stand-in for the save pump.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,8 +16,12 @@
 
 #include "core/DataManager.h"
 #include "core/SaveProviders.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "platform/DataFolder.h"
 #include "platform/Json.h"
 #include "platform/Nrbf.h"
+#include "tests/core/TestProviders.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {
@@ -26,19 +34,9 @@ struct NoteSave {
 };
 DUSK_RECORD(NoteSave, "Tests.NoteSave", (), (Count, Text, Values))
 
-class NoteKeeper : public IDataProvider {
-  public:
-    static constexpr const char* StaticKey = "notes.save";
-    std::string Key() const override { return StaticKey; }
-};
-DUSK_SAVE_PROVIDER(NoteKeeper, NoteSave)
+DUSK_TEST_SAVE_PROVIDER(NoteKeeper, "notes.save", NoteSave)
 
-class TallyKeeper : public IDataProvider {
-  public:
-    static constexpr const char* StaticKey = "tally.save";
-    std::string Key() const override { return StaticKey; }
-};
-DUSK_SAVE_PROVIDER(TallyKeeper, NoteSave)
+DUSK_TEST_SAVE_PROVIDER(TallyKeeper, "tally.save", NoteSave)
 
 inline NoteSave Note(int32_t count) {
     return NoteSave{count, "note " + std::to_string(count), {count, count + 1}};
@@ -46,15 +44,37 @@ inline NoteSave Note(int32_t count) {
 
 class SaveStoreTest : public EngineTest {
   protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override {
+        EngineTest::SetUp();
+        static std::atomic<int> counter{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("dusk_saves_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        oldDir = engine::Application::dataDirOverride;
+        engine::Application::dataDirOverride = dir.string();
+        ASSERT_NE(DataManager::Instance(), nullptr)
+            << "assets/Managers/DataManager.json is missing";
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Application::dataDirOverride = oldDir;
+        std::filesystem::remove_all(dir);
+    }
 
     static DataManager& Store() { return *DataManager::Instance(); }
     std::filesystem::path SavePath(const std::string& key) const { return dir / "Saves" / key; }
     // The process starts again with what is on disk (nothing is flushed first).
-    static void Restart();
+    static void Restart() { engine::Engine::Get().Reset(); }
     // What the save pump does once the queue has settled: every queued key, one at a time.
-    static void Pump();
+    static void Pump() {
+        std::vector<std::string> keys;
+        for (const auto& [key, data] : DataManager::Queue()) keys.push_back(key);
+        for (const std::string& key : keys) DataManager::SaveQueuedEntry(key);
+    }
+    std::vector<uint8_t> ReadFile(const std::string& key) const {
+        return platform::ReadFileBytes(SavePath(key));
+    }
     // The file's record, or nullopt when it does not hold a T.
     template <class T>
     std::optional<T> FileRecord(const std::string& key) const {
@@ -67,14 +87,23 @@ class SaveStoreTest : public EngineTest {
     std::optional<NoteSave> FileNote(const std::string& key) const {
         return FileRecord<NoteSave>(key);
     }
-    std::vector<uint8_t> ReadFile(const std::string& key) const;
-    void WriteFile(const std::string& key, std::span<const uint8_t> bytes) const;
+    void WriteFile(const std::string& key, std::span<const uint8_t> bytes) const {
+        std::filesystem::create_directories(dir / "Saves");
+        std::ofstream(SavePath(key), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
     template <class T>
     void WriteRecord(const std::string& key, const T& record) const {
         WriteFile(key, platform::nrbf::Write(record));
     }
     // Log lines since the test began that contain `text`.
-    static int CountLines(const std::string& text);
+    static int CountLines(const std::string& text) {
+        auto lines = LogTexts();
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
 
     std::filesystem::path dir;
     std::string oldDir;

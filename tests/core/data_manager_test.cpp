@@ -26,24 +26,9 @@
 namespace dusk::test {
 
 // Providers whose keys the store must leave out of its key list.
-class WaveKeeper : public IDataProvider {
-  public:
-    static constexpr const char* StaticKey = "wave.save";
-    std::string Key() const override { return StaticKey; }
-};
-DUSK_SAVE_PROVIDER(WaveKeeper, NoteSave)
-class EscapingKeeper : public IDataProvider {
-  public:
-    static constexpr const char* StaticKey = "../escape.save";
-    std::string Key() const override { return StaticKey; }
-};
-DUSK_SAVE_PROVIDER(EscapingKeeper, NoteSave)
-class NestedKeeper : public IDataProvider {
-  public:
-    static constexpr const char* StaticKey = "sub/nested.save";
-    std::string Key() const override { return StaticKey; }
-};
-DUSK_SAVE_PROVIDER(NestedKeeper, NoteSave)
+DUSK_TEST_SAVE_PROVIDER(WaveKeeper, "wave.save", NoteSave)
+DUSK_TEST_SAVE_PROVIDER(EscapingKeeper, "../escape.save", NoteSave)
+DUSK_TEST_SAVE_PROVIDER(NestedKeeper, "sub/nested.save", NoteSave)
 
 namespace {
 

@@ -2,46 +2,24 @@
 // store equal to what was written, empty collections included.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <functional>
 #include <string>
 
 #include "core/DataManager.h"
-#include "core/SaveProviders.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
 #include "platform/Json.h"
 #include "shop/AdsSaveFile.h"
 #include "shop/ChestGiftItem.h"
 #include "shop/LimitedSaveFile.h"
 #include "shop/ShopSaveFile.h"
-#include "tests/support/EngineTest.h"
+#include "tests/core/SaveStoreTest.h"
 
 namespace dusk {
 
-class ShopRecordsKeeper : public IDataProvider {
-  public:
-    static constexpr const char* StaticKey = "records-shop.save";
-    std::string Key() const override { return StaticKey; }
-};
-DUSK_SAVE_PROVIDER(ShopRecordsKeeper, ShopSaveFile)
-class AdsRecordsKeeper : public IDataProvider {
-  public:
-    static constexpr const char* StaticKey = "records-ads.save";
-    std::string Key() const override { return StaticKey; }
-};
-DUSK_SAVE_PROVIDER(AdsRecordsKeeper, AdsSaveFile)
-class LimitedRecordsKeeper : public IDataProvider {
-  public:
-    static constexpr const char* StaticKey = "records-limited.save";
-    std::string Key() const override { return StaticKey; }
-};
-DUSK_SAVE_PROVIDER(LimitedRecordsKeeper, LimitedSaveFile)
+DUSK_TEST_SAVE_PROVIDER(ShopRecordsKeeper, "records-shop.save", ShopSaveFile)
+DUSK_TEST_SAVE_PROVIDER(AdsRecordsKeeper, "records-ads.save", AdsSaveFile)
+DUSK_TEST_SAVE_PROVIDER(LimitedRecordsKeeper, "records-limited.save", LimitedSaveFile)
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::DateTime;
 
 constexpr int64_t kSomeTicks = 638447943101230000;
@@ -137,29 +115,16 @@ TEST(ShopRecords, NewRecordsHoldTheirDefaults) {
     EXPECT_EQ(gift.Amount, 12.5);
 }
 
-class ShopRecordsInTheStore : public test::EngineTest {
+class ShopRecordsInTheStore : public test::SaveStoreTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("dusk_shop_records_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        oldDir = engine::Application::dataDirOverride;
-        engine::Application::dataDirOverride = dir.string();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Application::dataDirOverride = oldDir;
-        fs::remove_all(dir);
-    }
-
     // Written by the store, read back after a restart.
     template <class T>
     void ExpectRoundTrip(const char* key, const T& record) {
         SCOPED_TRACE(key);
         DataManager::Enqueue(key, record);
         ASSERT_TRUE(DataManager::SaveQueuedEntry(key));
-        engine::Engine::Get().Reset();
-        DataManager::Instance()->Load();
+        Restart();
+        Store().Load();
         struct Probe : IDataProvider {
             std::string key;
             std::string Key() const override { return key; }
@@ -169,9 +134,6 @@ class ShopRecordsInTheStore : public test::EngineTest {
         ASSERT_TRUE(back.Is<T>());
         EXPECT_EQ(*back.Get<T>(), record);
     }
-
-    fs::path dir;
-    std::string oldDir;
 };
 
 TEST_F(ShopRecordsInTheStore, ReadBackEqualsWhatWasWritten) {
