@@ -163,7 +163,10 @@ void DataManager::OnValidate() {
 void DataManager::Enqueue(std::string_view key, platform::Object data) {
     if (!data) return;
     DataManager* dm = Instance();
-    if (!dm) return;
+    if (!dm) {
+        LogError(fmt::format("no save store asset; {} was not taken", key));
+        return;
+    }
     if (!dm->IsKey(key)) {
         LogError(fmt::format("\"{}\" is not a save key; the record was not taken", key));
         return;
@@ -291,7 +294,9 @@ void DataManager::LoadLocalFile(const std::string& path) {
         // Moved aside, so the feature's next save cannot overwrite what may still be recovered.
         std::error_code ec;
         fs::rename(path, path + ".unreadable", ec);
-        LogError(fmt::format("{} is unreadable ({}); kept as {}.unreadable", key, e.what(), key));
+        LogError(
+            ec ? fmt::format("{} is unreadable ({})", key, e.what())
+               : fmt::format("{} is unreadable ({}); kept as {}.unreadable", key, e.what(), key));
     }
     if (DataEntry* entry = FindEntry(key))
         entry->Data = std::move(record);
