@@ -11,7 +11,6 @@
 // key may hold a path separator or "..". Save files, "lost_saves" and the cloud file are read
 // by the save stream's reader, which builds only registered record classes.
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

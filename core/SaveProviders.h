@@ -11,6 +11,8 @@
 //   };
 //   DUSK_SAVE_PROVIDER(AdsManager, AdsSaveFile)
 //
+// A PersistantManager<T, ST> subclass is declared the same way: DUSK_SAVE_PROVIDER(T, ST).
+//
 // The list describes the program, not its state: it is filled before main and a process reset
 // leaves it alone (like the save stream's class registry).
 #include <string>
@@ -30,7 +32,7 @@ class SaveProviders {
         std::string (*key)();  // read when the store builds its key list
     };
 
-    // Every declared provider, in declaration order.
+    // Every declared provider, in the order the program's start-up declared them.
     static const std::vector<Provider>& All();
 
     template <class P, class Record>
