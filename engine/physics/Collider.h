@@ -10,6 +10,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/detail/Shapes.h"
 
@@ -62,7 +63,7 @@ class Collider : public Behaviour {
     struct Listeners {
         size_t componentCount = SIZE_MAX;
         const Component* last = nullptr;
-        std::vector<std::pair<Component*, ContactListener*>> items;
+        std::vector<std::pair<Ref<Component>, ContactListener*>> items;
     };
 
     uint64_t id_;

@@ -1,12 +1,12 @@
 #include "engine/physics/PhysicsLayers.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"
+#include "engine/fx/detail/Json.h"
 
 namespace dusk::engine {
 
@@ -44,13 +44,8 @@ int LayerIndex(const Table& t, const nlohmann::json& ref) {
 }
 
 Table Parse(std::string_view text) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(std::string("not JSON: ") + e.what());
-    }
-    if (!j.is_object() || !j.contains("layers") || !j["layers"].is_array())
+    nlohmann::json j = fx_detail::ParseObject(text, "the layer table");
+    if (!j.contains("layers") || !j["layers"].is_array())
         throw std::runtime_error("expected an object with a \"layers\" array");
     Table t;
     t.names[0].clear();

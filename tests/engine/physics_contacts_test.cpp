@@ -1,6 +1,7 @@
 // Contact callbacks: enter, stay and exit pair up whatever ends a contact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,10 +163,11 @@ TEST_F(ContactTest, ColliderLeavingDuringEnterOwesExitOnlyToSidesThatEntered) {
 
 TEST_F(ContactTest, DestroyInOwnEnterStopsFurtherCallbacks) {
     MakePair();
-    auto& second = a->AddComponent<Recorder>();
+    a->AddComponent<Recorder>();
     aRec->onEnter = [](Recorder& self, Collider&) { Engine::Destroy(self.object()); };
     Steps(3);
-    EXPECT_EQ(second.enters, 0);  // later listeners on the dying object hear nothing
+    // The second listener on the dying object hears nothing: one enter is logged for A.
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "A enter B"), 1);
     EXPECT_EQ(bRec->enters, 1);
     EXPECT_EQ(bRec->stays, 0);
     EXPECT_EQ(bRec->exits, 1);

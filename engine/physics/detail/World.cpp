@@ -312,6 +312,15 @@ void World::Forget(Collider& c) {
     EraseItem(colliders_, &c);
 }
 
+// A trigger pair owes an exit to each side that heard its enter.
+bool World::OwesExit(const Pair& p) {
+    return p.trigger && (p.enteredA || p.enteredB);
+}
+
+World::Event World::ExitOf(const Pair& p) {
+    return {EventKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.enteredA, p.enteredB};
+}
+
 std::vector<World::Event> World::Sever(Collider& c) {
     std::vector<Event> owed;
     const uint64_t id = c.id();
@@ -326,8 +335,7 @@ std::vector<World::Event> World::Sever(Collider& c) {
     }
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.lo != id && p.hi != id) return false;
-        if (p.trigger && (p.enteredA || p.enteredB))
-            owed.push_back({EventKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.enteredA, p.enteredB});
+        if (OwesExit(p)) owed.push_back(ExitOf(p));
         return true;
     });
     return owed;
@@ -549,8 +557,7 @@ void World::Contacts() {
 
     std::vector<Event> exits, enters, stays;
     auto exitOf = [&](const Pair& p) {
-        if (p.trigger && (p.enteredA || p.enteredB))
-            exits.push_back({EventKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.enteredA, p.enteredB});
+        if (OwesExit(p)) exits.push_back(ExitOf(p));
     };
     auto enterOf = [&](const Pair& p) {
         enters.push_back({p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.lo,
@@ -611,6 +618,8 @@ void World::DeliverEvent(const Event& e) {
         if (e.toB && a && b) Send(*e.b, *e.a, e.kind, e);
         return;
     }
+    // A collider whose destruction was asked for during this step's callbacks is out too.
+    if (e.a->destroyRequested() || e.b->destroyRequested()) return;
     Pair* p = FindPair(e.lo, e.hi);
     bool trigger = e.kind != EventKind::CollisionEnter;
     if (!p || p->trigger != trigger) return;
@@ -627,7 +636,12 @@ void World::RefreshListeners(Collider& c) {
     auto& cache = c.listeners_;
     const auto& comps = c.object().components();
     const Component* last = comps.empty() ? nullptr : comps.back().get();
-    if (cache.componentCount == comps.size() && cache.last == last) return;
+    // Components only ever join at the end, so the count, the last one and the liveness of
+    // the cached ones tell whether the list is still right.
+    bool fresh = cache.componentCount == comps.size() && cache.last == last &&
+                 std::all_of(cache.items.begin(), cache.items.end(),
+                             [](const auto& item) { return static_cast<bool>(item.first); });
+    if (fresh) return;
     cache.items.clear();
     for (auto& comp : comps)
         if (auto* l = dynamic_cast<ContactListener*>(comp.get()))
@@ -640,10 +654,8 @@ void World::Send(Collider& self, Collider& other, EventKind kind, const Event& e
     RefreshListeners(self);
     if (self.listeners_.items.empty()) return;
     Ref<Collider> selfRef(&self), otherRef(&other);
-    // Handles: a callback may destroy a listener or add components to the object.
-    std::vector<std::pair<Ref<Component>, ContactListener*>> items;
-    items.reserve(self.listeners_.items.size());
-    for (auto [comp, listener] : self.listeners_.items) items.emplace_back(comp, listener);
+    // A copy: a callback may destroy a listener or add components to the object.
+    auto items = self.listeners_.items;
     for (auto& [ref, listener] : items) {
         Component* comp = ref.get();
         if (!comp || comp->destroyRequested()) continue;

@@ -89,6 +89,8 @@ class World : public b2ContactFilter {
     void DeliverEvent(const Event& e);
     void Send(Collider& self, Collider& other, EventKind kind, const Event& e);
     Pair* FindPair(uint64_t lo, uint64_t hi);
+    static bool OwesExit(const Pair& p);
+    static Event ExitOf(const Pair& p);
     // Drops the pairs and pending events of `c`; returns the exits it still owes.
     std::vector<Event> Sever(Collider& c);
     void RefreshListeners(Collider& c);
