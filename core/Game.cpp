@@ -3,8 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 
 namespace dusk {
@@ -12,7 +12,7 @@ namespace dusk {
 namespace {
 // Until the start-up chain exists the boot scene only shows that the loop runs.
 class BootPlaceholder : public engine::Behaviour {
-public:
+  public:
     void OnStart() override { engine::Log::Info("Boot: scene started"); }
     void OnTick() override {
         if (engine::Time::frameCount() % 300 == 0)

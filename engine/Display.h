@@ -7,7 +7,7 @@
 namespace dusk::engine {
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Handles window and input events; false once the user closed the window.
     virtual bool PumpEvents() = 0;

@@ -10,25 +10,26 @@ namespace dusk::engine {
 
 namespace {
 class HeadlessDisplay final : public Display {
-public:
+  public:
     explicit HeadlessDisplay(double dt) : dt_(dt) {}
     bool PumpEvents() override { return true; }
     void Present() override {}
     bool IsHeadless() const override { return true; }
     double NextDelta() override { return dt_; }
 
-private:
+  private:
     double dt_;
 };
 
 class WindowDisplay final : public Display {
-public:
+  public:
     WindowDisplay(const std::string& title, int w, int h) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                   h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_)
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
@@ -64,12 +65,13 @@ public:
     bool IsHeadless() const override { return false; }
     double NextDelta() override {
         uint64_t now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        double dt =
+            static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
         last_ = now;
         return dt;
     }
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     uint64_t last_ = 0;
