@@ -9,6 +9,7 @@
 #include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/TypeName.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/detail/LiveList.h"
 
@@ -105,9 +106,7 @@ int Animator::StringToHash(std::string_view name) {
 
 Animator::Animator() : id_(AnimationSystem::Get().NextId()) {}
 
-Animator::~Animator() {
-    AnimationSystem::Get().Remove(*this);
-}
+Animator::~Animator() { AnimationSystem::Get().Remove(*this); }
 
 void Animator::OnEnable() {
     Behaviour::OnEnable();
@@ -326,8 +325,8 @@ bool Animator::FireEvents(double from, double to) {
                 handled |= b->CallHandler(e.function, e.argument);
             } catch (const std::exception& ex) {
                 handled = true;
-                Log::Error("animation event {} on '{}' failed: {}", e.function, object().Path(),
-                           ex.what());
+                Log::Error("{}.{} (animation event) on '{}': {}", TypeName(typeid(*b)), e.function,
+                           object().Path(), ex.what());
             }
         }
         if (!handled) ReportOnce("nothing handles the animation event \"" + e.function + "\"");

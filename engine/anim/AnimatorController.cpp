@@ -13,9 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what);
-}
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
 
 template <class T>
 T Field(const Json& j, const char* key, T fallback) {

@@ -30,9 +30,7 @@ CameraState& S() {
 
 Camera::Camera() : id_(S().nextId++) {}
 
-Camera::~Camera() {
-    S().live.Remove(this);
-}
+Camera::~Camera() { S().live.Remove(this); }
 
 void Camera::OnEnable() {
     Behaviour::OnEnable();
@@ -50,21 +48,15 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::all() {
-    return S().live.items();
-}
+const std::vector<Camera*>& Camera::all() { return S().live.items(); }
 
 void Camera::SetScreenSize(int width, int height) {
     S().width = std::max(width, 1);
     S().height = std::max(height, 1);
 }
 
-int Camera::screenWidth() {
-    return S().width;
-}
-int Camera::screenHeight() {
-    return S().height;
-}
+int Camera::screenWidth() { return S().width; }
+int Camera::screenHeight() { return S().height; }
 
 float Camera::aspect() const {
     return static_cast<float>(S().width) / static_cast<float>(S().height);

@@ -21,9 +21,7 @@ void SortingLayers::Define(std::vector<std::string> backToFront) {
     List() = std::move(backToFront);
 }
 
-const std::vector<std::string>& SortingLayers::Names() {
-    return List();
-}
+const std::vector<std::string>& SortingLayers::Names() { return List(); }
 
 int SortingLayers::Order(std::string_view name) {
     const auto& l = List();

@@ -14,12 +14,8 @@ namespace {
 uint64_t g_nextCollider = 1;
 uint64_t g_nextBody = 1;
 }  // namespace
-uint64_t NextColliderId() {
-    return g_nextCollider++;
-}
-uint64_t NextBodyId() {
-    return g_nextBody++;
-}
+uint64_t NextColliderId() { return g_nextCollider++; }
+uint64_t NextBodyId() { return g_nextBody++; }
 void ResetIds() {
     g_nextCollider = 1;
     g_nextBody = 1;
@@ -45,15 +41,9 @@ void Collider::OnDisable() {
     physics_detail::World::Get().Unregister(*this);
 }
 
-Bounds Collider::bounds() const {
-    return ComputeWorldShape().bounds();
-}
-Vec2 Collider::worldCenter() const {
-    return ComputeWorldShape().center;
-}
-bool Collider::OverlapPoint(Vec2 p) const {
-    return ComputeWorldShape().Contains(p);
-}
+Bounds Collider::bounds() const { return ComputeWorldShape().bounds(); }
+Vec2 Collider::worldCenter() const { return ComputeWorldShape().center; }
+bool Collider::OverlapPoint(Vec2 p) const { return ComputeWorldShape().Contains(p); }
 
 float CircleCollider::worldRadius() const {
     Vec3 s = transform().lossyScale();

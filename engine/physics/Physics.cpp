@@ -88,14 +88,8 @@ float Physics::Distance(const Collider& a, const Collider& b) {
     return physics_detail::SignedDistance(a.ComputeWorldShape(), b.ComputeWorldShape());
 }
 
-size_t Physics::colliderCount() {
-    return World::Get().colliderCount();
-}
-size_t Physics::bodyCount() {
-    return World::Get().bodyCount();
-}
-size_t Physics::contactCount() {
-    return World::Get().contactCount();
-}
+size_t Physics::colliderCount() { return World::Get().colliderCount(); }
+size_t Physics::bodyCount() { return World::Get().bodyCount(); }
+size_t Physics::contactCount() { return World::Get().contactCount(); }
 
 }  // namespace dusk::engine

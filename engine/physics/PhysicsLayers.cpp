@@ -115,9 +115,7 @@ State& S() {
     return s;
 }
 
-bool Valid(int layer) {
-    return layer >= 0 && layer < PhysicsLayers::kCount;
-}
+bool Valid(int layer) { return layer >= 0 && layer < PhysicsLayers::kCount; }
 
 }  // namespace
 
@@ -175,12 +173,8 @@ void PhysicsLayers::Load(std::string_view json) {
     ++s.version;
 }
 
-void PhysicsLayers::Reload() {
-    LoadAsset(S());
-}
+void PhysicsLayers::Reload() { LoadAsset(S()); }
 
-uint64_t PhysicsLayers::version() {
-    return S().version;
-}
+uint64_t PhysicsLayers::version() { return S().version; }
 
 }  // namespace dusk::engine

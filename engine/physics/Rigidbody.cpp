@@ -25,9 +25,7 @@ void Rigidbody::OnDisable() {
     physics_detail::World::Get().Unregister(*this);
 }
 
-Vec2 Rigidbody::position() const {
-    return transform().position().xy();
-}
+Vec2 Rigidbody::position() const { return transform().position().xy(); }
 
 void Rigidbody::SetPosition(Vec2 p) {
     Transform& t = transform();

@@ -92,6 +92,17 @@ TEST_F(AnimatorEventTest, EveryBehaviourOfTheObjectHearsIt) {
     EXPECT_EQ(second.heard, (std::vector<std::string>{"first"}));
 }
 
+TEST_F(AnimatorEventTest, ThrowingHandlerIsLoggedAndOthersStillHear) {
+    log->DefineHandler("first", [] { throw std::runtime_error("snapped"); });
+    auto& second = unit->AddComponent<EventLog>();
+    second.Listen("first");
+    RunFrames(1, 0.3);
+    EXPECT_EQ(second.heard, (std::vector<std::string>{"first"}));
+    bool logged = false;
+    for (auto& l : LogTexts()) logged |= l.find("snapped") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(AnimatorEventTest, DestroyRequestStopsFurtherEvents) {
     int later = 0;
     log->DefineHandler("first", [this] { Engine::Destroy(*unit); });

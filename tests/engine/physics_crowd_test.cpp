@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/Scenes.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics_crowd.h"
 #include "tests/support/EngineTest.h"
@@ -25,9 +24,7 @@ class CrowdTest : public EngineTest {
     static Outcome Run(uint64_t seed) {
         Engine::Get().Reset();
         Crowd crowd;
-        Scenes::Register(0, "crowd", [](Scene&) {});
-        Scenes::Load(0);
-        BuildCrowd(crowd, *Scenes::Active(), 100, seed, 1);
+        BuildCrowd(crowd, LoadEmptyScene(), 100, seed, 1);
         RunFrames(300, 0.02);
         float closest = 1e9f, lo = 1e9f, hi = -1e9f;
         for (auto* a : crowd.bodies) {

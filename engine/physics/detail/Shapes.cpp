@@ -14,12 +14,8 @@ Vec2 ToLocal(const WorldShape& box, Vec2 p) {
     return {d.x * box.cos + d.y * box.sin, -d.x * box.sin + d.y * box.cos};
 }
 
-Vec2 AxisU(const WorldShape& b) {
-    return {b.cos, b.sin};
-}
-Vec2 AxisV(const WorldShape& b) {
-    return {-b.sin, b.cos};
-}
+Vec2 AxisU(const WorldShape& b) { return {b.cos, b.sin}; }
+Vec2 AxisV(const WorldShape& b) { return {-b.sin, b.cos}; }
 
 // Signed distance from a point to a box: negative inside.
 float BoxSdf(const WorldShape& box, Vec2 p) {

@@ -9,6 +9,7 @@
 #include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/TypeName.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -39,9 +40,7 @@ void EraseItem(std::vector<T*>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 
-bool Near(float a, float b) {
-    return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a));
-}
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
 
 bool SameShape(const WorldShape& a, const WorldShape& b) {
     if (a.kind != b.kind) return false;
@@ -74,19 +73,15 @@ WorldShape ToWorld(const WorldShape& l, const b2Transform& xf) {
     return w;
 }
 
-bool Finite(Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 void LogListenerError(const Component& c, const char* hook, const char* what) {
-    Log::Error("physics: {} on '{}' failed: {}", hook, c.object().Path(), what);
+    Log::Error("{}.{} on '{}': {}", TypeName(typeid(c)), hook, c.object().Path(), what);
 }
 
 }  // namespace
 
-Collider* ColliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
-}
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 World& World::Get() {
     // Never destroyed: colliders that die at process exit still unregister safely.
@@ -94,9 +89,7 @@ World& World::Get() {
     return *world;
 }
 
-World::World() {
-    MakeWorld();
-}
+World::World() { MakeWorld(); }
 
 void World::MakeWorld() {
     world_ = std::make_unique<b2World>(b2Vec2(0, 0));
@@ -179,9 +172,7 @@ void World::SyncRecent() {
 }
 
 // Colliders whose layer touches no layer never need a Box2D fixture.
-bool Inert(const Collider& c) {
-    return PhysicsLayers::CollisionMask(c.object().layer) == 0;
-}
+bool Inert(const Collider& c) { return PhysicsLayers::CollisionMask(c.object().layer) == 0; }
 
 uint32_t InertLayers() {
     static uint64_t version = 0;
@@ -313,9 +304,7 @@ void World::Forget(Collider& c) {
 }
 
 // A trigger pair owes an exit to each side that heard its enter.
-bool World::OwesExit(const Pair& p) {
-    return p.trigger && (p.enteredA || p.enteredB);
-}
+bool World::OwesExit(const Pair& p) { return p.trigger && (p.enteredA || p.enteredB); }
 
 World::Event World::ExitOf(const Pair& p) {
     return {EventKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.enteredA, p.enteredB};
