@@ -1,2 +1,131 @@
-// Placeholder translation unit until the platform services land.
-namespace dusk::platform {}
+#include "platform/DataFolder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "platform/FormatError.h"
+
+namespace dusk::platform {
+
+namespace fs = std::filesystem;
+
+fs::path DataFolder::Root() {
+    if (!engine::Application::dataDirOverride.empty()) return engine::Application::dataDirOverride;
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return fs::path(xdg) / "duskbinder";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    }
+    if (!home || !*home) throw std::runtime_error("no home folder for the data folder");
+    return fs::path(home) / ".local" / "share" / "duskbinder";
+}
+
+fs::path DataFolder::PathOf(std::string_view relative) {
+    fs::path rel{std::string(relative)};
+    if (rel.is_absolute()) throw std::invalid_argument(fmt::format("absolute path {}", relative));
+    for (const auto& part : rel)
+        if (part == "..")
+            throw std::invalid_argument(fmt::format("path {} leaves the data folder", relative));
+    return Root() / rel;
+}
+
+namespace {
+
+[[noreturn]] void Throw(const char* what, const fs::path& path, int err) {
+    throw std::system_error(err, std::generic_category(),
+                            fmt::format("{} {}", what, path.string()));
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Throw("cannot open folder", folder, errno);
+    int rc = ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0) Throw("cannot flush folder", folder, err);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes) {
+    static std::atomic<uint64_t> counter{0};
+    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) Throw("cannot create folder", folder, ec.value());
+    fs::path tmp = folder / fmt::format(".{}.{}.{}.tmp", path.filename().string(), ::getpid(),
+                                        counter.fetch_add(1));
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) Throw("cannot create", tmp, errno);
+    auto fail = [&](const char* what) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        Throw(what, path, err);
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot write");
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) fail("cannot flush");
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        Throw("cannot close", path, err);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        Throw("cannot replace", path, err);
+    }
+    SyncFolder(folder);
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view text) {
+    WriteFileAtomically(path,
+                        std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::vector<uint8_t> ReadFileBytes(const fs::path& path, size_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Throw("cannot open", path, errno);
+    std::vector<uint8_t> out;
+    uint8_t chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            Throw("cannot read", path, err);
+        }
+        if (n == 0) break;
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            throw FormatError(fmt::format("{} is larger than {} bytes", path.string(), maxBytes));
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+}  // namespace dusk::platform

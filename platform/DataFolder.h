@@ -1,0 +1,36 @@
+#pragma once
+// The persistent data folder: `--data-dir` when given, else $XDG_DATA_HOME/duskbinder, else
+// ~/.local/share/duskbinder. Whole files are written atomically (a temporary file in the same
+// folder, flushed to disk, renamed over the old one, the folder flushed), so a crash leaves
+// either the old file or the new one, never half of one.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dusk::platform {
+
+class DataFolder {
+  public:
+    // The folder (not created here).
+    static std::filesystem::path Root();
+    // `relative` below the root ("Saves/idle.save"); throws std::invalid_argument for an
+    // absolute path or one that climbs out with "..".
+    static std::filesystem::path PathOf(std::string_view relative);
+};
+
+inline constexpr size_t kMaxFileBytes = 64u << 20;
+
+// Creates missing parent folders. Throws std::system_error naming the file on failure; the
+// previous file is then untouched.
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+// The whole file; throws std::system_error when it cannot be read and FormatError when it is
+// larger than `maxBytes`.
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path,
+                                   size_t maxBytes = kMaxFileBytes);
+
+}  // namespace dusk::platform

@@ -1,0 +1,452 @@
+#include "platform/Nrbf.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+namespace dusk::platform {
+
+namespace detail {
+std::string JoinPath(const std::vector<std::string>& innermostFirst) {
+    std::string out;
+    for (auto it = innermostFirst.rbegin(); it != innermostFirst.rend(); ++it) {
+        if (!out.empty() && !it->starts_with("[")) out += '.';
+        out += *it;
+    }
+    return out;
+}
+}  // namespace detail
+
+namespace nrbf {
+
+namespace {
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<std::string, const platform::detail::ObjectOps*> byName;
+};
+Registry& TheRegistry() {
+    static Registry r;
+    return r;
+}
+std::string RegistryKey(std::string_view normalizedName, std::string_view library) {
+    std::string key(normalizedName);
+    key += '\n';
+    key += library;
+    return key;
+}
+}  // namespace
+
+void RegisterOps(const platform::detail::ObjectOps& ops) {
+    const auto& info = ops.info();
+    auto& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    r.byName.emplace(RegistryKey(info.normalized, info.simpleLibrary), &ops);
+}
+
+const platform::detail::ObjectOps* FindRegistered(std::string_view normalizedName,
+                                                  std::string_view library) {
+    auto& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.byName.find(RegistryKey(normalizedName, library));
+    return it == r.byName.end() ? nullptr : it->second;
+}
+
+namespace detail {
+
+namespace {
+constexpr std::string_view kCoreSuffix =
+    ", Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+}
+
+std::string FullLibraryName(std::string_view library) {
+    if (library.empty() || library.find(',') != std::string_view::npos) return std::string(library);
+    if (library == "mscorlib" || library == "System" || library == "System.Core")
+        return std::string(library) + std::string(kCoreSuffix);
+    return std::string(library) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+}
+
+std::string CoreQualified(std::string_view className) {
+    return std::string(className) + ", mscorlib" + std::string(kCoreSuffix);
+}
+
+TypeInfo ClassInfo(BinaryType bt, std::string className, std::string library) {
+    TypeInfo t;
+    t.binaryType = bt;
+    t.className = std::move(className);
+    t.library = std::move(library);
+    t.qualified = t.library.empty() ? CoreQualified(t.className) : t.className + ", " + t.library;
+    t.normalized = NormalizeTypeName(t.className);
+    t.simpleLibrary = std::string(SimpleLibraryName(t.library));
+    return t;
+}
+
+std::string GenericName(std::string_view generic, std::initializer_list<const TypeInfo*> args) {
+    std::string s(generic);
+    s += '[';
+    bool first = true;
+    for (const TypeInfo* a : args) {
+        if (!first) s += ',';
+        first = false;
+        s += '[';
+        s += a->qualified;
+        s += ']';
+    }
+    s += ']';
+    return s;
+}
+
+int32_t HashSize(size_t n) {
+    static constexpr int32_t primes[] = {
+        3,       7,       11,      17,      23,      29,      37,      47,      59,
+        71,      89,      107,     131,     163,     197,     239,     293,     353,
+        431,     521,     631,     761,     919,     1103,    1327,    1597,    1931,
+        2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
+        12143,   14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,
+        62851,   75431,   90523,   108631,  130363,  156437,  187751,  225307,  270371,
+        324449,  389357,  467237,  560689,  672827,  807403,  968897,  1162687, 1395263,
+        1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+    for (int32_t p : primes)
+        if (static_cast<size_t>(p) >= n) return p;
+    auto isPrime = [](size_t c) {
+        for (size_t d = 3; d * d <= c; d += 2)
+            if (c % d == 0) return false;
+        return true;
+    };
+    for (size_t c = n | 1;; c += 2)
+        if (isPrime(c)) return static_cast<int32_t>(c);
+}
+
+// ---- Writer -------------------------------------------------------------------------------
+
+void Writer::String(std::string_view s) {
+    auto len = static_cast<uint32_t>(s.size());
+    while (len >= 0x80) {
+        U8(static_cast<uint8_t>(len | 0x80));
+        len >>= 7;
+    }
+    U8(static_cast<uint8_t>(len));
+    out.insert(out.end(), s.begin(), s.end());
+}
+
+void Writer::Utf8Char(char16_t c) {
+    std::string s;
+    platform::detail::AppendUtf8(s, c);
+    out.insert(out.end(), s.begin(), s.end());
+}
+
+void Writer::Nulls(uint32_t& count) {
+    if (count == 1) {
+        Null();
+    } else if (count > 1 && count < 256) {
+        U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
+        U8(static_cast<uint8_t>(count));
+    } else if (count >= 256) {
+        U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
+        I32(static_cast<int32_t>(count));
+    }
+    count = 0;
+}
+
+void Writer::StringRecord(std::string_view s) {
+    U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
+    I32(NewId());
+    String(s);
+}
+
+int32_t Writer::LibraryId(const std::string& fullName) {
+    auto [it, isNew] = libraries_.try_emplace(fullName, 0);
+    if (isNew) {
+        it->second = NewId();
+        U8(static_cast<uint8_t>(RecordType::BinaryLibrary));
+        I32(it->second);
+        String(fullName);
+    }
+    return it->second;
+}
+
+void Writer::BeginClass(int32_t id, const ClassLayout& layout) {
+    if (auto it = metadata_.find(&layout); it != metadata_.end()) {
+        U8(static_cast<uint8_t>(RecordType::ClassWithId));
+        I32(id);
+        I32(it->second);
+        return;
+    }
+    // Every library the header names is declared before it.
+    int32_t lib = layout.library.empty() ? 0 : LibraryId(layout.library);
+    std::vector<int32_t> memberLibs(layout.memberTypes.size(), 0);
+    for (size_t i = 0; i < layout.memberTypes.size(); ++i)
+        if (layout.memberTypes[i]->binaryType == BinaryType::Class)
+            memberLibs[i] = LibraryId(layout.memberTypes[i]->library);
+    U8(static_cast<uint8_t>(lib ? RecordType::ClassWithMembersAndTypes
+                                : RecordType::SystemClassWithMembersAndTypes));
+    I32(id);
+    String(layout.name);
+    I32(static_cast<int32_t>(layout.memberNames.size()));
+    for (const auto& n : layout.memberNames) String(n);
+    for (const TypeInfo* t : layout.memberTypes) U8(static_cast<uint8_t>(t->binaryType));
+    for (size_t i = 0; i < layout.memberTypes.size(); ++i) {
+        const TypeInfo* t = layout.memberTypes[i];
+        switch (t->binaryType) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                U8(static_cast<uint8_t>(t->primitive));
+                break;
+            case BinaryType::SystemClass:
+                String(t->className);
+                break;
+            case BinaryType::Class:
+                String(t->className);
+                I32(memberLibs[i]);
+                break;
+            default:
+                break;
+        }
+    }
+    if (lib) I32(lib);
+    metadata_.emplace(&layout, id);
+}
+
+void Writer::BeginArrayOfClass(int32_t id, int32_t count, const TypeInfo& element) {
+    int32_t lib = element.binaryType == BinaryType::Class ? LibraryId(element.library) : 0;
+    U8(static_cast<uint8_t>(RecordType::BinaryArray));
+    I32(id);
+    U8(0);  // single-dimension
+    I32(1);
+    I32(count);
+    U8(static_cast<uint8_t>(element.binaryType));
+    switch (element.binaryType) {
+        case BinaryType::PrimitiveArray:
+            U8(static_cast<uint8_t>(element.primitive));
+            break;
+        case BinaryType::SystemClass:
+            String(element.className);
+            break;
+        case BinaryType::Class:
+            String(element.className);
+            I32(lib);
+            break;
+        default:
+            break;
+    }
+}
+
+int32_t Writer::SharedId(const void* p, bool& isNew) {
+    auto [it, inserted] = shared_.try_emplace(p, 0);
+    isNew = inserted;
+    if (inserted) it->second = NewId();
+    return it->second;
+}
+
+void Writer::Comparer(const ClassLayout& layout) {
+    // The reference collections share one comparer object per key type.
+    auto [it, isNew] = comparers_.try_emplace(&layout, 0);
+    if (!isNew) {
+        Ref(it->second);
+        return;
+    }
+    it->second = NewId();
+    Ref(it->second);
+    Schedule(it->second, &layout, [](Writer& w, int32_t id, const void* l) {
+        w.BeginClass(id, *static_cast<const ClassLayout*>(l));
+    });
+}
+
+void Writer::Begin(int32_t rootId) {
+    out.reserve(256);
+    U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
+    I32(rootId);
+    I32(-1);
+    I32(1);
+    I32(0);
+}
+
+void Writer::Finish() {
+    while (!queue_.empty()) {
+        Pending p = queue_.front();
+        queue_.pop_front();
+        p.fn(*this, p.id, p.obj);
+    }
+    U8(static_cast<uint8_t>(RecordType::MessageEnd));
+}
+
+// ---- Binder -------------------------------------------------------------------------------
+
+std::string Binder::Describe(const Value& v) const {
+    switch (v.kind) {
+        case Value::Kind::Null:
+            return "null";
+        case Value::Kind::Primitive:
+            return PrimitiveName(v.type);
+        case Value::Kind::Reference:
+            break;
+    }
+    const Node* n = tree_.Find(v.ref);
+    if (!n) return fmt::format("a reference to missing object {}", v.ref);
+    switch (n->kind) {
+        case Node::Kind::String:
+            return "a string";
+        case Node::Kind::Array:
+            return "an array";
+        case Node::Kind::Class:
+            break;
+    }
+    const ClassMeta& m = tree_.MetaOf(*n);
+    const std::string& lib = tree_.LibraryOf(m);
+    return lib.empty() ? m.name : fmt::format("{} of {}", m.name, SimpleLibraryName(lib));
+}
+
+const Node& Binder::Deref(const Value& v, const TypeInfo& expected) const {
+    if (v.kind != Value::Kind::Reference)
+        Fail(fmt::format("expected {}, found {}", expected.className, Describe(v)));
+    const Node* n = tree_.Find(v.ref);
+    if (!n) Fail(fmt::format("reference to missing object {}", v.ref));
+    return *n;
+}
+
+const Node& Binder::ClassNode(const Value& v, const TypeInfo& expected) const {
+    const Node& n = Deref(v, expected);
+    bool ok = n.kind == Node::Kind::Class;
+    if (ok && tree_.MetaOf(n).matched == &expected) return n;
+    if (ok) {
+        const ClassMeta& m = tree_.MetaOf(n);
+        std::string_view lib = SimpleLibraryName(tree_.LibraryOf(m));
+        if (lib == "mscorlib") lib = "";
+        ok = m.normalizedName == expected.normalized &&
+             lib == (expected.simpleLibrary == "mscorlib" ? "" : expected.simpleLibrary);
+    }
+    if (ok) tree_.MetaOf(n).matched = &expected;
+    if (!ok) {
+        std::string want =
+            expected.simpleLibrary.empty()
+                ? expected.className
+                : fmt::format("{} of {}", expected.className, expected.simpleLibrary);
+        Fail(fmt::format("expected {}, found {}", want, Describe(v)));
+    }
+    return n;
+}
+
+const Node& Binder::ArrayNode(const Value& v, const TypeInfo& expected) const {
+    const Node& n = Deref(v, expected);
+    if (n.kind != Node::Kind::Array)
+        Fail(fmt::format("expected {}, found {}", expected.className, Describe(v)));
+    return n;
+}
+
+void Binder::ExpectPrimitive(const Value& v, PrimitiveType t) const {
+    if (v.kind != Value::Kind::Primitive || v.type != t)
+        Fail(fmt::format("expected {}, found {}", PrimitiveName(t), Describe(v)));
+}
+
+const std::vector<int>& Binder::MemberMap(const ClassMeta& meta, const ClassLayout& layout) {
+    for (const auto& [key, map] : meta.memberMaps)
+        if (key == &layout) return map;
+    std::vector<int> map;
+    map.reserve(layout.memberNames.size());
+    for (const auto& name : layout.memberNames) map.push_back(meta.IndexOf(name));
+    return meta.memberMaps.emplace_back(&layout, std::move(map)).second;
+}
+
+int32_t Binder::Int32Member(const Node& n, const char* name) const {
+    int idx = tree_.MetaOf(n).IndexOf(name);
+    if (idx < 0) Fail(fmt::format("member {} missing", name));
+    const Value& v = n.values[idx];
+    ExpectPrimitive(v, PrimitiveType::Int32);
+    return static_cast<int32_t>(v.bits);
+}
+
+void BindObject(Binder& b, const Value& v, Object& out) {
+    switch (v.kind) {
+        case Value::Kind::Null:
+            out = Object();
+            return;
+        case Value::Kind::Primitive:
+            switch (v.type) {
+                case PrimitiveType::Boolean:
+                    out = Object(PrimitiveValue<bool>(b, v));
+                    return;
+                case PrimitiveType::Byte:
+                    out = Object(PrimitiveValue<uint8_t>(b, v));
+                    return;
+                case PrimitiveType::SByte:
+                    out = Object(PrimitiveValue<int8_t>(b, v));
+                    return;
+                case PrimitiveType::Char:
+                    out = Object(PrimitiveValue<char16_t>(b, v));
+                    return;
+                case PrimitiveType::Decimal:
+                    out = Object(PrimitiveValue<Decimal>(b, v));
+                    return;
+                case PrimitiveType::Double:
+                    out = Object(PrimitiveValue<double>(b, v));
+                    return;
+                case PrimitiveType::Int16:
+                    out = Object(PrimitiveValue<int16_t>(b, v));
+                    return;
+                case PrimitiveType::Int32:
+                    out = Object(PrimitiveValue<int32_t>(b, v));
+                    return;
+                case PrimitiveType::Int64:
+                    out = Object(PrimitiveValue<int64_t>(b, v));
+                    return;
+                case PrimitiveType::Single:
+                    out = Object(PrimitiveValue<float>(b, v));
+                    return;
+                case PrimitiveType::TimeSpan:
+                    out = Object(PrimitiveValue<TimeSpan>(b, v));
+                    return;
+                case PrimitiveType::DateTime:
+                    out = Object(PrimitiveValue<DateTime>(b, v));
+                    return;
+                case PrimitiveType::UInt16:
+                    out = Object(PrimitiveValue<uint16_t>(b, v));
+                    return;
+                case PrimitiveType::UInt32:
+                    out = Object(PrimitiveValue<uint32_t>(b, v));
+                    return;
+                case PrimitiveType::UInt64:
+                    out = Object(PrimitiveValue<uint64_t>(b, v));
+                    return;
+                default:
+                    b.Fail("invalid primitive");
+            }
+        case Value::Kind::Reference:
+            break;
+    }
+    static const TypeInfo anyObject = ClassInfo(BinaryType::Object, "System.Object", "");
+    const Node& n = b.Deref(v, anyObject);
+    if (n.kind == Node::Kind::String) {
+        out = Object(std::string(n.text));
+        return;
+    }
+    const platform::detail::ObjectOps* ops = nullptr;
+    if (n.kind == Node::Kind::Class) {
+        const ClassMeta& m = b.tree().MetaOf(n);
+        std::string_view lib = SimpleLibraryName(b.tree().LibraryOf(m));
+        ops = FindRegistered(m.normalizedName, lib);
+        if (!ops && lib == "mscorlib") ops = FindRegistered(m.normalizedName, "");
+        if (!ops)
+            b.Fail(fmt::format("unknown class {}{}{}", m.name, lib.empty() ? "" : " of ", lib));
+    } else {
+        b.Fail("an array in an object member is not a registered type");
+    }
+    if (auto it = b.shared.find(v.ref); it != b.shared.end()) {
+        if (it->second.type != ops->type) b.Fail("one object read as two types");
+        out = Object::FromRaw(it->second.ptr, *ops);
+        return;
+    }
+    std::shared_ptr<void> p = ops->make();
+    b.shared.emplace(v.ref, Binder::SharedEntry{p, ops->type});
+    ops->bind(b, v, p.get());
+    out = Object::FromRaw(std::move(p), *ops);
+}
+
+void Rethrow(const PathError& e, std::string_view root) {
+    std::string path = platform::detail::JoinPath(e.path);
+    throw FormatError(
+        fmt::format("save stream: {}{}{}: {}", root, path.empty() ? "" : ".", path, e.message));
+}
+
+}  // namespace detail
+}  // namespace nrbf
+}  // namespace dusk::platform

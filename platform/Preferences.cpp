@@ -1,0 +1,155 @@
+#include "platform/Preferences.h"
+
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Reset.h"
+#include "platform/DataFolder.h"
+
+namespace dusk::platform {
+
+namespace {
+
+using Value = std::variant<std::string, int32_t, float>;
+
+struct Store {
+    std::mutex mutex;
+    bool loaded = false;
+    bool dirty = false;
+    std::map<std::string, Value, std::less<>> values;
+
+    void LoadLocked() {
+        if (loaded) return;
+        loaded = true;
+        values.clear();
+        dirty = false;
+        auto path = Preferences::FilePath();
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return;
+        try {
+            auto bytes = ReadFileBytes(path, 16u << 20);
+            auto j = nlohmann::json::parse(bytes.begin(), bytes.end());
+            if (!j.is_object()) throw std::runtime_error("not a JSON object");
+            for (auto& [k, v] : j.items()) {
+                if (v.is_string())
+                    values[k] = v.get<std::string>();
+                else if (v.is_number_integer() && v >= INT32_MIN && v <= INT32_MAX)
+                    values[k] = v.get<int32_t>();
+                else if (v.is_number())
+                    values[k] = v.get<float>();
+            }
+        } catch (const std::exception& e) {
+            values.clear();
+            engine::Log::Error("preferences: {} is unreadable ({}); starting empty", path.string(),
+                               e.what());
+        }
+    }
+};
+
+Store& TheStore() {
+    static Store store;
+    static const bool reset = engine::OnProcessReset([] {
+        std::lock_guard lock(store.mutex);
+        store.loaded = false;
+        store.dirty = false;
+        store.values.clear();
+    });
+    (void)reset;
+    return store;
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.LoadLocked();
+    s.values[std::string(key)] = std::move(value);
+    s.dirty = true;
+}
+
+template <class T, class F>
+T Get(std::string_view key, F fallback) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.LoadLocked();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return T(fallback);
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return T(fallback);
+}
+
+}  // namespace
+
+std::filesystem::path Preferences::FilePath() {
+    return DataFolder::PathOf("preferences.json");
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Get<std::string>(key, fallback);
+}
+void Preferences::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+int32_t Preferences::GetInt(std::string_view key, int32_t fallback) {
+    return Get<int32_t>(key, fallback);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Get<float>(key, fallback);
+}
+
+bool Preferences::Has(std::string_view key) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.LoadLocked();
+    return s.values.find(key) != s.values.end();
+}
+
+void Preferences::Delete(std::string_view key) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.LoadLocked();
+    if (auto it = s.values.find(key); it != s.values.end()) {
+        s.values.erase(it);
+        s.dirty = true;
+    }
+}
+
+void Preferences::DeleteAll() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.LoadLocked();
+    s.values.clear();
+    s.dirty = true;
+}
+
+bool Preferences::Flush() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.LoadLocked();
+    if (!s.dirty) return true;
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& entry : s.values)
+        std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
+    try {
+        WriteFileAtomically(FilePath(),
+                            j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
+    } catch (const std::exception& e) {
+        engine::Log::Error("preferences: {}", e.what());
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+}  // namespace dusk::platform

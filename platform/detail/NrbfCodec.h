@@ -1,0 +1,745 @@
+#pragma once
+// The binary save stream's writer and binder over record descriptions. Layout follows the
+// reference formatter: the root record, then every referenced object in the order it was
+// first referenced; value types (value records, enums, dictionary pairs) inline with
+// negative ids; a class's metadata once, then ClassWithId; libraries before their first use;
+// strings in place; runs of nulls in arrays folded.
+#include <cstring>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/FormatError.h"
+#include "platform/Object.h"
+#include "platform/detail/Traits.h"
+
+namespace dusk::platform::nrbf::detail {
+
+using platform::detail::IsArray;
+using platform::detail::IsList;
+using platform::detail::IsMap;
+using platform::detail::IsOptional;
+using platform::detail::IsSet;
+using platform::detail::IsShared;
+using platform::detail::IsStack;
+using platform::detail::IsValueRecord;
+using platform::detail::kNullable;
+using platform::detail::kObject;
+using platform::detail::kPrimitive;
+using platform::detail::kString;
+using platform::detail::PrimitiveOf;
+
+// How a type is declared in the stream.
+struct TypeInfo {
+    BinaryType binaryType = BinaryType::Object;
+    PrimitiveType primitive = PrimitiveType::None;
+    std::string className;      // Class, SystemClass
+    std::string library;        // full library name; "" for the core library
+    std::string qualified;      // assembly-qualified name, for generic arguments
+    std::string normalized;     // className without versions, to match what a stream holds
+    std::string simpleLibrary;  // "" for the core library
+};
+
+std::string FullLibraryName(std::string_view library);
+std::string CoreQualified(std::string_view className);  // "System.Int32, mscorlib, ..."
+std::string GenericName(std::string_view generic, std::initializer_list<const TypeInfo*> args);
+TypeInfo ClassInfo(BinaryType bt, std::string className, std::string library);
+// The smallest hash-table size the reference collections would use for n entries.
+int32_t HashSize(size_t n);
+
+// Member names and types of a stored class, built once per type (and variant).
+struct ClassLayout {
+    std::string name;
+    std::string library;
+    std::vector<std::string> memberNames;
+    std::vector<const TypeInfo*> memberTypes;
+};
+
+class Writer {
+  public:
+    using ObjectFn = void (*)(Writer&, int32_t, const void*);
+
+    std::vector<uint8_t> out;
+
+    void U8(uint8_t v) { out.push_back(v); }
+    template <class T>
+    void Raw(T v) {
+        size_t n = out.size();
+        out.resize(n + sizeof(T));
+        std::memcpy(out.data() + n, &v, sizeof(T));
+    }
+    void I32(int32_t v) { Raw(v); }
+    void String(std::string_view s);
+    void Utf8Char(char16_t c);
+
+    int32_t NewId() { return nextId_++; }
+    void Ref(int32_t id) {
+        U8(static_cast<uint8_t>(RecordType::MemberReference));
+        I32(id);
+    }
+    void Null() { U8(static_cast<uint8_t>(RecordType::ObjectNull)); }
+    void Nulls(uint32_t& count);
+    void StringRecord(std::string_view s);
+    // Writes the class header, or ClassWithId when the layout was written before.
+    void BeginClass(int32_t id, const ClassLayout& layout);
+    // Schedules an object to be written after the current ones.
+    void Schedule(int32_t id, const void* obj, ObjectFn fn) { queue_.push_back({id, obj, fn}); }
+    // The id of a shared object already written, or a new one (and `isNew`).
+    int32_t SharedId(const void* p, bool& isNew);
+    void Comparer(const ClassLayout& layout);
+    // A BinaryArray header for elements that are not primitives, strings or objects.
+    void BeginArrayOfClass(int32_t id, int32_t count, const TypeInfo& element);
+    void Begin(int32_t rootId);
+    void Finish();
+
+  private:
+    int32_t LibraryId(const std::string& fullName);
+    struct Pending {
+        int32_t id;
+        const void* obj;
+        ObjectFn fn;
+    };
+    int32_t nextId_ = 1;
+    std::deque<Pending> queue_;
+    std::unordered_map<std::string, int32_t> libraries_;
+    std::unordered_map<const ClassLayout*, int32_t> metadata_;
+    std::unordered_map<const void*, int32_t> shared_;
+    std::unordered_map<const ClassLayout*, int32_t> comparers_;
+};
+
+using platform::detail::PathError;
+
+class Binder {
+  public:
+    explicit Binder(const Tree& tree) : tree_(tree) {}
+    const Tree& tree() const { return tree_; }
+
+    [[noreturn]] void Fail(std::string message) const { throw PathError{std::move(message), {}}; }
+    std::string Describe(const Value& v) const;
+
+    // The node `v` refers to; fails for null, primitives and dangling references.
+    const Node& Deref(const Value& v, const TypeInfo& expected) const;
+    const Node& ClassNode(const Value& v, const TypeInfo& expected) const;
+    const Node& ArrayNode(const Value& v, const TypeInfo& expected) const;
+    void ExpectPrimitive(const Value& v, PrimitiveType t) const;
+    // Position of each of a layout's members in a stored class (-1 when absent).
+    const std::vector<int>& MemberMap(const ClassMeta& meta, const ClassLayout& layout);
+    int32_t Int32Member(const Node& n, const char* name) const;
+
+    void Enter() {
+        if (++depth_ > kMaxDepth) Fail("objects nested too deeply");
+    }
+    void Leave() { --depth_; }
+
+    struct SharedEntry {
+        std::shared_ptr<void> ptr;
+        std::type_index type;
+    };
+    std::unordered_map<int32_t, SharedEntry> shared;
+
+  private:
+    static constexpr uint32_t kMaxDepth = 100;
+    const Tree& tree_;
+    uint32_t depth_ = 0;
+};
+
+// ---- type information ---------------------------------------------------------------------
+
+template <class T>
+const TypeInfo& Info();
+
+template <class T>
+TypeInfo MakeInfo() {
+    if constexpr (kPrimitive<T>) {
+        static constexpr const char* names[] = {"",
+                                                "System.Boolean",
+                                                "System.Byte",
+                                                "System.Char",
+                                                "",
+                                                "System.Decimal",
+                                                "System.Double",
+                                                "System.Int16",
+                                                "System.Int32",
+                                                "System.Int64",
+                                                "System.SByte",
+                                                "System.Single",
+                                                "System.TimeSpan",
+                                                "System.DateTime",
+                                                "System.UInt16",
+                                                "System.UInt32",
+                                                "System.UInt64"};
+        TypeInfo t =
+            ClassInfo(BinaryType::Primitive, names[static_cast<int>(PrimitiveOf<T>())], "");
+        t.primitive = PrimitiveOf<T>();
+        return t;
+    } else if constexpr (kString<T>) {
+        return ClassInfo(BinaryType::String, "System.String", "");
+    } else if constexpr (kObject<T>) {
+        return ClassInfo(BinaryType::Object, "System.Object", "");
+    } else if constexpr (IsShared<T>::value) {
+        using V = typename T::element_type;
+        static_assert(DescribedRecord<V> && !IsValueRecord<V>(),
+                      "shared_ptr members hold class records");
+        return Info<std::remove_cv_t<V>>();
+    } else if constexpr (IsOptional<T>::value) {
+        using V = typename T::value_type;
+        static_assert(!kPrimitive<V> && !IsValueRecord<V>() && !DescribedEnum<V>,
+                      "optional members hold strings, records or containers");
+        return Info<V>();
+    } else if constexpr (DescribedRecord<T> || DescribedEnum<T>) {
+        constexpr RecordName n = RecordNameOf<T>();
+        return ClassInfo(BinaryType::Class, std::string(n.className), FullLibraryName(n.library));
+    } else if constexpr (IsList<T>::value) {
+        return ClassInfo(
+            BinaryType::SystemClass,
+            GenericName("System.Collections.Generic.List`1", {&Info<typename T::value_type>()}),
+            "");
+    } else if constexpr (IsArray<T>::value) {
+        const TypeInfo& e = Info<typename T::value_type>();
+        TypeInfo t;
+        switch (e.binaryType) {
+            case BinaryType::Primitive:
+                t = ClassInfo(BinaryType::PrimitiveArray, e.className + "[]", "");
+                t.primitive = e.primitive;
+                return t;
+            case BinaryType::String:
+                return ClassInfo(BinaryType::StringArray, "System.String[]", "");
+            case BinaryType::Object:
+                return ClassInfo(BinaryType::ObjectArray, "System.Object[]", "");
+            case BinaryType::Class:
+                return ClassInfo(BinaryType::Class, e.className + "[]", e.library);
+            default:
+                return ClassInfo(BinaryType::SystemClass, e.className + "[]", "");
+        }
+    } else if constexpr (IsSet<T>::value) {
+        return ClassInfo(
+            BinaryType::Class,
+            GenericName("System.Collections.Generic.HashSet`1", {&Info<typename T::value_type>()}),
+            FullLibraryName("System.Core"));
+    } else if constexpr (IsStack<T>::value) {
+        return ClassInfo(
+            BinaryType::Class,
+            GenericName("System.Collections.Generic.Stack`1", {&Info<typename T::value_type>()}),
+            FullLibraryName("System"));
+    } else if constexpr (IsMap<T>::value) {
+        using K = std::remove_cv_t<typename T::value_type::first_type>;
+        using V = typename T::value_type::second_type;
+        return ClassInfo(
+            BinaryType::SystemClass,
+            GenericName("System.Collections.Generic.Dictionary`2", {&Info<K>(), &Info<V>()}), "");
+    } else {
+        static_assert(sizeof(T) == 0, "this type has no place in the save stream");
+    }
+}
+
+template <class T>
+const TypeInfo& Info() {
+    static const TypeInfo info = MakeInfo<T>();
+    return info;
+}
+
+template <class K, class V>
+struct PairOf {};  // a dictionary's stored pair
+
+template <class K, class V>
+const TypeInfo& PairInfo() {
+    static const TypeInfo info = ClassInfo(
+        BinaryType::SystemClass,
+        GenericName("System.Collections.Generic.KeyValuePair`2", {&Info<K>(), &Info<V>()}), "");
+    return info;
+}
+template <class K, class V>
+const TypeInfo& PairArrayInfo() {
+    static const TypeInfo info =
+        ClassInfo(BinaryType::SystemClass, PairInfo<K, V>().className + "[]", "");
+    return info;
+}
+
+// ---- layouts ----------------------------------------------------------------------------
+
+template <class T>
+const ClassLayout& RecordLayout() {
+    static const ClassLayout layout = [] {
+        ClassLayout l;
+        const TypeInfo& self = Info<T>();
+        l.name = self.className;
+        l.library = self.library;
+        if constexpr (DescribedEnum<T>) {
+            l.memberNames.push_back("value__");
+            l.memberTypes.push_back(&Info<std::underlying_type_t<T>>());
+        } else {
+            boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) {
+                using M = platform::MemberType<T, decltype(d)>;
+                l.memberNames.emplace_back(StoredMemberName<T>(d.name));
+                l.memberTypes.push_back(&Info<M>());
+            });
+        }
+        return l;
+    }();
+    return layout;
+}
+
+inline ClassLayout MakeLayout(const TypeInfo& self,
+                              std::initializer_list<std::pair<const char*, const TypeInfo*>> m) {
+    ClassLayout l;
+    l.name = self.className;
+    l.library = self.library;
+    for (auto& [name, type] : m) {
+        l.memberNames.emplace_back(name);
+        l.memberTypes.push_back(type);
+    }
+    return l;
+}
+
+template <class K>
+const ClassLayout& ComparerLayout() {
+    static const ClassLayout layout = [] {
+        const char* kind = "System.Collections.Generic.GenericEqualityComparer`1";
+        if constexpr (DescribedEnum<K>)
+            kind = "System.Collections.Generic.EnumEqualityComparer`1";
+        else if constexpr (DescribedRecord<K>)
+            kind = "System.Collections.Generic.ObjectEqualityComparer`1";
+        TypeInfo t = ClassInfo(BinaryType::SystemClass, GenericName(kind, {&Info<K>()}), "");
+        return MakeLayout(t, {});
+    }();
+    return layout;
+}
+template <class K>
+const TypeInfo& ComparerInfo() {
+    static const TypeInfo info = ClassInfo(BinaryType::SystemClass, ComparerLayout<K>().name, "");
+    return info;
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+template <class T>
+void WriteMember(Writer& w, const T& v);
+template <class T>
+void WriteObject(Writer& w, int32_t id, const T& v);
+
+template <class T>
+void ObjectThunk(Writer& w, int32_t id, const void* p) {
+    WriteObject(w, id, *static_cast<const T*>(p));
+}
+
+template <class T>
+void WritePrimitive(Writer& w, const T& v) {
+    if constexpr (std::is_same_v<T, bool>)
+        w.U8(v ? 1 : 0);
+    else if constexpr (std::is_same_v<T, char16_t>)
+        w.Utf8Char(v);
+    else if constexpr (std::is_same_v<T, Decimal>)
+        w.String(v.ToString());
+    else if constexpr (std::is_same_v<T, DateTime>)
+        w.Raw<int64_t>(v.ToBinary());
+    else if constexpr (std::is_same_v<T, TimeSpan>)
+        w.Raw<int64_t>(v.ticks);
+    else
+        w.Raw<T>(v);
+}
+
+template <class E, class Range>
+void WriteElements(Writer& w, const Range& items) {
+    if constexpr (kPrimitive<E>) {
+        for (const auto& e : items) WritePrimitive<E>(w, e);
+    } else {
+        uint32_t nulls = 0;
+        for (const auto& e : items) {
+            if constexpr (kNullable<E>) {
+                if (!e) {
+                    ++nulls;
+                    continue;
+                }
+            }
+            w.Nulls(nulls);
+            WriteMember<E>(w, e);
+        }
+        w.Nulls(nulls);
+    }
+}
+
+// An array object of `count` elements of type E.
+template <class E, class Range>
+void WriteArray(Writer& w, int32_t id, const Range& items, size_t count) {
+    const TypeInfo& e = Info<E>();
+    auto n = static_cast<int32_t>(count);
+    if (e.binaryType == BinaryType::Primitive) {
+        w.U8(static_cast<uint8_t>(RecordType::ArraySinglePrimitive));
+        w.I32(id);
+        w.I32(n);
+        w.U8(static_cast<uint8_t>(e.primitive));
+    } else if (e.binaryType == BinaryType::String || e.binaryType == BinaryType::Object) {
+        w.U8(static_cast<uint8_t>(e.binaryType == BinaryType::String
+                                      ? RecordType::ArraySingleString
+                                      : RecordType::ArraySingleObject));
+        w.I32(id);
+        w.I32(n);
+    } else {
+        // The element's library is declared before the array names it.
+        w.BeginArrayOfClass(id, n, e);
+    }
+    WriteElements<E>(w, items);
+}
+
+template <class E>
+void ArrayThunk(Writer& w, int32_t id, const void* p) {
+    const auto& v = *static_cast<const std::vector<E>*>(p);
+    WriteArray<E>(w, id, v, v.size());
+}
+template <class S>
+void SetArrayThunk(Writer& w, int32_t id, const void* p) {
+    const auto& v = *static_cast<const S*>(p);
+    WriteArray<typename S::value_type>(w, id, v, v.size());
+}
+template <class S>
+void StackArrayThunk(Writer& w, int32_t id, const void* p) {
+    const auto& items = platform::detail::StackItems(*static_cast<const S*>(p));
+    WriteArray<typename S::value_type>(w, id, items, items.size());
+}
+
+template <class M>
+void PairArrayThunk(Writer& w, int32_t id, const void* p) {
+    using K = std::remove_cv_t<typename M::value_type::first_type>;
+    using V = typename M::value_type::second_type;
+    const auto& m = *static_cast<const M*>(p);
+    static const ClassLayout layout =
+        MakeLayout(PairInfo<K, V>(), {{"key", &Info<K>()}, {"value", &Info<V>()}});
+    w.BeginArrayOfClass(id, static_cast<int32_t>(m.size()), PairInfo<K, V>());
+    for (const auto& [k, v] : m) {
+        w.BeginClass(-w.NewId(), layout);
+        WriteMember<K>(w, k);
+        WriteMember<V>(w, v);
+    }
+}
+
+template <class T>
+void WriteMember(Writer& w, const T& v) {
+    if constexpr (kPrimitive<T>) {
+        WritePrimitive(w, v);
+    } else if constexpr (kString<T>) {
+        w.StringRecord(v);
+    } else if constexpr (IsOptional<T>::value) {
+        if (!v)
+            w.Null();
+        else
+            WriteMember(w, *v);
+    } else if constexpr (IsShared<T>::value) {
+        if (!v) {
+            w.Null();
+            return;
+        }
+        bool isNew = false;
+        int32_t id = w.SharedId(v.get(), isNew);
+        w.Ref(id);
+        if (isNew) w.Schedule(id, v.get(), &ObjectThunk<typename T::element_type>);
+    } else if constexpr (kObject<T>) {
+        if (!v)
+            w.Null();
+        else
+            v.ops()->writeMember(w, v.raw());
+    } else if constexpr (IsValueRecord<T>() || DescribedEnum<T>) {
+        WriteObject(w, -w.NewId(), v);
+    } else {
+        int32_t id = w.NewId();
+        w.Ref(id);
+        w.Schedule(id, &v, &ObjectThunk<T>);
+    }
+}
+
+template <class T>
+void WriteObject(Writer& w, int32_t id, const T& v) {
+    if constexpr (kString<T>) {
+        w.U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
+        w.I32(id);
+        w.String(v);
+    } else if constexpr (DescribedEnum<T>) {
+        w.BeginClass(id, RecordLayout<T>());
+        WritePrimitive(w, static_cast<std::underlying_type_t<T>>(v));
+    } else if constexpr (DescribedRecord<T>) {
+        w.BeginClass(id, RecordLayout<T>());
+        boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) {
+            using M = platform::MemberType<T, decltype(d)>;
+            WriteMember<M>(w, v.*d.pointer);
+        });
+    } else if constexpr (IsList<T>::value || IsArray<T>::value) {
+        using E = typename T::value_type;
+        if constexpr (IsArray<T>::value) {
+            WriteArray<E>(w, id, v, v.size());
+        } else {
+            static const ClassLayout layout =
+                MakeLayout(Info<T>(), {{"_items", &Info<Array<E>>()},
+                                       {"_size", &Info<int32_t>()},
+                                       {"_version", &Info<int32_t>()}});
+            w.BeginClass(id, layout);
+            int32_t items = w.NewId();
+            w.Ref(items);
+            w.Schedule(items, &v, &ArrayThunk<E>);
+            w.I32(static_cast<int32_t>(v.size()));
+            w.I32(static_cast<int32_t>(v.size()));
+        }
+    } else if constexpr (IsStack<T>::value) {
+        using E = typename T::value_type;
+        static const ClassLayout layout = MakeLayout(Info<T>(), {{"_array", &Info<Array<E>>()},
+                                                                 {"_size", &Info<int32_t>()},
+                                                                 {"_version", &Info<int32_t>()}});
+        w.BeginClass(id, layout);
+        int32_t items = w.NewId();
+        w.Ref(items);
+        w.Schedule(items, &v, &StackArrayThunk<T>);
+        w.I32(static_cast<int32_t>(v.size()));
+        w.I32(static_cast<int32_t>(v.size()));
+    } else if constexpr (IsSet<T>::value) {
+        using E = typename T::value_type;
+        // An empty set is stored as a new one: no element array at all.
+        static const ClassLayout full = MakeLayout(Info<T>(), {{"Version", &Info<int32_t>()},
+                                                               {"Comparer", &ComparerInfo<E>()},
+                                                               {"Capacity", &Info<int32_t>()},
+                                                               {"Elements", &Info<Array<E>>()}});
+        static const ClassLayout empty = MakeLayout(Info<T>(), {{"Version", &Info<int32_t>()},
+                                                                {"Comparer", &ComparerInfo<E>()},
+                                                                {"Capacity", &Info<int32_t>()}});
+        w.BeginClass(id, v.empty() ? empty : full);
+        w.I32(static_cast<int32_t>(v.size()));
+        w.Comparer(ComparerLayout<E>());
+        w.I32(v.empty() ? 0 : HashSize(v.size()));
+        if (!v.empty()) {
+            int32_t items = w.NewId();
+            w.Ref(items);
+            w.Schedule(items, &v, &SetArrayThunk<T>);
+        }
+    } else if constexpr (IsMap<T>::value) {
+        using K = std::remove_cv_t<typename T::value_type::first_type>;
+        using V = typename T::value_type::second_type;
+        static const ClassLayout full =
+            MakeLayout(Info<T>(), {{"Version", &Info<int32_t>()},
+                                   {"Comparer", &ComparerInfo<K>()},
+                                   {"HashSize", &Info<int32_t>()},
+                                   {"KeyValuePairs", &PairArrayInfo<K, V>()}});
+        static const ClassLayout empty = MakeLayout(Info<T>(), {{"Version", &Info<int32_t>()},
+                                                                {"Comparer", &ComparerInfo<K>()},
+                                                                {"HashSize", &Info<int32_t>()}});
+        w.BeginClass(id, v.empty() ? empty : full);
+        w.I32(static_cast<int32_t>(v.size()));
+        w.Comparer(ComparerLayout<K>());
+        w.I32(v.empty() ? 0 : HashSize(v.size()));
+        if (!v.empty()) {
+            int32_t items = w.NewId();
+            w.Ref(items);
+            w.Schedule(items, &v, &PairArrayThunk<T>);
+        }
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+        WriteObject(w, id, *v);
+    } else if constexpr (kPrimitive<T> || kObject<T>) {
+        throw FormatError("save stream: a primitive or object cannot stand alone");
+    } else {
+        static_assert(sizeof(T) == 0, "this type cannot be a stream object");
+    }
+}
+
+// ---- binding ------------------------------------------------------------------------------
+
+template <class T>
+void Bind(Binder& b, const Value& v, T& out);
+void BindObject(Binder& b, const Value& v, Object& out);
+
+template <class T>
+T PrimitiveValue(Binder& b, const Value& v) {
+    b.ExpectPrimitive(v, PrimitiveOf<T>());
+    if constexpr (std::is_same_v<T, bool>) {
+        return v.bits != 0;
+    } else if constexpr (std::is_same_v<T, char16_t>) {
+        if (v.bits > 0xffff) b.Fail("char out of range");
+        return static_cast<char16_t>(v.bits);
+    } else if constexpr (std::is_same_v<T, Decimal>) {
+        try {
+            return Decimal::Parse(b.tree().decimals[v.bits]);
+        } catch (const std::exception& e) {
+            b.Fail(e.what());
+        }
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        try {
+            return DateTime::FromBinary(static_cast<int64_t>(v.bits));
+        } catch (const std::exception& e) {
+            b.Fail(e.what());
+        }
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        return TimeSpan{static_cast<int64_t>(v.bits)};
+    } else if constexpr (std::is_floating_point_v<T>) {
+        T f;
+        std::memcpy(&f, &v.bits, sizeof(T));
+        return f;
+    } else {
+        return static_cast<T>(v.bits);
+    }
+}
+
+// Binds the element at `i` of an array node, naming the position on failure.
+template <class T>
+void BindElement(Binder& b, const Node& arr, size_t i, T& out) {
+    try {
+        Bind(b, arr.values[i], out);
+    } catch (PathError& e) {
+        e.path.push_back("[" + std::to_string(i) + "]");
+        throw;
+    }
+}
+
+template <class T>
+const Node& MemberArray(Binder& b, const Node& n, const char* member, int32_t& size) {
+    const ClassMeta& meta = b.tree().MetaOf(n);
+    int items = meta.IndexOf(member);
+    if (items < 0) b.Fail(std::string("member ") + member + " missing");
+    const Node& arr = b.ArrayNode(n.values[items], Info<Array<T>>());
+    size = b.Int32Member(n, "_size");
+    if (size < 0 || static_cast<size_t>(size) > arr.values.size())
+        b.Fail("size " + std::to_string(size) + " outside its array");
+    return arr;
+}
+
+template <class T>
+void BindRecordMembers(Binder& b, const Node& n, T& out) {
+    const std::vector<int>& map = b.MemberMap(b.tree().MetaOf(n), RecordLayout<T>());
+    size_t i = 0;
+    boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) {
+        int idx = map[i++];
+        if (idx < 0) return;  // absent members keep their defaults
+        try {
+            Bind(b, n.values[idx], out.*d.pointer);
+        } catch (PathError& e) {
+            e.path.emplace_back(StoredMemberName<T>(d.name));
+            throw;
+        }
+    });
+}
+
+template <class T>
+void Bind(Binder& b, const Value& v, T& out) {
+    if constexpr (kPrimitive<T>) {
+        out = PrimitiveValue<T>(b, v);
+    } else if constexpr (kString<T>) {
+        if (v.IsNull()) {
+            out.clear();
+            return;
+        }
+        const Node& n = b.Deref(v, Info<T>());
+        if (n.kind != Node::Kind::String) b.Fail("expected a string, found " + b.Describe(v));
+        out = n.text;
+    } else if constexpr (IsOptional<T>::value) {
+        if (v.IsNull()) {
+            out.reset();
+            return;
+        }
+        typename T::value_type x{};
+        Bind(b, v, x);
+        out = std::move(x);
+    } else if constexpr (IsShared<T>::value) {
+        using R = typename T::element_type;
+        if (v.IsNull()) {
+            out.reset();
+            return;
+        }
+        b.ClassNode(v, Info<R>());
+        if (auto it = b.shared.find(v.ref); it != b.shared.end()) {
+            if (it->second.type != typeid(R)) b.Fail("one object read as two types");
+            out = std::static_pointer_cast<R>(it->second.ptr);
+            return;
+        }
+        auto p = std::make_shared<R>();
+        b.shared.emplace(v.ref, Binder::SharedEntry{p, typeid(R)});
+        Bind(b, v, *p);
+        out = std::move(p);
+    } else if constexpr (kObject<T>) {
+        BindObject(b, v, out);
+    } else if constexpr (DescribedEnum<T>) {
+        const Node& n = b.ClassNode(v, Info<T>());
+        int idx = b.tree().MetaOf(n).IndexOf("value__");
+        if (idx < 0) b.Fail("enum without value__");
+        const Value& x = n.values[idx];
+        if (x.kind != Value::Kind::Primitive) b.Fail("enum value is not a number");
+        out = static_cast<T>(PrimitiveValue<std::underlying_type_t<T>>(b, x));
+    } else if constexpr (DescribedRecord<T>) {
+        if (v.IsNull()) return;  // no object: the record keeps its defaults
+        const Node& n = b.ClassNode(v, Info<T>());
+        b.Enter();
+        BindRecordMembers(b, n, out);
+        b.Leave();
+    } else if constexpr (IsArray<T>::value) {
+        out.clear();
+        if (v.IsNull()) return;
+        const Node& arr = b.ArrayNode(v, Info<T>());
+        b.Enter();
+        out.reserve(arr.values.size());
+        for (size_t i = 0; i < arr.values.size(); ++i) {
+            typename T::value_type e{};
+            BindElement(b, arr, i, e);
+            out.push_back(std::move(e));
+        }
+        b.Leave();
+    } else if constexpr (IsList<T>::value || IsStack<T>::value) {
+        using E = typename T::value_type;
+        out = T{};
+        if (v.IsNull()) return;
+        const Node& n = b.ClassNode(v, Info<T>());
+        b.Enter();
+        int32_t size = 0;
+        const Node& arr = MemberArray<E>(b, n, IsList<T>::value ? "_items" : "_array", size);
+        if constexpr (IsList<T>::value) out.reserve(size);
+        for (int32_t i = 0; i < size; ++i) {
+            E e{};
+            BindElement(b, arr, i, e);
+            if constexpr (IsList<T>::value)
+                out.push_back(std::move(e));
+            else
+                out.push(std::move(e));
+        }
+        b.Leave();
+    } else if constexpr (IsSet<T>::value || IsMap<T>::value) {
+        out.clear();
+        if (v.IsNull()) return;
+        const Node& n = b.ClassNode(v, Info<T>());
+        b.Enter();
+        const ClassMeta& meta = b.tree().MetaOf(n);
+        int idx = meta.IndexOf(IsSet<T>::value ? "Elements" : "KeyValuePairs");
+        if (idx >= 0 && !n.values[idx].IsNull()) {
+            if constexpr (IsSet<T>::value) {
+                using E = typename T::value_type;
+                const Node& arr = b.ArrayNode(n.values[idx], Info<Array<E>>());
+                for (size_t i = 0; i < arr.values.size(); ++i) {
+                    E e{};
+                    BindElement(b, arr, i, e);
+                    out.insert(std::move(e));
+                }
+            } else {
+                using K = std::remove_cv_t<typename T::value_type::first_type>;
+                using V = typename T::value_type::second_type;
+                const Node& arr = b.ArrayNode(n.values[idx], PairArrayInfo<K, V>());
+                for (size_t i = 0; i < arr.values.size(); ++i) {
+                    try {
+                        const Node& pair = b.ClassNode(arr.values[i], PairInfo<K, V>());
+                        const ClassMeta& pm = b.tree().MetaOf(pair);
+                        int ki = pm.IndexOf("key"), vi = pm.IndexOf("value");
+                        if (ki < 0 || vi < 0) b.Fail("pair without key or value");
+                        if (pair.values[ki].IsNull()) b.Fail("null dictionary key");
+                        K key{};
+                        Bind(b, pair.values[ki], key);
+                        V value{};
+                        Bind(b, pair.values[vi], value);
+                        if (!out.emplace(std::move(key), std::move(value)).second)
+                            b.Fail("duplicate dictionary key");
+                    } catch (PathError& e) {
+                        e.path.push_back("[" + std::to_string(i) + "]");
+                        throw;
+                    }
+                }
+            }
+        }
+        b.Leave();
+    } else {
+        static_assert(sizeof(T) == 0, "this type has no place in the save stream");
+    }
+}
+
+}  // namespace dusk::platform::nrbf::detail

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Reset.h"
+#include "platform/DataFolder.h"
+#include "platform/FormatError.h"
+#include "platform/Preferences.h"
+
+namespace dusk::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("dusk-data-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        engine::Application::dataDirOverride = root_.string();
+        engine::RunProcessResets();
+        engine::Log::SetEcho(false);
+        engine::Log::Clear();
+    }
+    void TearDown() override {
+        engine::Application::dataDirOverride.clear();
+        engine::RunProcessResets();
+        engine::Log::SetEcho(true);
+        fs::remove_all(root_);
+    }
+    static std::string Text(const fs::path& p) {
+        std::ifstream in(p);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    fs::path root_;
+};
+
+struct Env {
+    const char* name;
+    std::optional<std::string> old;
+    Env(const char* n, const char* value) : name(n) {
+        if (const char* v = std::getenv(n)) old = v;
+        if (value)
+            setenv(n, value, 1);
+        else
+            unsetenv(n);
+    }
+    ~Env() {
+        if (old)
+            setenv(name, old->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+};
+
+TEST_F(DataFolderTest, RootFollowsTheOverrideThenXdgThenHome) {
+    EXPECT_EQ(DataFolder::Root(), root_);
+    engine::Application::dataDirOverride.clear();
+    Env home("HOME", "/home/player");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/xdg/data", "/xdg/data/duskbinder"},
+        {"relative/data", "/home/player/.local/share/duskbinder"},
+        {nullptr, "/home/player/.local/share/duskbinder"},
+    };
+    for (auto [xdg, want] : cases) {
+        Env e("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(DataFolder::Root(), fs::path(want)) << (xdg ? xdg : "unset");
+    }
+}
+
+TEST_F(DataFolderTest, PathsStayInsideTheFolder) {
+    EXPECT_EQ(DataFolder::PathOf("Saves/idle.save"), root_ / "Saves/idle.save");
+    for (const char* bad : {"/etc/passwd", "../outside", "Saves/../../x"})
+        EXPECT_THROW(DataFolder::PathOf(bad), std::invalid_argument) << bad;
+}
+
+TEST_F(DataFolderTest, WholeFileWritesReplaceAtomically) {
+    fs::path file = DataFolder::PathOf("Saves/idle.save");
+    WriteFileAtomically(file, std::string_view("first"));
+    WriteFileAtomically(file, std::string_view("second"));
+    EXPECT_EQ(Text(file), "second");
+    EXPECT_EQ(ReadFileBytes(file), (std::vector<uint8_t>{'s', 'e', 'c', 'o', 'n', 'd'}));
+    size_t files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(file.parent_path())) ++files;
+    EXPECT_EQ(files, 1u);  // no temporary left behind
+    // A target that cannot be replaced (a folder) fails and leaves it as it was.
+    fs::create_directories(root_ / "blocked");
+    EXPECT_THROW(WriteFileAtomically(root_ / "blocked", std::string_view("x")), std::system_error);
+    EXPECT_TRUE(fs::is_directory(root_ / "blocked"));
+    EXPECT_THROW(ReadFileBytes(root_ / "missing"), std::system_error);
+    EXPECT_THROW(ReadFileBytes(file, 3), FormatError);
+}
+
+TEST_F(DataFolderTest, PreferencesKeepTypedValuesAcrossARestart) {
+    Preferences::SetString("lost_saves", "QUJD");
+    Preferences::SetInt("gamePaused", 1);
+    Preferences::SetFloat("volume", 0.25f);
+    Preferences::SetString("gone", "x");
+    Preferences::Delete("gone");
+    EXPECT_TRUE(Preferences::Flush());
+    engine::RunProcessResets();  // as a new process would find it
+    EXPECT_EQ(Preferences::GetString("lost_saves"), "QUJD");
+    EXPECT_EQ(Preferences::GetInt("gamePaused"), 1);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(Preferences::Has("gone"));
+    EXPECT_EQ(Preferences::GetInt("lost_saves", -1), -1);  // another type gives the fallback
+    EXPECT_EQ(Preferences::GetString("missing", "none"), "none");
+}
+
+TEST_F(DataFolderTest, UnflushedPreferencesAreLostAndCorruptFilesReadAsEmpty) {
+    Preferences::SetInt("a", 1);
+    engine::RunProcessResets();
+    EXPECT_FALSE(Preferences::Has("a"));
+    WriteFileAtomically(Preferences::FilePath(), std::string_view("{\"a\": 1,"));
+    engine::RunProcessResets();
+    EXPECT_FALSE(Preferences::Has("a"));
+    auto lines = engine::Log::Recent();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().level, engine::LogLevel::Error);
+    EXPECT_NE(lines.back().text.find("preferences.json is unreadable"), std::string::npos);
+    Preferences::SetInt("b", 2);
+    EXPECT_TRUE(Preferences::Flush());
+    engine::RunProcessResets();
+    EXPECT_EQ(Preferences::GetInt("b"), 2);
+}
+
+}  // namespace
+}  // namespace dusk::platform
