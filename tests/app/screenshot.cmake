@@ -1,0 +1,25 @@
+# Runs the game headless with a screenshot at frame 5 and an input script that taps the start
+# button; checks the PNG was written and the tap reached the button.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${GAME} --headless --frames 5 --screenshot 5:${OUT}/shot.png
+                        --input-script ${SCRIPT} --data-dir ${OUT}/data
+                RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit code ${rc}:\n${log}")
+endif()
+if(NOT EXISTS ${OUT}/shot.png)
+  message(FATAL_ERROR "no PNG written:\n${log}")
+endif()
+file(READ ${OUT}/shot.png magic LIMIT 8 HEX)
+if(NOT magic STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "shot.png is not a PNG (starts ${magic})")
+endif()
+file(SIZE ${OUT}/shot.png size)
+if(size LESS 2000)
+  message(FATAL_ERROR "shot.png is only ${size} bytes: nothing was drawn")
+endif()
+string(FIND "${log}" "Boot: start pressed" pressed)
+if(pressed EQUAL -1)
+  message(FATAL_ERROR "the scripted tap did not press the start button:\n${log}")
+endif()
