@@ -162,6 +162,7 @@ class RichParser {
         return true;
     }
     bool Tag(std::string_view raw) {
+        if (raw.empty() || raw.front() == ' ') return false;  // "a < b" is text
         std::string lowerName;
         std::string_view t = Trim(raw);
         size_t nameEnd = t.find_first_of("= ");
