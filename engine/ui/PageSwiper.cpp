@@ -71,7 +71,7 @@ void PageSwiper::OnBeginDrag(PointerEventData& e) {
     if (!c) return;
     Tweens::Cancel(tween_);
     dragStartX_ = c->anchoredPosition().x;
-    RectOf(object()).ScreenPointToLocal(e.position, dragStartLocal_);
+    RectOf(object()).ScreenPointToLocal(e.pressPosition, dragStartLocal_);
 }
 
 void PageSwiper::OnDrag(PointerEventData& e) {

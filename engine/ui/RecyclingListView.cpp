@@ -28,7 +28,7 @@ void RecyclingListView::ReplaceData(int count) {
         c->pivot = {0.5f, 1};
         float h = count_ > 0 ? static_cast<float>(count_) * (rowHeight + spacing) - spacing : 0;
         c->sizeDelta = {0, h};
-        SetScrollPosition(scrollPosition());
+        MoveTo(scrollPosition());
     }
     Update(true);
 }
@@ -43,7 +43,7 @@ float RecyclingListView::scrollPosition() const {
     return c ? c->anchoredPosition().y : 0;
 }
 
-void RecyclingListView::SetScrollPosition(float fromTop) {
+void RecyclingListView::MoveTo(float fromTop) {
     ScrollView* sv = scroll();
     RectTransform* c = sv ? sv->content.get() : nullptr;
     if (!c) return;
@@ -51,6 +51,10 @@ void RecyclingListView::SetScrollPosition(float fromTop) {
     float maxTop = std::max(0.0f, c->sizeDelta.y - view);
     c->SetAnchoredPosition({c->anchoredPosition().x, Clamp(fromTop, 0, maxTop)});
     sv->StopMovement();
+}
+
+void RecyclingListView::SetScrollPosition(float fromTop) {
+    MoveTo(fromTop);
     Update(false);
 }
 

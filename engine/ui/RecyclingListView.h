@@ -44,6 +44,7 @@ class RecyclingListView : public Behaviour {
   private:
     ScrollView* scroll() const;
     void Update(bool rebindAll);
+    void MoveTo(float fromTop);
     RowBinder bind_;
     int count_ = 0;
     std::vector<Ref<SceneObject>> rows_;

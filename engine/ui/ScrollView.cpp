@@ -91,7 +91,7 @@ void ScrollView::OnBeginDrag(PointerEventData& e) {
     if (!content) return;
     dragging_ = true;
     velocity = {};
-    viewRect().ScreenPointToLocal(e.position, dragStartLocal_);
+    viewRect().ScreenPointToLocal(e.pressPosition, dragStartLocal_);
     dragStartContent_ = content->anchoredPosition();
     lastContent_ = dragStartContent_;
 }
