@@ -41,9 +41,14 @@ DrawBatch& DrawList::BatchFor(TextureKey tex) {
 void DrawList::AddQuad(TextureKey tex, const Vec2 (&p)[4], const Vec2 (&uv)[4],
                        const uint32_t (&rgba)[4]) {
     DrawBatch& b = BatchFor(tex);
-    auto base = static_cast<uint32_t>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], uv[i], rgba[i]});
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+    size_t vb = vertices_.size(), ib = indices_.size();
+    vertices_.resize(vb + 4);
+    indices_.resize(ib + 6);
+    DrawVertex* v = vertices_.data() + vb;
+    for (int i = 0; i < 4; ++i) v[i] = {p[i], uv[i], rgba[i]};
+    auto base = static_cast<uint32_t>(vb);
+    uint32_t* x = indices_.data() + ib;
+    x[0] = base, x[1] = base + 1, x[2] = base + 2, x[3] = base, x[4] = base + 2, x[5] = base + 3;
     b.indexCount += 6;
 }
 

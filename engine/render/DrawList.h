@@ -14,12 +14,12 @@ namespace dusk::engine {
 struct TextureKey {
     enum class Kind : uint8_t { None, Sprite, Glyph };
     Kind kind = Kind::None;
-    uint32_t a = 0;  // Sprite: sprite id; Glyph: font key
-    uint32_t b = 0;  // Sprite: pixel size bucket; Glyph: code point
+    uint32_t a = 0;  // Sprite: sprite id; Glyph: atlas page
+    uint32_t b = 0;  // Sprite: pixel size bucket
     constexpr bool operator==(const TextureKey&) const = default;
     static constexpr TextureKey Sprite(uint32_t id, uint32_t px) { return {Kind::Sprite, id, px}; }
-    static constexpr TextureKey Glyph(uint32_t font, uint32_t cp) {
-        return {Kind::Glyph, font, cp};
+    static constexpr TextureKey Glyph(uint32_t page, uint32_t /*unused*/ = 0) {
+        return {Kind::Glyph, page, 0};
     }
 };
 

@@ -31,8 +31,17 @@ class Fonts {
     static int PixelSize(uint32_t key) { return static_cast<int>(key & 0xFFFF); }
     static const FontMetrics& Metrics(uint32_t key);
     static float Advance(uint32_t key, uint32_t codepoint);
-    // White glyph on transparent, the height of the face's line (ascent to descent).
-    static const Raster& Glyph(uint32_t key, uint32_t codepoint);
+    // Where a glyph sits in the glyph atlas: white on transparent, the height of the face's
+    // line (ascent to descent). w == 0: nothing to draw (a space, or no font).
+    struct GlyphSlot {
+        uint32_t page = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    static const GlyphSlot& Slot(uint32_t key, uint32_t codepoint);
+    static constexpr int kAtlasSize = 1024;
+    static const Raster& AtlasPage(uint32_t page);
+    // Changes whenever a glyph is added to the page (back ends upload it again).
+    static uint64_t AtlasVersion(uint32_t page);
     // False when the font files are missing (estimated metrics in use).
     static bool Available();
     static void SetFontFolder(std::string folder);

@@ -53,8 +53,8 @@ struct Affine2 {
     }
     // Translation, then rotation (degrees, counter-clockwise), then scale, as a transform does.
     static Affine2 TRS(Vec2 t, float degrees, Vec2 s) {
+        if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};
         float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
-        if (degrees == 0) cs = 1, sn = 0;
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
 };

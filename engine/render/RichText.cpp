@@ -514,21 +514,26 @@ Color Mul(Color a, Color b, float alpha) {
 
 void AddTextLayout(DrawList& list, const TextLayout& layout, const Affine2& m,
                    const TextGradient* gradient, float alpha) {
-    static constexpr Vec2 kUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     for (const BarQuad& b : layout.bars) {
         const Vec2 p[4] = {
             m.Apply({b.rect.xMin(), b.rect.yMin()}), m.Apply({b.rect.xMin(), b.rect.yMax()}),
             m.Apply({b.rect.xMax(), b.rect.yMax()}), m.Apply({b.rect.xMax(), b.rect.yMin()})};
         list.AddQuad({}, p, Mul(b.color, Color::White(), alpha));
     }
+    constexpr float kInv = 1.0f / static_cast<float>(Fonts::kAtlasSize);
     for (const GlyphQuad& g : layout.glyphs) {
-        const Raster& r = Fonts::Glyph(g.font, g.codepoint);
-        if (r.empty()) continue;
+        const Fonts::GlyphSlot& slot = Fonts::Slot(g.font, g.codepoint);
+        if (slot.w == 0) continue;
         float top = g.origin.y + Fonts::Metrics(g.font).ascent;
-        float x0 = g.origin.x, x1 = x0 + static_cast<float>(r.width);
-        float y1 = top, y0 = top - static_cast<float>(r.height);
+        float x0 = g.origin.x, x1 = x0 + static_cast<float>(slot.w);
+        float y1 = top, y0 = top - static_cast<float>(slot.h);
         const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x0, y1}), m.Apply({x1, y1}),
                            m.Apply({x1, y0})};
+        float u0 = static_cast<float>(slot.x) * kInv,
+              u1 = static_cast<float>(slot.x + slot.w) * kInv;
+        float v0 = static_cast<float>(slot.y) * kInv,
+              v1 = static_cast<float>(slot.y + slot.h) * kInv;
+        const Vec2 uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
         uint32_t cs[4];
         if (gradient) {
             cs[0] = PackColor(Mul(g.color, gradient->bottomLeft, alpha));
@@ -538,7 +543,7 @@ void AddTextLayout(DrawList& list, const TextLayout& layout, const Affine2& m,
         } else {
             cs[0] = cs[1] = cs[2] = cs[3] = PackColor(Mul(g.color, Color::White(), alpha));
         }
-        list.AddQuad(TextureKey::Glyph(g.font, g.codepoint), p, kUv, cs);
+        list.AddQuad(TextureKey::Glyph(slot.page, 0), p, uv, cs);
     }
     for (const SpriteQuad& s : layout.sprites) {
         const Rect& q = s.rect;

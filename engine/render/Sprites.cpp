@@ -35,6 +35,7 @@ struct SpriteState {
     std::vector<SpriteInfo> infos{SpriteInfo{}};
     std::unordered_map<std::string, SpriteId> ids;
     std::unordered_map<uint64_t, Raster> rasters;
+    std::unordered_map<uint64_t, TextLayout> labels;  // placeholder labels by sprite and size
 };
 
 SpriteState& S() {
@@ -362,7 +363,7 @@ void Sprites::Draw(DrawList& list, SpriteId id, const Vec2 (&p)[4], Color color)
         TextLayout layout = LayoutRichText(ParsePlainText(info.label), style, w, h);
         Vec2 ux = right / w, uy = up / h;
         Affine2 toScreen{ux.x, ux.y, uy.x, uy.y, p[0].x, p[0].y};
-        AddTextLayout(list, layout, toScreen, nullptr);
+        AddTextLayout(list, layout, toScreen, nullptr, color.a);
     }
 }
 
@@ -375,6 +376,7 @@ void Sprites::SetTableFile(std::string path) {
     s.infos.resize(1);
     s.ids.clear();
     s.rasters.clear();
+    s.labels.clear();
 }
 
 void Sprites::SetIconFile(std::string path) {
@@ -382,6 +384,7 @@ void Sprites::SetIconFile(std::string path) {
     s.iconFile = std::move(path);
     s.icons = IconSet{};
     s.rasters.clear();
+    s.labels.clear();
     for (size_t i = 1; i < s.infos.size(); ++i) s.infos[i] = MakeInfo(s.infos[i].name);
 }
 

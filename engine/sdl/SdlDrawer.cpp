@@ -30,17 +30,34 @@ SDL_Texture* FromRaster(SDL_Renderer* r, const Raster& img) {
 SdlDrawer::~SdlDrawer() {
     for (auto& [k, t] : textures_)
         if (t) SDL_DestroyTexture(t);
+    for (auto& p : pages_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
 }
 
 SDL_Texture* SdlDrawer::TextureFor(const TextureKey& key) {
+    if (key.kind == TextureKey::Kind::Glyph) {
+        // Atlas pages grow as text needs new glyphs: upload again when one changed.
+        if (pages_.size() <= key.a) pages_.resize(key.a + 1);
+        Page& pg = pages_[key.a];
+        uint64_t v = Fonts::AtlasVersion(key.a);
+        const Raster& img = Fonts::AtlasPage(key.a);
+        if (!pg.texture && !img.empty()) {
+            pg.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           img.width, img.height);
+            if (pg.texture) SDL_SetTextureBlendMode(pg.texture, SDL_BLENDMODE_BLEND);
+            pg.version = 0;
+        }
+        if (pg.texture && pg.version != v) {
+            SDL_UpdateTexture(pg.texture, nullptr, img.pixels.data(), img.width * 4);
+            pg.version = v;
+        }
+        return pg.texture;
+    }
     uint64_t h = Hash(key);
     auto it = textures_.find(h);
     if (it != textures_.end()) return it->second;
     SDL_Texture* t = nullptr;
-    if (key.kind == TextureKey::Kind::Sprite)
-        t = FromRaster(r_, Sprites::RasterFor(key.a, key.b));
-    else if (key.kind == TextureKey::Kind::Glyph)
-        t = FromRaster(r_, Fonts::Glyph(key.a, key.b));
+    if (key.kind == TextureKey::Kind::Sprite) t = FromRaster(r_, Sprites::RasterFor(key.a, key.b));
     textures_.emplace(h, t);
     return t;
 }

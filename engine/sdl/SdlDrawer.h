@@ -27,6 +27,11 @@ class SdlDrawer {
     SDL_Texture* TextureFor(const TextureKey& key);
     SDL_Renderer* r_;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    std::vector<Page> pages_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

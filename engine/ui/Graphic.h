@@ -49,6 +49,10 @@ class Graphic : public Behaviour {
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    mutable RectTransform* rt_ = nullptr;
+    mutable uint64_t rtGen_ = 0;
 };
 
 }  // namespace dusk::engine::ui

@@ -73,7 +73,10 @@ float Label::preferredWidth() {
 }
 
 float Label::preferredHeight() {
-    float w = rectTransform().rect().width;
+    return PreferredHeightAt(rectTransform().rect().width);
+}
+
+float Label::PreferredHeightAt(float w) {
     preferredWidth();  // validates the cache
     if (prefH_ < 0 || prefHWidth_ != w) {
         prefH_ = MeasureRichText(spans(), Style(), wordWrap ? w : 0).y;
@@ -83,7 +86,8 @@ float Label::preferredHeight() {
 }
 
 float Label::PreferredSize(int axis) {
-    return axis == 0 ? preferredWidth() : preferredHeight();
+    // Layout asks after its horizontal pass has set this label's width (in lastRect).
+    return axis == 0 ? preferredWidth() : PreferredHeightAt(rectTransform().lastRect.width);
 }
 
 void Label::Draw(const DrawContext& ctx) {

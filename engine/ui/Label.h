@@ -33,6 +33,7 @@ class Label : public Graphic {
     const TextLayout& LayoutIn(float width, float height);
     float preferredWidth();
     float preferredHeight();  // wrapped at the current width
+    float PreferredHeightAt(float width);
 
     void Draw(const DrawContext& ctx) override;
     float PreferredSize(int axis) override;

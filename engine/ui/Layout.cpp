@@ -99,17 +99,18 @@ float LayoutUtility::GetFlexibleSize(RectTransform& rt, int axis) {
 // --- layout group base ---------------------------------------------------------------------
 
 RectTransform& LayoutGroup::rect() const {
-    return RectOf(object());
+    if (!rt_ || rtGen_ != RectTransform::generation()) {
+        rt_ = &RectOf(object());
+        rtGen_ = RectTransform::generation();
+    }
+    return *rt_;
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
-    SceneObject& o = object();
-    for (size_t i = 0, n = o.childCount(); i < n; ++i) {
-        SceneObject& c = o.child(i);
-        if (!c.activeSelf() || c.destroyRequested()) continue;
-        RectTransform* rt = FindRect(c);
-        if (!rt) continue;
+    for (const RectTransform::ChildSlot& k : rect().childRects()) {
+        if (!k.rect || !k.object->activeSelf() || k.object->destroyRequested()) continue;
+        RectTransform* rt = k.rect;
         if (LayoutElement* le = rt->layoutElement;
             le && le->ignoreLayout && le->isActiveAndEnabled())
             continue;
@@ -130,7 +131,7 @@ float LayoutGroup::Alignment(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
     float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
-    float available = axis == 0 ? rect().rect().width : rect().rect().height;
+    float available = axis == 0 ? laidRect.width : laidRect.height;
     float surplus = available - (requiredWithoutPadding + pad);
     return (axis == 0 ? padding.left : padding.top) + surplus * Alignment(axis);
 }
@@ -179,9 +180,12 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical) {
     float tMin = pad, tPref = pad, tFlex = 0;
     bool other = vertical ^ (axis == 1);
     const auto& kids = children();
+    auto& cache = sizes_[axis];
+    cache.clear();
     for (RectTransform* c : kids) {
         float mn, pr, fl;
         ChildSizes(*c, axis, control, expand, mn, pr, fl);
+        cache.push_back({mn, pr, fl});
         if (other) {
             tMin = std::max(mn + pad, tMin);
             tPref = std::max(pr + pad, tPref);
@@ -201,21 +205,31 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertical) {
-    float size = axis == 0 ? rect().rect().width : rect().rect().height;
+    float size = axis == 0 ? laidRect.width : laidRect.height;
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float align = Alignment(axis);
     bool other = vertical ^ (axis == 1);
     const auto& kids = children();
     size_t n = kids.size();
-    auto at = [&](size_t i) { return kids[reverseArrangement ? n - 1 - i : i]; };
+    auto at = [&](size_t i) { return reverseArrangement ? n - 1 - i : i; };
+    // Sizes from this rebuild's calculate pass (the same children, the same axis).
+    const auto& cache = sizes_[axis];
+    auto sizes = [&](size_t k, float& mn, float& pr, float& fl) {
+        if (cache.size() == n) {
+            mn = cache[k].min, pr = cache[k].pref, fl = cache[k].flex;
+        } else {
+            ChildSizes(*kids[k], axis, control, expand, mn, pr, fl);
+        }
+    };
     if (other) {
         float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
         float inner = size - pad;
         for (size_t i = 0; i < n; ++i) {
-            RectTransform& c = *at(i);
+            size_t k = at(i);
+            RectTransform& c = *kids[k];
             float mn, pr, fl;
-            ChildSizes(c, axis, control, expand, mn, pr, fl);
+            sizes(k, mn, pr, fl);
             float required = Clamp(inner, mn, fl > 0 ? size : pr);
             float start = StartOffset(axis, required);
             if (control) {
@@ -241,9 +255,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertic
     if (minSize(axis) != preferredSize(axis))
         lerp = Clamp01((size - minSize(axis)) / (preferredSize(axis) - minSize(axis)));
     for (size_t i = 0; i < n; ++i) {
-        RectTransform& c = *at(i);
+        size_t k = at(i);
+        RectTransform& c = *kids[k];
         float mn, pr, fl;
-        ChildSizes(c, axis, control, expand, mn, pr, fl);
+        sizes(k, mn, pr, fl);
         float childSize = LerpUnclamped(mn, pr, lerp) + fl * flexMul;
         if (control) {
             SetChildAlongAxis(c, axis, pos, childSize);
@@ -310,7 +325,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else if (constraint == Constraint::FixedRowCount) {
         rows = std::max(1, constraintCount);
     } else {
-        float width = rect().rect().width;
+        float width = laidRect.width;
         int cols = std::max(1, static_cast<int>(std::floor(
                                    (width - padding.left - padding.right + spacing.x + 0.001f) /
                                    (cellSize.x + spacing.x))));
@@ -339,7 +354,7 @@ void GridLayoutGroup::SetCells(int axis) {
         return;
     }
     if (n == 0) return;
-    Rect r = rect().rect();
+    Rect r = laidRect;
     int cx = 1, cy = 1;
     if (constraint == Constraint::FixedColumnCount) {
         cx = std::max(1, constraintCount);
@@ -438,17 +453,17 @@ void AspectRatioFitter::SetLayoutVertical() {
 namespace {
 template <class F>
 void ForChildren(RectTransform& rt, F&& f) {
-    SceneObject& o = rt.object();
-    for (size_t i = 0, n = o.childCount(); i < n; ++i) {
-        SceneObject& c = o.child(i);
-        if (!c.activeSelf() || c.destroyRequested()) continue;
-        if (RectTransform* crt = FindRect(c)) f(*crt);
+    for (const RectTransform::ChildSlot& k : rt.childRects()) {
+        if (!k.rect || !k.object->activeSelf() || k.object->destroyRequested()) continue;
+        f(*k.rect);
     }
 }
 
+// Bottom-up; a group's own rectangle (for wrapped sizes) comes from the last top-down pass.
 void Calc(RectTransform& rt, int axis) {
     ForChildren(rt, [&](RectTransform& c) { Calc(c, axis); });
     if (LayoutGroup* g = rt.layoutGroup) {
+        g->laidRect = rt.lastRect;
         if (axis == 0)
             g->CalculateLayoutInputHorizontal();
         else
@@ -456,28 +471,33 @@ void Calc(RectTransform& rt, int axis) {
     }
 }
 
-void Set(RectTransform& rt, int axis) {
+// Top-down, so each rectangle follows from its parent's without walking up the tree.
+void Set(RectTransform& rt, int axis, const Rect& parent) {
     if (LayoutSelfController* s = rt.selfController) {
         if (axis == 0)
             s->SetLayoutHorizontal();
         else
             s->SetLayoutVertical();
     }
+    Rect own = rt.ComputeRect(parent);
+    rt.lastRect = own;
     if (LayoutGroup* g = rt.layoutGroup) {
+        g->laidRect = own;
         if (axis == 0)
             g->SetLayoutHorizontal();
         else
             g->SetLayoutVertical();
     }
-    ForChildren(rt, [&](RectTransform& c) { Set(c, axis); });
+    ForChildren(rt, [&](RectTransform& c) { Set(c, axis, own); });
 }
 }  // namespace
 
 void LayoutRebuilder::RebuildTree(RectTransform& root) {
+    Rect parent = root.ParentRectNow();
     Calc(root, 0);
-    Set(root, 0);
+    Set(root, 0, parent);
     Calc(root, 1);
-    Set(root, 1);
+    Set(root, 1, parent);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {

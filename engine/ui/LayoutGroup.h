@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/render/Rect.h"
 #include "engine/render/RichText.h"
 
 namespace dusk::engine::ui {
@@ -35,6 +36,9 @@ class LayoutGroup : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
+    // This group's rectangle during a layout pass (the pass sets it before each call).
+    Rect laidRect;
+
   protected:
     RectTransform& rect() const;
     const std::vector<RectTransform*>& children() const { return children_; }
@@ -45,6 +49,8 @@ class LayoutGroup : public Behaviour {
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
 
   private:
+    mutable RectTransform* rt_ = nullptr;
+    mutable uint64_t rtGen_ = 0;
     std::vector<RectTransform*> children_;
     float min_[2]{}, pref_[2]{}, flex_[2]{};
 };
@@ -61,6 +67,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     void SetChildrenAlongAxis(int axis, bool vertical);
 
   private:
+    struct Sizes {
+        float min, pref, flex;
+    };
+    std::vector<Sizes> sizes_[2];
     void ChildSizes(RectTransform& child, int axis, bool control, bool expand, float& mn, float& pr,
                     float& fl) const;
 };

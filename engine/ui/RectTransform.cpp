@@ -10,10 +10,45 @@
 namespace dusk::engine::ui {
 
 RectTransform* FindRect(const SceneObject& o) {
-    for (auto& c : o.components())
-        if (typeid(*c) == typeid(RectTransform) && !c->destroyRequested())
+    // The class is final, so its type_info is the one to match; comparing names by pointer
+    // keeps this off strcmp (the UI pass asks for every element, every frame).
+    const char* name = typeid(RectTransform).name();
+    for (auto& c : o.components()) {
+        const std::type_info& t = typeid(*c);
+        if ((&t == &typeid(RectTransform) || t.name() == name) && !c->destroyRequested())
             return static_cast<RectTransform*>(c.get());
+    }
     return nullptr;
+}
+
+namespace {
+uint64_t g_generation = 1;
+}
+
+RectTransform::RectTransform() {
+    ++g_generation;
+}
+RectTransform::~RectTransform() {
+    ++g_generation;
+}
+uint64_t RectTransform::generation() {
+    return g_generation;
+}
+
+const std::vector<RectTransform::ChildSlot>& RectTransform::childRects() const {
+    const SceneObject& o = object();
+    size_t n = o.childCount();
+    bool valid = kidsGen_ == g_generation && kids_.size() == n;
+    for (size_t i = 0; valid && i < n; ++i) valid = kids_[i].object == &o.child(i);
+    if (!valid) {
+        kids_.clear();
+        for (size_t i = 0; i < n; ++i) {
+            SceneObject& c = o.child(i);
+            kids_.push_back({&c, FindRect(c)});
+        }
+        kidsGen_ = g_generation;
+    }
+    return kids_;
 }
 
 RectTransform& RectOf(SceneObject& o) {
@@ -69,7 +104,12 @@ Rect RectTransform::ComputeRect(const Rect& parent) const {
 
 RectTransform* RectTransform::parentRect() const {
     SceneObject* p = object().parent();
-    return p ? FindRect(*p) : nullptr;
+    if (p != parentObj_ || parentGen_ != g_generation) {
+        parentObj_ = p;
+        parentRt_ = p ? FindRect(*p) : nullptr;
+        parentGen_ = g_generation;
+    }
+    return parentRt_;
 }
 
 Rect RectTransform::ParentRectNow() const {

@@ -2,6 +2,9 @@
 // The rectangle of a UI element, beside its object's transform: anchors in the parent's
 // rectangle, a pivot, an anchored position and a size delta. The transform's local position
 // follows from them; moving the transform directly (a tween does) moves the anchored position.
+#include <cstdint>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/Rect.h"
@@ -23,6 +26,19 @@ class Selectable;
 
 class RectTransform final : public Component {
   public:
+    RectTransform();
+    ~RectTransform() override;
+
+    struct ChildSlot {
+        SceneObject* object;
+        RectTransform* rect;  // null when the child has none
+    };
+    // The children with their rect transforms, cached while the hierarchy and the set of
+    // rect transforms stay the same (the UI pass walks it every frame).
+    const std::vector<ChildSlot>& childRects() const;
+    // Bumped whenever a rect transform is made or destroyed.
+    static uint64_t generation();
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -84,6 +100,11 @@ class RectTransform final : public Component {
     uint64_t passStamp = 0;
 
   private:
+    mutable std::vector<ChildSlot> kids_;
+    mutable uint64_t kidsGen_ = 0;
+    mutable const SceneObject* parentObj_ = nullptr;
+    mutable RectTransform* parentRt_ = nullptr;
+    mutable uint64_t parentGen_ = 0;
     Vec2 anchored_{};
     Vec2 written_{};  // the local position this wrote last
     Vec2 ref_{};      // the anchor reference used then

@@ -133,6 +133,13 @@ struct Visitor {
                 b.items.push_back({g, m, rect, alpha, clip, blocks && g->raycastTarget});
         }
         const Rect& childParent = rt ? rect : Rect{};
+        if (rt) {
+            for (const RectTransform::ChildSlot& k : rt->childRects()) {
+                if (!k.object->activeSelf() || k.object->destroyRequested()) continue;
+                Visit(*k.object, k.rect, childParent, m, alpha, blocks, interact, clip, false);
+            }
+            return;
+        }
         for (size_t i = 0, n = o.childCount(); i < n; ++i) {
             SceneObject& c = o.child(i);
             if (!c.activeSelf() || c.destroyRequested()) continue;
@@ -273,9 +280,13 @@ bool HitItem(const State& s, const Item& it, Vec2 p, Vec2& local) {
 }
 
 void DrawBatch(State& s, DrawList& list, const Batch& b) {
+    int clip = -1;
     for (const Item& it : b.items) {
-        list.SetClip(it.clip >= 0 ? std::optional<Rect>(s.clips[static_cast<size_t>(it.clip)])
-                                  : std::nullopt);
+        if (it.clip != clip) {
+            clip = it.clip;
+            list.SetClip(clip >= 0 ? std::optional<Rect>(s.clips[static_cast<size_t>(clip)])
+                                   : std::nullopt);
+        }
         it.graphic->Draw({list, it.m, it.rect, it.alpha});
     }
     list.SetClip(std::nullopt);

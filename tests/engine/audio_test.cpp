@@ -37,7 +37,7 @@ TEST(Decibels, LinearBackToDecibels) {
 }
 
 class AudioTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Scenes::Register(0, "A", [](Scene&) {});
@@ -59,7 +59,7 @@ TEST_F(AudioTest, ExposedParametersDriveGroupGains) {
     EXPECT_NEAR(m.GroupGain("Music"), 0.1f, 1e-5f);
     EXPECT_FLOAT_EQ(m.GroupGain("Master"), 1);
     m.SetFloat("MasterVolume", -6.0206f);
-    EXPECT_NEAR(m.GroupGain("Music"), 0.05f, 1e-4f);  // through the parent
+    EXPECT_NEAR(m.GroupGain("Music"), 0.05f, 1e-4f);   // through the parent
     EXPECT_NEAR(m.GroupGain("Unknown"), 0.5f, 1e-4f);  // plays as Master
     m.SetFloat("SFXVolume", 500);
     m.GetFloat("SFXVolume", db);

@@ -1,6 +1,6 @@
 // Input state, touches and input scripts.
-#include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -96,14 +96,15 @@ TEST(InputScriptParse, FaultsNameTheirLine) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
-    auto ok = InputScript::Parse("at 3 tap 1 2\nafter 2 key Enter\ntap-object Canvas/A B\nwait-active X");
+    auto ok =
+        InputScript::Parse("at 3 tap 1 2\nafter 2 key Enter\ntap-object Canvas/A B\nwait-active X");
     ASSERT_EQ(ok.lines().size(), 4u);
     EXPECT_EQ(ok.lines()[2].path, "Canvas/A B");  // paths may hold spaces
     EXPECT_THROW(InputScript::Load("/nonexistent/script.txt"), std::invalid_argument);
 }
 
 class InputScriptTest : public UiTest {
-protected:
+  protected:
     // Runs the script frame by frame as the app does.
     void Play(InputScript& s, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -114,7 +115,8 @@ protected:
     SceneObject& AddButton(SceneObject& canvas, const std::string& name, float x, float y) {
         SceneObject& o = Box(canvas, name, x, y, 100, 100);
         o.AddComponent<Image>();
-        o.AddComponent<Button>().onClick.AddLambda([this, name] { log += name + "@" + std::to_string(Time::frameCount()) + " "; });
+        o.AddComponent<Button>().onClick.AddLambda(
+            [this, name] { log += name + "@" + std::to_string(Time::frameCount()) + " "; });
         return o;
     }
     std::string log;
@@ -122,7 +124,7 @@ protected:
 
 TEST_F(InputScriptTest, TapsByPixelAndByPathAtTheirFrames) {
     SceneObject& canvas = MakeCanvas("Canvas");
-    AddButton(canvas, "A", 0, 0);      // pixels y 860..960 (bottom of the screenshot)
+    AddButton(canvas, "A", 0, 0);  // pixels y 860..960 (bottom of the screenshot)
     AddButton(canvas, "B", 200, 400);
     auto s = InputScript::Parse("at 3 tap 50 910\nafter 4 tap-object Canvas/B");
     Play(s, 12);

@@ -50,7 +50,9 @@ struct ParseCase {
 
 class RichParseTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(RichParseTest, Spans) { EXPECT_EQ(Describe(ParseRichText(GetParam().input)), GetParam().expected); }
+TEST_P(RichParseTest, Spans) {
+    EXPECT_EQ(Describe(ParseRichText(GetParam().input)), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichParseTest,
@@ -58,13 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"plain", "plain"},
         ParseCase{"<b>Warning</b>: <color=#ff0000>fire</color>", "[b]Warning :  [c=ff0000ff]fire"},
         ParseCase{"<color=gold>Gold</color> <sprite=3>", "[c=ffd700ff]Gold   {sprite:3}"},
-        ParseCase{"Line one<br>Line two", "Line one | Line two"},
-        ParseCase{"a\nb", "a | b"},
-        ParseCase{"<b><i>x</i></b>", "[bi]x"},
-        ParseCase{"<i>open", "[i]open"},
+        ParseCase{"Line one<br>Line two", "Line one | Line two"}, ParseCase{"a\nb", "a | b"},
+        ParseCase{"<b><i>x</i></b>", "[bi]x"}, ParseCase{"<i>open", "[i]open"},
         ParseCase{"<u>u</u><s>s</s>", "[u]u [s]s"},
         ParseCase{"<color=#11223344>a</color>", "[c=11223344]a"},
-        ParseCase{"<color=red>a<color=blue>b</color>c</color>d", "[c=ff0000ff]a [c=0000ffff]b [c=ff0000ff]c d"},
+        ParseCase{"<color=red>a<color=blue>b</color>c</color>d",
+                  "[c=ff0000ff]a [c=0000ffff]b [c=ff0000ff]c d"},
         ParseCase{"<size=50%>small</size>big", "[%0.5]small big"},
         ParseCase{"<size=30>px</size>", "[px30]px"},
         ParseCase{"<sprite name=\"Nether\">", "{sprite:Nether}"},
@@ -72,18 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<b><sprite=1></b>", "[b]{sprite:1}"},
         // Not markup: kept as text.
         ParseCase{"<B>x</B>", "[b]x"},  // tag names ignore case
-        ParseCase{"a < b > c", "a < b > c"},
-        ParseCase{"<color=nope>x", "<color=nope>x"},
-        ParseCase{"<size=-5%>x", "<size=-5%>x"},
-        ParseCase{"<unknown>x", "<unknown>x"},
-        ParseCase{"<sprite>", "<sprite>"},
-        ParseCase{"</b>stray close", "stray close"},
+        ParseCase{"a < b > c", "a < b > c"}, ParseCase{"<color=nope>x", "<color=nope>x"},
+        ParseCase{"<size=-5%>x", "<size=-5%>x"}, ParseCase{"<unknown>x", "<unknown>x"},
+        ParseCase{"<sprite>", "<sprite>"}, ParseCase{"</b>stray close", "stray close"},
         ParseCase{"unclosed <b", "unclosed <b"}),
     [](const ::testing::TestParamInfo<ParseCase>& p) { return "Case" + std::to_string(p.index); });
 
 TEST(RichText, Utf8DecodesAndBadBytesBecomeReplacement) {
     EXPECT_EQ(DecodeUtf8("A\xC3\xA9"), (std::u32string{U'A', U'\u00E9'}));
-    EXPECT_EQ(DecodeUtf8("\xFF" "b"), (std::u32string{U'\uFFFD', U'b'}));
+    EXPECT_EQ(DecodeUtf8("\xFF"
+                         "b"),
+              (std::u32string{U'\uFFFD', U'b'}));
     EXPECT_EQ(DecodeUtf8("\xE2\x82"), (std::u32string{U'\uFFFD'}));  // cut short
 }
 
@@ -111,7 +111,9 @@ TEST_F(RichLayoutTest, AlignmentPlacesLinesInTheBox) {
     struct Case {
         TextAlign align;
         float x;
-    } cases[] = {{TextAlign::TopLeft, 0}, {TextAlign::Center, (200 - w) / 2}, {TextAlign::BottomRight, 200 - w}};
+    } cases[] = {{TextAlign::TopLeft, 0},
+                 {TextAlign::Center, (200 - w) / 2},
+                 {TextAlign::BottomRight, 200 - w}};
     for (auto c : cases) {
         st.align = c.align;
         TextLayout l = LayoutRichText(spans, st, 200, 100);
@@ -130,7 +132,8 @@ TEST_F(RichLayoutTest, SizeColourSpritesAndBars) {
     RichTextStyle st;
     st.fontSize = 20;
     st.color = Color::White();
-    TextLayout l = LayoutRichText(ParseRichText("<u>a</u><color=red>b</color><size=200%>c</size><sprite=0>"), st, 400, 100);
+    TextLayout l = LayoutRichText(
+        ParseRichText("<u>a</u><color=red>b</color><size=200%>c</size><sprite=0>"), st, 400, 100);
     ASSERT_EQ(l.glyphs.size(), 3u);
     EXPECT_EQ(l.glyphs[1].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(Fonts::PixelSize(l.glyphs[2].font), 40);

@@ -13,7 +13,7 @@ namespace {
 using namespace engine;
 
 class SpritesTest : public EngineTest {
-protected:
+  protected:
     void TearDown() override {
         Sprites::SetIconFile({});
         Sprites::SetTableFile({});
@@ -43,8 +43,8 @@ TEST_F(SpritesTest, PlaceholderLabels) {
     struct Case {
         const char* name;
         const char* label;
-    } cases[] = {{"DarkWolf", "DW"}, {"zombie", "ZO"}, {"item_12", "I12"},
-                 {"BigRedShinyBox", "BRS"}, {"x", "X"}, {"42", "42"}};
+    } cases[] = {{"DarkWolf", "DW"},        {"zombie", "ZO"}, {"item_12", "I12"},
+                 {"BigRedShinyBox", "BRS"}, {"x", "X"},       {"42", "42"}};
     for (auto c : cases) EXPECT_EQ(Sprites::Info(Sprites::Id(c.name)).label, c.label) << c.name;
 }
 

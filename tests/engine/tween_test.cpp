@@ -17,7 +17,7 @@ namespace {
 using namespace engine;
 
 class TweenTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Scenes::Register(0, "T", [](Scene&) {});
@@ -80,7 +80,8 @@ TEST_F(TweenTest, CancelNeverCallsCompletion) {
         SetUp();
         int done = 0;
         float last = -1;
-        TweenId id = Tweens::Value(obj, 0, 1, 0.5f, [&](float v) { last = v; }).OnComplete([&] { ++done; });
+        TweenId id =
+            Tweens::Value(obj, 0, 1, 0.5f, [&](float v) { last = v; }).OnComplete([&] { ++done; });
         RunFrames(3, kDt);
         float at = last;
         c.cancel(id);
@@ -174,7 +175,8 @@ TEST_F(TweenTest, ShakeAndPunchReturnToRest) {
 
 TEST_F(TweenTest, PingPongLoopsUntilCancelled) {
     float v = 0;
-    TweenId id = Tweens::Value(obj, 0, 1, 0.1f, [&](float x) { v = x; }).SetLoops(LoopType::PingPong);
+    TweenId id =
+        Tweens::Value(obj, 0, 1, 0.1f, [&](float x) { v = x; }).SetLoops(LoopType::PingPong);
     RunFrames(6, kDt);
     EXPECT_FLOAT_EQ(v, 1);
     RunFrames(6, kDt);
@@ -212,8 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::InQuad, 0.25f}, EaseCase{Ease::OutQuad, 0.75f},
                       EaseCase{Ease::InOutQuad, 0.5f}, EaseCase{Ease::InCubic, 0.125f},
                       EaseCase{Ease::OutCubic, 0.875f}, EaseCase{Ease::InQuart, 0.0625f},
-                      EaseCase{Ease::InQuint, 0.03125f}, EaseCase{Ease::InSine, 1 - std::cos(kPi / 4)},
-                      EaseCase{Ease::InExpo, 0.03125f}, EaseCase{Ease::InCirc, 1 - std::sqrt(0.75f)},
+                      EaseCase{Ease::InQuint, 0.03125f},
+                      EaseCase{Ease::InSine, 1 - std::cos(kPi / 4)},
+                      EaseCase{Ease::InExpo, 0.03125f},
+                      EaseCase{Ease::InCirc, 1 - std::sqrt(0.75f)},
                       EaseCase{Ease::OutBounce, 0.765625f}, EaseCase{Ease::InBack, -0.0876975f},
                       EaseCase{Ease::InOutCubic, 0.5f}, EaseCase{Ease::InOutElastic, 0.5f}));
 

@@ -20,7 +20,7 @@ using namespace engine::ui;
 
 // Two canvases, each with a button over the same spot (100..300 x 100..300).
 class UiEventsTest : public UiTest {
-public:
+  public:
     void Build() {
         lower = &MakeCanvas("Lower", 0);
         upper = &MakeCanvas("Upper", 1);
@@ -66,30 +66,30 @@ INSTANTIATE_TEST_SUITE_P(
                       f.upper->GetComponent<Canvas>()->sortingOrder = 100;
                   },
                   "LowerButton;"},
-        RouteCase{"GroupNotBlockingLetsTapsThrough",
-                  [](UiEventsTest& f) {
-                      f.upper->AddComponent<CanvasGroup>().blocksRaycasts = false;
-                  },
-                  "LowerButton;"},
-        RouteCase{"NonInteractableGroupStillBlocks",
-                  [](UiEventsTest& f) { f.upper->AddComponent<CanvasGroup>().interactable = false; },
-                  ""},
-        RouteCase{"NonInteractableButtonBlocks",
-                  [](UiEventsTest& f) { f.upperButton->GetComponent<Button>()->interactable = false; },
-                  ""},
-        RouteCase{"RaycasterOffPassesToLower",
-                  [](UiEventsTest& f) {
-                      f.upper->GetComponent<GraphicRaycaster>()->SetEnabled(false);
-                  },
-                  "LowerButton;"},
+        RouteCase{
+            "GroupNotBlockingLetsTapsThrough",
+            [](UiEventsTest& f) { f.upper->AddComponent<CanvasGroup>().blocksRaycasts = false; },
+            "LowerButton;"},
+        RouteCase{
+            "NonInteractableGroupStillBlocks",
+            [](UiEventsTest& f) { f.upper->AddComponent<CanvasGroup>().interactable = false; }, ""},
+        RouteCase{
+            "NonInteractableButtonBlocks",
+            [](UiEventsTest& f) { f.upperButton->GetComponent<Button>()->interactable = false; },
+            ""},
+        RouteCase{
+            "RaycasterOffPassesToLower",
+            [](UiEventsTest& f) { f.upper->GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+            "LowerButton;"},
         RouteCase{"DisabledCanvasHidesItsButton",
                   [](UiEventsTest& f) { f.upper->GetComponent<Canvas>()->SetEnabled(false); },
                   "LowerButton;"},
-        RouteCase{"InactiveButtonIsNoTarget", [](UiEventsTest& f) { f.upperButton->SetActive(false); },
-                  "LowerButton;"},
-        RouteCase{"GraphicNotATargetPassesThrough",
-                  [](UiEventsTest& f) { f.upperButton->GetComponent<Image>()->raycastTarget = false; },
-                  "LowerButton;"},
+        RouteCase{"InactiveButtonIsNoTarget",
+                  [](UiEventsTest& f) { f.upperButton->SetActive(false); }, "LowerButton;"},
+        RouteCase{
+            "GraphicNotATargetPassesThrough",
+            [](UiEventsTest& f) { f.upperButton->GetComponent<Image>()->raycastTarget = false; },
+            "LowerButton;"},
         RouteCase{"NestedGroupInsideIgnoringParentBlocks",
                   [](UiEventsTest& f) {
                       f.upper->AddComponent<CanvasGroup>().blocksRaycasts = false;

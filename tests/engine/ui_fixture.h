@@ -14,7 +14,7 @@
 namespace dusk::test {
 
 class UiTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Scenes::Register(0, "Ui", [](engine::Scene&) {});

@@ -51,12 +51,22 @@ TEST_P(RectCaseTest, RectFollowsAnchorsPivotAndOffsets) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, RectCaseTest,
     ::testing::Values(
-        AnchorCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {150, 75, 100, 50}},
+        AnchorCase{"Centred",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {100, 50},
+                   {0, 0},
+                   {150, 75, 100, 50}},
         AnchorCase{"CornerPivot", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}, {10, 20, 100, 50}},
-        AnchorCase{"TopRightPivot", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-5, -5}, {295, 145, 100, 50}},
-        AnchorCase{"Stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {10, 5, 380, 190}},
-        AnchorCase{"StretchedWide", {0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {0, -10}, {0, 150, 400, 40}},
-        AnchorCase{"HalfAnchors", {0.25f, 0}, {0.75f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {100, 0, 200, 100}}),
+        AnchorCase{
+            "TopRightPivot", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-5, -5}, {295, 145, 100, 50}},
+        AnchorCase{
+            "Stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {10, 5, 380, 190}},
+        AnchorCase{
+            "StretchedWide", {0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {0, -10}, {0, 150, 400, 40}},
+        AnchorCase{
+            "HalfAnchors", {0.25f, 0}, {0.75f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {100, 0, 200, 100}}),
     [](const ::testing::TestParamInfo<AnchorCase>& p) { return std::string(p.param.name); });
 
 TEST_F(UiLayoutTest, OffsetSettersKeepTheOtherEdge) {
@@ -148,16 +158,38 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, RowCaseTest,
     ::testing::Values(
         // 280 inside the padding; preferred total 150 + spacing.
-        RowCase{"PreferredLeft", true, false, 5, ChildAlignment::TopLeft, {10, 55, 120}, {40, 60, 50}},
-        RowCase{"PreferredCentred", true, false, 5, ChildAlignment::Center, {70, 115, 180}, {40, 60, 50}},
-        RowCase{"PreferredRight", true, false, 0, ChildAlignment::TopRight, {140, 180, 240}, {40, 60, 50}},
+        RowCase{
+            "PreferredLeft", true, false, 5, ChildAlignment::TopLeft, {10, 55, 120}, {40, 60, 50}},
+        RowCase{"PreferredCentred",
+                true,
+                false,
+                5,
+                ChildAlignment::Center,
+                {70, 115, 180},
+                {40, 60, 50}},
+        RowCase{"PreferredRight",
+                true,
+                false,
+                0,
+                ChildAlignment::TopRight,
+                {140, 180, 240},
+                {40, 60, 50}},
         // Expand shares the 130 left over (280 - 150) equally.
-        RowCase{"ExpandControlled", true, true, 0, ChildAlignment::TopLeft,
+        RowCase{"ExpandControlled",
+                true,
+                true,
+                0,
+                ChildAlignment::TopLeft,
                 {10, 10 + 40 + 130.f / 3, 10 + 40 + 60 + 2 * 130.f / 3},
                 {40 + 130.f / 3, 60 + 130.f / 3, 50 + 130.f / 3}},
         // Expand without control: cells grow, children keep their size, placed at the cell start.
-        RowCase{"ExpandUncontrolled", false, true, 0, ChildAlignment::TopLeft,
-                {10, 10 + 40 + 130.f / 3, 10 + 40 + 60 + 2 * 130.f / 3}, {40, 60, 50}}),
+        RowCase{"ExpandUncontrolled",
+                false,
+                true,
+                0,
+                ChildAlignment::TopLeft,
+                {10, 10 + 40 + 130.f / 3, 10 + 40 + 60 + 2 * 130.f / 3},
+                {40, 60, 50}}),
     [](const ::testing::TestParamInfo<RowCase>& p) { return std::string(p.param.name); });
 
 TEST_F(UiLayoutTest, VerticalGroupStacksFromTheTopWithPadding) {
@@ -170,7 +202,8 @@ TEST_F(UiLayoutTest, VerticalGroupStacksFromTheTopWithPadding) {
     g.spacing = 10;
     g.padding.top = 20;
     g.padding.left = 5;
-    for (int i = 0; i < 3; ++i) Box(col, "R", 0, 0, 10, 10).AddComponent<LayoutElement>().preferredHeight = 50;
+    for (int i = 0; i < 3; ++i)
+        Box(col, "R", 0, 0, 10, 10).AddComponent<LayoutElement>().preferredHeight = 50;
     RunFrames(1);
     for (size_t i = 0; i < 3; ++i) {
         Vec3 w[4];
@@ -214,19 +247,32 @@ TEST_P(GridCaseTest, GridPlacesCells) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grids, GridCaseTest,
-    ::testing::Values(
-        // Four columns fit in 250 (4 * 60 - 10 = 230).
-        GridCase{"FlexibleFillsARow", GridLayoutGroup::Constraint::Flexible, 0,
-                 GridLayoutGroup::Corner::UpperLeft, {{0, 200}, {60, 200}, {120, 200}, {180, 200}}},
-        GridCase{"TwoColumns", GridLayoutGroup::Constraint::FixedColumnCount, 2,
-                 GridLayoutGroup::Corner::UpperLeft, {{0, 200}, {60, 200}, {0, 140}, {60, 140}}},
-        GridCase{"OneRow", GridLayoutGroup::Constraint::FixedRowCount, 1,
-                 GridLayoutGroup::Corner::UpperLeft, {{0, 200}, {60, 200}, {120, 200}, {180, 200}}},
-        GridCase{"TwoColumnsFromLowerRight", GridLayoutGroup::Constraint::FixedColumnCount, 2,
-                 GridLayoutGroup::Corner::LowerRight, {{60, 140}, {0, 140}, {60, 200}, {0, 200}}}),
-    [](const ::testing::TestParamInfo<GridCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grids, GridCaseTest,
+                         ::testing::Values(
+                             // Four columns fit in 250 (4 * 60 - 10 = 230).
+                             GridCase{"FlexibleFillsARow",
+                                      GridLayoutGroup::Constraint::Flexible,
+                                      0,
+                                      GridLayoutGroup::Corner::UpperLeft,
+                                      {{0, 200}, {60, 200}, {120, 200}, {180, 200}}},
+                             GridCase{"TwoColumns",
+                                      GridLayoutGroup::Constraint::FixedColumnCount,
+                                      2,
+                                      GridLayoutGroup::Corner::UpperLeft,
+                                      {{0, 200}, {60, 200}, {0, 140}, {60, 140}}},
+                             GridCase{"OneRow",
+                                      GridLayoutGroup::Constraint::FixedRowCount,
+                                      1,
+                                      GridLayoutGroup::Corner::UpperLeft,
+                                      {{0, 200}, {60, 200}, {120, 200}, {180, 200}}},
+                             GridCase{"TwoColumnsFromLowerRight",
+                                      GridLayoutGroup::Constraint::FixedColumnCount,
+                                      2,
+                                      GridLayoutGroup::Corner::LowerRight,
+                                      {{60, 140}, {0, 140}, {60, 200}, {0, 200}}}),
+                         [](const ::testing::TestParamInfo<GridCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(UiLayoutTest, ContentSizeFitterWrapsAGroupOfLabels) {
     SceneObject& canvas = MakeCanvas("Canvas");

@@ -28,8 +28,9 @@ using namespace engine;
 using namespace engine::ui;
 
 class UiWidgetsTest : public UiTest {
-protected:
-    SceneObject& Widget(const std::string& name, float x = 0, float y = 0, float w = 100, float h = 100) {
+  protected:
+    SceneObject& Widget(const std::string& name, float x = 0, float y = 0, float w = 100,
+                        float h = 100) {
         if (!canvas) canvas = &MakeCanvas("Canvas");
         SceneObject& o = Box(*canvas, name, x, y, w, h);
         o.AddComponent<Image>();
@@ -142,7 +143,7 @@ TEST_F(UiWidgetsTest, TextInputTypesAndSubmits) {
 }
 
 class ScrollTest : public UiWidgetsTest {
-protected:
+  protected:
     void Build(Vec2 contentSize) {
         SceneObject& view = Widget("View", 0, 0, 200, 200);
         view.AddComponent<RectMask>();
@@ -291,7 +292,8 @@ TEST_F(UiWidgetsTest, DrawingOrderFollowsCanvasesAndHierarchy) {
     RunFrames(1);
     const DrawList& list = DrawList::Current();
     std::vector<uint32_t> firsts;
-    for (auto& b : list.batches()) firsts.push_back(list.vertices()[list.indices()[b.firstIndex]].rgba);
+    for (auto& b : list.batches())
+        firsts.push_back(list.vertices()[list.indices()[b.firstIndex]].rgba);
     ASSERT_GE(list.vertices().size(), 4u * 4);
     EXPECT_EQ(list.vertices().front().rgba, 0xFF0000FFu);  // back canvas first
     EXPECT_EQ(list.vertices().back().rgba, 0x0000FFFFu);   // front canvas last
@@ -333,7 +335,8 @@ TEST_F(UiWidgetsTest, ConsoleRunsCommandsAndToggles) {
     });
     EXPECT_EQ(DebugConsole::Execute("echo  a b"), "a b");
     EXPECT_NE(DebugConsole::Execute("help").find("echo - prints its words"), std::string::npos);
-    EXPECT_NE(DebugConsole::Execute("missing").find("unknown command 'missing'"), std::string::npos);
+    EXPECT_NE(DebugConsole::Execute("missing").find("unknown command 'missing'"),
+              std::string::npos);
     EXPECT_NE(DebugConsole::Execute("fail").find("nope"), std::string::npos);
     // Typed while open; the key that opens it is not typed.
     Input::KeyDown(DebugConsole::toggleKey);
