@@ -37,6 +37,7 @@ struct ConsoleState {
 };
 
 void AddBuiltins(ConsoleState& s);
+void DrawPanel(DrawList& list, ConsoleState& s);
 
 ConsoleState& S() {
     static ConsoleState s;
@@ -181,8 +182,12 @@ void DebugConsole::Draw(DrawList& list) {
             s.frameMs[s.frameAt++ % 60] = ms;
     }
     s.lastDraw = now;
-    if (s.overlay) FrameOverlay::Draw(list);
-    if (!s.open) return;
+    if (s.open) DrawPanel(list, s);
+    if (s.overlay) FrameOverlay::Draw(list);  // over the console, so it stays readable
+}
+
+namespace {
+void DrawPanel(DrawList& list, ConsoleState& s) {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float top = h, panelH = h * 0.5f;
     Panel(list, Rect(0, top - panelH, w, panelH), {0, 0, 0, 0.82f});
@@ -202,6 +207,7 @@ void DebugConsole::Draw(DrawList& list) {
     Panel(list, Rect(0, top - panelH, w, 24), {0.15f, 0.1f, 0.25f, 0.95f});
     DrawText(list, "> " + s.input + "_", 6, top - panelH + 21, w - 12, size, false);
 }
+}  // namespace
 
 void DebugConsole::Install() {
     auto& s = S();
@@ -236,7 +242,7 @@ void FrameOverlay::Draw(DrawList& list) {
         "{:.1f} fps  {:.2f} ms  (loop {:.2f} ms)\n{} behaviours  {} routines  {} tweens",
         ms > 0 ? 1000 / ms : 0.0f, ms, real, Engine::Get().behaviourCount(),
         Engine::Get().routineCount(), Tweens::liveCount());
-    float w = 300, h = 40, x = static_cast<float>(Screen::width()) - w - 4;
+    float w = 360, h = 40, x = static_cast<float>(Screen::width()) - w - 4;
     float top = static_cast<float>(Screen::height()) - 4;
     list.AddRect(Rect(x, top - h, w, h), {0, 0, 0, 0.6f});
     DrawText(list, text, x + 6, top - 4, w - 12, 12, false);

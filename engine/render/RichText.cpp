@@ -282,10 +282,16 @@ std::vector<RichSpan> ParseRichText(std::string_view utf8) {
 
 std::vector<RichSpan> ParsePlainText(std::string_view utf8) {
     std::vector<RichSpan> out;
-    if (!utf8.empty()) {
-        RichSpan s;
-        s.text = DecodeUtf8(utf8);
-        out.push_back(std::move(s));
+    while (!utf8.empty()) {
+        size_t nl = utf8.find('\n');
+        if (nl != 0) {
+            RichSpan s;
+            s.text = DecodeUtf8(utf8.substr(0, nl));
+            out.push_back(std::move(s));
+        }
+        if (nl == std::string_view::npos) break;
+        out.push_back(BreakSpan());
+        utf8.remove_prefix(nl + 1);
     }
     return out;
 }

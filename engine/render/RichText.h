@@ -47,7 +47,7 @@ bool NamedColor(std::string_view name, Color& out);
 bool ParseHexColor(std::string_view text, Color& out);
 
 std::vector<RichSpan> ParseRichText(std::string_view utf8);
-// The text as one span, tags and all.
+// The text as it is, tags and all; only line breaks split it.
 std::vector<RichSpan> ParsePlainText(std::string_view utf8);
 std::u32string DecodeUtf8(std::string_view utf8);
 

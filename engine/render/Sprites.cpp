@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -32,7 +33,7 @@ struct SpriteState {
     std::map<std::string, std::pair<std::string, Color>, std::less<>> table;
     std::vector<std::string> textSprites;
     IconSet icons;
-    std::vector<SpriteInfo> infos{SpriteInfo{}};
+    std::deque<SpriteInfo> infos{SpriteInfo{}};  // a deque: references stay valid as it grows
     std::unordered_map<std::string, SpriteId> ids;
     std::unordered_map<uint64_t, Raster> rasters;
     std::unordered_map<uint64_t, TextLayout> labels;  // placeholder labels by sprite and size

@@ -166,6 +166,13 @@ void Begin(Tween& t) {
     }
 }
 
+// A random offset in [-strength, strength] that dies down with the eased progress.
+float Jitter(Tween& t, float p, float e) {
+    if (p >= 1) return 0;
+    float r = (static_cast<float>(t.rng.NextU32() >> 8) / 16777216.0f) * 2 - 1;
+    return r * t.strength * (1 - e);
+}
+
 void Apply(Tween& t, float p) {
     float e = Evaluate(t.ease, t.reversed ? 1 - p : p);
     SceneObject* o = t.owner.get();
@@ -198,21 +205,11 @@ void Apply(Tween& t, float p) {
             break;
         case Kind::Call:
             break;
-        case Kind::ShakeScale: {
-            float k = p >= 1 ? 0 : t.strength * (1 - e);
-            auto r = [&] {
-                return (static_cast<float>(t.rng.NextU32() >> 8) / 16777216.0f) * 2 - 1;
-            };
-            float j = r() * k;
-            tr->localScale = Base3(t) * (1 + j);
+        case Kind::ShakeScale:
+            tr->localScale = Base3(t) * (1 + Jitter(t, p, e));
             break;
-        }
         case Kind::ShakePos: {
-            float k = p >= 1 ? 0 : t.strength * (1 - e);
-            auto r = [&] {
-                return (static_cast<float>(t.rng.NextU32() >> 8) / 16777216.0f) * 2 - 1;
-            };
-            float dx = r() * k, dy = r() * k;
+            float dx = Jitter(t, p, e), dy = Jitter(t, p, e);
             tr->localPosition = Base3(t) + Vec3{dx, dy, 0};
             break;
         }
@@ -307,22 +304,22 @@ TweenHandle Tweens::Value(SceneObject* owner, Color from, Color to, float time,
     return TweenHandle(t.id);
 }
 
+namespace {
+TweenHandle ToVec3(Kind kind, SceneObject& o, Vec3 to, float time) {
+    Tween& t = Add(kind, &o, time);
+    Put(t.to, to);
+    return TweenHandle(t.id);
+}
+}  // namespace
+
 TweenHandle Tweens::ScaleTo(SceneObject& o, Vec3 to, float time) {
-    Tween& t = Add(Kind::Scale, &o, time);
-    Put(t.to, to);
-    return TweenHandle(t.id);
+    return ToVec3(Kind::Scale, o, to, time);
 }
-
 TweenHandle Tweens::MoveTo(SceneObject& o, Vec3 to, float time) {
-    Tween& t = Add(Kind::Move, &o, time);
-    Put(t.to, to);
-    return TweenHandle(t.id);
+    return ToVec3(Kind::Move, o, to, time);
 }
-
 TweenHandle Tweens::MoveLocalTo(SceneObject& o, Vec3 to, float time) {
-    Tween& t = Add(Kind::MoveLocal, &o, time);
-    Put(t.to, to);
-    return TweenHandle(t.id);
+    return ToVec3(Kind::MoveLocal, o, to, time);
 }
 
 TweenHandle Tweens::RotateTo(SceneObject& o, float degrees, float time) {

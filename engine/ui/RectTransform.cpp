@@ -152,15 +152,19 @@ void RectTransform::GetWorldCorners(Vec3 (&out)[4]) const {
     out[3] = t.TransformPoint({r.xMax(), r.yMin(), 0});
 }
 
+namespace {
+// World to screen for an element: its canvas's mapping, or the main camera outside canvases.
+Affine2 WorldToScreenOf(const RectTransform& rt) {
+    if (Canvas* c = rt.canvas()) return c->ToScreen();
+    if (Camera* cam = Camera::main()) return cam->WorldToScreen();
+    return {};
+}
+}  // namespace
+
 void RectTransform::GetScreenCorners(Vec2 (&out)[4]) const {
     Vec3 w[4];
     GetWorldCorners(w);
-    Canvas* c = canvas();
-    Affine2 m;
-    if (c)
-        m = c->ToScreen();
-    else if (Camera* cam = Camera::main())
-        m = cam->WorldToScreen();
+    Affine2 m = WorldToScreenOf(*this);
     for (int i = 0; i < 4; ++i) out[i] = m.Apply(w[i].xy());
 }
 
@@ -172,13 +176,7 @@ Vec2 RectTransform::ScreenCenter() const {
 
 bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
     const_cast<RectTransform*>(this)->SyncChain();
-    Canvas* c = canvas();
-    Affine2 m;
-    if (c)
-        m = c->ToScreen();
-    else if (Camera* cam = Camera::main())
-        m = cam->WorldToScreen();
-    Affine2 inv = m.Inverse();
+    Affine2 inv = WorldToScreenOf(*this).Inverse();
     if (inv.a == 0 && inv.b == 0 && inv.c == 0 && inv.d == 0) return false;
     Vec2 world = inv.Apply(screen);
     local = object().transform().InverseTransformPoint({world.x, world.y, 0}).xy();

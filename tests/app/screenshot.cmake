@@ -1,10 +1,9 @@
-# Runs the game headless with a screenshot at frame 5 and an input script that taps the start
-# button; checks the PNG was written and the tap reached the button.
+# `duskbinder --headless --frames 5 --screenshot 5:shot.png` must write a PNG of the boot screen;
+# a second run with an input script must reach the start button the way a player would.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${GAME} --headless --frames 5 --screenshot 5:${OUT}/shot.png
-                        --input-script ${SCRIPT} --data-dir ${OUT}/data
-                RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
+execute_process(COMMAND ${GAME} --headless --frames 5 --screenshot 5:shot.png --data-dir data
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit code ${rc}:\n${log}")
 endif()
@@ -18,6 +17,12 @@ endif()
 file(SIZE ${OUT}/shot.png size)
 if(size LESS 2000)
   message(FATAL_ERROR "shot.png is only ${size} bytes: nothing was drawn")
+endif()
+
+execute_process(COMMAND ${GAME} --headless --frames 5 --input-script ${SCRIPT} --data-dir data
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scripted run exited ${rc}:\n${log}")
 endif()
 string(FIND "${log}" "Boot: start pressed" pressed)
 if(pressed EQUAL -1)

@@ -127,6 +127,21 @@ TEST_F(AudioTest, DelayedStartAndStop) {
     EXPECT_EQ(src.voiceCount(), 0);
 }
 
+TEST_F(AudioTest, DeviceBackEndPlaysOrFallsBackToSilence) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed
+    Audio::UseDevice(true);
+    auto& src = obj->AddComponent<AudioSource>();
+    src.SetClip("ButtonSFX");
+    src.outputGroup = "SFX";
+    src.Play();
+    src.PlayOneShot(AudioClips::Get("EnablePopupSFX"));
+    EXPECT_EQ(src.voiceCount(), 2);
+    AudioMixer::Main().SetFloat("SFXVolume", -80);
+    RunFrames(60);
+    EXPECT_EQ(src.voiceCount(), 0);  // both ended, device or not
+    Audio::UseDevice(false);
+}
+
 TEST_F(AudioTest, DestroyedSourceStopsItsVoices) {
     auto& src = obj->AddComponent<AudioSource>();
     src.SetClip("MusicLoop");

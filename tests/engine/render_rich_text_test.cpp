@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"unclosed <b", "unclosed <b"}),
     [](const ::testing::TestParamInfo<ParseCase>& p) { return "Case" + std::to_string(p.index); });
 
+TEST(RichText, PlainTextKeepsTagsAndBreaksLines) {
+    EXPECT_EQ(Describe(ParsePlainText("<b>x</b>\ny")), "<b>x</b> | y");
+    EXPECT_EQ(Describe(ParsePlainText("\n")), "|");
+    EXPECT_TRUE(ParsePlainText("").empty());
+}
+
 TEST(RichText, Utf8DecodesAndBadBytesBecomeReplacement) {
     EXPECT_EQ(DecodeUtf8("A\xC3\xA9"), (std::u32string{U'A', U'\u00E9'}));
     EXPECT_EQ(DecodeUtf8("\xFF"

@@ -308,6 +308,23 @@ TEST_F(UiWidgetsTest, DrawingOrderFollowsCanvasesAndHierarchy) {
     EXPECT_EQ(lineQuads, 2);
 }
 
+TEST_F(UiWidgetsTest, GradientPresetShadesEachCharacter) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no font files";
+    RegisterTextGradient("Gold", {{1, 1, 0, 1}, {1, 1, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}});
+    SceneObject& c = MakeCanvas("Canvas");
+    auto& l = Box(c, "L", 0, 0, 200, 50).AddComponent<Label>();
+    l.text = "A";
+    l.gradientPreset = "Gold";
+    RunFrames(1);
+    const DrawList& list = DrawList::Current();
+    ASSERT_EQ(list.quadCount(), 1u);
+    EXPECT_EQ(list.vertices()[0].rgba, 0xFF0000FFu);  // lower-left: red
+    EXPECT_EQ(list.vertices()[1].rgba, 0xFFFF00FFu);  // upper-left: yellow
+    l.gradientPreset = "Unknown";                     // no such preset: plain
+    RunFrames(1);
+    EXPECT_EQ(DrawList::Current().vertices()[0].rgba, 0xFFFFFFFFu);
+}
+
 TEST_F(UiWidgetsTest, WorldLabelsDrawThroughTheCamera) {
     SceneObject& cam = scene->CreateObject("Camera");
     cam.AddComponent<Camera>();
