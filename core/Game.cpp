@@ -6,7 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/fx/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -46,7 +46,9 @@ engine::ui::Label& AddLabel(engine::SceneObject& o, std::string text, float size
 // A test screen: a title label, a button and two sprites (an icon and a placeholder).
 void BuildBootScreen(engine::Scene& scene) {
     using namespace engine::ui;
-    scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    engine::SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::FromBytes(24, 16, 36);
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<GraphicRaycaster>();

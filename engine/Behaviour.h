@@ -22,7 +22,7 @@ namespace dusk::engine {
 using HandlerArg = std::variant<std::monostate, int, float, std::string>;
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -40,9 +40,10 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnTick() { skip_ |= kSkipTick; }
-    virtual void OnLateTick() { skip_ |= kSkipLate; }
-    virtual void OnPhysicsStep() { skip_ |= kSkipPhysics; }
+    // Only behaviours that override these are put in the per-frame lists.
+    virtual void OnTick() {}
+    virtual void OnLateTick() {}
+    virtual void OnPhysicsStep() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnPause(bool /*paused*/) {}
@@ -71,19 +72,17 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
-protected:
+  protected:
     Behaviour() = default;
 
-private:
+  private:
     friend class Engine;
-    static constexpr uint8_t kSkipTick = 1, kSkipLate = 2, kSkipPhysics = 4;
 
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
-    uint8_t skip_ = 0;
     int order_ = 0;
     uint64_t seq_ = 0;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;

@@ -9,7 +9,7 @@ class SceneObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     SceneObject& object() const { return *owner_; }
@@ -21,10 +21,10 @@ public:
     template <class T>
     T* GetComponent() const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     SceneObject* owner_ = nullptr;

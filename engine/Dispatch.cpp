@@ -21,7 +21,7 @@ Queue& MainQueue() {
 }
 
 class Pool {
-public:
+  public:
     Pool() {
         unsigned n = std::thread::hardware_concurrency();
         n = n == 0 ? 2 : std::min(n, 4u);
@@ -44,7 +44,7 @@ public:
     }
     size_t size() const { return threads_.size(); }
 
-private:
+  private:
     void Loop() {
         for (;;) {
             std::function<void()> job;

@@ -16,7 +16,7 @@
 namespace dusk::engine {
 
 class MainThread {
-public:
+  public:
     // Safe from any thread; runs on the main thread at the next frame's start.
     static void Post(std::function<void()> fn);
     static void Pump();
@@ -41,7 +41,7 @@ struct TaskState {
 // The result of a worker job. Await it in a routine, poll IsDone(), or attach a continuation.
 template <class T>
 class Task {
-public:
+  public:
     Task() = default;
     explicit Task(std::shared_ptr<detail::TaskState<T>> s) : s_(std::move(s)) {}
 
@@ -87,12 +87,12 @@ public:
         return Awaiter{copy, Until([copy] { return copy.IsDone(); })};
     }
 
-private:
+  private:
     std::shared_ptr<detail::TaskState<T>> s_;
 };
 
 class Workers {
-public:
+  public:
     template <class F, class T = std::invoke_result_t<F>>
     static Task<T> Run(F&& job) {
         auto s = std::make_shared<detail::TaskState<T>>();

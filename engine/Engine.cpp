@@ -10,11 +10,12 @@
 #include "engine/Random.h"
 #include "engine/Reset.h"
 #include "engine/Time.h"
+#include "engine/TypeName.h"
 #include "engine/detail/EngineImpl.h"
 
 namespace dusk::engine {
 
-std::string DemangledTypeName(const std::type_info& t) {
+std::string TypeName(const std::type_info& t) {
     int status = 0;
     char* s = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
     std::string out = (status == 0 && s) ? s : t.name();
@@ -22,8 +23,15 @@ std::string DemangledTypeName(const std::type_info& t) {
     return out;
 }
 
+std::string ShortTypeName(const std::type_info& t) {
+    std::string full = TypeName(t);
+    full = full.substr(0, full.find('<'));
+    size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
 void LogHookError(const Component& c, const char* hook, const char* what) {
-    Log::Error("{}.{} on '{}': {}", DemangledTypeName(typeid(c)), hook, c.object().Path(), what);
+    Log::Error("{}.{} on '{}': {}", TypeName(typeid(c)), hook, c.object().Path(), what);
 }
 
 Engine& Engine::Get() {
@@ -53,18 +61,16 @@ bool Engine::Impl::HookLess(const Behaviour* a, const Behaviour* b) {
 void Engine::Impl::HookList::MergeAdds() {
     if (adds.empty()) return;
     std::stable_sort(adds.begin(), adds.end(), HookLess);
-    std::erase_if(items, [](Behaviour* b) { return !b; });
     size_t mid = items.size();
     items.insert(items.end(), adds.begin(), adds.end());
     adds.clear();
-    std::inplace_merge(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(mid),
-                       items.end(), HookLess);
+    std::inplace_merge(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(mid), items.end(),
+                       HookLess);
 }
 
 void Engine::Impl::HookList::Compact() {
-    std::erase_if(items, [](Behaviour* b) { return !b || !b->IsAlive(); });
+    std::erase_if(items, [](Behaviour* b) { return !b->IsAlive(); });
     std::erase_if(adds, [](Behaviour* b) { return !b->IsAlive(); });
-    dirty = false;
 }
 
 // --- systems ----------------------------------------------------------------------------
@@ -100,20 +106,14 @@ void Engine::Impl::RunSystems(FramePhase phase) {
 // --- the frame ----------------------------------------------------------------------------
 
 template <class Call>
-void Engine::Impl::RunHooks(HookList& list, uint8_t skip, const char* hook, Call call) {
+void Engine::Impl::RunHooks(HookList& list, const char* hook, Call call) {
     list.MergeAdds();
     auto& items = list.items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = items[i];
-        if (!b) continue;
         if (!b->live_ || !b->started_ || b->destroyRequested()) continue;
         Guard(*b, hook, [&] { call(*b); });
-        if (b->skip_ & skip) {
-            items[i] = nullptr;
-            list.dirty = true;
-            listsDirty = true;
-        }
     }
 }
 
@@ -142,22 +142,20 @@ void Engine::Frame(double unscaledDelta) {
         t.fixedTime += t.fixedDelta;
         t.inPhysicsStep = true;
         im.RunPendingStarts();
-        im.RunHooks(im.physics, Behaviour::kSkipPhysics, "OnPhysicsStep",
-                    [](Behaviour& b) { b.OnPhysicsStep(); });
+        im.RunHooks(im.physics, "OnPhysicsStep", [](Behaviour& b) { b.OnPhysicsStep(); });
         im.RunSystems(FramePhase::PhysicsStep);
         im.RunWaits(detail::WaitKind::PhysicsStep);
         t.inPhysicsStep = false;
     }
 
     im.RunPendingStarts();
-    im.RunHooks(im.tick, Behaviour::kSkipTick, "OnTick", [](Behaviour& b) { b.OnTick(); });
+    im.RunHooks(im.tick, "OnTick", [](Behaviour& b) { b.OnTick(); });
     im.RunRoutinePhase();
     im.RunInvocations();
     im.RunSystems(FramePhase::Animation);
     im.RunSystems(FramePhase::Tweens);
     im.RunPendingStarts();
-    im.RunHooks(im.late, Behaviour::kSkipLate, "OnLateTick",
-                [](Behaviour& b) { b.OnLateTick(); });
+    im.RunHooks(im.late, "OnLateTick", [](Behaviour& b) { b.OnLateTick(); });
     im.RunWaits(detail::WaitKind::EndOfFrame);
     im.ProcessSceneOps();
     im.FlushDestroys();
@@ -168,16 +166,23 @@ void Engine::Frame(double unscaledDelta) {
 
 // --- application -------------------------------------------------------------------------
 
-void Engine::SetPaused(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
+namespace {
+// Handles to every enabled behaviour on an active object, for the application hooks.
+std::vector<Ref<Behaviour>> LiveBehaviours() {
     std::vector<Ref<Behaviour>> live;
-    ForEachObject(false, [&](SceneObject& o) {
+    Engine::ForEachObject(false, [&](SceneObject& o) {
         for (auto& c : o.components())
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
                 live.emplace_back(b);
     });
-    for (auto& r : live)
+    return live;
+}
+}  // namespace
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    for (auto& r : LiveBehaviours())
         if (Behaviour* b = r.get()) impl_->Guard(*b, "OnPause", [&] { b->OnPause(paused); });
 }
 
@@ -186,13 +191,7 @@ void Engine::Quit() {
     if (im.quitting) return;
     im.quitting = true;
     ++im.tearingDown;
-    std::vector<Ref<Behaviour>> live;
-    ForEachObject(false, [&](SceneObject& o) {
-        for (auto& c : o.components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
-                live.emplace_back(b);
-    });
-    for (auto& r : live)
+    for (auto& r : LiveBehaviours())
         if (Behaviour* b = r.get()) im.Guard(*b, "OnQuit", [&] { b->OnQuit(); });
     while (!im.scenes.empty()) im.UnloadNow(*im.scenes.back());
     if (im.kept) im.UnloadNow(*im.kept);

@@ -12,24 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
 namespace dusk::engine {
 
-class Behaviour;
-
 // Where an engine module (physics, animation, tweens, drawing) plugs into the frame.
 enum class FramePhase : uint8_t {
-    BeginFrame,    // after the main-thread queue, before anything else
-    PhysicsStep,   // each fixed step, after the physics-step hooks (simulation and contacts)
+    BeginFrame,   // after the main-thread queue, before anything else
+    PhysicsStep,  // each fixed step, after the physics-step hooks (simulation and contacts)
     Animation,
     Tweens,
     Draw,
 };
 
 class Engine {
-public:
+  public:
     static Engine& Get();
 
     // Runs one frame with `unscaledDelta` real seconds since the last.
@@ -57,9 +56,7 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
-        ForEachObject(includeInactive, [&](SceneObject& o) {
-            o.GetComponents(out);
-        });
+        ForEachObject(includeInactive, [&](SceneObject& o) { o.GetComponents(out); });
         return out;
     }
     template <class T>
@@ -89,14 +86,14 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     Engine();
     ~Engine();
     std::unique_ptr<Impl> impl_;
     bool inFrame_ = false;
     bool paused_ = false;
 
-public:
+  public:
     // Loaded scenes including the kept one, for searches.
     static std::vector<Scene*> AllScenes();
 };

@@ -21,7 +21,7 @@ namespace dusk::engine {
 
 template <class... Args>
 class Delegate {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     Delegate(void (*f)(Args...)) : fn_(f) {  // NOLINT: a function converts like a C# method group
@@ -30,8 +30,7 @@ public:
     }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(T* obj, M method) {
+    requires std::is_member_function_pointer_v<M> Delegate(T* obj, M method) {
         static_assert(sizeof(M) <= sizeof(method_), "member pointer too large");
         fn_ = [obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); };
         target_ = obj;
@@ -76,7 +75,7 @@ public:
 
     void operator()(Args... a) const { fn_(std::forward<Args>(a)...); }
 
-private:
+  private:
     Delegate() = default;
     static uint64_t NextUnique() {
         static std::atomic<uint64_t> next{1};
@@ -93,7 +92,7 @@ private:
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = Delegate<Args...>;
 
     Event() = default;
@@ -111,8 +110,7 @@ public:
     }
     // Subscribes a lambda and returns the delegate that removes it.
     template <class F>
-        requires std::is_invocable_v<F, Args...>
-    Handler AddLambda(F&& f) {
+    requires std::is_invocable_v<F, Args...> Handler AddLambda(F&& f) {
         Handler h = Handler::Of(std::forward<F>(f));
         Add(h);
         return h;
@@ -156,7 +154,7 @@ public:
     size_t Count() const { return list_ ? list_->size() : 0; }
     void Clear() { list_.reset(); }
 
-private:
+  private:
     using List = std::vector<Handler>;
     std::shared_ptr<const List> list_;
 };
@@ -165,7 +163,7 @@ private:
 // reset clears its subscribers.
 template <class... Args>
 class StaticEvent : public Event<Args...> {
-public:
+  public:
     StaticEvent() {
         OnProcessReset([this] { this->Clear(); });
     }

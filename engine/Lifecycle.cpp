@@ -1,5 +1,7 @@
 // Scene objects, behaviours and their lifecycle: activation, enabling, starts and destruction.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/detail/EngineImpl.h"
@@ -170,6 +172,37 @@ void Behaviour::SetEnabled(bool enabled) {
 
 // --- Impl: lifecycle -----------------------------------------------------------------------
 
+namespace detail {
+namespace {
+struct PlainBehaviour final : Behaviour {};
+}  // namespace
+
+// Whether the dynamic type of `b` overrides `hook`, read from the virtual tables (the Itanium
+// C++ ABI that GCC and Clang use on Linux): a pointer to a virtual member holds 1 + the slot's
+// byte offset, and an override puts another address (or a this-adjusting thunk) in that slot.
+// Overrides that call the base first still count as overrides.
+bool Overrides(const Behaviour& b, void (Behaviour::*hook)()) {
+#if defined(__GXX_ABI_VERSION)
+    struct PmfRep {
+        uintptr_t ptr;
+        ptrdiff_t adj;
+    };
+    static_assert(sizeof(PmfRep) == sizeof(hook));
+    PmfRep rep;
+    std::memcpy(&rep, &hook, sizeof rep);
+    if ((rep.ptr & 1) == 0) return true;
+    size_t slot = (rep.ptr - 1) / sizeof(void*);
+    static const PlainBehaviour plain;
+    auto table = [](const Behaviour& x) { return *reinterpret_cast<void* const* const*>(&x); };
+    return table(b)[slot] != table(plain)[slot];
+#else
+    (void)b;
+    (void)hook;
+    return true;
+#endif
+}
+}  // namespace detail
+
 void Engine::Impl::Registered(Behaviour& b) {
     b.order_ = b.ExecutionOrder();
     b.seq_ = ++nextSeq;
@@ -270,9 +303,9 @@ void Engine::Impl::RunPendingStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->live_ || b->destroyRequested()) continue;
         b->started_ = true;
-        tick.adds.push_back(b);
-        late.adds.push_back(b);
-        physics.adds.push_back(b);
+        if (detail::Overrides(*b, &Behaviour::OnTick)) tick.adds.push_back(b);
+        if (detail::Overrides(*b, &Behaviour::OnLateTick)) late.adds.push_back(b);
+        if (detail::Overrides(*b, &Behaviour::OnPhysicsStep)) physics.adds.push_back(b);
         Guard(*b, "OnStart", [&] { b->OnStart(); });
     }
     pendingStarts.clear();
@@ -282,14 +315,12 @@ void Engine::Impl::RunPendingStarts() {
 
 void Engine::Impl::RequestDestroy(SceneObject& o) {
     if (o.destroyRequested_) return;
-    o.VisitTree(true, [&](const SceneObject& co) {
-        auto& x = const_cast<SceneObject&>(co);
+    o.VisitAll([&](SceneObject& x) {
         x.destroyRequested_ = true;
         for (auto& c : x.components_) {
             c->destroyRequested_ = true;
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutinesOf(*b);
         }
-        return true;
     });
     destroyQueue.emplace_back(Ref<SceneObject>(&o));
 }
@@ -318,10 +349,7 @@ void Engine::Impl::FinishDestroy(SceneObject& o) {
     if (!o.IsAlive()) return;
     Ref<SceneObject> guard(&o);
     std::vector<SceneObject*> tree;
-    o.VisitTree(true, [&](const SceneObject& co) {
-        tree.push_back(const_cast<SceneObject*>(&co));
-        return true;
-    });
+    o.VisitAll([&](SceneObject& x) { tree.push_back(&x); });
     std::vector<Ref<Behaviour>> behaviours;
     for (SceneObject* x : tree) {
         x->destroyRequested_ = true;
@@ -344,12 +372,10 @@ void Engine::Impl::FinishDestroy(SceneObject& o) {
     }
     if (!guard) return;
     // Hooks may have added objects to the tree: everything under it dies now.
-    o.VisitTree(true, [&](const SceneObject& co) {
-        auto& x = const_cast<SceneObject&>(co);
+    o.VisitAll([&](SceneObject& x) {
         x.activeInTree_ = false;
         for (auto& c : x.components_) c->MarkDead();
         x.MarkDead();
-        return true;
     });
     std::unique_ptr<SceneObject> owned = Detach(o);
     if (owned) graveyard.push_back(std::move(owned));
@@ -387,7 +413,7 @@ void Engine::Impl::ProcessDelayedDestroys() {
     std::erase_if(delayedDestroys, [&](DelayedDestroy& d) {
         bool gone = std::visit([](auto& r) { return !r; }, d.target);
         if (gone) return true;
-        if (d.due <= time.time) {
+        if (d.due <= time.time + 1e-7) {
             due.push_back(std::move(d));
             return true;
         }
@@ -412,7 +438,7 @@ void Engine::Impl::FlushDestroys() {
                 },
                 item);
     }
-    if (listsDirty || tick.dirty || late.dirty || physics.dirty) {
+    if (listsDirty) {
         tick.Compact();
         late.Compact();
         physics.Compact();

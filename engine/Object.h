@@ -16,12 +16,12 @@ struct Anchor {
 // Thrown when code reaches through a handle whose target is gone; the engine logs it at the
 // hook or routine that let it escape.
 class NullReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Object {
-public:
+  public:
     Object() : anchor_(std::make_shared<detail::Anchor>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -30,11 +30,11 @@ public:
     bool IsAlive() const { return anchor_->alive; }
     const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
 
-protected:
+  protected:
     friend class Engine;
     void MarkDead() { anchor_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<detail::Anchor> anchor_;
 };
 

@@ -13,7 +13,7 @@ class Scene;
 class SceneObject;
 
 class Prefabs {
-public:
+  public:
     using Builder = std::function<void(SceneObject& root)>;
 
     // Registering a name again replaces the builder.

@@ -10,19 +10,19 @@ namespace dusk::engine {
 
 // xoshiro128** state; small, fast and the same on every machine.
 class RandomState {
-public:
+  public:
     explicit RandomState(uint64_t seed = 0) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t NextU32();
     // Uniform in [0, n) without modulo bias; n == 0 gives 0.
     uint32_t Below(uint32_t n);
 
-private:
+  private:
     uint32_t s_[4];
 };
 
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
     // [min, max): max is never returned; with max < min the result lies in (max, min].
     static int Range(int min, int max);
@@ -38,19 +38,19 @@ public:
 };
 
 class SystemRandom {
-public:
+  public:
     SystemRandom();  // from the clock, or from the engine seed in deterministic runs
     explicit SystemRandom(int seed);
-    int Next();              // [0, INT32_MAX)
-    int Next(int maxValue);  // [0, maxValue); 0 when maxValue <= 0
+    int Next();                            // [0, INT32_MAX)
+    int Next(int maxValue);                // [0, maxValue); 0 when maxValue <= 0
     int Next(int minValue, int maxValue);  // [minValue, maxValue)
-    double NextDouble();     // [0, 1)
+    double NextDouble();                   // [0, 1)
 
     // Deterministic runs seed every new clock generator from this (plus a counter).
     static void SetDeterministicSeed(uint64_t seed);
     static void ClearDeterministicSeed();
 
-private:
+  private:
     RandomState state_;
 };
 

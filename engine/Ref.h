@@ -11,14 +11,15 @@ namespace dusk::engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
-    Ref(T* p) : anchor_(p ? static_cast<const Object*>(p)->anchor() : nullptr), ptr_(p) {}  // NOLINT
-    Ref(T& p) : Ref(&p) {}  // NOLINT
+    Ref(T* p)
+        : anchor_(p ? static_cast<const Object*>(p)->anchor() : nullptr), ptr_(p) {}  // NOLINT
+    Ref(T& p) : Ref(&p) {}                                                            // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : anchor_(o.anchor_), ptr_(o.ptr_) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o)
+        : anchor_(o.anchor_), ptr_(o.ptr_) {}  // NOLINT
 
     T* get() const { return (anchor_ && anchor_->alive) ? ptr_ : nullptr; }
     T* operator->() const { return &Deref(); }
@@ -43,7 +44,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(get()));
     }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     T& Deref() const {

@@ -14,7 +14,7 @@
 namespace dusk::engine {
 
 class ConfigAsset : public Object {
-public:
+  public:
     ~ConfigAsset() override = default;
     const std::string& assetName() const { return assetName_; }
 
@@ -25,13 +25,13 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
 
-private:
+  private:
     friend class Resources;
     std::string assetName_;
 };
 
 class Resources {
-public:
+  public:
     // The folder holding the assets (default: the source tree's assets/).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
@@ -56,10 +56,20 @@ public:
         return ref;
     }
 
+    // Like Load, but null when the asset has no file (and nothing is logged).
+    template <class T>
+    static T* TryLoad(std::string_view name) {
+        auto key = std::make_pair(std::type_index(typeid(T)), std::string(name));
+        auto it = Cache().find(key);
+        if (it != Cache().end()) return static_cast<T*>(it->second.get());
+        if (!Exists(name)) return nullptr;
+        return &Load<T>(name);
+    }
+
     // Drops every loaded asset (process reset); handles to them read null.
     static void UnloadAll();
 
-private:
+  private:
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::unique_ptr<ConfigAsset>>& Cache();
     static void Fill(ConfigAsset& asset, std::string_view name);

@@ -24,14 +24,14 @@ class Behaviour;
 namespace detail {
 
 enum class WaitKind : uint8_t {
-    None,          // running, or just started
-    NextFrame,     // the routine phase of a later frame
-    ScaledUntil,   // game time reached
-    RealUntil,     // real time reached
-    Predicate,     // checked once a frame in the routine phase
-    EndOfFrame,    // the end-of-frame phase
-    PhysicsStep,   // after the next physics step
-    Join,          // another routine ended
+    None,         // running, or just started
+    NextFrame,    // the routine phase of a later frame
+    ScaledUntil,  // game time reached
+    RealUntil,    // real time reached
+    Predicate,    // checked once a frame in the routine phase
+    EndOfFrame,   // the end-of-frame phase
+    PhysicsStep,  // after the next physics step
+    Join,         // another routine ended
 };
 
 struct RoutineState;
@@ -54,8 +54,8 @@ struct FinalAwaiter {
 };
 
 // Sets what the routine waits for; the scheduler resumes it when that happens.
-void SetWait(RoutineState* s, WaitKind kind, double until = 0,
-             std::function<bool()> pred = {}, std::shared_ptr<RoutineState> join = {});
+void SetWait(RoutineState* s, WaitKind kind, double until = 0, std::function<bool()> pred = {},
+             std::shared_ptr<RoutineState> join = {});
 void SetLeaf(RoutineState* s, std::coroutine_handle<> leaf);
 RoutineState* CurrentState();
 
@@ -85,7 +85,7 @@ struct Promise<void> : PromiseBase {
 
 template <class T>
 class [[nodiscard]] Routine {
-public:
+  public:
     using promise_type = detail::Promise<T>;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -126,7 +126,7 @@ public:
     };
     Awaiter operator co_await() && { return Awaiter{h_}; }
 
-private:
+  private:
     Handle h_;
 };
 
@@ -166,7 +166,7 @@ struct WaitAwaiter {
 
 // Handle to a started routine; it does not keep the routine alive.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
     bool IsRunning() const;
@@ -179,7 +179,7 @@ public:
     // Awaiting a handle waits until that routine ends (or is stopped).
     detail::WaitAwaiter operator co_await() const;
 
-private:
+  private:
     std::weak_ptr<detail::RoutineState> state_;
 };
 

@@ -30,6 +30,9 @@ void SetLeaf(RoutineState* s, std::coroutine_handle<> leaf) {
 }  // namespace detail
 
 using detail::RoutineState;
+
+// Frame lengths such as 1/60 do not add up exactly; a wait of 0.5 s must end on frame 30.
+constexpr double kTimeSlack = 1e-7;
 using detail::WaitAwaiter;
 using detail::WaitKind;
 
@@ -105,8 +108,7 @@ void Engine::Impl::Resume(const std::shared_ptr<RoutineState>& st) {
             try {
                 std::rethrow_exception(err);
             } catch (const std::exception& e) {
-                if (owner)
-                    LogHookError(*owner, name.empty() ? "routine" : name.c_str(), e.what());
+                if (owner) LogHookError(*owner, name.empty() ? "routine" : name.c_str(), e.what());
             } catch (...) {
                 if (owner) LogHookError(*owner, "routine", "unknown exception");
             }
@@ -134,8 +136,8 @@ void Engine::Impl::StopRoutinesOf(Behaviour& b) {
 void Engine::Impl::RunWaits(WaitKind kind) {
     const size_t n = routines.size();
     for (size_t i = 0; i < n; ++i) {
-        auto st = routines[i];
-        if (!st->done && !st->running && st->wait == kind) Resume(st);
+        RoutineState* st = routines[i].get();
+        if (!st->done && !st->running && st->wait == kind) Resume(std::shared_ptr(routines[i]));
     }
 }
 
@@ -143,16 +145,18 @@ void Engine::Impl::RunRoutinePhase() {
     const size_t n = routines.size();
     const uint64_t frame = time.frameCount;
     for (size_t i = 0; i < n; ++i) {
-        auto st = routines[i];
+        RoutineState* st = routines[i].get();
         if (st->done || st->running) continue;
         bool ready = false;
         switch (st->wait) {
-            case WaitKind::NextFrame: ready = frame > st->stampFrame; break;
+            case WaitKind::NextFrame:
+                ready = frame > st->stampFrame;
+                break;
             case WaitKind::ScaledUntil:
-                ready = frame > st->stampFrame && time.time >= st->until;
+                ready = frame > st->stampFrame && time.time >= st->until - kTimeSlack;
                 break;
             case WaitKind::RealUntil:
-                ready = frame > st->stampFrame && time.realSinceStart >= st->until;
+                ready = frame > st->stampFrame && time.realSinceStart >= st->until - kTimeSlack;
                 break;
             case WaitKind::Predicate:
                 if (frame > st->stampFrame) {
@@ -164,10 +168,14 @@ void Engine::Impl::RunRoutinePhase() {
                     }
                 }
                 break;
-            case WaitKind::Join: ready = !st->join || st->join->done; break;
-            default: break;
+            case WaitKind::Join:
+                ready = !st->join || st->join->done;
+                break;
+            default:
+                break;
         }
-        if (ready) Resume(st);
+        // A copy: the routine may start others and grow the list.
+        if (ready) Resume(std::shared_ptr(routines[i]));
     }
 }
 
@@ -186,7 +194,7 @@ void Engine::Impl::RunInvocations() {
             inv.cancelled = true;
             continue;
         }
-        if (time.frameCount <= inv.stampFrame || time.time < inv.due) continue;
+        if (time.frameCount <= inv.stampFrame || time.time < inv.due - kTimeSlack) continue;
         std::string name = inv.name;
         if (inv.repeat > 0)
             inv.due += inv.repeat;

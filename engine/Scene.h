@@ -9,7 +9,7 @@ namespace dusk::engine {
 class SceneObject;
 
 class Scene {
-public:
+  public:
     Scene(int buildIndex, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -27,7 +27,7 @@ public:
     SceneObject& CreateObject(std::string name);
     SceneObject* FindRoot(std::string_view name) const;
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class Scenes;

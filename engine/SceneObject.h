@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, its own active flag and the active-in-tree state, a parent
 // and ordered children, a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ class Scene;
 class Behaviour;
 
 class SceneObject : public Object {
-public:
+  public:
     explicit SceneObject(std::string name = "Object");
     ~SceneObject() override;
 
@@ -39,7 +40,7 @@ public:
     std::vector<SceneObject*> children() const;
     int siblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SIZE_MAX >> 1)); }
+    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     // Moves under `parent` (null: a root of the parent's scene, or of this object's scene).
     // With keepWorld the world position, rotation and scale stay as they were.
@@ -135,8 +136,14 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Engine;
+    // Every descendant, those being destroyed included (the engine's own walks).
+    template <class F>
+    void VisitAll(F&& fn) {
+        fn(*this);
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->VisitAll(fn);
+    }
     friend class Scene;
     friend class Scenes;
     void Attach(std::unique_ptr<Component> c);

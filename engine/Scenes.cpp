@@ -98,6 +98,10 @@ void Engine::Impl::UnloadNow(Scene& s) {
 }
 
 void Engine::Impl::LoadNow(int buildIndex, LoadMode mode) {
+    if (!sceneRegistry.count(buildIndex)) {
+        Log::Error("engine: no scene registered at build index {}", buildIndex);
+        return;
+    }
     if (mode == LoadMode::Single)
         while (!scenes.empty()) UnloadNow(*scenes.back());
     auto scene = Build(buildIndex);
@@ -196,9 +200,8 @@ std::shared_ptr<SceneOperation> Scenes::UnloadAsync(Scene& scene) {
     p.op = op;
     // Unloads do not wait behind a held load.
     auto& ops = im.sceneOps;
-    auto pos = std::find_if(ops.begin(), ops.end(), [](const auto& o) {
-        return o.kind == Engine::Impl::PendingOp::Load;
-    });
+    auto pos = std::find_if(ops.begin(), ops.end(),
+                            [](const auto& o) { return o.kind == Engine::Impl::PendingOp::Load; });
     ops.insert(pos, std::move(p));
     return op;
 }

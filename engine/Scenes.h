@@ -16,14 +16,14 @@ enum class LoadMode { Single, Additive };
 
 // Progress of an asynchronous scene operation.
 struct SceneOperation {
-    float progress = 0;   // 0.9 while activation is held back, 1 when done
+    float progress = 0;  // 0.9 while activation is held back, 1 when done
     bool isDone = false;
     bool allowActivation = true;
     Scene* scene = nullptr;  // set once the scene exists
 };
 
 class Scenes {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     static void Register(int buildIndex, std::string name, Builder builder);

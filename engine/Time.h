@@ -6,7 +6,7 @@
 namespace dusk::engine {
 
 class Time {
-public:
+  public:
     static double time();          // game seconds since start
     static double unscaledTime();  // unscaled seconds since start
     static double realSinceStart();

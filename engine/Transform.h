@@ -8,7 +8,7 @@ namespace dusk::engine {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
     SceneObject& object() const { return owner_; }
@@ -34,7 +34,7 @@ public:
 
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
-private:
+  private:
     SceneObject& owner_;
 };
 

@@ -26,12 +26,11 @@ struct TimeState {
 };
 
 struct Engine::Impl {
-    // Hook lists, sorted by (execution order, creation sequence). Entries are nulled when a
-    // behaviour turns out not to override the hook, and compacted at the destroy flush.
+    // Hook lists, sorted by (execution order, creation sequence); destroyed entries are
+    // compacted at the destroy flush.
     struct HookList {
         std::vector<Behaviour*> items;
         std::vector<Behaviour*> adds;
-        bool dirty = false;
         void MergeAdds();
         void Compact();
     };
@@ -143,14 +142,13 @@ struct Engine::Impl {
     void RunSystems(FramePhase phase);
     static bool HookLess(const Behaviour* a, const Behaviour* b);
     template <class Call>
-    void RunHooks(HookList& list, uint8_t skip, const char* hook, Call call);
+    void RunHooks(HookList& list, const char* hook, Call call);
 
     // --- guarded hook calls ---
     template <class F>
     void Guard(Behaviour& b, const char* hook, F&& f);
 };
 
-std::string DemangledTypeName(const std::type_info& t);
 void LogHookError(const Component& c, const char* hook, const char* what);
 
 template <class F>
@@ -169,6 +167,7 @@ inline Engine::Impl& EngineImpl() { return Engine::Get().impl(); }
 namespace detail {
 // False once the engine itself is being destroyed at process exit.
 bool EngineAlive();
+bool Overrides(const Behaviour& b, void (Behaviour::*hook)());
 }  // namespace detail
 
 }  // namespace dusk::engine

@@ -58,9 +58,7 @@ InputState& S() {
     return s;
 }
 
-size_t K(Key k) {
-    return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0;
-}
+size_t K(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }
 
 }  // namespace
 
@@ -77,9 +75,7 @@ Key KeyFromName(std::string_view name) {
     return Key::None;
 }
 
-const char* KeyName(Key k) {
-    return kKeyNames[K(k)];
-}
+const char* KeyName(Key k) { return kKeyNames[K(k)]; }
 
 void Input::Push(InputEvent e) {
     EnsureInstalled();
@@ -210,9 +206,7 @@ void Input::BeginFrame() {
     }
 }
 
-Vec2 Input::mousePosition() {
-    return S().mouse;
-}
+Vec2 Input::mousePosition() { return S().mouse; }
 bool Input::GetMouseButton(int b) {
     return b >= 0 && b < kButtons && S().bHeld[static_cast<size_t>(b)];
 }
@@ -222,42 +216,24 @@ bool Input::GetMouseButtonDown(int b) {
 bool Input::GetMouseButtonUp(int b) {
     return b >= 0 && b < kButtons && S().bUp[static_cast<size_t>(b)];
 }
-Vec2 Input::mouseScrollDelta() {
-    return S().scroll;
-}
-bool Input::GetKey(Key k) {
-    return S().held[K(k)];
-}
-bool Input::GetKeyDown(Key k) {
-    return S().down[K(k)];
-}
-bool Input::GetKeyUp(Key k) {
-    return S().up[K(k)];
-}
+Vec2 Input::mouseScrollDelta() { return S().scroll; }
+bool Input::GetKey(Key k) { return S().held[K(k)]; }
+bool Input::GetKeyDown(Key k) { return S().down[K(k)]; }
+bool Input::GetKeyUp(Key k) { return S().up[K(k)]; }
 bool Input::anyKeyDown() {
     for (bool d : S().down)
         if (d) return true;
     return false;
 }
-const std::string& Input::inputString() {
-    return S().text;
-}
-int Input::touchCount() {
-    return static_cast<int>(S().touches.size());
-}
+const std::string& Input::inputString() { return S().text; }
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int i) {
     auto& t = S().touches;
     return i >= 0 && static_cast<size_t>(i) < t.size() ? t[static_cast<size_t>(i)] : Touch{};
 }
-const std::vector<InputEvent>& Input::frameEvents() {
-    return S().frame;
-}
-void Input::SetKeyboardCaptured(bool c) {
-    S().captured = c;
-}
-bool Input::keyboardCaptured() {
-    return S().captured;
-}
+const std::vector<InputEvent>& Input::frameEvents() { return S().frame; }
+void Input::SetKeyboardCaptured(bool c) { S().captured = c; }
+bool Input::keyboardCaptured() { return S().captured; }
 
 void Input::EnsureInstalled() {
     auto& s = S();

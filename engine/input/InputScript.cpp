@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/render/Camera.h"
+#include "engine/fx/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 
@@ -129,7 +129,7 @@ bool InputScript::Run(const Line& l, uint64_t frame) {
             if (ui::RectTransform* rt = ui::FindRect(*o))
                 p = rt->ScreenCenter();
             else if (Camera* cam = Camera::main())
-                p = cam->WorldToScreenPoint(o->transform().position());
+                p = cam->WorldToScreenPoint(o->transform().position()).xy();
             else
                 p = o->transform().position().xy();
             Input::PointerMove(p);

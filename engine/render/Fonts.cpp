@@ -132,9 +132,7 @@ uint32_t Fonts::Key(uint8_t style, float pixelSize) {
     return static_cast<uint32_t>((style & 3) << 16) | static_cast<uint32_t>(px);
 }
 
-const FontMetrics& Fonts::Metrics(uint32_t key) {
-    return FaceFor(key).metrics;
-}
+const FontMetrics& Fonts::Metrics(uint32_t key) { return FaceFor(key).metrics; }
 
 float Fonts::Advance(uint32_t key, uint32_t cp) {
     Face& f = FaceFor(key);
@@ -205,9 +203,7 @@ uint64_t Fonts::AtlasVersion(uint32_t page) {
     return page < v.size() ? v[page] : 0;
 }
 
-bool Fonts::Available() {
-    return FaceFor(Key(kFontNormal, 16)).font != nullptr;
-}
+bool Fonts::Available() { return FaceFor(Key(kFontNormal, 16)).font != nullptr; }
 
 void Fonts::SetFontFolder(std::string folder) {
     auto& s = S();

@@ -98,9 +98,7 @@ bool ParseColorValue(std::string_view v, Color& out) {
     v = Unquote(v);
     return ParseHexColor(v, out) || NamedColor(v, out);
 }
-bool StartsWith(std::string_view s, std::string_view p) {
-    return s.substr(0, p.size()) == p;
-}
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 RichSpan BreakSpan() {
     RichSpan s;
@@ -276,9 +274,7 @@ class RichParser {
 
 }  // namespace
 
-std::vector<RichSpan> ParseRichText(std::string_view utf8) {
-    return RichParser().Run(utf8);
-}
+std::vector<RichSpan> ParseRichText(std::string_view utf8) { return RichParser().Run(utf8); }
 
 std::vector<RichSpan> ParsePlainText(std::string_view utf8) {
     std::vector<RichSpan> out;

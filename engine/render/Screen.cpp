@@ -3,37 +3,25 @@
 #include <optional>
 
 #include "engine/Reset.h"
+#include "engine/fx/Camera.h"
 
 namespace dusk::engine {
 namespace {
-struct ScreenState {
-    int width = 540, height = 960;
-    std::optional<Rect> safe;
-};
-ScreenState& S() {
-    static ScreenState s;
-    static const bool registered = OnProcessReset([] { s = ScreenState{}; });
+// The size itself is the cameras' (one screen for the world and the UI).
+std::optional<Rect>& Safe() {
+    static std::optional<Rect> safe;
+    static const bool registered = OnProcessReset([] { safe.reset(); });
     (void)registered;
-    return s;
+    return safe;
 }
 }  // namespace
 
-int Screen::width() {
-    return S().width;
-}
-int Screen::height() {
-    return S().height;
-}
-void Screen::SetSize(int w, int h) {
-    S().width = std::max(1, w);
-    S().height = std::max(1, h);
-}
+int Screen::width() { return Camera::screenWidth(); }
+int Screen::height() { return Camera::screenHeight(); }
+void Screen::SetSize(int w, int h) { Camera::SetScreenSize(w, h); }
 Rect Screen::safeArea() {
-    auto& s = S();
-    return s.safe ? *s.safe : Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
+    return Safe() ? *Safe() : Rect(0, 0, static_cast<float>(width()), static_cast<float>(height()));
 }
-void Screen::SetSafeArea(Rect area) {
-    S().safe = area;
-}
+void Screen::SetSafeArea(Rect area) { Safe() = area; }
 
 }  // namespace dusk::engine

@@ -13,8 +13,8 @@
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"
+#include "engine/fx/detail/Json.h"
 #include "engine/render/Fonts.h"
-#include "engine/render/MiniJson.h"
 #include "engine/render/RichText.h"
 
 namespace dusk::engine {
@@ -69,18 +69,18 @@ void LoadTable() {
         return;
     }
     try {
-        json::Value doc = json::Parse(text);
-        if (const auto* sprites = doc.Find("sprites"); sprites && sprites->object()) {
-            for (auto& [name, entry] : *sprites->object()) {
+        nlohmann::json doc = fx_detail::ParseObject(text, "the sprite table");
+        if (auto it = doc.find("sprites"); it != doc.end() && it->is_object()) {
+            for (auto& [name, entry] : it->items()) {
+                if (!entry.is_object()) continue;
                 Color tint = Color::White();
-                if (const auto* c = entry.Find("color")) ParseHexColor(c->String(), tint);
-                const auto* icon = entry.Find("icon");
-                s.table[name] = {icon ? icon->String() : std::string(), tint};
+                ParseHexColor(entry.value("color", std::string()), tint);
+                s.table[name] = {entry.value("icon", std::string()), tint};
             }
         }
-        if (const auto* list = doc.Find("textSprites"); list && list->array())
-            for (auto& v : *list->array()) s.textSprites.push_back(v.String());
-    } catch (const json::ParseError& e) {
+        if (auto it = doc.find("textSprites"); it != doc.end() && it->is_array())
+            for (auto& v : *it) s.textSprites.push_back(v.is_string() ? v.get<std::string>() : "");
+    } catch (const std::exception& e) {
         Log::Error("sprites: the sprite table {} is broken ({}); drawing placeholders", path,
                    e.what());
         s.table.clear();
@@ -100,20 +100,21 @@ void LoadIcons() {
         return;
     }
     try {
-        json::Value doc = json::Parse(text);
-        s.icons.width = static_cast<int>(doc.Find("width") ? doc.Find("width")->Number(512) : 512);
-        s.icons.height =
-            static_cast<int>(doc.Find("height") ? doc.Find("height")->Number(512) : 512);
-        if (const auto* icons = doc.Find("icons"); icons && icons->object())
-            for (auto& [name, icon] : *icons->object())
-                if (const auto* body = icon.Find("body")) s.icons.bodies[name] = body->String();
-        if (const auto* aliases = doc.Find("aliases"); aliases && aliases->object())
-            for (auto& [name, alias] : *aliases->object())
-                if (const auto* parent = alias.Find("parent")) {
-                    auto it = s.icons.bodies.find(parent->String());
-                    if (it != s.icons.bodies.end()) s.icons.bodies[name] = it->second;
-                }
-    } catch (const json::ParseError& e) {
+        nlohmann::json doc = fx_detail::ParseObject(text, "the icon set");
+        s.icons.width = doc.value("width", 512);
+        s.icons.height = doc.value("height", 512);
+        if (auto it = doc.find("icons"); it != doc.end() && it->is_object())
+            for (auto& [name, icon] : it->items())
+                if (icon.is_object() && icon.contains("body") && icon["body"].is_string())
+                    s.icons.bodies[name] = icon["body"].get<std::string>();
+        if (auto it = doc.find("aliases"); it != doc.end() && it->is_object())
+            for (auto& [name, alias] : it->items()) {
+                if (!alias.is_object() || !alias.contains("parent") || !alias["parent"].is_string())
+                    continue;
+                auto body = s.icons.bodies.find(alias["parent"].get<std::string>());
+                if (body != s.icons.bodies.end()) s.icons.bodies[name] = body->second;
+            }
+    } catch (const std::exception& e) {
         Log::Error("sprites: the icon set {} is broken ({}); drawing placeholders", path, e.what());
         s.icons.bodies.clear();
     }

@@ -1,8 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/SceneObject.h"
-#include "engine/render/Camera.h"
+#include "engine/fx/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldDraw.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -26,12 +27,10 @@ Affine2 Canvas::ToScreen() const {
         if (auto* c = p->GetComponent<Canvas>()) root = c;
     if (root->renderMode == RenderMode::ScreenSpace) return {};
     Camera* cam = root->worldCamera ? root->worldCamera.get() : Camera::main();
-    return cam ? cam->WorldToScreen() : Affine2{};
+    return cam ? WorldToScreenMatrix(*cam) : Affine2{};
 }
 
-RectTransform& Canvas::rectTransform() const {
-    return RectOf(object());
-}
+RectTransform& Canvas::rectTransform() const { return RectOf(object()); }
 
 void Canvas::OnCreate() {
     static uint64_t seq = 0;
@@ -66,16 +65,12 @@ void GraphicRaycaster::OnDisable() {
     if (auto* c = GetComponent<Canvas>(); c && c->raycaster == this) c->raycaster = nullptr;
 }
 
-void CanvasGroup::OnEnable() {
-    RectOf(object()).group = this;
-}
+void CanvasGroup::OnEnable() { RectOf(object()).group = this; }
 void CanvasGroup::OnDisable() {
     if (auto* rt = FindRect(object()); rt && rt->group == this) rt->group = nullptr;
 }
 
-void RectMask::OnEnable() {
-    RectOf(object()).mask = this;
-}
+void RectMask::OnEnable() { RectOf(object()).mask = this; }
 void RectMask::OnDisable() {
     if (auto* rt = FindRect(object()); rt && rt->mask == this) rt->mask = nullptr;
 }

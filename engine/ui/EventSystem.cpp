@@ -167,19 +167,11 @@ std::vector<SceneObject*> EventSystem::ObjectsUnderPointer(Vec2 p) {
     return out;
 }
 
-bool EventSystem::IsPointerOverUI(Vec2 p) {
-    return !ObjectsUnderPointer(p).empty();
-}
-bool EventSystem::IsPointerOverUI() {
-    return IsPointerOverUI(Input::mousePosition());
-}
+bool EventSystem::IsPointerOverUI(Vec2 p) { return !ObjectsUnderPointer(p).empty(); }
+bool EventSystem::IsPointerOverUI() { return IsPointerOverUI(Input::mousePosition()); }
 
-void EventSystem::SetEnabled(bool e) {
-    S().enabled = e;
-}
-bool EventSystem::enabled() {
-    return S().enabled;
-}
+void EventSystem::SetEnabled(bool e) { S().enabled = e; }
+bool EventSystem::enabled() { return S().enabled; }
 
 void EventSystem::EnsureInstalled() {
     EvState& s = S();

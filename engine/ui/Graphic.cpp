@@ -6,18 +6,14 @@
 
 namespace dusk::engine::ui {
 
-RectTransform& Graphic::rectTransform() const {
-    return RectOf(object());
-}
+RectTransform& Graphic::rectTransform() const { return RectOf(object()); }
 
 void Graphic::OnCreate() {
     RectOf(object());
     UiSystem::EnsureInstalled();
 }
 
-void Graphic::OnEnable() {
-    RectOf(object()).graphic = this;
-}
+void Graphic::OnEnable() { RectOf(object()).graphic = this; }
 
 void Graphic::OnDisable() {
     if (auto* rt = FindRect(object()); rt && rt->graphic == this) rt->graphic = nullptr;

@@ -1,10 +1,9 @@
 #pragma once
 // Base of everything a canvas draws: a colour, a tap target flag and an optional material.
 // Selectables tint their target graphic by state through `stateTint`, leaving `color` alone.
-#include <memory>
-
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/render/Rect.h"
 
 namespace dusk::engine {
@@ -31,7 +30,7 @@ class Graphic : public Behaviour {
     Color color = Color::White();
     Color stateTint = Color::White();
     bool raycastTarget = true;
-    std::shared_ptr<Material> material;
+    Ref<Material> material;  // none: plain drawing
 
     RectTransform& rectTransform() const;
     Color DrawColor(float alpha) const {

@@ -11,9 +11,7 @@ void Image::SetNativeSize() {
     if (spriteId_) rectTransform().sizeDelta = {kNativeSize, kNativeSize};
 }
 
-float Image::PreferredSize(int /*axis*/) {
-    return spriteId_ ? kNativeSize : 0;
-}
+float Image::PreferredSize(int /*axis*/) { return spriteId_ ? kNativeSize : 0; }
 
 namespace {
 Rect Fitted(const Rect& r) {

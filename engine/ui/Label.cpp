@@ -72,9 +72,7 @@ float Label::preferredWidth() {
     return prefW_;
 }
 
-float Label::preferredHeight() {
-    return PreferredHeightAt(rectTransform().rect().width);
-}
+float Label::preferredHeight() { return PreferredHeightAt(rectTransform().rect().width); }
 
 float Label::PreferredHeightAt(float w) {
     preferredWidth();  // validates the cache

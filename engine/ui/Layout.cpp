@@ -21,21 +21,13 @@ int& Controllers() {
     (void)registered;
     return n;
 }
-float& Axis(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
-int LayoutRebuilder::activeControllers() {
-    return Controllers();
-}
-void LayoutRebuilder::AddController(int d) {
-    Controllers() = std::max(0, Controllers() + d);
-}
+int LayoutRebuilder::activeControllers() { return Controllers(); }
+void LayoutRebuilder::AddController(int d) { Controllers() = std::max(0, Controllers() + d); }
 
-void LayoutElement::OnEnable() {
-    RectOf(object()).layoutElement = this;
-}
+void LayoutElement::OnEnable() { RectOf(object()).layoutElement = this; }
 void LayoutElement::OnDisable() {
     if (auto* rt = FindRect(object()); rt && rt->layoutElement == this) rt->layoutElement = nullptr;
 }
@@ -274,29 +266,17 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, false);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
-    CalcAlongAxis(1, false);
-}
-void HorizontalLayoutGroup::SetLayoutHorizontal() {
-    SetChildrenAlongAxis(0, false);
-}
-void HorizontalLayoutGroup::SetLayoutVertical() {
-    SetChildrenAlongAxis(1, false);
-}
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
+void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
+void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
 
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, true);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() {
-    CalcAlongAxis(1, true);
-}
-void VerticalLayoutGroup::SetLayoutHorizontal() {
-    SetChildrenAlongAxis(0, true);
-}
-void VerticalLayoutGroup::SetLayoutVertical() {
-    SetChildrenAlongAxis(1, true);
-}
+void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
+void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
+void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 
 // --- grid ----------------------------------------------------------------------------------
 
@@ -336,12 +316,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     SetTotals(1, v, v, 0);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() {
-    SetCells(0);
-}
-void GridLayoutGroup::SetLayoutVertical() {
-    SetCells(1);
-}
+void GridLayoutGroup::SetLayoutHorizontal() { SetCells(0); }
+void GridLayoutGroup::SetLayoutVertical() { SetCells(1); }
 
 void GridLayoutGroup::SetCells(int axis) {
     const auto& kids = children();
@@ -411,12 +387,8 @@ void ContentSizeFitter::Fit(int axis, FitMode mode) {
                                           : LayoutUtility::GetPreferredSize(rt, axis);
     rt.SetSizeWithCurrentAnchors(axis, size);
 }
-void ContentSizeFitter::SetLayoutHorizontal() {
-    Fit(0, horizontalFit);
-}
-void ContentSizeFitter::SetLayoutVertical() {
-    Fit(1, verticalFit);
-}
+void ContentSizeFitter::SetLayoutHorizontal() { Fit(0, horizontalFit); }
+void ContentSizeFitter::SetLayoutVertical() { Fit(1, verticalFit); }
 
 void AspectRatioFitter::SetLayoutHorizontal() {
     RectTransform& rt = RectOf(object());
@@ -500,8 +472,6 @@ void LayoutRebuilder::RebuildTree(RectTransform& root) {
     Set(root, 1, parent);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    RebuildTree(root);
-}
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { RebuildTree(root); }
 
 }  // namespace dusk::engine::ui

@@ -15,9 +15,7 @@ int PageSwiper::pageCount() const {
     return n;
 }
 
-float PageSwiper::PageWidth() const {
-    return RectOf(object()).rect().width;
-}
+float PageSwiper::PageWidth() const { return RectOf(object()).rect().width; }
 
 void PageSwiper::LayPages() {
     RectTransform* c = content.get();

@@ -3,8 +3,9 @@
 #include <typeinfo>
 
 #include "engine/SceneObject.h"
-#include "engine/render/Camera.h"
+#include "engine/fx/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldDraw.h"
 #include "engine/ui/Canvas.h"
 
 namespace dusk::engine::ui {
@@ -25,15 +26,9 @@ namespace {
 uint64_t g_generation = 1;
 }
 
-RectTransform::RectTransform() {
-    ++g_generation;
-}
-RectTransform::~RectTransform() {
-    ++g_generation;
-}
-uint64_t RectTransform::generation() {
-    return g_generation;
-}
+RectTransform::RectTransform() { ++g_generation; }
+RectTransform::~RectTransform() { ++g_generation; }
+uint64_t RectTransform::generation() { return g_generation; }
 
 const std::vector<RectTransform::ChildSlot>& RectTransform::childRects() const {
     const SceneObject& o = object();
@@ -117,9 +112,7 @@ Rect RectTransform::ParentRectNow() const {
     return p ? p->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const {
-    return ComputeRect(ParentRectNow());
-}
+Rect RectTransform::rect() const { return ComputeRect(ParentRectNow()); }
 
 void RectTransform::Sync(const Rect& parent) {
     Vec3& lp = object().transform().localPosition;
@@ -138,9 +131,7 @@ void RectTransform::SyncChain() {
     Sync(p ? p->rect() : Rect{});
 }
 
-Canvas* RectTransform::canvas() const {
-    return object().GetComponentInParent<Canvas>();
-}
+Canvas* RectTransform::canvas() const { return object().GetComponentInParent<Canvas>(); }
 
 void RectTransform::GetWorldCorners(Vec3 (&out)[4]) const {
     const_cast<RectTransform*>(this)->SyncChain();
@@ -156,7 +147,7 @@ namespace {
 // World to screen for an element: its canvas's mapping, or the main camera outside canvases.
 Affine2 WorldToScreenOf(const RectTransform& rt) {
     if (Canvas* c = rt.canvas()) return c->ToScreen();
-    if (Camera* cam = Camera::main()) return cam->WorldToScreen();
+    if (Camera* cam = Camera::main()) return WorldToScreenMatrix(*cam);
     return {};
 }
 }  // namespace

@@ -10,9 +10,7 @@
 
 namespace dusk::engine::ui {
 
-ScrollView* RecyclingListView::scroll() const {
-    return GetComponent<ScrollView>();
-}
+ScrollView* RecyclingListView::scroll() const { return GetComponent<ScrollView>(); }
 
 void RecyclingListView::SetData(int count, RowBinder bind) {
     bind_ = std::move(bind);
@@ -33,9 +31,7 @@ void RecyclingListView::ReplaceData(int count) {
     Update(true);
 }
 
-void RecyclingListView::RefreshVisible() {
-    Update(true);
-}
+void RecyclingListView::RefreshVisible() { Update(true); }
 
 float RecyclingListView::scrollPosition() const {
     ScrollView* sv = scroll();
@@ -130,8 +126,6 @@ void RecyclingListView::Update(bool rebindAll) {
     }
 }
 
-void RecyclingListView::OnLateTick() {
-    Update(false);
-}
+void RecyclingListView::OnLateTick() { Update(false); }
 
 }  // namespace dusk::engine::ui

@@ -12,9 +12,7 @@ RectTransform& ScrollView::viewRect() const {
     return RectOf(object());
 }
 
-Rect ScrollView::viewBounds() const {
-    return viewRect().rect();
-}
+Rect ScrollView::viewBounds() const { return viewRect().rect(); }
 
 Rect ScrollView::contentBounds() const {
     RectTransform* c = content.get();
@@ -109,9 +107,7 @@ void ScrollView::OnDrag(PointerEventData& e) {
     ClampContent();
 }
 
-void ScrollView::OnEndDrag(PointerEventData& /*e*/) {
-    dragging_ = false;
-}
+void ScrollView::OnEndDrag(PointerEventData& /*e*/) { dragging_ = false; }
 
 void ScrollView::OnScroll(PointerEventData& e) {
     Vec2 d = e.scrollDelta;

@@ -21,9 +21,7 @@ bool Selectable::IsInteractable() const {
     return true;
 }
 
-bool Selectable::isPressed() const {
-    return pointerDown_ || Time::unscaledTime() < pressedUntil_;
-}
+bool Selectable::isPressed() const { return pointerDown_ || Time::unscaledTime() < pressedUntil_; }
 
 SelectionState Selectable::state() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -34,13 +32,9 @@ void Selectable::OnPointerDown(PointerEventData& /*e*/) {
     if (IsInteractable()) pointerDown_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData& /*e*/) {
-    pointerDown_ = false;
-}
+void Selectable::OnPointerUp(PointerEventData& /*e*/) { pointerDown_ = false; }
 
-void Selectable::FlashPressed(double seconds) {
-    pressedUntil_ = Time::unscaledTime() + seconds;
-}
+void Selectable::FlashPressed(double seconds) { pressedUntil_ = Time::unscaledTime() + seconds; }
 
 void Selectable::ApplyState() {
     Graphic* g = targetGraphic.get();
@@ -65,9 +59,7 @@ void Selectable::OnCreate() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() {
-    RectOf(object()).selectable = this;
-}
+void Selectable::OnEnable() { RectOf(object()).selectable = this; }
 
 void Selectable::OnDisable() {
     pointerDown_ = false;

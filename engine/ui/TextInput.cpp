@@ -15,12 +15,8 @@ Ref<TextInput>& Focus() {
 }
 }  // namespace
 
-TextInput* TextInput::focused() {
-    return Focus().get();
-}
-bool TextInput::isFocused() const {
-    return Focus().get() == this;
-}
+TextInput* TextInput::focused() { return Focus().get(); }
+bool TextInput::isFocused() const { return Focus().get() == this; }
 
 void TextInput::ActivateInputField() {
     if (IsInteractable()) Focus() = this;
@@ -51,9 +47,7 @@ void TextInput::Set(std::string t, bool notify) {
     if (notify) onValueChanged.Raise(text_);
 }
 
-void TextInput::Submit() {
-    onSubmit.Raise(text_);
-}
+void TextInput::Submit() { onSubmit.Raise(text_); }
 
 std::string TextInput::Filter(const std::string& typed) const {
     if (contentType == ContentType::Standard) return typed;
@@ -90,9 +84,7 @@ void TextInput::ProcessKeys() {
     }
 }
 
-void TextInput::OnPointerClick(PointerEventData& /*e*/) {
-    ActivateInputField();
-}
+void TextInput::OnPointerClick(PointerEventData& /*e*/) { ActivateInputField(); }
 
 void TextInput::ApplyState() {
     Selectable::ApplyState();

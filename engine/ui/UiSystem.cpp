@@ -5,22 +5,19 @@
 #include "engine/Engine.h"
 #include "engine/Reset.h"
 #include "engine/SceneObject.h"
-#include "engine/render/Camera.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/Renderer.h"
+#include "engine/fx/SortingLayers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/WorldDraw.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-
-namespace dusk::engine {
-// The world sprites (kept by SpriteRenderer.cpp).
-std::vector<Ref<SpriteRenderer>>& LiveSpriteRenderers();
-}  // namespace dusk::engine
 
 namespace dusk::engine::ui {
 namespace {
@@ -34,10 +31,23 @@ struct Item {
     bool raycast;
 };
 
+// Sorting layers: defined ones by their place, undefined ones after them by name.
+struct LayerKey {
+    int order = 0;
+    std::string_view name;  // only for undefined layers
+    static LayerKey Of(std::string_view layer) {
+        int o = SortingLayers::Order(layer);
+        bool known = o < static_cast<int>(SortingLayers::Names().size());
+        return {o, known ? std::string_view{} : layer};
+    }
+    auto operator<=>(const LayerKey&) const = default;
+};
+
 struct Batch {
     Canvas* canvas = nullptr;
     bool world = false;
-    int layer = 0, order = 0;
+    LayerKey layer;
+    int order = 0;
     uint64_t seq = 0;
     std::vector<Item> items;
 };
@@ -66,14 +76,6 @@ State& S() {
     });
     (void)registered;
     return s;
-}
-
-// The world matrix of a transform (2D part), through the engine's transform chain.
-Affine2 WorldMatrix(const Transform& t) {
-    Vec2 o = t.TransformPoint({0, 0, 0}).xy();
-    Vec2 ex = t.TransformPoint({1, 0, 0}).xy() - o;
-    Vec2 ey = t.TransformPoint({0, 1, 0}).xy() - o;
-    return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
 }
 
 Affine2 LocalMatrix(const Transform& t) {
@@ -163,7 +165,7 @@ void PlaceBatch(State& s, Canvas& c) {
     for (SceneObject* p = c.object().parent(); p; p = p->parent())
         if (auto* pc = p->GetComponent<Canvas>()) root = pc;
     b.world = root->renderMode == RenderMode::WorldSpace;
-    b.layer = SortingLayers::Order(c.sortingLayerName);
+    b.layer = LayerKey::Of(c.sortingLayerName);
     b.order = c.sortingOrder;
     b.seq = c.creationSeq;
 
@@ -184,7 +186,7 @@ void PlaceBatch(State& s, Canvas& c) {
             prt->SyncChain();
             parentRect = prt->rect();
         }
-        parentM = c.ToScreen() * WorldMatrix(parent->transform());
+        parentM = c.ToScreen() * ObjectToWorldMatrix(parent->transform());
     } else {
         parentM = c.ToScreen();
     }
@@ -246,29 +248,43 @@ void UiSystem::Refresh() {
 
 namespace {
 
-// World drawables in drawing order: sprites, world labels and world-space canvases.
+// World drawables in drawing order: the effects' renderers (sprites, lines, particles,
+// trails), world labels and world-space canvases.
 struct WorldEntry {
-    int layer, order;
-    uint64_t seq;
-    SpriteRenderer* sprite = nullptr;
+    LayerKey layer;
+    int order = 0;
+    uint64_t seq = 0;
+    const Renderer* renderer = nullptr;
     Label* label = nullptr;
     Batch* batch = nullptr;
 };
 
 void CollectWorld(State& s, std::vector<WorldEntry>& out) {
-    for (auto& r : LiveSpriteRenderers())
-        if (SpriteRenderer* sr = r.get(); sr && sr->isActiveAndEnabled())
-            out.push_back({SortingLayers::Order(sr->sortingLayerName), sr->sortingOrder, 0, sr});
+    std::vector<WorldEntry> ours;
     for (auto& r : s.worldLabels)
         if (Label* l = r.get(); l && l->isActiveAndEnabled() && l->kind() == LabelKind::World)
-            out.push_back(
-                {SortingLayers::Order(l->sortingLayerName), l->sortingOrder, 0, nullptr, l});
+            ours.push_back({LayerKey::Of(l->sortingLayerName), l->sortingOrder, 0, nullptr, l});
     for (size_t i = 0; i < s.batchCount; ++i)
         if (Batch& b = s.batches[i]; b.world)
-            out.push_back({b.layer, b.order, b.seq, nullptr, nullptr, &b});
-    std::stable_sort(out.begin(), out.end(), [](const WorldEntry& a, const WorldEntry& b) {
-        return std::tie(a.layer, a.order, a.seq) < std::tie(b.layer, b.order, b.seq);
+            ours.push_back({b.layer, b.order, b.seq, nullptr, nullptr, &b});
+    auto less = [](const WorldEntry& a, const WorldEntry& b) {
+        return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
+    };
+    std::stable_sort(ours.begin(), ours.end(), [&](const WorldEntry& a, const WorldEntry& b) {
+        return less(a, b) || (!less(b, a) && a.seq < b.seq);
     });
+    // The renderers come in their own order (layer, order, depth, creation); ours go in
+    // after the renderers of the same layer and order.
+    std::vector<Renderer*> renderers;
+    Renderer::CollectDrawList(renderers);
+    out.reserve(renderers.size() + ours.size());
+    size_t k = 0;
+    for (Renderer* r : renderers) {
+        WorldEntry e{LayerKey::Of(r->sortingLayer), r->sortingOrder, 0, r};
+        while (k < ours.size() && less(ours[k], e)) out.push_back(ours[k++]);
+        out.push_back(e);
+    }
+    while (k < ours.size()) out.push_back(ours[k++]);
 }
 
 bool HitItem(const State& s, const Item& it, Vec2 p, Vec2& local) {
@@ -333,23 +349,17 @@ void UiSystem::BuildDrawList(DrawList& list) {
     list.background = cam ? cam->backgroundColor : list.background;
     std::vector<WorldEntry> world;
     CollectWorld(s, world);
-    Affine2 view = cam ? cam->WorldToScreen() : Affine2{};
+    Affine2 view = cam ? WorldToScreenMatrix(*cam) : Affine2{};
     for (const WorldEntry& e : world) {
         if (e.batch) {
             DrawBatch(s, list, *e.batch);
-        } else if (e.sprite) {
-            const SpriteRenderer& sr = *e.sprite;
-            Affine2 m = view * WorldMatrix(sr.transform());
-            float hx = sr.size.x * 0.5f * (sr.flipX ? -1.f : 1.f);
-            float hy = sr.size.y * 0.5f * (sr.flipY ? -1.f : 1.f);
-            const Vec2 p[4] = {m.Apply({-hx, -hy}), m.Apply({-hx, hy}), m.Apply({hx, hy}),
-                               m.Apply({hx, -hy})};
-            Sprites::Draw(list, sr.spriteId(), p, sr.color);
+        } else if (e.renderer) {
+            if (cam) DrawRenderer(list, *e.renderer, view);
         } else if (e.label) {
             RectTransform& rt = RectOf(e.label->object());
             rt.Sync({});
             Rect r = rt.ComputeRect({});
-            Affine2 m = view * WorldMatrix(rt.transform());
+            Affine2 m = view * ObjectToWorldMatrix(rt.transform());
             e.label->Draw({list, m, r, 1});
         }
     }

@@ -40,9 +40,7 @@ class AudioTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Scenes::Register(0, "A", [](Scene&) {});
-        Scenes::Load(0);
-        obj = &Scenes::Active()->CreateObject("Speaker");
+        obj = &LoadEmptyScene().CreateObject("Speaker");
     }
     SceneObject* obj = nullptr;
 };

@@ -20,9 +20,7 @@ class TweenTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Scenes::Register(0, "T", [](Scene&) {});
-        Scenes::Load(0);
-        obj = &Scenes::Active()->CreateObject("Target");
+        obj = &LoadEmptyScene().CreateObject("Target");
     }
     SceneObject* obj = nullptr;
     static constexpr double kDt = 1.0 / 60;

@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/fx/Camera.h"
+#include "engine/fx/SortingLayers.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -208,6 +208,7 @@ TEST_F(UiEventsTest, AlphaThresholdIgnoresTransparentCorners) {
 
 TEST_F(UiEventsTest, WorldCanvasIsHitThroughTheCamera) {
     SceneObject& cam = scene->CreateObject("Camera");
+    cam.tag = "MainCamera";
     cam.AddComponent<Camera>().orthographicSize = 4.8f;  // 100 pixels a unit
     cam.transform().localPosition = {10, 0, 0};
     SceneObject& wc = MakeCanvas("World");

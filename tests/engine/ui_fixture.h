@@ -17,9 +17,7 @@ class UiTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Scenes::Register(0, "Ui", [](engine::Scene&) {});
-        engine::Scenes::Load(0);
-        scene = engine::Scenes::Active();
+        scene = &LoadEmptyScene();
     }
 
     engine::SceneObject& MakeCanvas(const std::string& name, int order = 0, bool raycaster = true) {

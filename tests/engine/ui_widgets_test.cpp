@@ -7,7 +7,9 @@
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
 #include "engine/console/DebugConsole.h"
-#include "engine/render/Camera.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/fx/SpriteRenderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -327,6 +329,7 @@ TEST_F(UiWidgetsTest, GradientPresetShadesEachCharacter) {
 
 TEST_F(UiWidgetsTest, WorldLabelsDrawThroughTheCamera) {
     SceneObject& cam = scene->CreateObject("Camera");
+    cam.tag = "MainCamera";
     cam.AddComponent<Camera>();
     SceneObject& o = scene->CreateObject("Floating");
     auto& l = o.AddComponent<Label>();
@@ -338,6 +341,32 @@ TEST_F(UiWidgetsTest, WorldLabelsDrawThroughTheCamera) {
     RunFrames(1);
     if (!Fonts::Available()) GTEST_SKIP() << "no font files";
     EXPECT_FALSE(DrawList::Current().batches().empty());
+}
+
+TEST_F(UiWidgetsTest, WorldRenderersAndCanvasesDrawInSortingOrder) {
+    SceneObject& cam = scene->CreateObject("Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<Camera>();
+    auto& line = scene->CreateObject("Line").AddComponent<LineRenderer>();
+    line.positions = {{0, 0, 0}, {1, 1, 0}};
+    line.startColor = line.endColor = {0, 0, 1, 1};
+    line.sortingOrder = 2;
+    SceneObject& wc = MakeCanvas("World");
+    wc.GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    wc.GetComponent<Canvas>()->sortingOrder = 1;
+    RectOf(wc).sizeDelta = {1, 1};
+    wc.AddComponent<Image>().color = {0, 1, 0, 1};
+    auto& sprite = scene->CreateObject("Sprite").AddComponent<SpriteRenderer>();
+    sprite.color = {1, 0, 0, 1};  // no sprite name: a plain quad
+    RunFrames(1);
+    const auto& v = DrawList::Current().vertices();
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_EQ(v[0].rgba, 0xFF0000FFu);  // order 0: the sprite
+    EXPECT_EQ(v[4].rgba, 0x00FF00FFu);  // order 1: the world canvas
+    EXPECT_EQ(v[8].rgba, 0x0000FFFFu);  // order 2: the line
+    // Through the camera: one world unit is 96 pixels at the default size of 5.
+    EXPECT_NEAR(v[2].pos.x - v[0].pos.x, 96, 1e-3f);
+    EXPECT_NEAR(v[0].pos.x, 270 - 48, 1e-3f);
 }
 
 TEST_F(UiWidgetsTest, ConsoleRunsCommandsAndToggles) {

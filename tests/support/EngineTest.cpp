@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 
 namespace dusk::test {
 
@@ -13,6 +14,12 @@ void EngineTest::TearDown() { engine::Engine::Get().Reset(); }
 
 void EngineTest::RunFrames(int n, double dt) {
     for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(dt);
+}
+
+engine::Scene& EngineTest::LoadEmptyScene() {
+    engine::Scenes::Register(0, "Test", [](engine::Scene&) {});
+    engine::Scenes::Load(0);
+    return *engine::Scenes::Active();
 }
 
 std::vector<std::string> EngineTest::LogTexts() {

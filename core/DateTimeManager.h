@@ -1,0 +1,97 @@
+#pragma once
+// Time that does not follow changes of the device clock. One NTP request on a worker thread,
+// awaited for at most NtpTimeout seconds of uptime by a routine that checks once a frame; from
+// then on the time is that answer plus the device uptime. Without a usable answer the device
+// clock is used, with a warning and OnTimeRequestError. Also the game's daily, weekly and
+// monthly reset instants and the fixed-offset eastern clock.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+
+namespace dusk {
+
+// A UTC calendar time in 100 ns ticks, the resolution save records store.
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+using DateTime = std::chrono::time_point<std::chrono::system_clock, Ticks>;
+
+class DateTimeManager : public engine::Behaviour {
+  public:
+    static constexpr const char* kDefaultNtpServer = "pool.ntp.org";
+    static constexpr int NtpServerPort = 123;
+    static constexpr int NtpBufferSize = 48;
+    static constexpr int NtpHeader = 0x23;
+    static constexpr float NtpTimeout = 3.0f;
+    // Answers dated before 2000 are asked again this many times before the device clock is used.
+    static constexpr int NtpRetryLimit = 3;
+
+    // The pool host: DUSK_NTP_SERVER when set, else kDefaultNtpServer; tests point it at a
+    // server of their own. Read when a request starts.
+    static std::string NtpServer();
+    static uint16_t NtpPort();
+    static void SetNtpServer(std::string host, uint16_t port = NtpServerPort);
+
+    static inline engine::StaticEvent<> OnTimeInitialized;   // the time became ready
+    static inline engine::StaticEvent<> OnTimeRequestError;  // the device clock had to be used
+
+    // Network time advanced by the uptime once ready; the device clock before that.
+    static DateTime UtcNow();
+    static bool IsReady();
+    // UtcNow - 4 hours, all year round.
+    static DateTime EstNow();
+    // The next daily, weekly and monthly resets after UtcNow.
+    static DateTime ResetTime();
+    static DateTime ResetTimeWeekly();
+    static DateTime ResetTimeMonthly();
+    // The same instants after a given UTC time.
+    static DateTime DailyResetAfter(DateTime utc);
+    static DateTime WeeklyResetAfter(DateTime utc);
+    static DateTime MonthlyResetAfter(DateTime utc);
+    // The engine's real time since start, in seconds; not paused by the time scale.
+    static double GetSystemUptime();
+
+    // .NET-style ticks since 0001-01-01 00:00 UTC, as a stored date-time holds them.
+    static int64_t ToTicks(DateTime t);
+    static DateTime FromTicks(int64_t ticks);
+
+    ~DateTimeManager() override;
+
+    // Starts one request (abandoning any earlier one of this manager).
+    void RefreshNetworkTimeAsync();
+    // Not ready again, and a new request.
+    void Reset();
+    // Takes `ticks` (see FromTicks) as the time now.
+    void SetTime(int64_t ticks);
+    // Ends the request in flight, if any.
+    void Dispose();
+
+    void OnCreate() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+  private:
+    struct Request;
+
+    void Refresh(int attempt);
+    engine::Routine<> WaitForAnswer(std::shared_ptr<Request> request, int attempt);
+    void UseDeviceTime();
+    void SetReady(bool ready);
+    bool ThreadRunning() const;
+    // Ends and joins the worker of the current request.
+    void StopRequest();
+
+    static inline engine::Ref<DateTimeManager> _instance;
+
+    bool _initialized = false;
+    DateTime _ntpDate{};
+    double _updateTime = 0;
+    double _lastSystemUptime = 0;
+    std::shared_ptr<Request> _request;
+};
+
+}  // namespace dusk

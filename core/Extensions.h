@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers used all over the game: scene lookup by path, the template-editing test, a
+// random element and a generic clamp.
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/Random.h"
+
+namespace dusk::engine {
+class SceneObject;
+}
+
+namespace dusk {
+
+class Extensions {
+  public:
+    Extensions() = delete;
+
+    // The object reached from `parent` by a "/"-separated path of child names, or null. Each
+    // segment takes the last direct child of that name; empty segments are kept, so a path
+    // ending in "/" looks for a child with an empty name.
+    static engine::SceneObject* FindObject(const engine::SceneObject& parent,
+                                           std::string_view path);
+
+    // True when the object is being built outside any named scene (a template on its own).
+    static bool TemplateModeIsActive(const engine::SceneObject& object);
+
+    // A uniformly drawn element, by the engine's shared generator. Throws std::out_of_range
+    // for an empty array.
+    template <class T>
+    static T& GetRandom(std::span<T> array) {
+        if (array.empty()) throw std::out_of_range("GetRandom of an empty array");
+        const int n = static_cast<int>(array.size());
+        return array[static_cast<size_t>(engine::Random::Range(0, n))];
+    }
+    template <class C>
+    static auto& GetRandom(C& array) {
+        return GetRandom(std::span(array));
+    }
+
+    // min when val < min, else max when val > max, else val: with min above max, a value below
+    // min gives min.
+    template <class T>
+    static T Clamp(const T& val, const T& min, const T& max) {
+        if (val < min) return min;
+        if (max < val) return max;
+        return val;
+    }
+};
+
+}  // namespace dusk

@@ -1,0 +1,55 @@
+#pragma once
+// Managers that are configuration assets: found in the resource folder "Managers" on first use
+// (assets/Managers/<ClassName>.json), loaded for the whole run, and registered as the one
+// instance of their class whenever they are enabled or explicitly loaded.
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Reset.h"
+#include "engine/Resources.h"
+#include "engine/TypeName.h"
+
+namespace dusk {
+
+// The untyped base, so that lists of managers (the start-up chain's) can re-register them.
+class ScriptableSingletonManagerBase : public engine::ConfigAsset {
+  public:
+    virtual void InternalLoad() = 0;
+};
+
+template <class T>
+class ScriptableSingletonManager : public ScriptableSingletonManagerBase {
+  public:
+    // Where the editor keeps the manager assets in the project layout.
+    static constexpr const char* folderPath = "Assets/_Quillmoss/_Shared/Data/Resources/Managers/";
+
+    static std::string DefaultAssetPath() { return folderPath + ClassName() + ".asset"; }
+    // The asset's name below the assets folder.
+    static std::string ResourceName() { return "Managers/" + ClassName(); }
+
+    // The registered instance; loads the asset when none is registered. Null when the
+    // resource folder has no asset of this class.
+    static T* Instance() {
+        if (T* t = _instance.get()) return t;
+        if (T* loaded = engine::Resources::TryLoad<T>(ResourceName())) _instance = loaded;
+        return _instance.get();
+    }
+
+    void InternalLoad() override { Register(); }
+    void OnEnable() override { Register(); }
+
+  protected:
+    static std::string ClassName() { return engine::ShortTypeName(typeid(T)); }
+
+  private:
+    void Register() {
+        static const bool reset = engine::OnProcessReset([] { _instance.reset(); });
+        (void)reset;
+        T* self = dynamic_cast<T*>(this);
+        if (!self) throw std::logic_error("a manager asset registered under another class");
+        _instance = self;
+    }
+    static inline engine::Ref<T> _instance;
+};
+
+}  // namespace dusk

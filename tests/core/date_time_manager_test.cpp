@@ -1,0 +1,301 @@
+// Network time against a loopback NTP server of the test's own, the device-clock fallback,
+// and the daily, weekly and monthly reset instants across month and year ends.
+#include "core/DateTimeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "tests/core/LoopbackNtpServer.h"
+#include "tests/support/EngineTest.h"
+
+namespace dusk {
+namespace {
+
+using namespace std::chrono;
+using test::AnswerSpec;
+using test::LoopbackNtpServer;
+using test::MakeAnswer;
+using test::Reply;
+using test::ToNtp;
+
+DateTime At(year_month_day d, hours h, minutes m = minutes(0), seconds s = seconds(0),
+            milliseconds ms = milliseconds(0)) {
+    return DateTime(sys_days{d}) + h + m + s + ms;
+}
+
+const DateTime kServerTime =
+    At(2024y / March / 5, hours(12), minutes(34), seconds(56), milliseconds(789));
+const DateTime kOtherTime = At(2011y / June / 1, hours(0));
+
+int Count(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
+bool AnyStartsWith(const std::vector<std::string>& lines, const std::string& prefix) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+// Device-clock readings: the test cannot move the device clock, so allow for the run time.
+bool NearDeviceClock(DateTime t) {
+    return std::chrono::abs(t - time_point_cast<Ticks>(system_clock::now())) < seconds(10);
+}
+
+class DateTimeManagerTest : public test::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadEmptyScene();
+        initialized = errors = 0;
+        DateTimeManager::OnTimeInitialized.AddLambda([this] { ++initialized; });
+        DateTimeManager::OnTimeRequestError.AddLambda([this] { ++errors; });
+    }
+
+    DateTimeManager& Create(uint16_t port) {
+        DateTimeManager::SetNtpServer("127.0.0.1", port);
+        return engine::Scenes::Active()->CreateObject("Time").AddComponent<DateTimeManager>();
+    }
+
+    // Frames that take no uptime, so only a real answer (or a failed request) ends the wait.
+    static void PumpUntilReady() {
+        const auto giveUp = steady_clock::now() + seconds(5);
+        while (!DateTimeManager::IsReady() && steady_clock::now() < giveUp) {
+            RunFrames(1, 0.0);
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+    }
+
+    int initialized = 0;
+    int errors = 0;
+};
+
+struct ExchangeCase {
+    const char* name;
+    LoopbackNtpServer::Responder responder;
+    bool closedPort = false;
+    bool deviceTime = false;  // else kServerTime
+    int requests = 1;
+    int retries = 0;
+};
+
+void PrintTo(const ExchangeCase& c, std::ostream* os) { *os << c.name; }
+
+Reply Good(const test::Bytes& req) { return {MakeAnswer(req, {ToNtp(kServerTime)})}; }
+Reply Pre2000(const test::Bytes& req) { return {MakeAnswer(req, {{0, 0}})}; }
+
+const ExchangeCase kExchanges[] = {
+    {"good answer", [](int, const test::Bytes& req) { return std::vector{Good(req)}; }},
+    {"lookalikes ignored until the real answer",
+     [](int, const test::Bytes& req) {
+         const auto other = ToNtp(kOtherTime);
+         return std::vector<Reply>{
+             {MakeAnswer(req, {.transmit = other, .echoOrigin = false})},  // spoofed origin
+             {MakeAnswer(req, {.transmit = other, .mode = 3})},            // a client's packet
+             {MakeAnswer(req, {.transmit = other, .stratum = 0})},         // kiss-o'-death
+             {MakeAnswer(req, {.transmit = other, .stratum = 16})},        // unsynchronised
+             {MakeAnswer(req, {.transmit = other, .size = 47})},           // too short
+             {MakeAnswer(req, {.transmit = other}), true},                 // another sender
+             Good(req),
+         };
+     }},
+    {"answer before 2000 asked again",
+     [](int i, const test::Bytes& req) { return std::vector{i == 0 ? Pre2000(req) : Good(req)}; },
+     false, false, 2, 1},
+    {"answers before 2000 give up after the retry limit",
+     [](int, const test::Bytes& req) { return std::vector{Pre2000(req)}; }, false, true,
+     DateTimeManager::NtpRetryLimit + 1, DateTimeManager::NtpRetryLimit},
+    {"nothing listens", {}, true, true, 0, 0},
+};
+
+class DateTimeExchangeTest : public DateTimeManagerTest,
+                             public ::testing::WithParamInterface<ExchangeCase> {};
+
+TEST_P(DateTimeExchangeTest, EndsWithTheRightClock) {
+    const ExchangeCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    LoopbackNtpServer server(
+        c.responder ? c.responder : [](int, const test::Bytes&) { return std::vector<Reply>{}; });
+    Create(c.closedPort ? LoopbackNtpServer::ClosedPort() : server.port());
+    PumpUntilReady();
+
+    ASSERT_TRUE(DateTimeManager::IsReady());
+    const auto log = LogTexts();
+    if (c.deviceTime) {
+        EXPECT_TRUE(NearDeviceClock(DateTimeManager::UtcNow()));
+    } else {
+        EXPECT_EQ(DateTimeManager::UtcNow(), kServerTime);
+    }
+    EXPECT_EQ(Count(log, "NTP is using device time."), c.deviceTime ? 1 : 0);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(errors, c.deviceTime ? 1 : 0);
+    EXPECT_EQ(server.requests(), c.requests);
+    EXPECT_EQ(Count(log, "Something went wrong. Retrying..."), c.retries);
+    if (c.closedPort) {
+        EXPECT_TRUE(AnyStartsWith(log, "Cannot get time via NTP: "));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, DateTimeExchangeTest, ::testing::ValuesIn(kExchanges));
+
+TEST_F(DateTimeManagerTest, NoAnswerFallsBackToTheDeviceClockAfterThreeSeconds) {
+    LoopbackNtpServer silent([](int, const test::Bytes&) { return std::vector<Reply>{}; });
+    Create(silent.port());
+    RunFrames(170, 1.0 / 60);  // 2.83 s of uptime
+    EXPECT_FALSE(DateTimeManager::IsReady());
+    EXPECT_TRUE(NearDeviceClock(DateTimeManager::UtcNow()));  // the device clock meanwhile
+    RunFrames(20, 1.0 / 60);
+    ASSERT_TRUE(DateTimeManager::IsReady());
+    EXPECT_TRUE(NearDeviceClock(DateTimeManager::UtcNow()));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(Count(LogTexts(), "NTP is using device time."), 1);
+    RunFrames(200, 1.0 / 60);
+    EXPECT_EQ(errors, 1);
+    EXPECT_LE(silent.requests(), 1);  // no second request (the frames may beat the first)
+}
+
+TEST_F(DateTimeManagerTest, NetworkTimeAdvancesWithUptimeOnly) {
+    LoopbackNtpServer server([](int, const test::Bytes& req) { return std::vector{Good(req)}; });
+    Create(server.port());
+    PumpUntilReady();
+    ASSERT_EQ(DateTimeManager::UtcNow(), kServerTime);
+    RunFrames(150, 1.0 / 60);  // 2.5 s of uptime, however long the test really took
+    EXPECT_EQ(DateTimeManager::UtcNow(), kServerTime + milliseconds(2500));
+    EXPECT_EQ(DateTimeManager::EstNow(), kServerTime + milliseconds(2500) - hours(4));
+}
+
+TEST_F(DateTimeManagerTest, ResetAsksAgain) {
+    LoopbackNtpServer server([](int, const test::Bytes& req) { return std::vector{Good(req)}; });
+    DateTimeManager& m = Create(server.port());
+    PumpUntilReady();
+    ASSERT_TRUE(DateTimeManager::IsReady());
+    m.Reset();
+    EXPECT_FALSE(DateTimeManager::IsReady());
+    PumpUntilReady();
+    EXPECT_TRUE(DateTimeManager::IsReady());
+    EXPECT_EQ(server.requests(), 2);
+    EXPECT_EQ(initialized, 2);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(DateTimeManagerTest, QuitEndsAWaitingRequestAtOnce) {
+    LoopbackNtpServer silent([](int, const test::Bytes&) { return std::vector<Reply>{}; });
+    Create(silent.port());
+    RunFrames(2);
+    const auto start = steady_clock::now();
+    engine::Engine::Get().Quit();  // must neither hang for the socket's time limit nor crash
+    EXPECT_LT(steady_clock::now() - start, seconds(2));
+}
+
+TEST_F(DateTimeManagerTest, WithoutAnInstanceTheDeviceClockIsUsed) {
+    EXPECT_FALSE(DateTimeManager::IsReady());
+    EXPECT_TRUE(NearDeviceClock(DateTimeManager::UtcNow()));
+}
+
+TEST_F(DateTimeManagerTest, SetTimeDrivesEveryClock) {
+    LoopbackNtpServer silent([](int, const test::Bytes&) { return std::vector<Reply>{}; });
+    DateTimeManager& m = Create(silent.port());
+    const DateTime t = At(2025y / December / 31, hours(23), minutes(30));
+    m.SetTime(DateTimeManager::ToTicks(t));
+    EXPECT_TRUE(DateTimeManager::IsReady());
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(DateTimeManager::UtcNow(), t);
+    EXPECT_EQ(DateTimeManager::ResetTime(), At(2026y / January / 1, hours(4)));
+    EXPECT_EQ(DateTimeManager::ResetTimeWeekly(), At(2026y / January / 5, hours(4)));
+    EXPECT_EQ(DateTimeManager::ResetTimeMonthly(), At(2026y / January / 1, hours(4)));
+}
+
+TEST(DateTimeTicks, MatchTheStoredForm) {
+    // 1970-01-01 is 621355968000000000 ticks after 0001-01-01.
+    EXPECT_EQ(DateTimeManager::ToTicks(DateTime{}), 621355968000000000);
+    const DateTime t = At(2024y / February / 29, hours(13), minutes(1), seconds(2));
+    EXPECT_EQ(DateTimeManager::FromTicks(DateTimeManager::ToTicks(t)), t);
+}
+
+TEST(DateTimeServerSetting, EnvironmentOverridesTheDefaultAndTestsOverrideBoth) {
+    engine::Engine::Get().Reset();
+    unsetenv("DUSK_NTP_SERVER");
+    EXPECT_EQ(DateTimeManager::NtpServer(), DateTimeManager::kDefaultNtpServer);
+    setenv("DUSK_NTP_SERVER", "time.example.test", 1);
+    EXPECT_EQ(DateTimeManager::NtpServer(), "time.example.test");
+    DateTimeManager::SetNtpServer("127.0.0.1", 4123);
+    EXPECT_EQ(DateTimeManager::NtpServer(), "127.0.0.1");
+    EXPECT_EQ(DateTimeManager::NtpPort(), 4123);
+    engine::Engine::Get().Reset();
+    EXPECT_EQ(DateTimeManager::NtpServer(), "time.example.test");
+    EXPECT_EQ(DateTimeManager::NtpPort(), DateTimeManager::NtpServerPort);
+    unsetenv("DUSK_NTP_SERVER");
+}
+
+// --- reset instants ----------------------------------------------------------------------
+
+enum class Kind { Daily, Weekly, Monthly };
+
+struct ResetCase {
+    const char* name;
+    Kind kind;
+    DateTime now;
+    DateTime expected;
+};
+
+const ResetCase kResets[] = {
+    {"daily before 04:00 is tomorrow's 04:00", Kind::Daily, At(2024y / March / 5, hours(2)),
+     At(2024y / March / 6, hours(4))},
+    {"daily after 04:00 is tomorrow's 04:00", Kind::Daily, At(2024y / March / 5, hours(5)),
+     At(2024y / March / 6, hours(4))},
+    {"daily on a leap day", Kind::Daily, At(2024y / February / 29, hours(12)),
+     At(2024y / March / 1, hours(4))},
+    {"daily at a month end", Kind::Daily, At(2024y / April / 30, hours(23), minutes(59)),
+     At(2024y / May / 1, hours(4))},
+    {"daily at the year end", Kind::Daily,
+     At(2023y / December / 31, hours(23), minutes(59), seconds(59)),
+     At(2024y / January / 1, hours(4))},
+    {"weekly on a Wednesday", Kind::Weekly, At(2024y / March / 6, hours(12)),
+     At(2024y / March / 11, hours(4))},
+    {"weekly on a Sunday: eight days on", Kind::Weekly, At(2024y / March / 10, hours(12)),
+     At(2024y / March / 18, hours(4))},
+    {"weekly early Monday is still Sunday eastern", Kind::Weekly, At(2024y / March / 11, hours(2)),
+     At(2024y / March / 19, hours(4))},
+    {"weekly on Monday after 04:00", Kind::Weekly, At(2024y / March / 11, hours(4)),
+     At(2024y / March / 18, hours(4))},
+    {"weekly across a month end", Kind::Weekly, At(2024y / August / 31, hours(10)),
+     At(2024y / September / 2, hours(4))},
+    {"weekly across the year end", Kind::Weekly, At(2026y / December / 31, hours(10)),
+     At(2027y / January / 4, hours(4))},
+    {"monthly in December rolls the year", Kind::Monthly, At(2024y / December / 15, hours(9)),
+     At(2025y / January / 1, hours(4))},
+    {"monthly on the last hour of a year", Kind::Monthly, At(2025y / December / 31, hours(23)),
+     At(2026y / January / 1, hours(4))},
+    {"monthly at the end of January", Kind::Monthly, At(2024y / January / 31, hours(23)),
+     At(2024y / February / 1, hours(4))},
+    {"monthly in a leap February", Kind::Monthly, At(2024y / February / 29, hours(1)),
+     At(2024y / March / 1, hours(4))},
+    {"monthly on the first before 04:00 is next month's", Kind::Monthly,
+     At(2024y / March / 1, hours(2)), At(2024y / April / 1, hours(4))},
+};
+
+TEST(ResetInstants, Table) {
+    for (const ResetCase& c : kResets) {
+        SCOPED_TRACE(c.name);
+        switch (c.kind) {
+            case Kind::Daily:
+                EXPECT_EQ(DateTimeManager::DailyResetAfter(c.now), c.expected);
+                break;
+            case Kind::Weekly:
+                EXPECT_EQ(DateTimeManager::WeeklyResetAfter(c.now), c.expected);
+                break;
+            case Kind::Monthly:
+                EXPECT_EQ(DateTimeManager::MonthlyResetAfter(c.now), c.expected);
+                break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dusk

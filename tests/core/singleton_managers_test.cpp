@@ -1,0 +1,66 @@
+// Configuration-asset managers: found in "Managers" on first use, registered when enabled or
+// loaded, null when the asset is missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/ScriptableSingletonManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace dusk {
+namespace {
+
+class PresentManager : public ScriptableSingletonManager<PresentManager> {
+  public:
+    int enables = 0;
+    void OnEnable() override {
+        ScriptableSingletonManager::OnEnable();
+        ++enables;
+    }
+};
+class AbsentManager : public ScriptableSingletonManager<AbsentManager> {};
+
+class SingletonManagers : public test::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / "dusk_ssm_test";
+        std::filesystem::create_directories(dir / "Managers");
+        std::ofstream(dir / "Managers" / "PresentManager.json") << "{}";
+        oldRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(dir);
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(oldRoot);
+        std::filesystem::remove_all(dir);
+        EngineTest::TearDown();
+    }
+    std::filesystem::path dir, oldRoot;
+};
+
+TEST_F(SingletonManagers, InstanceLoadsTheAssetOnFirstUse) {
+    PresentManager* m = PresentManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->enables, 1);
+    EXPECT_EQ(PresentManager::Instance(), m);
+    EXPECT_EQ(m->enables, 1) << "loaded once, then kept";
+    EXPECT_EQ(PresentManager::DefaultAssetPath(),
+              "Assets/_Quillmoss/_Shared/Data/Resources/Managers/PresentManager.asset");
+}
+
+TEST_F(SingletonManagers, MissingAssetGivesNull) { EXPECT_EQ(AbsentManager::Instance(), nullptr); }
+
+TEST_F(SingletonManagers, InternalLoadRegistersAgainAndResetForgets) {
+    PresentManager* m = PresentManager::Instance();
+    m->InternalLoad();
+    EXPECT_EQ(PresentManager::Instance(), m);
+    engine::Engine::Get().Reset();
+    // The reset dropped the asset: the next use loads a fresh one.
+    PresentManager* again = PresentManager::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->enables, 1);
+}
+
+}  // namespace
+}  // namespace dusk

@@ -1,0 +1,193 @@
+// Transforms, hierarchy, handles, random generators, logging and configuration assets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Scenes.h"
+#include "tests/support/EngineTest.h"
+
+using namespace dusk::engine;
+
+namespace {
+
+class Basics : public dusk::test::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = &LoadEmptyScene();
+    }
+    Scene* scene = nullptr;
+};
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST_F(Basics, TransformComposesThroughParents) {
+    SceneObject& p = scene->CreateObject("p");
+    p.transform().localPosition = {10, 0, 0};
+    p.transform().localRotation = 90;
+    p.transform().localScale = {2, 2, 1};
+    SceneObject& c = p.CreateChild("c");
+    c.transform().localPosition = {1, 0, 0};
+    ExpectNear(c.transform().position(), {10, 2, 0});
+    EXPECT_FLOAT_EQ(c.transform().rotation(), 90);
+    ExpectNear(c.transform().lossyScale(), {2, 2, 1});
+    EXPECT_NEAR(c.transform().right().y, 1, 1e-5);
+    ExpectNear(c.transform().InverseTransformPoint({10, 2, 0}), {0, 0, 0});
+
+    c.transform().SetPosition({0, 0, 0});
+    ExpectNear(c.transform().position(), {0, 0, 0});
+
+    // Re-parenting keeps the world placement by default.
+    SceneObject& q = scene->CreateObject("q");
+    q.transform().localPosition = {-5, 5, 0};
+    Vec3 before = c.transform().position();
+    c.SetParent(&q);
+    ExpectNear(c.transform().position(), before);
+    EXPECT_FLOAT_EQ(c.transform().rotation(), 90);
+    c.SetParent(&p, false);
+    ExpectNear(c.transform().localPosition, {5, -5, 0});
+}
+
+TEST_F(Basics, HierarchyQueries) {
+    struct Tagged : Behaviour {};
+    SceneObject& root = scene->CreateObject("root");
+    SceneObject& a = root.CreateChild("a");
+    SceneObject& b = a.CreateChild("b");
+    SceneObject& off = root.CreateChild("off");
+    off.SetActive(false);
+    Tagged& inOff = off.AddComponent<Tagged>();
+    Tagged& inB = b.AddComponent<Tagged>();
+    EXPECT_EQ(root.Find("a/b"), &b);
+    EXPECT_EQ(root.Find("a/x"), nullptr);
+    EXPECT_EQ(b.Path(), "root/a/b");
+    EXPECT_EQ(root.GetComponentInChildren<Tagged>(), &inB);
+    EXPECT_EQ(root.GetComponentsInChildren<Tagged>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Tagged>(true).size(), 2u);
+    EXPECT_EQ(b.GetComponentInParent<Tagged>(), &inB);
+    EXPECT_EQ(off.GetComponentInParent<Tagged>(), &inOff);
+    EXPECT_EQ(a.siblingIndex(), 0);
+    a.SetAsLastSibling();
+    EXPECT_EQ(a.siblingIndex(), 1);
+    EXPECT_EQ(root.child(0).name, "off");
+    a.SetParent(&b);  // into its own child: refused
+    EXPECT_EQ(a.parent(), &root);
+}
+
+TEST_F(Basics, HandlesCompareAndCast) {
+    struct Base : Behaviour {};
+    struct Derived : Base {};
+    SceneObject& o = scene->CreateObject("o");
+    Derived& d = o.AddComponent<Derived>();
+    Ref<Base> asBase(static_cast<Base*>(&d));
+    Ref<Derived> back = asBase.As<Derived>();
+    EXPECT_TRUE(back == asBase);
+    struct Other : Behaviour {};
+    EXPECT_EQ(asBase.As<Other>().get(), nullptr);
+    Ref<Base> empty;
+    EXPECT_FALSE(empty);
+    EXPECT_TRUE(empty == nullptr);
+    Engine::DestroyNow(o);
+    EXPECT_TRUE(back == empty) << "destroyed targets read as null";
+}
+
+TEST_F(Basics, RandomRangesAndDeterminism) {
+    Random::Seed(7);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 10));
+    Random::Seed(7);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 10), first[static_cast<size_t>(i)]);
+
+    bool sawLow = false, sawTop = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = Random::Range(3, 6);
+        EXPECT_GE(v, 3);
+        EXPECT_LT(v, 6);
+        sawLow |= v == 3;
+        sawTop |= v == 5;
+        float f = Random::Value();
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+        Vec2 p = Random::InsideUnitCircle();
+        EXPECT_LE(p.SqrLength(), 1.0f + 1e-5f);
+    }
+    EXPECT_TRUE(sawLow && sawTop);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    for (int i = 0; i < 100; ++i) {
+        int v = Random::Range(5, 2);  // reversed: (2, 5]
+        EXPECT_GT(v, 2);
+        EXPECT_LE(v, 5);
+    }
+    float n1 = Random::PerlinNoise(1.3f, 2.7f), n2 = Random::PerlinNoise(1.3f, 2.7f);
+    EXPECT_EQ(n1, n2);
+    EXPECT_GE(n1, 0.0f);
+    EXPECT_LE(n1, 1.0f);
+
+    SystemRandom a(99), b(99);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Next(1000), b.Next(1000));
+    EXPECT_EQ(a.Next(0), 0);
+    EXPECT_EQ(a.Next(-5), 0);
+    SystemRandom::SetDeterministicSeed(5);
+    int x = SystemRandom().Next(1 << 30);
+    SystemRandom::SetDeterministicSeed(5);
+    EXPECT_EQ(SystemRandom().Next(1 << 30), x);
+    SystemRandom::ClearDeterministicSeed();
+}
+
+TEST_F(Basics, LogRingKeepsColourTags) {
+    Log::Info("<color=green>DataManager: </color>loaded {}", 3);
+    Log::Warning("careful");
+    Log::Error("bad");
+    auto lines = Log::Recent();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "<color=green>DataManager: </color>loaded 3");
+    EXPECT_EQ(lines[1].level, LogLevel::Warning);
+    EXPECT_EQ(lines[2].level, LogLevel::Error);
+    Log::SetCapacity(2);
+    Log::Info("more");
+    EXPECT_EQ(Log::Recent().size(), 2u);
+    EXPECT_EQ(Log::Count(), 4u);
+    Log::SetCapacity(2000);
+}
+
+struct TinyAsset : ConfigAsset {
+    std::string raw;
+    int enables = 0;
+    void Bind(std::string_view json) override {
+        if (json.find("bad") != std::string_view::npos) throw std::runtime_error("malformed");
+        raw = std::string(json);
+    }
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(Basics, ConfigAssetsLoadOnceWithDefaultsForMissingFiles) {
+    auto dir = std::filesystem::temp_directory_path() / "dusk_assets_test";
+    std::filesystem::create_directories(dir / "Managers");
+    std::ofstream(dir / "Managers" / "Tiny.json") << "{\"x\":1}";
+    std::ofstream(dir / "Managers" / "Broken.json") << "bad";
+    auto oldRoot = Resources::Root();
+    Resources::SetRoot(dir);
+    TinyAsset& a = Resources::Load<TinyAsset>("Managers/Tiny");
+    TinyAsset& again = Resources::Load<TinyAsset>("Managers/Tiny");
+    EXPECT_EQ(&a, &again);
+    EXPECT_EQ(a.raw, "{\"x\":1}");
+    EXPECT_EQ(a.enables, 1);
+    EXPECT_TRUE(Resources::Load<TinyAsset>("Managers/Missing").raw.empty());
+    EXPECT_TRUE(Resources::Load<TinyAsset>("Managers/Broken").raw.empty());
+    Ref<TinyAsset> ref(a);
+    Engine::Get().Reset();
+    EXPECT_FALSE(ref) << "the reset drops loaded assets";
+    Resources::SetRoot(oldRoot);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

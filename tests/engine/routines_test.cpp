@@ -1,0 +1,321 @@
+// Routines: synchronous first step, every awaitable, nesting with results, stopping by handle,
+// name and deactivation, time scale 0, and exceptions.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Dispatch.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "tests/support/EngineTest.h"
+
+using namespace dusk::engine;
+
+namespace {
+
+struct Host : Behaviour {};
+
+class RoutinesTest : public dusk::test::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadEmptyScene();
+        obj = &Scenes::Active()->CreateObject("host");
+        host = &obj->AddComponent<Host>();
+    }
+    SceneObject* obj = nullptr;
+    Host* host = nullptr;
+};
+
+// Frame on which a routine resumed after its await, for each awaitable.
+struct AwaitCase {
+    const char* name;
+    std::function<detail::WaitAwaiter()> await;
+    float timeScale;
+    uint64_t expectedFrame;  // frames run: 1, 2, ...; the routine starts before frame 1
+};
+
+TEST_F(RoutinesTest, AwaitablesResumeOnTheExpectedFrame) {
+    // 1/60 s frames.
+    const AwaitCase cases[] = {
+        {"next frame", [] { return NextFrame(); }, 1, 1},
+        {"zero seconds is next frame", [] { return Seconds(0); }, 1, 1},
+        {"negative seconds is next frame", [] { return Seconds(-3); }, 1, 1},
+        {"0.5 scaled seconds", [] { return Seconds(0.5); }, 1, 30},
+        {"0.5 scaled seconds at half speed", [] { return Seconds(0.5); }, 0.5f, 60},
+        {"0.5 real seconds at scale 0", [] { return RealSeconds(0.5); }, 0, 30},
+        {"end of frame", [] { return EndOfFrame(); }, 1, 1},
+        {"physics step", [] { return NextPhysicsStep(); }, 1, 2},  // first step in frame 2
+        {"until frame 5", [] { return Until([] { return Time::frameCount() >= 5; }); }, 1, 5},
+        {"while below frame 4", [] { return While([] { return Time::frameCount() < 4; }); }, 1, 4},
+        {"until already true", [] { return Until([] { return true; }); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Get().Reset();
+        LoadEmptyScene();
+        Host& h = Scenes::Active()->CreateObject("h").AddComponent<Host>();
+        Time::SetScale(c.timeScale);
+        uint64_t resumed = 0;
+        h.StartRoutine([](auto await, uint64_t* out) -> Routine<> {
+            co_await await();
+            *out = Time::frameCount();
+        }(c.await, &resumed));
+        for (int i = 0; i < 200 && resumed == 0; ++i) RunFrames(1);
+        EXPECT_EQ(resumed, c.expectedFrame);
+    }
+}
+
+TEST_F(RoutinesTest, ScaledWaitsFreezeAtTimeScaleZero) {
+    bool done = false;
+    host->StartRoutine([](bool* d) -> Routine<> {
+        co_await Seconds(0.1);
+        *d = true;
+    }(&done));
+    Time::SetScale(0);
+    RunFrames(600);
+    EXPECT_FALSE(done);
+    Time::SetScale(1);
+    RunFrames(7);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(RoutinesTest, PhysicsStepsStopAtTimeScaleZero) {
+    struct Stepper : Behaviour {
+        int steps = 0;
+        void OnPhysicsStep() override { ++steps; }
+    };
+    auto& s = obj->AddComponent<Stepper>();
+    RunFrames(1, 0.1);
+    int before = s.steps;
+    EXPECT_EQ(before, 5);
+    Time::SetScale(0);
+    RunFrames(50, 0.1);
+    EXPECT_EQ(s.steps, before);
+    EXPECT_FLOAT_EQ(Time::delta(), 0);
+    EXPECT_NEAR(Time::unscaledDelta(), 0.1, 1e-6);
+}
+
+TEST_F(RoutinesTest, RunsSynchronouslyToFirstSuspension) {
+    int step = 0;
+    host->StartRoutine([](int* s) -> Routine<> {
+        *s = 1;
+        co_await NextFrame();
+        *s = 2;
+    }(&step));
+    EXPECT_EQ(step, 1);
+    RunFrames(1);
+    EXPECT_EQ(step, 2);
+}
+
+Routine<int> Twice(int v) {
+    co_await NextFrame();
+    co_return v * 2;
+}
+
+TEST_F(RoutinesTest, NestedRoutineResultIsReadable) {
+    int result = 0;
+    host->StartRoutine([](int* r) -> Routine<> {
+        int a = co_await Twice(3);
+        int b = co_await Twice(a);
+        *r = b;
+    }(&result));
+    RunFrames(1);
+    EXPECT_EQ(result, 0);
+    RunFrames(1);
+    EXPECT_EQ(result, 12);
+}
+
+TEST_F(RoutinesTest, AwaitingAHandleWaitsForThatRoutine) {
+    int order = 0, innerAt = 0, outerAt = 0;
+    RoutineHandle inner = host->StartRoutine([](int* o, int* at) -> Routine<> {
+        co_await Seconds(0.1);
+        *at = ++*o;
+    }(&order, &innerAt));
+    host->StartRoutine([](RoutineHandle h, int* o, int* at) -> Routine<> {
+        co_await h;
+        *at = ++*o;
+    }(inner, &order, &outerAt));
+    RunFrames(20);
+    EXPECT_EQ(innerAt, 1);
+    EXPECT_EQ(outerAt, 2);
+}
+
+struct StopCase {
+    const char* name;
+    std::function<void(SceneObject&, Host&, RoutineHandle&)> act;
+    bool keepsRunning;
+};
+
+TEST_F(RoutinesTest, StoppingTable) {
+    const StopCase cases[] = {
+        {"object deactivated", [](SceneObject& o, Host&, RoutineHandle&) { o.SetActive(false); },
+         false},
+        {"parent deactivated",
+         [](SceneObject& o, Host&, RoutineHandle&) { o.parent()->SetActive(false); }, false},
+        {"object destroyed", [](SceneObject& o, Host&, RoutineHandle&) { Engine::Destroy(o); },
+         false},
+        {"behaviour disabled only",
+         [](SceneObject&, Host& h, RoutineHandle&) { h.SetEnabled(false); }, true},
+        {"stopped by handle", [](SceneObject&, Host& h, RoutineHandle& r) { h.StopRoutine(r); },
+         false},
+        {"stopped by name", [](SceneObject&, Host& h, RoutineHandle&) { h.StopRoutine("count"); },
+         false},
+        {"stop all", [](SceneObject&, Host& h, RoutineHandle&) { h.StopAllRoutines(); }, false},
+        {"other name", [](SceneObject&, Host& h, RoutineHandle&) { h.StopRoutine("other"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Get().Reset();
+        LoadEmptyScene();
+        SceneObject& parent = Scenes::Active()->CreateObject("p");
+        SceneObject& o = parent.CreateChild("o");
+        Host& h = o.AddComponent<Host>();
+        auto count = std::make_shared<int>(0);
+        auto cleaned = std::make_shared<bool>(false);
+        RoutineHandle r = h.StartRoutine(
+            [](std::shared_ptr<int> n, std::shared_ptr<bool> cl) -> Routine<> {
+                struct Cleanup {
+                    std::shared_ptr<bool> flag;
+                    ~Cleanup() { *flag = true; }
+                } guard{cl};
+                for (;;) {
+                    ++*n;
+                    co_await NextFrame();
+                }
+            }(count, cleaned),
+            "count");
+        RunFrames(2);
+        c.act(o, h, r);
+        int at = *count;
+        RunFrames(3);
+        if (c.keepsRunning) {
+            EXPECT_EQ(*count, at + 3);
+            EXPECT_TRUE(r.IsRunning());
+        } else {
+            EXPECT_EQ(*count, at);
+            EXPECT_FALSE(r.IsRunning());
+            EXPECT_TRUE(*cleaned) << "stopping must run the routine's cleanup";
+        }
+    }
+}
+
+TEST_F(RoutinesTest, CannotStartOnAnInactiveObject) {
+    obj->SetActive(false);
+    RoutineHandle r = host->StartRoutine([]() -> Routine<> { co_await NextFrame(); }());
+    EXPECT_FALSE(r.IsRunning());
+}
+
+TEST_F(RoutinesTest, ExceptionEndsOnlyThatRoutineAndRunsCleanup) {
+    auto cleaned = std::make_shared<bool>(false);
+    int other = 0;
+    host->StartRoutine(
+        [](std::shared_ptr<bool> cl) -> Routine<> {
+            struct Cleanup {
+                std::shared_ptr<bool> flag;
+                ~Cleanup() { *flag = true; }
+            } guard{cl};
+            co_await NextFrame();
+            throw std::runtime_error("routine failed");
+        }(cleaned),
+        "failing");
+    host->StartRoutine([](int* n) -> Routine<> {
+        for (;;) {
+            ++*n;
+            co_await NextFrame();
+        }
+    }(&other));
+    RunFrames(3);
+    EXPECT_TRUE(*cleaned);
+    EXPECT_EQ(other, 4);
+    EXPECT_EQ(host->RunningRoutineCount(), 1u);
+    bool logged = false;
+    for (auto& l : LogTexts()) logged |= l.find("routine failed") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(RoutinesTest, NestedExceptionReachesTheAwaitingRoutine) {
+    bool caught = false;
+    host->StartRoutine([](bool* c) -> Routine<> {
+        try {
+            co_await []() -> Routine<int> {
+                co_await NextFrame();
+                throw std::runtime_error("inner");
+            }();
+        } catch (const std::runtime_error&) {
+            *c = true;
+        }
+    }(&caught));
+    RunFrames(2);
+    EXPECT_TRUE(caught);
+}
+
+TEST_F(RoutinesTest, RoutineMayDeactivateItsOwnObject) {
+    int after = 0;
+    host->StartRoutine([](SceneObject* o, int* a) -> Routine<> {
+        co_await NextFrame();
+        o->SetActive(false);
+        ++*a;  // runs to the next suspension, then stops
+        co_await NextFrame();
+        ++*a;
+    }(obj, &after));
+    RunFrames(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(Engine::Get().routineCount(), 0u);
+}
+
+TEST_F(RoutinesTest, NamedRoutinesAndInvoke) {
+    int runs = 0;
+    host->DefineRoutine("Counter", [&runs]() -> Routine<> {
+        ++runs;
+        co_return;
+    });
+    host->StartRoutine("Counter");
+    host->StartRoutine("Missing");
+    EXPECT_EQ(runs, 1);
+
+    int calls = 0;
+    host->DefineHandler("Ping", [&calls] { ++calls; });
+    host->Invoke("Ping", 0.5);
+    EXPECT_TRUE(host->IsInvoking("Ping"));
+    RunFrames(29);
+    EXPECT_EQ(calls, 0);
+    RunFrames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(host->IsInvoking("Ping"));
+
+    host->Invoke("Ping", 0.1, 0.1);
+    RunFrames(30);  // 0.1, 0.2, 0.3, 0.4, 0.5
+    EXPECT_EQ(calls, 6);
+    host->CancelInvoke("Ping");
+    RunFrames(30);
+    EXPECT_EQ(calls, 6);
+}
+
+TEST_F(RoutinesTest, WorkerTaskResultComesBackOnTheMainThread) {
+    int value = 0;
+    bool onMain = false;
+    host->StartRoutine([](int* v, bool* m) -> Routine<> {
+        int r = co_await Workers::Run([] { return 41 + 1; });
+        *v = r;
+        *m = MainThread::IsMainThread();
+    }(&value, &onMain));
+    for (int i = 0; i < 1000 && value == 0; ++i) RunFrames(1);
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(onMain);
+
+    bool thenOnMain = false;
+    Workers::Run([] { return 1; }).Then([&](const Task<int>& t) {
+        thenOnMain = MainThread::IsMainThread() && t.Get() == 1;
+    });
+    for (int i = 0; i < 1000 && !thenOnMain; ++i) RunFrames(1);
+    EXPECT_TRUE(thenOnMain);
+
+    auto failing = Workers::Run([]() -> int { throw std::runtime_error("worker"); });
+    failing.Wait();
+    EXPECT_THROW(failing.Get(), std::runtime_error);
+}
+
+}  // namespace
