@@ -495,9 +495,16 @@ std::map<std::string, TextGradient, std::less<>>& Gradients() {
 }
 }  // namespace
 
+namespace {
+uint64_t g_gradientVersion = 1;
+}
+
 void RegisterTextGradient(std::string name, TextGradient gradient) {
     Gradients()[std::move(name)] = gradient;
+    ++g_gradientVersion;
 }
+
+uint64_t TextGradientVersion() { return g_gradientVersion; }
 
 bool FindTextGradient(std::string_view name, TextGradient& out) {
     auto it = Gradients().find(name);
@@ -514,13 +521,21 @@ Color Mul(Color a, Color b, float alpha) {
 }
 }  // namespace
 
-void AddTextLayout(DrawList& list, const TextLayout& layout, const Affine2& m,
-                   const TextGradient* gradient, float alpha) {
+void BuildTextQuads(const TextLayout& layout, const TextGradient* gradient, float alpha,
+                    std::vector<TextQuad>& out) {
+    out.clear();
+    static constexpr Vec2 kUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     for (const BarQuad& b : layout.bars) {
-        const Vec2 p[4] = {
-            m.Apply({b.rect.xMin(), b.rect.yMin()}), m.Apply({b.rect.xMin(), b.rect.yMax()}),
-            m.Apply({b.rect.xMax(), b.rect.yMax()}), m.Apply({b.rect.xMax(), b.rect.yMin()})};
-        list.AddQuad({}, p, Mul(b.color, Color::White(), alpha));
+        TextQuad q{{},
+                   {{b.rect.xMin(), b.rect.yMin()},
+                    {b.rect.xMin(), b.rect.yMax()},
+                    {b.rect.xMax(), b.rect.yMax()},
+                    {b.rect.xMax(), b.rect.yMin()}},
+                   {kUv[0], kUv[1], kUv[2], kUv[3]},
+                   {}};
+        uint32_t c = PackColor(Mul(b.color, Color::White(), alpha));
+        q.rgba[0] = q.rgba[1] = q.rgba[2] = q.rgba[3] = c;
+        out.push_back(q);
     }
     constexpr float kInv = 1.0f / static_cast<float>(Fonts::kAtlasSize);
     for (const GlyphQuad& g : layout.glyphs) {
@@ -529,30 +544,46 @@ void AddTextLayout(DrawList& list, const TextLayout& layout, const Affine2& m,
         float top = g.origin.y + Fonts::Metrics(g.font).ascent;
         float x0 = g.origin.x, x1 = x0 + static_cast<float>(slot.w);
         float y1 = top, y0 = top - static_cast<float>(slot.h);
-        const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x0, y1}), m.Apply({x1, y1}),
-                           m.Apply({x1, y0})};
-        float u0 = static_cast<float>(slot.x) * kInv,
-              u1 = static_cast<float>(slot.x + slot.w) * kInv;
-        float v0 = static_cast<float>(slot.y) * kInv,
-              v1 = static_cast<float>(slot.y + slot.h) * kInv;
-        const Vec2 uv[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
-        uint32_t cs[4];
+        float u0 = static_cast<float>(slot.x) * kInv;
+        float u1 = static_cast<float>(slot.x + slot.w) * kInv;
+        float v0 = static_cast<float>(slot.y) * kInv;
+        float v1 = static_cast<float>(slot.y + slot.h) * kInv;
+        TextQuad q{TextureKey::Glyph(slot.page, 0),
+                   {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}},
+                   {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}},
+                   {}};
         if (gradient) {
-            cs[0] = PackColor(Mul(g.color, gradient->bottomLeft, alpha));
-            cs[1] = PackColor(Mul(g.color, gradient->topLeft, alpha));
-            cs[2] = PackColor(Mul(g.color, gradient->topRight, alpha));
-            cs[3] = PackColor(Mul(g.color, gradient->bottomRight, alpha));
+            q.rgba[0] = PackColor(Mul(g.color, gradient->bottomLeft, alpha));
+            q.rgba[1] = PackColor(Mul(g.color, gradient->topLeft, alpha));
+            q.rgba[2] = PackColor(Mul(g.color, gradient->topRight, alpha));
+            q.rgba[3] = PackColor(Mul(g.color, gradient->bottomRight, alpha));
         } else {
-            cs[0] = cs[1] = cs[2] = cs[3] = PackColor(Mul(g.color, Color::White(), alpha));
+            uint32_t c = PackColor(Mul(g.color, Color::White(), alpha));
+            q.rgba[0] = q.rgba[1] = q.rgba[2] = q.rgba[3] = c;
         }
-        list.AddQuad(TextureKey::Glyph(slot.page, 0), p, uv, cs);
+        out.push_back(q);
+    }
+}
+
+void AddTextQuads(DrawList& list, const std::vector<TextQuad>& quads, const TextLayout& layout,
+                  const Affine2& m, float alpha) {
+    for (const TextQuad& q : quads) {
+        const Vec2 p[4] = {m.Apply(q.p[0]), m.Apply(q.p[1]), m.Apply(q.p[2]), m.Apply(q.p[3])};
+        list.AddQuad(q.texture, p, q.uv, q.rgba);
     }
     for (const SpriteQuad& s : layout.sprites) {
-        const Rect& q = s.rect;
-        const Vec2 p[4] = {m.Apply({q.xMin(), q.yMin()}), m.Apply({q.xMin(), q.yMax()}),
-                           m.Apply({q.xMax(), q.yMax()}), m.Apply({q.xMax(), q.yMin()})};
+        const Rect& r = s.rect;
+        const Vec2 p[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
+                           m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
         Sprites::Draw(list, s.sprite, p, Mul(s.color, Color::White(), alpha));
     }
+}
+
+void AddTextLayout(DrawList& list, const TextLayout& layout, const Affine2& m,
+                   const TextGradient* gradient, float alpha) {
+    static std::vector<TextQuad> scratch;
+    BuildTextQuads(layout, gradient, alpha, scratch);
+    AddTextQuads(list, scratch, layout, m, alpha);
 }
 
 }  // namespace dusk::engine

@@ -100,6 +100,21 @@ struct TextGradient {
 // Named gradient presets labels refer to; false when the name is unknown.
 void RegisterTextGradient(std::string name, TextGradient gradient);
 bool FindTextGradient(std::string_view name, TextGradient& out);
+// Changes whenever a gradient is registered (caches of coloured text check it).
+uint64_t TextGradientVersion();
+
+// A layout's bars and glyphs as box-local quads with their colours, ready to place.
+struct TextQuad {
+    TextureKey texture;
+    Vec2 p[4];  // lower-left, upper-left, upper-right, lower-right
+    Vec2 uv[4];
+    uint32_t rgba[4];
+};
+void BuildTextQuads(const TextLayout& layout, const TextGradient* gradient, float alpha,
+                    std::vector<TextQuad>& out);
+// Places the quads (and the layout's inline sprites) through `toScreen`.
+void AddTextQuads(DrawList& list, const std::vector<TextQuad>& quads, const TextLayout& layout,
+                  const Affine2& toScreen, float alpha);
 
 // Adds a layout to a draw list; `toScreen` maps box-local points to screen points.
 void AddTextLayout(DrawList& list, const TextLayout& layout, const Affine2& toScreen,

@@ -46,6 +46,7 @@ const TextLayout& Label::LayoutIn(float w, float h) {
     if (!layoutValid_ || layoutVersion_ != version_ || w != layoutW_ || h != layoutH_ ||
         !SameStyle(st, layoutStyle_)) {
         layout_ = LayoutRichText(sp, st, w, h);
+        ++layoutStamp_;
         layoutVersion_ = version_;
         layoutW_ = w;
         layoutH_ = h;
@@ -102,7 +103,17 @@ void Label::Draw(const DrawContext& ctx) {
         g = {mul(g.topLeft), mul(g.topRight), mul(g.bottomLeft), mul(g.bottomRight)};
         hasGradient = true;
     }
-    AddTextLayout(ctx.list, l, m, hasGradient ? &g : nullptr, c.a);
+    // The quads only change with the layout, the colour or the gradients.
+    uint32_t packed = PackColor(c);
+    if (quadsFor_ != layoutStamp_ || quadsColor_ != packed || quadsGradient_ != gradientPreset ||
+        quadsGradients_ != TextGradientVersion()) {
+        BuildTextQuads(l, hasGradient ? &g : nullptr, c.a, quads_);
+        quadsFor_ = layoutStamp_;
+        quadsColor_ = packed;
+        quadsGradient_ = gradientPreset;
+        quadsGradients_ = TextGradientVersion();
+    }
+    AddTextQuads(ctx.list, quads_, l, m, c.a);
 }
 
 void Label::OnEnable() {

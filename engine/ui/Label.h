@@ -56,6 +56,11 @@ class Label : public Graphic {
     uint64_t measureVersion_ = 0;
     RichTextStyle measureStyle_;
     bool registeredWorld_ = false;
+    // Draw cache: the layout's quads in box space.
+    std::vector<TextQuad> quads_;
+    uint64_t layoutStamp_ = 0, quadsFor_ = UINT64_MAX, quadsGradients_ = 0;
+    uint32_t quadsColor_ = 0;
+    std::string quadsGradient_;
 };
 
 }  // namespace dusk::engine::ui
