@@ -35,6 +35,8 @@ const char* UsageText() {
            "  --seed S          seed the random generators (repeatable runs)\n"
            "  --data-dir DIR    keep saves and preferences in DIR\n"
            "  --fixed-dt S      seconds per frame in headless runs (default 1/60)\n"
+           "  --input-script F  feed the input events of script F (one a line)\n"
+           "  --screenshot N:F  write frame N to the PNG file F (may repeat)\n"
            "  --help            show this text\n";
 }
 
@@ -59,6 +61,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.fixedDelta = ParseNumber<double>(a, value());
             if (o.fixedDelta <= 0 || o.fixedDelta > 1)
                 throw std::invalid_argument("--fixed-dt must be above 0 and at most 1 second");
+        } else if (a == "--input-script") {
+            o.inputScript = value();
+            if (o.inputScript.empty()) throw std::invalid_argument("--input-script needs a file");
+        } else if (a == "--screenshot") {
+            const std::string& v = value();
+            size_t colon = v.find(':');
+            if (colon == std::string::npos || colon + 1 >= v.size())
+                throw std::invalid_argument("--screenshot needs FRAME:FILE, not '" + v + "'");
+            auto frame = ParseNumber<uint64_t>(a, v.substr(0, colon));
+            if (frame == 0) throw std::invalid_argument("--screenshot frames count from 1");
+            o.screenshots.push_back({frame, v.substr(colon + 1)});
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

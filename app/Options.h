@@ -14,6 +14,12 @@ struct Options {
     std::string dataDir;
     double fixedDelta = 1.0 / 60.0;  // headless frame length
     bool help = false;
+    std::string inputScript;  // scripted input for headless runs
+    struct Screenshot {
+        uint64_t frame;
+        std::string file;
+    };
+    std::vector<Screenshot> screenshots;  // PNGs to write after these frames
 };
 
 // Throws std::invalid_argument with a message for the user on a bad option.

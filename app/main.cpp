@@ -1,5 +1,6 @@
 // duskbinder: runs the game in a window, or headless for a number of frames.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/input/InputScript.h"
 
 using namespace dusk::engine;
 
@@ -36,6 +40,16 @@ int main(int argc, char** argv) {
         SystemRandom::SetDeterministicSeed(*options.seed);
     }
 
+    std::optional<InputScript> script;
+    if (!options.inputScript.empty()) {
+        try {
+            script = InputScript::Load(options.inputScript);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "duskbinder: %s\n", e.what());
+            return 2;
+        }
+    }
+
     std::unique_ptr<Display> display;
     try {
         display = options.headless ? MakeHeadlessDisplay(options.fixedDelta)
@@ -46,17 +60,39 @@ int main(int argc, char** argv) {
     }
 
     Engine& engine = Engine::Get();
+    Audio::UseDevice(!options.headless);
+    DebugConsole::Install();
     dusk::RegisterGame();
     Scenes::Load(dusk::kBootScene);
 
+    int exitCode = 0;
     uint64_t frame = 0;
     while (!Application::quitRequested) {
         if (!display->PumpEvents()) break;
+        if (script) script->Step(frame + 1);
         engine.Frame(display->NextDelta());
         display->Present();
-        if (options.frames && ++frame >= *options.frames) break;
+        ++frame;
+        for (const auto& shot : options.screenshots) {
+            if (shot.frame != frame) continue;
+            std::string error;
+            if (display->SaveScreenshot(shot.file, error)) {
+                Log::Info("duskbinder: frame {} written to {}", frame, shot.file);
+            } else {
+                Log::Error("duskbinder: screenshot of frame {} failed: {}", frame, error);
+                exitCode = 1;
+            }
+        }
+        if (options.frames && frame >= *options.frames) break;
     }
+    for (const auto& shot : options.screenshots)
+        if (shot.frame > frame) {
+            Log::Error("duskbinder: no screenshot of frame {}: the run ended at frame {}",
+                       shot.frame, frame);
+            exitCode = 1;
+        }
+    if (script && script->failed()) exitCode = 1;
     engine.Quit();
     Log::Info("duskbinder: quit after {} frames", Time::frameCount());
-    return 0;
+    return exitCode;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Where frames go: a window, or nowhere (headless). The app's loop asks the display for input
-// and real time, runs a frame, then presents.
+// and real time, runs a frame, then presents. Either kind can write the last drawn frame to a
+// PNG file with the software renderer, so screenshots need no display at all.
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ class Display {
     virtual bool IsHeadless() const = 0;
     // Seconds since the previous call (a fixed value for headless runs).
     virtual double NextDelta() = 0;
+    // Draws the frame's draw list into a PNG file; false with `error` set when it fails.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
 };
 
 // Draws nothing; every frame lasts exactly `fixedDelta` seconds.

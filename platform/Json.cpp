@@ -275,6 +275,8 @@ nlohmann::ordered_json Parse(std::string_view text) {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::ordered_json::parse_error& e) {
         throw FormatError(fmt::format("JSON: malformed text at byte {}", e.byte));
+    } catch (const nlohmann::ordered_json::exception&) {
+        throw FormatError("JSON: a number beyond what a number can hold");
     }
 }
 

@@ -43,6 +43,8 @@ bool ReadValue(const nlohmann::ordered_json& j, T& into) {
         platform::detail::BindAllOrNothing(j, into, c);
     } catch (const platform::detail::PathError& e) {
         detail::Rethrow(e);
+    } catch (const nlohmann::ordered_json::exception& e) {
+        throw FormatError(std::string("JSON: ") + e.what());
     }
     return true;
 }

@@ -8,7 +8,7 @@
 //
 // Names written into the stream:
 // - class: the namespace-qualified class name given in the macro, with "+" before a nested
-//   class ("ShopView+ShopDeal+ShopPool"); where the design gives no namespace the class
+//   class ("ShopView+ShopDeal+ShopPool"); a class of the global namespace by its
 //   name alone. Records of the game live in the library "Assembly-CSharp" (kGameLibrary);
 //   DUSK_RECORD_IN names another library.
 // - members: the C++ field names, unless DUSK_STORED_NAMES / DUSK_PROPERTIES give another

@@ -1,14 +1,87 @@
-// The window back end over SDL2.
+// The displays: a window over SDL2, and the headless one. Both draw the frame's draw list
+// (the window each frame, both on a screenshot) and the window feeds SDL input to Input.
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/SdlDrawer.h"
 
 namespace dusk::engine {
 
 namespace {
+
+Key MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_BACKQUOTE:
+            return Key::BackQuote;
+        case SDLK_MINUS:
+            return Key::Minus;
+        case SDLK_EQUALS:
+            return Key::Equals;
+        case SDLK_COMMA:
+            return Key::Comma;
+        case SDLK_PERIOD:
+            return Key::Period;
+        case SDLK_SLASH:
+            return Key::Slash;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftCtrl;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::None;
+    }
+}
+
+int MapButton(Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
+}
+
 class HeadlessDisplay final : public Display {
   public:
     explicit HeadlessDisplay(double dt) : dt_(dt) {}
@@ -16,14 +89,19 @@ class HeadlessDisplay final : public Display {
     void Present() override {}
     bool IsHeadless() const override { return true; }
     double NextDelta() override { return dt_; }
+    bool SaveScreenshot(const std::string& path, std::string& error) override {
+        if (!canvas_) canvas_.emplace();
+        return canvas_->Save(DrawList::Current(), path, error);
+    }
 
   private:
     double dt_;
+    std::optional<OffscreenCanvas> canvas_;
 };
 
 class WindowDisplay final : public Display {
   public:
-    WindowDisplay(const std::string& title, int w, int h) {
+    WindowDisplay(const std::string& title, int w, int h) : w_(w), h_(h) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
@@ -33,10 +111,16 @@ class WindowDisplay final : public Display {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_RenderSetLogicalSize(renderer_, w, h);
+        Screen::SetSize(w, h);
+        drawer_ = std::make_unique<SdlDrawer>(renderer_);
+        SDL_StartTextInput();
         last_ = SDL_GetPerformanceCounter();
     }
     ~WindowDisplay() override {
+        drawer_.reset();
+        canvas_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -44,22 +128,47 @@ class WindowDisplay final : public Display {
     bool PumpEvents() override {
         SDL_Event e;
         bool open = true;
+        auto point = [&](int x, int y) {
+            return Vec2{static_cast<float>(x), static_cast<float>(h_ - y)};
+        };
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) open = false;
-            if (e.type == SDL_WINDOWEVENT) {
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Engine::Get().SetPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) Engine::Get().SetPaused(false);
+            switch (e.type) {
+                case SDL_QUIT:
+                    open = false;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Engine::Get().SetPaused(true);
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) Engine::Get().SetPaused(false);
+                    break;
+                case SDL_MOUSEMOTION:
+                    Input::PointerMove(point(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    Input::PointerDown(point(e.button.x, e.button.y), MapButton(e.button.button));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    Input::PointerUp(point(e.button.x, e.button.y), MapButton(e.button.button));
+                    break;
+                case SDL_MOUSEWHEEL:
+                    Input::Wheel({e.wheel.preciseX, e.wheel.preciseY});
+                    break;
+                case SDL_KEYDOWN:
+                    if (Key k = MapKey(e.key.keysym.sym); k != Key::None) Input::KeyDown(k);
+                    break;
+                case SDL_KEYUP:
+                    if (Key k = MapKey(e.key.keysym.sym); k != Key::None) Input::KeyUp(k);
+                    break;
+                case SDL_TEXTINPUT:
+                    Input::Text(e.text.text);
+                    break;
+                default:
+                    break;
             }
         }
         return open;
     }
     void Present() override {
-        // Until the UI renderer draws the scene: the game's backdrop and a title plate.
-        SDL_SetRenderDrawColor(renderer_, 24, 16, 36, 255);
-        SDL_RenderClear(renderer_);
-        SDL_Rect plate{120, 400, 300, 120};
-        SDL_SetRenderDrawColor(renderer_, 92, 60, 140, 255);
-        SDL_RenderFillRect(renderer_, &plate);
+        drawer_->Render(DrawList::Current(), w_, h_);
         SDL_RenderPresent(renderer_);
     }
     bool IsHeadless() const override { return false; }
@@ -70,10 +179,17 @@ class WindowDisplay final : public Display {
         last_ = now;
         return dt;
     }
+    bool SaveScreenshot(const std::string& path, std::string& error) override {
+        if (!canvas_) canvas_.emplace();
+        return canvas_->Save(DrawList::Current(), path, error);
+    }
 
   private:
+    int w_, h_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+    std::optional<OffscreenCanvas> canvas_;
     uint64_t last_ = 0;
 };
 }  // namespace

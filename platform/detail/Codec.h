@@ -51,10 +51,13 @@ const ObjectOps& OpsOf() {
             }
         },
         [](const nlohmann::ordered_json& j, void* p, JsonContext& c) {
-            if constexpr (DescribedEnum<T>)
-                FromJson(j.at("value"), *static_cast<T*>(p), c);
-            else
+            if constexpr (DescribedEnum<T>) {
+                const nlohmann::ordered_json* value = j.is_object() ? FindKey(j, "value") : nullptr;
+                if (!value) JsonFail("an enum object value needs its \"value\"");
+                FromJson(*value, *static_cast<T*>(p), c);
+            } else {
                 FromJson(j, *static_cast<T*>(p), c);
+            }
         },
         [](const void* a, const void* b) {
             if constexpr (std::equality_comparable<T>)

@@ -2,7 +2,9 @@
 // name and deactivation, time scale 0, and exceptions.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/Dispatch.h"
 #include "engine/Engine.h"
@@ -294,6 +296,16 @@ TEST_F(RoutinesTest, NamedRoutinesAndInvoke) {
     EXPECT_EQ(calls, 6);
 }
 
+// Frames until `done` holds, giving the workers real time (a loaded machine is slow).
+template <class F>
+void RunUntil(F done) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+        Engine::Get().Frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST_F(RoutinesTest, WorkerTaskResultComesBackOnTheMainThread) {
     int value = 0;
     bool onMain = false;
@@ -302,7 +314,7 @@ TEST_F(RoutinesTest, WorkerTaskResultComesBackOnTheMainThread) {
         *v = r;
         *m = MainThread::IsMainThread();
     }(&value, &onMain));
-    for (int i = 0; i < 1000 && value == 0; ++i) RunFrames(1);
+    RunUntil([&] { return value != 0; });
     EXPECT_EQ(value, 42);
     EXPECT_TRUE(onMain);
 
@@ -310,7 +322,7 @@ TEST_F(RoutinesTest, WorkerTaskResultComesBackOnTheMainThread) {
     Workers::Run([] { return 1; }).Then([&](const Task<int>& t) {
         thenOnMain = MainThread::IsMainThread() && t.Get() == 1;
     });
-    for (int i = 0; i < 1000 && !thenOnMain; ++i) RunFrames(1);
+    RunUntil([&] { return thenOnMain; });
     EXPECT_TRUE(thenOnMain);
 
     auto failing = Workers::Run([]() -> int { throw std::runtime_error("worker"); });

@@ -80,6 +80,7 @@ TEST(Json, BindsByTheRules) {
 TEST(Json, RefusesWhatDoesNotFitAndKeepsThePreviousValue) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "JSON: malformed text at byte 2"},
+        {R"({"count": 1e400})", "JSON: a number beyond what a number can hold"},
         {"[1]", "JSON: expected an object, found an array"},
         {R"({"count": 5, "title": 3})", "JSON: title: expected a string, found a number"},
         {R"({"count": 2.5})", "JSON: count: expected a whole number, found 2.5"},

@@ -1,0 +1,69 @@
+#pragma once
+// Scripted input for headless runs: one event a line, so smoke tests and screenshots reach a
+// screen the way a player would.
+//
+//   # comments and blank lines are skipped
+//   at 10 tap 270 480          at frame 10, tap the point (x, y) in screenshot pixels
+//   tap-object Canvas/Play     tap the centre of the object at that hierarchy path
+//   after 5 key Escape         five frames after the previous line, press a key
+//   wait-active Canvas/Popup   hold the following lines until the object is active
+//
+// "at N" waits for frame N, "after N" for N frames after the previous line ran; without either
+// a line runs on the frame after the previous one. A tap presses on its frame and releases on
+// the next. A wait gives up after 600 frames, and a tap on a missing or inactive object fails
+// the script: the rest is skipped and `error()` says why.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/input/Input.h"
+
+namespace dusk::engine {
+
+class SceneObject;
+
+class InputScript {
+  public:
+    struct Line {
+        enum class Verb : uint8_t { Tap, TapObject, Key, WaitActive } verb = Verb::Tap;
+        enum class When : uint8_t { Next, At, After } when = When::Next;
+        uint64_t frame = 0;
+        Vec2 pixel;
+        std::string path;
+        dusk::engine::Key key = dusk::engine::Key::None;
+        int number = 0;  // line number in the file
+    };
+
+    static constexpr uint64_t kWaitLimit = 600;
+
+    // Throws std::invalid_argument naming the line of the first fault.
+    static InputScript Parse(std::string_view text);
+    static InputScript Load(const std::string& path);
+
+    // Feeds input for the frame about to run (`frame` counts from 1).
+    void Step(uint64_t frame);
+    bool finished() const { return next_ >= lines_.size() && !releasePending_; }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::vector<Line>& lines() const { return lines_; }
+
+    // An object by "Root/Child/..." across the loaded scenes, or null.
+    static SceneObject* FindPath(std::string_view path);
+
+  private:
+    bool Run(const Line& l, uint64_t frame);
+    void Fail(const Line& l, std::string why);
+    std::vector<Line> lines_;
+    size_t next_ = 0;
+    uint64_t lastRun_ = 0;
+    uint64_t waitStart_ = 0;
+    bool waiting_ = false;
+    bool releasePending_ = false;
+    Vec2 releaseAt_;
+    dusk::engine::Key releaseKey_ = dusk::engine::Key::None;
+    std::string error_;
+};
+
+}  // namespace dusk::engine

@@ -1,0 +1,85 @@
+#pragma once
+// Base of the 2D colliders. A collider takes part in physics while it is enabled on an active
+// object. It rides on the nearest rigid body on its object or an ancestor; without one it is a
+// fixed shape that follows its transform at each physics step.
+//
+// Fields are plain so data can set them; changes reach the simulation at the next physics step,
+// while queries made with this collider always use its current values.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/detail/Shapes.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace dusk::engine {
+
+class Component;
+class ContactListener;
+class Rigidbody;
+
+namespace physics_detail {
+class World;
+}
+
+class Collider : public Behaviour {
+  public:
+    ~Collider() override;
+
+    Vec2 offset;  // local offset of the shape from the object's origin, scaled with the object
+    bool isTrigger = false;
+
+    // Creation order, which every query result follows.
+    uint64_t id() const { return id_; }
+    // The world box around the shape, from the current transform and fields.
+    Bounds bounds() const;
+    Vec2 worldCenter() const;
+    bool OverlapPoint(Vec2 worldPoint) const;
+    // The rigid body it rides on while registered; null for a fixed collider.
+    Rigidbody* attachedRigidbody() const { return rb_; }
+    // True while it is part of the physics world.
+    bool registered() const { return registered_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The shape in world space from the current transform and fields.
+    virtual physics_detail::WorldShape ComputeWorldShape() const = 0;
+    // The shape as the world last saw it (what queries by others test against).
+    const physics_detail::WorldShape& shapeInWorld() const { return world_; }
+
+  protected:
+    Collider();
+
+  private:
+    friend class physics_detail::World;
+    friend class Rigidbody;
+
+    struct Listeners {
+        size_t componentCount = SIZE_MAX;
+        const Component* last = nullptr;
+        std::vector<std::pair<Ref<Component>, ContactListener*>> items;
+    };
+
+    uint64_t id_;
+    bool registered_ = false;
+    b2Body* body_ = nullptr;  // the rigid body's, or its own fixed one (none when inert)
+    b2Fixture* fixture_ = nullptr;
+    int proxy_ = -1;  // entry in the query tree of colliders that touch nothing
+    Rigidbody* rb_ = nullptr;
+    // What the fixture was last built from, in the body's frame.
+    physics_detail::WorldShape local_;
+    bool builtTrigger_ = false;
+    int builtLayer_ = 0;
+    const SceneObject* builtParent_ = nullptr;
+    // The shape as the world last saw it; queries test other colliders against this.
+    physics_detail::WorldShape world_;
+    Listeners listeners_;
+};
+
+}  // namespace dusk::engine

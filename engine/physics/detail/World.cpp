@@ -1,0 +1,681 @@
+#include "engine/physics/detail/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Reset.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/TypeName.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace dusk::engine::physics_detail {
+
+uint64_t NextColliderId();
+uint64_t NextBodyId();
+void ResetIds();
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kMinSize = 1e-4f;
+
+template <class T>
+void InsertById(std::vector<T*>& list, T* item) {
+    auto it = std::lower_bound(list.begin(), list.end(), item,
+                               [](const T* a, const T* b) { return a->id() < b->id(); });
+    list.insert(it, item);
+}
+
+template <class T>
+void EraseItem(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
+
+bool SameShape(const WorldShape& a, const WorldShape& b) {
+    if (a.kind != b.kind) return false;
+    bool pose = Near(a.center.x, b.center.x) && Near(a.center.y, b.center.y);
+    if (a.kind == WorldShape::Circle) return pose && Near(a.radius, b.radius);
+    return pose && Near(a.half.x, b.half.x) && Near(a.half.y, b.half.y) && Near(a.cos, b.cos) &&
+           Near(a.sin, b.sin);
+}
+
+float AngleOf(const WorldShape& s) {
+    return s.kind == WorldShape::Box ? std::atan2(s.sin, s.cos) : 0.0f;
+}
+
+// The shape in the frame of a body at `xf`.
+WorldShape InFrame(const WorldShape& w, const b2Transform& xf) {
+    WorldShape l = w;
+    b2Vec2 c = b2MulT(xf, b2Vec2(w.center.x, w.center.y));
+    l.center = {c.x, c.y};
+    l.cos = w.cos * xf.q.c + w.sin * xf.q.s;
+    l.sin = w.sin * xf.q.c - w.cos * xf.q.s;
+    return l;
+}
+
+WorldShape ToWorld(const WorldShape& l, const b2Transform& xf) {
+    WorldShape w = l;
+    b2Vec2 c = b2Mul(xf, b2Vec2(l.center.x, l.center.y));
+    w.center = {c.x, c.y};
+    w.cos = xf.q.c * l.cos - xf.q.s * l.sin;
+    w.sin = xf.q.s * l.cos + xf.q.c * l.sin;
+    return w;
+}
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+void LogListenerError(const Component& c, const char* hook, const char* what) {
+    Log::Error("{}.{} on '{}': {}", TypeName(typeid(c)), hook, c.object().Path(), what);
+}
+
+}  // namespace
+
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+World& World::Get() {
+    // Never destroyed: colliders that die at process exit still unregister safely.
+    static World* world = new World();
+    return *world;
+}
+
+World::World() { MakeWorld(); }
+
+void World::MakeWorld() {
+    world_ = std::make_unique<b2World>(b2Vec2(0, 0));
+    world_->SetAllowSleeping(false);
+    // Units are slow and projectiles move by their transforms: no sweeps needed.
+    world_->SetContinuousPhysics(false);
+    world_->SetContactFilter(this);
+    inert_ = std::make_unique<b2DynamicTree>();
+}
+
+void World::EnsureSystem() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Engine::AddSystem(FramePhase::PhysicsStep, "physics",
+                      [] { World::Get().Step(Time::fixedDelta()); });
+    OnProcessReset([] { World::Get().Reset(); });
+}
+
+void World::Reset() {
+    // Teardown has normally unregistered everything; whatever is left is cut loose.
+    for (Collider* c : colliders_) {
+        c->registered_ = false;
+        c->body_ = nullptr;
+        c->fixture_ = nullptr;
+        c->proxy_ = -1;
+        c->rb_ = nullptr;
+    }
+    for (Rigidbody* rb : bodies_) {
+        rb->registered_ = false;
+        rb->body_ = nullptr;
+        rb->colliders_.clear();
+    }
+    colliders_.clear();
+    bodies_.clear();
+    recent_.clear();
+    pairs_.clear();
+    pending_.clear();
+    delivering_ = false;
+    MakeWorld();
+    ResetIds();
+}
+
+bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return PhysicsLayers::Collide(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_);
+}
+
+// --- registration -------------------------------------------------------------------------
+
+Rigidbody* World::FindBody(const Collider& c, const Rigidbody* exclude) const {
+    for (const SceneObject* o = &c.object(); o; o = o->parent()) {
+        for (auto& comp : o->components()) {
+            auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+            if (rb && rb != exclude && rb->registered_) return rb;
+        }
+    }
+    return nullptr;
+}
+
+void World::Register(Collider& c) {
+    EnsureSystem();
+    if (c.registered_) return;
+    c.registered_ = true;
+    InsertById(colliders_, &c);
+    recent_.push_back(&c);
+    Attach(c, FindBody(c, nullptr));
+}
+
+void World::SyncRecent() {
+    for (Collider* c : recent_) {
+        if (c->rb_) {
+            Rigidbody& rb = *c->rb_;
+            const Transform& t = rb.transform();
+            if (t.position().xy() != rb.writtenPosition_ || t.rotation() != rb.writtenRotation_)
+                Teleport(rb);
+        }
+        SyncCollider(*c);
+    }
+    recent_.clear();
+}
+
+// Colliders whose layer touches no layer never need a Box2D fixture.
+bool Inert(const Collider& c) { return PhysicsLayers::CollisionMask(c.object().layer) == 0; }
+
+uint32_t InertLayers() {
+    static uint64_t version = 0;
+    static uint32_t mask = 0;
+    if (version != PhysicsLayers::version()) {
+        version = PhysicsLayers::version();
+        mask = 0;
+        for (int l = 0; l < PhysicsLayers::kCount; ++l)
+            if (PhysicsLayers::CollisionMask(l) == 0) mask |= 1u << l;
+    }
+    return mask;
+}
+
+void World::Attach(Collider& c, Rigidbody* rb) {
+    WorldShape w = c.ComputeWorldShape();
+    c.rb_ = rb;
+    if (rb) {
+        c.body_ = rb->body_;
+        InsertById(rb->colliders_, &c);
+    } else if (!Inert(c)) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = {w.center.x, w.center.y};
+        def.angle = AngleOf(w);
+        c.body_ = world_->CreateBody(&def);
+    }
+    c.builtParent_ = c.object().parent();
+    BuildShape(c, w);
+}
+
+void World::BuildShape(Collider& c, const WorldShape& w) {
+    if (c.fixture_) DestroyFixture(c);
+    c.builtLayer_ = c.object().layer;
+    c.builtTrigger_ = c.isTrigger;
+    const bool inert = Inert(c);
+    WorldShape local = w;
+    if (c.rb_) {
+        local = InFrame(w, c.body_->GetTransform());
+    } else if (!inert) {
+        local.center = {};
+        local.cos = 1;
+        local.sin = 0;
+    }
+    c.local_ = local;
+    if (inert) {
+        UpdateWorldShape(c);
+        return;
+    }
+    if (c.proxy_ >= 0) {
+        inert_->DestroyProxy(c.proxy_);
+        c.proxy_ = -1;
+    }
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef def;
+    if (local.kind == WorldShape::Circle) {
+        circle.m_p = {local.center.x, local.center.y};
+        circle.m_radius = std::max(local.radius, kMinSize);
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(local.half.x, kMinSize), std::max(local.half.y, kMinSize),
+                     {local.center.x, local.center.y}, std::atan2(local.sin, local.cos));
+        // Triggers overlap exactly; solid boxes keep the solver's thin skin.
+        if (c.isTrigger) box.m_radius = 0;
+        def.shape = &box;
+    }
+    def.density = 0;
+    def.friction = 0;
+    def.restitution = 0;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.fixture_ = c.body_->CreateFixture(&def);
+    UpdateWorldShape(c);
+}
+
+// The world shape from the body (or, for a fixed inert collider, as built), and its place in
+// the query tree when it has one.
+void World::UpdateWorldShape(Collider& c) {
+    Vec2 was = c.world_.center;
+    c.world_ = c.body_ ? ToWorld(c.local_, c.body_->GetTransform()) : c.local_;
+    if (c.fixture_) return;
+    Bounds b = c.world_.bounds();
+    b2AABB aabb;
+    aabb.lowerBound = {b.min.x, b.min.y};
+    aabb.upperBound = {b.max.x, b.max.y};
+    if (c.proxy_ < 0) {
+        c.proxy_ = inert_->CreateProxy(aabb, &c);
+    } else {
+        // The motion lets the tree stretch the box ahead, so it is rebuilt less often.
+        Vec2 moved = c.world_.center - was;
+        inert_->MoveProxy(c.proxy_, aabb, {moved.x, moved.y});
+    }
+}
+
+void World::DestroyFixture(Collider& c) {
+    c.body_->DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+    // Box2D recomputes the mass from densities here; ours comes from the rigid body.
+    if (c.rb_) ApplyMass(*c.rb_);
+}
+
+void World::Detach(Collider& c) {
+    if (c.fixture_) DestroyFixture(c);
+    if (c.body_ && !c.rb_) world_->DestroyBody(c.body_);
+    if (c.proxy_ >= 0) inert_->DestroyProxy(c.proxy_);
+    if (c.rb_) EraseItem(c.rb_->colliders_, &c);
+    c.proxy_ = -1;
+    c.body_ = nullptr;
+    c.rb_ = nullptr;
+}
+
+void World::Unregister(Collider& c) {
+    if (!c.registered_) return;
+    std::vector<Event> owed = Sever(c);
+    EraseItem(recent_, &c);
+    Detach(c);
+    c.registered_ = false;
+    EraseItem(colliders_, &c);
+    for (auto& e : owed) DeliverEvent(e);
+}
+
+void World::Forget(Collider& c) {
+    if (!c.registered_) return;
+    EraseItem(recent_, &c);
+    Sever(c);
+    Detach(c);
+    c.registered_ = false;
+    EraseItem(colliders_, &c);
+}
+
+// A trigger pair owes an exit to each side that heard its enter.
+bool World::OwesExit(const Pair& p) { return p.trigger && (p.enteredA || p.enteredB); }
+
+World::Event World::ExitOf(const Pair& p) {
+    return {EventKind::TriggerExit, p.lo, p.hi, p.a, p.b, p.enteredA, p.enteredB};
+}
+
+std::vector<World::Event> World::Sever(Collider& c) {
+    std::vector<Event> owed;
+    const uint64_t id = c.id();
+    // Exits still queued for this step go out now, before the collider leaves.
+    if (delivering_) {
+        for (size_t i = cursor_ + 1; i < pending_.size(); ++i) {
+            Event& e = pending_[i];
+            if (e.done || (e.lo != id && e.hi != id)) continue;
+            e.done = true;
+            if (e.kind == EventKind::TriggerExit) owed.push_back(e);
+        }
+    }
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.lo != id && p.hi != id) return false;
+        if (OwesExit(p)) owed.push_back(ExitOf(p));
+        return true;
+    });
+    return owed;
+}
+
+void World::Register(Rigidbody& rb) {
+    EnsureSystem();
+    if (rb.registered_) return;
+    rb.registered_ = true;
+    InsertById(bodies_, &rb);
+    const Transform& t = rb.transform();
+    Vec3 p = t.position();
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = {p.x, p.y};
+    def.angle = t.rotation() * kDegToRad;
+    def.fixedRotation = true;
+    def.linearDamping = std::max(0.0f, rb.drag);
+    if (Finite(rb.velocity)) def.linearVelocity = {rb.velocity.x, rb.velocity.y};
+    def.enabled = rb.simulated;
+    rb.body_ = world_->CreateBody(&def);
+    rb.writtenPosition_ = p.xy();
+    rb.writtenRotation_ = t.rotation();
+    ApplyMass(rb);
+    // Colliders below it now ride on it, unless a nearer body carries them.
+    std::vector<Collider*> moving;
+    rb.object().VisitTree(false, [&](const SceneObject& o) {
+        for (auto& comp : o.components()) {
+            auto* c = dynamic_cast<Collider*>(comp.get());
+            if (c && c->registered_ && c->rb_ != &rb && FindBody(*c, nullptr) == &rb)
+                moving.push_back(c);
+        }
+        return true;
+    });
+    for (Collider* c : moving) {
+        Detach(*c);
+        Attach(*c, &rb);
+    }
+}
+
+void World::Unregister(Rigidbody& rb) {
+    if (!rb.registered_) return;
+    std::vector<Collider*> riders = rb.colliders_;
+    rb.registered_ = false;  // so FindBody passes over it
+    for (Collider* c : riders) {
+        Detach(*c);
+        // Riders on a tree that is going away follow soon; the rest move at once.
+        if (c->object().activeInTree() && !c->destroyRequested()) Attach(*c, FindBody(*c, &rb));
+    }
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    EraseItem(bodies_, &rb);
+}
+
+void World::Forget(Rigidbody& rb) {
+    if (!rb.registered_) return;
+    // Riders are left without a body; the next step finds them a new one.
+    for (Collider* c : std::vector<Collider*>(rb.colliders_)) Detach(*c);
+    rb.registered_ = false;
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    EraseItem(bodies_, &rb);
+}
+
+void World::ApplyMass(Rigidbody& rb) {
+    float m = rb.mass;
+    if (!(m > 0) || !std::isfinite(m)) {
+        Log::Warning("physics: rigid body on '{}' has mass {}; using 1", rb.object().Path(), m);
+        m = 1;
+        rb.mass = 1;
+    }
+    b2MassData md;
+    md.mass = m;
+    md.center = {0, 0};
+    md.I = 0;
+    rb.body_->SetMassData(&md);
+    rb.builtMass_ = m;
+}
+
+void World::Teleport(Rigidbody& rb) {
+    const Transform& t = rb.transform();
+    Vec3 p = t.position();
+    rb.body_->SetTransform({p.x, p.y}, t.rotation() * kDegToRad);
+    rb.writtenPosition_ = p.xy();
+    rb.writtenRotation_ = t.rotation();
+    for (Collider* c : rb.colliders_) UpdateWorldShape(*c);
+}
+
+// --- the step -------------------------------------------------------------------------------
+
+void World::Refilter(Collider& c) {
+    c.fixture_->Refilter();
+    // Box2D looks for the new pairs this step only when told that something moved.
+    c.body_->SetTransform(c.body_->GetPosition(), c.body_->GetAngle());
+}
+
+void World::PreStep(Rigidbody& rb) {
+    b2Body* b = rb.body_;
+    if (b->IsEnabled() != rb.simulated) b->SetEnabled(rb.simulated);
+    if (!rb.simulated) {
+        rb.force_ = {};
+        return;
+    }
+    const Transform& t = rb.transform();
+    Vec3 p = t.position();
+    float rot = t.rotation();
+    if (p.xy() != rb.writtenPosition_ || rot != rb.writtenRotation_) {
+        b->SetTransform({p.x, p.y}, rot * kDegToRad);
+        rb.writtenPosition_ = p.xy();
+        rb.writtenRotation_ = rot;
+    }
+    if (!Finite(rb.velocity)) {
+        Log::Warning("physics: rigid body on '{}' had a velocity that is not a number; stopped",
+                     rb.object().Path());
+        rb.velocity = {};
+    }
+    b->SetLinearVelocity({rb.velocity.x, rb.velocity.y});
+    b->SetLinearDamping(std::max(0.0f, rb.drag));
+    if (rb.mass != rb.builtMass_) ApplyMass(rb);
+    if (rb.force_ != Vec2{}) {
+        if (Finite(rb.force_)) b->ApplyForceToCenter({rb.force_.x, rb.force_.y}, true);
+        rb.force_ = {};
+    }
+}
+
+void World::SyncCollider(Collider& c) {
+    const bool inert = Inert(c);
+    // A new parent, a layer that now touches something (or nothing), or no body yet: start
+    // over.
+    if (c.object().parent() != c.builtParent_ || inert != (c.fixture_ == nullptr) ||
+        (!inert && !c.body_)) {
+        Detach(c);
+        Attach(c, FindBody(c, nullptr));
+        return;
+    }
+    WorldShape w = c.ComputeWorldShape();
+    bool same;
+    if (c.rb_) {
+        same = SameShape(InFrame(w, c.body_->GetTransform()), c.local_);
+    } else if (inert) {
+        same = SameShape(w, c.local_);
+    } else {
+        b2Vec2 pos{w.center.x, w.center.y};
+        float angle = AngleOf(w);
+        if (pos != c.body_->GetPosition() || angle != c.body_->GetAngle())
+            c.body_->SetTransform(pos, angle);
+        WorldShape local = w;
+        local.center = {};
+        local.cos = 1;
+        local.sin = 0;
+        same = SameShape(local, c.local_);
+    }
+    if (!same || c.isTrigger != c.builtTrigger_) {
+        BuildShape(c, w);
+        return;
+    }
+    if (c.object().layer != c.builtLayer_) {
+        c.builtLayer_ = c.object().layer;
+        if (c.fixture_) Refilter(c);
+    }
+    UpdateWorldShape(c);
+}
+
+void World::PostStep(Rigidbody& rb) {
+    if (!rb.simulated) return;
+    b2Vec2 p = rb.body_->GetPosition();
+    b2Vec2 v = rb.body_->GetLinearVelocity();
+    Transform& t = rb.transform();
+    Vec3 old = t.position();
+    if (p.x != old.x || p.y != old.y) {
+        t.SetPosition({p.x, p.y, old.z});
+        rb.writtenPosition_ = t.position().xy();
+    }
+    rb.velocity = {v.x, v.y};
+    for (Collider* c : rb.colliders_) UpdateWorldShape(*c);
+}
+
+void World::Step(float dt) {
+    if (layersVersion_ != PhysicsLayers::version()) {
+        layersVersion_ = PhysicsLayers::version();
+        // Inertness may have changed too; SyncCollider below sorts that out.
+        for (Collider* c : colliders_)
+            if (c->fixture_) Refilter(*c);
+    }
+    for (Rigidbody* rb : bodies_) PreStep(*rb);
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    recent_.clear();
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody* rb : bodies_) PostStep(*rb);
+    Contacts();
+}
+
+// --- contacts -------------------------------------------------------------------------------
+
+World::Pair* World::FindPair(uint64_t lo, uint64_t hi) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(lo, hi),
+                               [](const Pair& p, const std::pair<uint64_t, uint64_t>& k) {
+                                   return std::tie(p.lo, p.hi) < std::tie(k.first, k.second);
+                               });
+    return it != pairs_.end() && it->lo == lo && it->hi == hi ? &*it : nullptr;
+}
+
+void World::Contacts() {
+    auto& now = scratch_;
+    now.clear();
+    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching()) continue;
+        Collider* a = ColliderOf(k->GetFixtureA());
+        Collider* b = ColliderOf(k->GetFixtureB());
+        // From the destroy request on a collider is out of every contact.
+        if (a->destroyRequested() || b->destroyRequested()) continue;
+        if (b->id() < a->id()) std::swap(a, b);
+        bool trigger = k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor();
+        now.push_back({a->id(), b->id(), a, b, trigger});
+    }
+    std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) {
+        return std::tie(x.lo, x.hi) < std::tie(y.lo, y.hi);
+    });
+
+    std::vector<Event> exits, enters, stays;
+    auto exitOf = [&](const Pair& p) {
+        if (OwesExit(p)) exits.push_back(ExitOf(p));
+    };
+    auto enterOf = [&](const Pair& p) {
+        enters.push_back({p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.lo,
+                          p.hi, p.a, p.b, false, false});
+    };
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < now.size()) {
+        bool takeOld = j == now.size() ||
+                       (i < pairs_.size() &&
+                        std::tie(pairs_[i].lo, pairs_[i].hi) < std::tie(now[j].lo, now[j].hi));
+        bool takeNew = i == pairs_.size() ||
+                       (j < now.size() &&
+                        std::tie(now[j].lo, now[j].hi) < std::tie(pairs_[i].lo, pairs_[i].hi));
+        if (takeOld) {
+            exitOf(pairs_[i++]);
+        } else if (takeNew) {
+            enterOf(now[j++]);
+        } else {
+            const Pair& old = pairs_[i++];
+            Pair& cur = now[j++];
+            if (old.trigger == cur.trigger) {
+                cur.enteredA = old.enteredA;
+                cur.enteredB = old.enteredB;
+                if (cur.trigger)
+                    stays.push_back(
+                        {EventKind::TriggerStay, cur.lo, cur.hi, cur.a, cur.b, false, false});
+            } else {
+                exitOf(old);
+                enterOf(cur);
+            }
+        }
+    }
+    pairs_.swap(now);
+
+    pending_.clear();
+    pending_.insert(pending_.end(), exits.begin(), exits.end());
+    pending_.insert(pending_.end(), enters.begin(), enters.end());
+    pending_.insert(pending_.end(), stays.begin(), stays.end());
+    Deliver();
+}
+
+void World::Deliver() {
+    delivering_ = true;
+    for (cursor_ = 0; cursor_ < pending_.size(); ++cursor_) {
+        if (pending_[cursor_].done) continue;
+        pending_[cursor_].done = true;
+        Event e = pending_[cursor_];
+        DeliverEvent(e);
+    }
+    delivering_ = false;
+    pending_.clear();
+}
+
+void World::DeliverEvent(const Event& e) {
+    if (e.kind == EventKind::TriggerExit) {
+        Ref<Collider> a(e.a), b(e.b);
+        if (e.toA) Send(*e.a, *e.b, e.kind, e);
+        if (e.toB && a && b) Send(*e.b, *e.a, e.kind, e);
+        return;
+    }
+    // A collider whose destruction was asked for during this step's callbacks is out too.
+    if (e.a->destroyRequested() || e.b->destroyRequested()) return;
+    Pair* p = FindPair(e.lo, e.hi);
+    bool trigger = e.kind != EventKind::CollisionEnter;
+    if (!p || p->trigger != trigger) return;
+    if (e.kind == EventKind::TriggerStay && !(p->enteredA && p->enteredB)) return;
+    if (e.kind != EventKind::TriggerStay) p->enteredA = true;
+    Send(*e.a, *e.b, e.kind, e);
+    p = FindPair(e.lo, e.hi);
+    if (!p || p->trigger != trigger) return;
+    if (e.kind != EventKind::TriggerStay) p->enteredB = true;
+    Send(*e.b, *e.a, e.kind, e);
+}
+
+void World::RefreshListeners(Collider& c) {
+    auto& cache = c.listeners_;
+    const auto& comps = c.object().components();
+    const Component* last = comps.empty() ? nullptr : comps.back().get();
+    // Components only ever join at the end, so the count, the last one and the liveness of
+    // the cached ones tell whether the list is still right.
+    bool fresh = cache.componentCount == comps.size() && cache.last == last &&
+                 std::all_of(cache.items.begin(), cache.items.end(),
+                             [](const auto& item) { return static_cast<bool>(item.first); });
+    if (fresh) return;
+    cache.items.clear();
+    for (auto& comp : comps)
+        if (auto* l = dynamic_cast<ContactListener*>(comp.get()))
+            cache.items.emplace_back(comp.get(), l);
+    cache.componentCount = comps.size();
+    cache.last = last;
+}
+
+void World::Send(Collider& self, Collider& other, EventKind kind, const Event& e) {
+    RefreshListeners(self);
+    if (self.listeners_.items.empty()) return;
+    Ref<Collider> selfRef(&self), otherRef(&other);
+    // A copy: a callback may destroy a listener or add components to the object.
+    auto items = self.listeners_.items;
+    for (auto& [ref, listener] : items) {
+        Component* comp = ref.get();
+        if (!comp || comp->destroyRequested()) continue;
+        const char* hook = "OnTriggerStay";
+        try {
+            switch (kind) {
+                case EventKind::TriggerEnter:
+                    hook = "OnTriggerEnter";
+                    listener->OnTriggerEnter(other);
+                    break;
+                case EventKind::TriggerStay:
+                    listener->OnTriggerStay(other);
+                    break;
+                case EventKind::TriggerExit:
+                    hook = "OnTriggerExit";
+                    listener->OnTriggerExit(other);
+                    break;
+                case EventKind::CollisionEnter:
+                    hook = "OnCollisionEnter";
+                    listener->OnCollisionEnter(other);
+                    break;
+            }
+        } catch (const std::exception& ex) {
+            if (ref) LogListenerError(*ref, hook, ex.what());
+        } catch (...) {
+            if (ref) LogListenerError(*ref, hook, "unknown exception");
+        }
+        if (!selfRef || !otherRef) return;
+        // An enter or stay ends once its pair is gone (a collider left the world meanwhile).
+        if (kind != EventKind::TriggerExit && !FindPair(e.lo, e.hi)) return;
+    }
+}
+
+}  // namespace dusk::engine::physics_detail

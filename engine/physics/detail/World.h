@@ -1,0 +1,140 @@
+#pragma once
+// The physics world: one Box2D world without gravity, the registered colliders and bodies, and
+// the contact pairs that the callbacks are derived from. Internal to the physics module.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Bounds.h"
+#include "engine/physics/detail/Shapes.h"
+
+namespace dusk::engine {
+class Collider;
+class ContactListener;
+class Rigidbody;
+}  // namespace dusk::engine
+
+namespace dusk::engine::physics_detail {
+
+class World : public b2ContactFilter {
+  public:
+    static World& Get();
+
+    void Register(Collider& c);
+    // Leaves the world; touching trigger pairs get their exit now.
+    void Unregister(Collider& c);
+    // Leaves the world without callbacks (the collider dies without its hooks).
+    void Forget(Collider& c);
+    void Register(Rigidbody& rb);
+    void Unregister(Rigidbody& rb);
+    void Forget(Rigidbody& rb);
+    // Puts the body where its object now is.
+    void Teleport(Rigidbody& rb);
+
+    void Step(float dt);
+    // Catches up colliders that joined since the last step, so fields set right after adding
+    // one count in queries at once.
+    void SyncRecent();
+
+    // Every registered collider on a layer of `layerMask` (and maybe others) whose broad-phase
+    // box meets `box`, in no particular order.
+    template <class F>
+    void ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) const;
+
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t bodyCount() const { return bodies_.size(); }
+    size_t contactCount() const { return pairs_.size(); }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+  private:
+    World();
+    struct Pair {
+        uint64_t lo, hi;  // creation ids, lower first
+        Collider* a;      // the lower id
+        Collider* b;
+        bool trigger;
+        bool enteredA = false, enteredB = false;  // which sides have had their enter
+    };
+    enum class EventKind : uint8_t { TriggerExit, TriggerEnter, CollisionEnter, TriggerStay };
+    struct Event {
+        EventKind kind;
+        uint64_t lo, hi;
+        Collider* a;
+        Collider* b;
+        bool toA, toB;  // exits only: which sides get one
+        bool done = false;
+    };
+
+    static void EnsureSystem();
+    void MakeWorld();
+    void Reset();
+    Rigidbody* FindBody(const Collider& c, const Rigidbody* exclude) const;
+    void Attach(Collider& c, Rigidbody* rb);
+    void Detach(Collider& c);
+    void DestroyFixture(Collider& c);
+    // Rebuilds what the world holds for `c` (fixture, or query-tree entry) from `w`.
+    void BuildShape(Collider& c, const WorldShape& w);
+    void PlaceInTree(Collider& c);
+    void UpdateWorldShape(Collider& c);
+    void SyncCollider(Collider& c);
+    void Refilter(Collider& c);
+    void PreStep(Rigidbody& rb);
+    void PostStep(Rigidbody& rb);
+    void ApplyMass(Rigidbody& rb);
+    void Contacts();
+    void Deliver();
+    void DeliverEvent(const Event& e);
+    void Send(Collider& self, Collider& other, EventKind kind, const Event& e);
+    Pair* FindPair(uint64_t lo, uint64_t hi);
+    static bool OwesExit(const Pair& p);
+    static Event ExitOf(const Pair& p);
+    // Drops the pairs and pending events of `c`; returns the exits it still owes.
+    std::vector<Event> Sever(Collider& c);
+    void RefreshListeners(Collider& c);
+
+    std::unique_ptr<b2World> world_;
+    // Colliders on layers that touch nothing stay out of Box2D (its pair search would cost
+    // every step) and live in this tree, only for queries.
+    std::unique_ptr<b2DynamicTree> inert_;
+    std::vector<Collider*> colliders_;  // by creation id
+    std::vector<Rigidbody*> bodies_;    // by creation id
+    std::vector<Collider*> recent_;     // joined since the last step
+    std::vector<Pair> pairs_, scratch_;
+    std::vector<Event> pending_;
+    size_t cursor_ = 0;
+    bool delivering_ = false;
+    uint64_t layersVersion_ = 0;
+};
+
+Collider* ColliderOf(b2Fixture* f);
+
+uint32_t InertLayers();
+
+template <class F>
+void World::ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) const {
+    struct Callback : b2QueryCallback {
+        F* fn;
+        const b2DynamicTree* tree;
+        bool ReportFixture(b2Fixture* f) override {
+            (*fn)(ColliderOf(f));
+            return true;
+        }
+        bool QueryCallback(int32 proxy) {
+            (*fn)(static_cast<Collider*>(tree->GetUserData(proxy)));
+            return true;
+        }
+    } cb;
+    cb.fn = &fn;
+    cb.tree = inert_.get();
+    b2AABB aabb;
+    aabb.lowerBound = {box.min.x, box.min.y};
+    aabb.upperBound = {box.max.x, box.max.y};
+    const uint32_t inert = InertLayers();
+    if (layerMask & ~inert) world_->QueryAABB(&cb, aabb);
+    if (layerMask & inert) inert_->Query(&cb, aabb);
+}
+
+}  // namespace dusk::engine::physics_detail

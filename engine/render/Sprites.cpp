@@ -1,0 +1,397 @@
+#include "engine/render/Sprites.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Reset.h"
+#include "engine/Resources.h"
+#include "engine/fx/detail/Json.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/RichText.h"
+
+namespace dusk::engine {
+namespace {
+
+struct IconSet {
+    bool loaded = false;
+    std::unordered_map<std::string, std::string> bodies;
+    int width = 512, height = 512;
+};
+
+struct SpriteState {
+    std::string tableFile;  // empty: assets/sprites/sprites.json
+    std::string iconFile;   // empty: the default
+    bool tableLoaded = false;
+    std::map<std::string, std::pair<std::string, Color>, std::less<>> table;
+    std::vector<std::string> textSprites;
+    IconSet icons;
+    std::deque<SpriteInfo> infos{SpriteInfo{}};  // a deque: references stay valid as it grows
+    std::unordered_map<std::string, SpriteId> ids;
+    std::unordered_map<uint64_t, Raster> rasters;
+    std::unordered_map<uint64_t, TextLayout> labels;  // placeholder labels by sprite and size
+};
+
+SpriteState& S() {
+    static SpriteState s;
+    static const bool registered = OnProcessReset([] {
+        // Files stay chosen and rasters stay cached: they depend on nothing a test changes.
+    });
+    (void)registered;
+    return s;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void LoadTable() {
+    auto& s = S();
+    if (s.tableLoaded) return;
+    s.tableLoaded = true;
+    std::string path = s.tableFile.empty()
+                           ? (Resources::Root() / "sprites" / "sprites.json").string()
+                           : s.tableFile;
+    std::string text = ReadFile(path);
+    if (text.empty()) {
+        Log::Warning("sprites: no sprite table at {}; every sprite is a placeholder", path);
+        return;
+    }
+    try {
+        nlohmann::json doc = fx_detail::ParseObject(text, "the sprite table");
+        if (auto it = doc.find("sprites"); it != doc.end() && it->is_object()) {
+            for (auto& [name, entry] : it->items()) {
+                if (!entry.is_object()) continue;
+                Color tint = Color::White();
+                ParseHexColor(entry.value("color", std::string()), tint);
+                s.table[name] = {entry.value("icon", std::string()), tint};
+            }
+        }
+        if (auto it = doc.find("textSprites"); it != doc.end() && it->is_array())
+            for (auto& v : *it) s.textSprites.push_back(v.is_string() ? v.get<std::string>() : "");
+    } catch (const std::exception& e) {
+        Log::Error("sprites: the sprite table {} is broken ({}); drawing placeholders", path,
+                   e.what());
+        s.table.clear();
+        s.textSprites.clear();
+    }
+}
+
+void LoadIcons() {
+    auto& s = S();
+    if (s.icons.loaded) return;
+    s.icons.loaded = true;
+    std::string path = s.iconFile.empty() ? Sprites::DefaultIconFile() : s.iconFile;
+    std::string text = ReadFile(path);
+    if (text.empty()) {
+        Log::Warning("sprites: icon set not found at {} (run scripts/deps); drawing placeholders",
+                     path);
+        return;
+    }
+    try {
+        nlohmann::json doc = fx_detail::ParseObject(text, "the icon set");
+        s.icons.width = doc.value("width", 512);
+        s.icons.height = doc.value("height", 512);
+        if (auto it = doc.find("icons"); it != doc.end() && it->is_object())
+            for (auto& [name, icon] : it->items())
+                if (icon.is_object() && icon.contains("body") && icon["body"].is_string())
+                    s.icons.bodies[name] = icon["body"].get<std::string>();
+        if (auto it = doc.find("aliases"); it != doc.end() && it->is_object())
+            for (auto& [name, alias] : it->items()) {
+                if (!alias.is_object() || !alias.contains("parent") || !alias["parent"].is_string())
+                    continue;
+                auto body = s.icons.bodies.find(alias["parent"].get<std::string>());
+                if (body != s.icons.bodies.end()) s.icons.bodies[name] = body->second;
+            }
+    } catch (const std::exception& e) {
+        Log::Error("sprites: the icon set {} is broken ({}); drawing placeholders", path, e.what());
+        s.icons.bodies.clear();
+    }
+}
+
+uint32_t Fnv(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+Color Hsv(float h, float sat, float v) {
+    float c = v * sat, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    if (h < 60)
+        r = c, g = x;
+    else if (h < 120)
+        r = x, g = c;
+    else if (h < 180)
+        g = c, b = x;
+    else if (h < 240)
+        g = x, b = c;
+    else if (h < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
+    return {r + m, g + m, b + m, 1};
+}
+
+// "GraveWolf" -> "GW", "zombie" -> "ZO", "item_12" -> "I12".
+std::string ShortLabel(std::string_view name) {
+    std::string caps, digits;
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (std::isupper(static_cast<unsigned char>(c)))
+            caps += c;
+        else if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+        else if ((c == '_' || c == ' ' || c == '-') && i + 1 < name.size() &&
+                 std::isalpha(static_cast<unsigned char>(name[i + 1])))
+            caps += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i + 1]))), ++i;
+    }
+    if (caps.size() < 2) {
+        caps.clear();
+        for (char c : name) {
+            if (std::isalpha(static_cast<unsigned char>(c)))
+                caps += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (caps.size() == 2) break;
+        }
+    }
+    std::string out = caps.substr(0, digits.empty() ? 3 : 1) + digits.substr(0, 2);
+    return out.empty() ? "?" : out;
+}
+
+SpriteInfo MakeInfo(std::string_view name) {
+    auto& s = S();
+    LoadTable();
+    SpriteInfo info;
+    info.name = std::string(name);
+    auto it = s.table.find(name);
+    if (it != s.table.end() && !it->second.first.empty()) {
+        info.icon = it->second.first;
+        info.tint = it->second.second;
+        info.placeholder = false;
+        return info;
+    }
+    uint32_t h = Fnv(name);
+    info.tint = Hsv(static_cast<float>(h % 360), 0.55f, 0.85f);
+    info.label = ShortLabel(name);
+    return info;
+}
+
+// The placeholder shapes: a rounded square, a circle or a rounded diamond, by the name's hash.
+float PlaceholderCoverage(int shape, float x, float y) {
+    float ax = std::fabs(x), ay = std::fabs(y);  // x, y in [-1, 1]
+    float d;
+    if (shape == 0) {
+        float r = 0.35f, qx = ax - (1 - r), qy = ay - (1 - r);
+        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    } else if (shape == 1) {
+        d = std::sqrt(x * x + y * y) - 1;
+    } else {
+        d = (ax + ay - 0.98f) * 0.7071f;
+    }
+    return Clamp01(0.5f - d * 24);
+}
+
+Raster RasterPlaceholder(const SpriteInfo& info, int px) {
+    Raster r;
+    r.width = r.height = px;
+    r.pixels.resize(static_cast<size_t>(px * px));
+    int shape = static_cast<int>(Fnv(info.name) / 360 % 3);
+    uint32_t fill = PackColor(info.tint), edge = PackColor(Lerp(info.tint, Color::White(), 0.45f));
+    for (int y = 0; y < px; ++y)
+        for (int x = 0; x < px; ++x) {
+            float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(px) * 2 - 1;
+            float fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(px) * 2 - 1;
+            float outer = PlaceholderCoverage(shape, fx * 1.02f, fy * 1.02f);
+            float inner = PlaceholderCoverage(shape, fx * 1.14f, fy * 1.14f);
+            uint32_t rgb = (inner > 0.5f ? fill : edge) >> 8;
+            auto a = static_cast<uint32_t>(outer * 255.0f + 0.5f);
+            // 0xRRGGBBAA -> 0xAARRGGBB
+            r.pixels[static_cast<size_t>(y * px + x)] = a << 24 | rgb;
+        }
+    return r;
+}
+
+Raster RasterIcon(const std::string& body, int px) {
+    auto& icons = S().icons;
+    Raster r;
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                      std::to_string(icons.width) + " " + std::to_string(icons.height) +
+                      "\" color=\"#ffffff\">" + body + "</svg>";
+    GError* err = nullptr;
+    RsvgHandle* h =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
+    if (!h) {
+        if (err) g_error_free(err);
+        return r;
+    }
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
+    cairo_t* cr = cairo_create(surf);
+    RsvgRectangle vp{0, 0, static_cast<double>(px), static_cast<double>(px)};
+    bool ok = rsvg_handle_render_document(h, cr, &vp, &err);
+    if (err) g_error_free(err);
+    cairo_surface_flush(surf);
+    if (ok) {
+        r.width = r.height = px;
+        r.pixels.resize(static_cast<size_t>(px * px));
+        const auto* data = cairo_image_surface_get_data(surf);
+        int stride = cairo_image_surface_get_stride(surf);
+        for (int y = 0; y < px; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+            for (int x = 0; x < px; ++x) {
+                uint32_t p = row[x], a = p >> 24;
+                auto un = [&](uint32_t c) { return a ? std::min<uint32_t>(255, c * 255 / a) : 0; };
+                r.pixels[static_cast<size_t>(y * px + x)] =
+                    a << 24 | un(p >> 16 & 0xFF) << 16 | un(p >> 8 & 0xFF) << 8 | un(p & 0xFF);
+            }
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+    g_object_unref(h);
+    return r;
+}
+
+}  // namespace
+
+SpriteId Sprites::Id(std::string_view name) {
+    if (name.empty()) return 0;
+    auto& s = S();
+    auto it = s.ids.find(std::string(name));
+    if (it != s.ids.end()) return it->second;
+    auto id = static_cast<SpriteId>(s.infos.size());
+    s.infos.push_back(MakeInfo(name));
+    s.ids.emplace(std::string(name), id);
+    return id;
+}
+
+const SpriteInfo& Sprites::Info(SpriteId id) {
+    auto& s = S();
+    return id < s.infos.size() ? s.infos[id] : s.infos[0];
+}
+
+bool Sprites::HasIcon(std::string_view name) {
+    const SpriteInfo& info = Info(Id(name));
+    if (info.placeholder) return false;
+    LoadIcons();
+    return S().icons.bodies.count(info.icon) > 0;
+}
+
+SpriteId Sprites::ByIndex(int index) {
+    LoadTable();
+    auto& list = S().textSprites;
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return 0;
+    return Id(list[static_cast<size_t>(index)]);
+}
+
+uint32_t Sprites::Bucket(float px) {
+    uint32_t b = 16;
+    while (b < 512 && static_cast<float>(b) < px * 0.9f) b *= 2;
+    return b;
+}
+
+const Raster& Sprites::RasterFor(SpriteId id, uint32_t px) {
+    auto& s = S();
+    uint64_t key = static_cast<uint64_t>(id) << 32 | px;
+    auto it = s.rasters.find(key);
+    if (it != s.rasters.end()) return it->second;
+    const SpriteInfo& info = Info(id);
+    Raster r;
+    if (!info.placeholder) {
+        LoadIcons();
+        auto body = s.icons.bodies.find(info.icon);
+        if (body != s.icons.bodies.end()) {
+            r = RasterIcon(body->second, static_cast<int>(px));
+        } else if (!s.icons.bodies.empty()) {
+            Log::Warning("sprites: icon '{}' of sprite '{}' is not in the icon set", info.icon,
+                         info.name);
+        }
+        if (r.empty()) {
+            // Drawn as a placeholder from now on.
+            SpriteInfo& mut = s.infos[id];
+            uint32_t h = Fnv(mut.name);
+            mut.placeholder = true;
+            mut.tint = Hsv(static_cast<float>(h % 360), 0.55f, 0.85f);
+            mut.label = ShortLabel(mut.name);
+        }
+    }
+    if (r.empty()) r = RasterPlaceholder(Info(id), static_cast<int>(px));
+    return s.rasters.emplace(key, std::move(r)).first->second;
+}
+
+float Sprites::AlphaAt(SpriteId id, Vec2 uv) {
+    if (id == 0) return 1;
+    const Raster& r = RasterFor(id, 64);
+    if (r.empty()) return 1;
+    int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(r.width)), 0, r.width - 1);
+    int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(r.height)), 0, r.height - 1);
+    return r.AlphaAt(x, y);
+}
+
+void Sprites::Draw(DrawList& list, SpriteId id, const Vec2 (&p)[4], Color color) {
+    if (id == 0) {
+        list.AddQuad({}, p, color);
+        return;
+    }
+    Vec2 up = p[1] - p[0], right = p[3] - p[0];
+    float px = std::max(up.Length(), right.Length());
+    const SpriteInfo& info = Info(id);
+    Color tint = color;
+    if (!info.placeholder)
+        tint = {color.r * info.tint.r, color.g * info.tint.g, color.b * info.tint.b,
+                color.a * info.tint.a};
+    list.AddQuad(TextureKey::Sprite(id, Bucket(px)), p, tint);
+    if (info.placeholder && !info.label.empty() && px >= 12) {
+        float w = right.Length(), h = up.Length();
+        if (w <= 0 || h <= 0) return;
+        RichTextStyle style;
+        style.fontSize = std::max(
+            6.0f, std::min(h * 0.38f, w * 0.9f / static_cast<float>(info.label.size()) * 1.5f));
+        style.fontStyle = kFontBold;
+        style.color = {1, 1, 1, color.a};
+        style.align = TextAlign::Center;
+        style.wrap = false;
+        TextLayout layout = LayoutRichText(ParsePlainText(info.label), style, w, h);
+        Vec2 ux = right / w, uy = up / h;
+        Affine2 toScreen{ux.x, ux.y, uy.x, uy.y, p[0].x, p[0].y};
+        AddTextLayout(list, layout, toScreen, nullptr, color.a);
+    }
+}
+
+void Sprites::SetTableFile(std::string path) {
+    auto& s = S();
+    s.tableFile = std::move(path);
+    s.tableLoaded = false;
+    s.table.clear();
+    s.textSprites.clear();
+    s.infos.resize(1);
+    s.ids.clear();
+    s.rasters.clear();
+    s.labels.clear();
+}
+
+void Sprites::SetIconFile(std::string path) {
+    auto& s = S();
+    s.iconFile = std::move(path);
+    s.icons = IconSet{};
+    s.rasters.clear();
+    s.labels.clear();
+    for (size_t i = 1; i < s.infos.size(); ++i) s.infos[i] = MakeInfo(s.infos[i].name);
+}
+
+std::string Sprites::DefaultIconFile() {
+    return std::string(DUSK_SOURCE_DIR) + "/.deps/node_modules/@iconify-json/game-icons/icons.json";
+}
+
+}  // namespace dusk::engine

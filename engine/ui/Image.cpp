@@ -1,0 +1,78 @@
+#include "engine/ui/Image.h"
+
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/RectTransform.h"
+
+namespace dusk::engine::ui {
+
+void Image::SetNativeSize() {
+    if (spriteId_) rectTransform().sizeDelta = {kNativeSize, kNativeSize};
+}
+
+float Image::PreferredSize(int /*axis*/) { return spriteId_ ? kNativeSize : 0; }
+
+namespace {
+Rect Fitted(const Rect& r) {
+    float s = std::min(r.width, r.height);
+    return {r.x + (r.width - s) * 0.5f, r.y + (r.height - s) * 0.5f, s, s};
+}
+}  // namespace
+
+void Image::Draw(const DrawContext& ctx) {
+    Rect r = preserveAspect && spriteId_ ? Fitted(ctx.rect) : ctx.rect;
+    Color c = DrawColor(ctx.alpha);
+    if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
+    const Affine2& m = ctx.toScreen;
+    if (type == ImageType::Simple || fillAmount_ >= 1) {
+        const Vec2 p[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
+                           m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
+        Sprites::Draw(ctx.list, spriteId_, p, c);
+        return;
+    }
+    if (fillAmount_ <= 0) return;
+    TextureKey tex =
+        spriteId_ ? TextureKey::Sprite(spriteId_, Sprites::Bucket(std::max(r.width, r.height)))
+                  : TextureKey{};
+    const SpriteInfo& info = Sprites::Info(spriteId_);
+    if (spriteId_ && !info.placeholder)
+        c = {c.r * info.tint.r, c.g * info.tint.g, c.b * info.tint.b, c.a * info.tint.a};
+    uint32_t rgba = PackColor(c);
+    // Local point and its texture coordinate (v runs down the image).
+    auto vert = [&](float u, float v) {
+        return DrawVertex{m.Apply({r.x + u * r.width, r.y + v * r.height}), {u, 1 - v}, rgba};
+    };
+    std::vector<DrawVertex> poly;
+    float f = fillAmount_;
+    if (fillMethod == FillMethod::Horizontal) {
+        float u0 = fillOrigin == 0 ? 0 : 1 - f, u1 = fillOrigin == 0 ? f : 1;
+        poly = {vert(u0, 0), vert(u0, 1), vert(u1, 1), vert(u1, 0)};
+    } else if (fillMethod == FillMethod::Vertical) {
+        float v0 = fillOrigin == 0 ? 0 : 1 - f, v1 = fillOrigin == 0 ? f : 1;
+        poly = {vert(0, v0), vert(0, v1), vert(1, v1), vert(1, v0)};
+    } else {
+        // A fan from the centre, starting at the top (origin 0) or bottom, in steps along
+        // the square's edge so the shape stays exact at the corners.
+        poly.push_back(vert(0.5f, 0.5f));
+        float start = fillOrigin == 0 ? 90.0f : 270.0f, dir = fillClockwise ? -1.0f : 1.0f;
+        int steps = std::max(2, static_cast<int>(std::ceil(f * 48)));
+        for (int i = 0; i <= steps; ++i) {
+            float a =
+                (start + dir * 360.0f * f * static_cast<float>(i) / static_cast<float>(steps)) *
+                kDegToRad;
+            float x = std::cos(a), y = std::sin(a), k = 0.5f / std::max(std::fabs(x), std::fabs(y));
+            poly.push_back(vert(0.5f + x * k, 0.5f + y * k));
+        }
+    }
+    ctx.list.AddFan(tex, poly);
+}
+
+bool Image::HitTest(Vec2 local, const Rect& rect) const {
+    if (alphaHitTestMinimumThreshold <= 0 || !spriteId_) return true;
+    if (rect.width <= 0 || rect.height <= 0) return false;
+    Vec2 uv{(local.x - rect.x) / rect.width, 1 - (local.y - rect.y) / rect.height};
+    return Sprites::AlphaAt(spriteId_, uv) >= alphaHitTestMinimumThreshold;
+}
+
+}  // namespace dusk::engine::ui

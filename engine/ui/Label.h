@@ -1,0 +1,66 @@
+#pragma once
+// A rich-text label. Inside a canvas it is a UI label; on an object outside any canvas it is a
+// world label, drawn through the main camera among the world sprites by its sorting layer and
+// order. Layout and measurements are cached until the text or a setting changes.
+#include <string>
+#include <vector>
+
+#include "engine/render/RichText.h"
+#include "engine/ui/Graphic.h"
+
+namespace dusk::engine::ui {
+
+enum class LabelKind : uint8_t { Ui, World };
+
+class Label : public Graphic {
+  public:
+    std::string text;
+    float fontSize = 24;
+    uint8_t fontStyle = kFontNormal;  // FontStyle bits
+    TextAlign alignment = TextAlign::TopLeft;
+    bool wordWrap = true;
+    bool richText = true;
+    float lineSpacing = 0;
+    std::string gradientPreset;  // a registered vertex gradient; empty for none
+    // World labels only.
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    LabelKind kind() const;
+    const std::vector<RichSpan>& spans();
+    // The layout in the label's current rectangle.
+    const TextLayout& layout();
+    const TextLayout& LayoutIn(float width, float height);
+    float preferredWidth();
+    float preferredHeight();  // wrapped at the current width
+    float PreferredHeightAt(float width);
+
+    void Draw(const DrawContext& ctx) override;
+    float PreferredSize(int axis) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    RichTextStyle Style() const;
+    std::string parsedText_;
+    bool parsedRich_ = true, parsed_ = false;
+    std::vector<RichSpan> spans_;
+    // Layout cache.
+    TextLayout layout_;
+    RichTextStyle layoutStyle_;
+    float layoutW_ = -1, layoutH_ = -1;
+    bool layoutValid_ = false;
+    uint64_t layoutVersion_ = 0, version_ = 1;
+    // Measurement cache.
+    float prefW_ = -1, prefH_ = -1, prefHWidth_ = -1;
+    uint64_t measureVersion_ = 0;
+    RichTextStyle measureStyle_;
+    bool registeredWorld_ = false;
+    // Draw cache: the layout's quads in box space.
+    std::vector<TextQuad> quads_;
+    uint64_t layoutStamp_ = 0, quadsFor_ = UINT64_MAX, quadsGradients_ = 0;
+    uint32_t quadsColor_ = 0;
+    std::string quadsGradient_;
+};
+
+}  // namespace dusk::engine::ui

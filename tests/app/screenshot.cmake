@@ -1,0 +1,30 @@
+# `duskbinder --headless --frames 5 --screenshot 5:shot.png` must write a PNG of the boot screen;
+# a second run with an input script must reach the start button the way a player would.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${GAME} --headless --frames 5 --screenshot 5:shot.png --data-dir data
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit code ${rc}:\n${log}")
+endif()
+if(NOT EXISTS ${OUT}/shot.png)
+  message(FATAL_ERROR "no PNG written:\n${log}")
+endif()
+file(READ ${OUT}/shot.png magic LIMIT 8 HEX)
+if(NOT magic STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "shot.png is not a PNG (starts ${magic})")
+endif()
+file(SIZE ${OUT}/shot.png size)
+if(size LESS 2000)
+  message(FATAL_ERROR "shot.png is only ${size} bytes: nothing was drawn")
+endif()
+
+execute_process(COMMAND ${GAME} --headless --frames 5 --input-script ${SCRIPT} --data-dir data
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scripted run exited ${rc}:\n${log}")
+endif()
+string(FIND "${log}" "Boot: start pressed" pressed)
+if(pressed EQUAL -1)
+  message(FATAL_ERROR "the scripted tap did not press the start button:\n${log}")
+endif()

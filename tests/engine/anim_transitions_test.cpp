@@ -1,0 +1,216 @@
+// Animator states and transitions: conditions by parameter type, trigger consumption, exit
+// times, state tags and normalised time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "tests/engine/anim_test_support.h"
+#include "tests/engine/physics_test_scene.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace engine;
+
+class TransitionTest : public SceneTest {
+  protected:
+    Animator& Play(AnimatorController& c) {
+        auto& o = Make("unit");
+        auto& a = o.AddComponent<Animator>();
+        a.controller = &c;
+        return a;
+    }
+    static void Walker(AnimatorController& c) {
+        c.parameters = {{"isMoving", AnimatorParameterType::Bool, 0},
+                        {"ability1", AnimatorParameterType::Trigger, 0},
+                        {"cancelAbility", AnimatorParameterType::Trigger, 0},
+                        {"attackSpeed", AnimatorParameterType::Float, 1}};
+        c.states = {State("Idle", 1), State("Walk", 0.5f, true, "Move"),
+                    State("Attack", 0.5f, false, "Attack")};
+        c.states[2].speedParameter = "attackSpeed";
+        c.transitions = {
+            {"Idle", "Walk", {{"isMoving", ConditionMode::If, 0}}, false, 1, false},
+            {"Walk", "Idle", {{"isMoving", ConditionMode::IfNot, 0}}, false, 1, false},
+            {"", "Attack", {{"ability1", ConditionMode::If, 0}}, false, 1, false},
+            {"Attack", "Idle", {{"cancelAbility", ConditionMode::If, 0}}, false, 1, false},
+            {"Attack", "Idle", {}, true, 1, false},
+        };
+    }
+};
+
+struct ConditionCase {
+    const char* name;
+    AnimatorParameterType type;
+    ConditionMode mode;
+    float threshold;
+    float value;
+    bool moves;
+};
+
+class ConditionTest : public TransitionTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(ConditionTest, TakesTheTransitionWhenItHolds) {
+    const ConditionCase& k = GetParam();
+    AnimatorController c;
+    c.parameters = {{"p", k.type, 0}};
+    c.states = {State("A", 1), State("B", 1)};
+    c.transitions = {{"A", "B", {{"p", k.mode, k.threshold}}, false, 1, false}};
+    Animator& a = Play(c);
+    switch (k.type) {
+        case AnimatorParameterType::Float:
+            a.SetFloat("p", k.value);
+            break;
+        case AnimatorParameterType::Int:
+            a.SetInteger("p", static_cast<int>(k.value));
+            break;
+        case AnimatorParameterType::Bool:
+            a.SetBool("p", k.value != 0);
+            break;
+        case AnimatorParameterType::Trigger:
+            if (k.value != 0) a.SetTrigger("p");
+            break;
+    }
+    RunFrames(1);
+    EXPECT_EQ(a.GetCurrentStateInfo().IsName("B"), k.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConditionTest,
+    ::testing::Values(
+        ConditionCase{"BoolIf", AnimatorParameterType::Bool, ConditionMode::If, 0, 1, true},
+        ConditionCase{"BoolIfUnset", AnimatorParameterType::Bool, ConditionMode::If, 0, 0, false},
+        ConditionCase{"BoolIfNot", AnimatorParameterType::Bool, ConditionMode::IfNot, 0, 0, true},
+        ConditionCase{"Trigger", AnimatorParameterType::Trigger, ConditionMode::If, 0, 1, true},
+        ConditionCase{"TriggerUnset", AnimatorParameterType::Trigger, ConditionMode::If, 0, 0,
+                      false},
+        ConditionCase{"FloatGreater", AnimatorParameterType::Float, ConditionMode::Greater, 0.5f,
+                      0.6f, true},
+        ConditionCase{"FloatNotGreater", AnimatorParameterType::Float, ConditionMode::Greater, 0.5f,
+                      0.5f, false},
+        ConditionCase{"FloatLess", AnimatorParameterType::Float, ConditionMode::Less, 0.5f, 0.4f,
+                      true},
+        ConditionCase{"IntEquals", AnimatorParameterType::Int, ConditionMode::Equals, 3, 3, true},
+        ConditionCase{"IntEqualsOther", AnimatorParameterType::Int, ConditionMode::Equals, 3, 2,
+                      false},
+        ConditionCase{"IntNotEqual", AnimatorParameterType::Int, ConditionMode::NotEqual, 3, 2,
+                      true},
+        ConditionCase{"IntGreater", AnimatorParameterType::Int, ConditionMode::Greater, 3, 4,
+                      true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TransitionTest, TriggerIsUsedUpByTheTransitionThatTestsIt) {
+    AnimatorController c;
+    Walker(c);
+    Animator& a = Play(c);
+    a.SetTrigger("ability1");
+    EXPECT_TRUE(a.IsTriggerSet("ability1"));
+    RunFrames(1);
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsTag("Attack"));
+    EXPECT_FALSE(a.IsTriggerSet("ability1"));
+    // Set again while attacking: the any-state transition does not lead back into the same
+    // state, so the trigger waits for the next state.
+    a.SetTrigger("ability1");
+    RunFrames(40);  // the attack ends by its exit time
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsTag("Attack"));
+    EXPECT_FALSE(a.IsTriggerSet("ability1"));
+}
+
+TEST_F(TransitionTest, ResetTriggerWithdrawsIt) {
+    AnimatorController c;
+    Walker(c);
+    Animator& a = Play(c);
+    a.SetTrigger("ability1");
+    a.ResetTrigger("ability1");
+    RunFrames(1);
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Idle"));
+}
+
+TEST_F(TransitionTest, TagsFollowTheStates) {
+    AnimatorController c;
+    Walker(c);
+    Animator& a = Play(c);
+    const int moving = Animator::StringToHash("isMoving");
+    RunFrames(1);
+    EXPECT_EQ(a.GetCurrentStateInfo().tag(), "");
+    a.SetBool(moving, true);
+    RunFrames(1);
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsTag("Move"));
+    EXPECT_EQ(a.GetCurrentStateInfo().tagHash, Animator::StringToHash("Move"));
+    a.SetTrigger("cancelAbility");  // not tested by any transition out of Walk: stays set
+    a.SetBool(moving, false);
+    RunFrames(1);
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Idle"));
+    EXPECT_TRUE(a.IsTriggerSet("cancelAbility"));
+}
+
+TEST_F(TransitionTest, NormalisedTimeGrowsPastOneOnLoops) {
+    AnimatorController c;
+    Walker(c);
+    Animator& a = Play(c);
+    a.SetBool("isMoving", true);
+    RunFrames(1, 0.25);  // enters Walk, then plays 0.25 s of it
+    RunFrames(4, 0.25);
+    AnimatorStateInfo info = a.GetCurrentStateInfo();
+    EXPECT_TRUE(info.IsName("Walk"));
+    EXPECT_NEAR(info.normalizedTime, 2.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(info.length, 0.5f);
+    EXPECT_TRUE(info.loop);
+}
+
+TEST_F(TransitionTest, SpeedParameterScalesTheState) {
+    AnimatorController c;
+    Walker(c);
+    Animator& a = Play(c);
+    a.SetFloat("attackSpeed", 2);
+    a.SetTrigger("ability1");
+    RunFrames(1, 0.1);
+    AnimatorStateInfo info = a.GetCurrentStateInfo();
+    EXPECT_NEAR(info.normalizedTime, 0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(info.speedMultiplier, 2.0f);
+    RunFrames(2, 0.1);  // past its end at 0.25 s of real play: back to Idle
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Idle"));
+}
+
+TEST_F(TransitionTest, LoopingExitTimeWaitsForTheNextPass) {
+    AnimatorController c;
+    c.parameters = {{"go", AnimatorParameterType::Bool, 0}};
+    c.states = {State("Loop", 1), State("Next", 1)};
+    c.transitions = {{"Loop", "Next", {{"go", ConditionMode::If, 0}}, true, 0.5f, false}};
+    Animator& a = Play(c);
+    RunFrames(3, 0.25);  // 0.75: passed 0.5 while "go" was off
+    a.SetBool("go", true);
+    RunFrames(2, 0.25);  // 1.25: not at an exit point yet
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Loop"));
+    RunFrames(1, 0.25);  // 1.5
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Next"));
+}
+
+TEST_F(TransitionTest, UnknownParameterIsReportedOnceAndIgnored) {
+    AnimatorController c;
+    Walker(c);
+    Animator& a = Play(c);
+    for (int i = 0; i < 3; ++i) a.SetBool("isFlying", true);
+    a.SetFloat("isMoving", 1);  // wrong type
+    EXPECT_FALSE(a.GetBool("isFlying"));
+    EXPECT_FALSE(a.GetBool("isMoving"));
+    int unknown = 0, wrongType = 0;
+    for (auto& l : LogTexts()) {
+        unknown += l.find("no parameter \"isFlying\"") != std::string::npos;
+        wrongType += l.find("\"isMoving\" is a bool, not a float") != std::string::npos;
+    }
+    EXPECT_EQ(unknown, 1);
+    EXPECT_EQ(wrongType, 1);
+}
+
+TEST_F(TransitionTest, WithoutControllerNothingHappens) {
+    auto& o = Make("bare");
+    auto& a = o.AddComponent<Animator>();
+    RunFrames(2);
+    EXPECT_EQ(a.GetCurrentStateInfo().state, nullptr);
+    EXPECT_EQ(a.GetCurrentStateInfo().name(), "");
+    a.Play("Idle");  // reported, not thrown
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,257 @@
+// Contact callbacks: enter, stay and exit pair up whatever ends a contact.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/engine/physics_test_scene.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace engine;
+
+std::vector<std::string> g_log;
+
+// Logs "<self> <event> <other>".
+class Recorder : public Behaviour, public ContactListener {
+  public:
+    std::function<void(Recorder&, Collider&)> onEnter;
+    int enters = 0, stays = 0, exits = 0, collisions = 0;
+
+    void OnTriggerEnter(Collider& other) override {
+        ++enters;
+        Note("enter", other);
+        if (onEnter) onEnter(*this, other);
+    }
+    void OnTriggerStay(Collider& other) override {
+        ++stays;
+        Note("stay", other);
+    }
+    void OnTriggerExit(Collider& other) override {
+        ++exits;
+        Note("exit", other);
+    }
+    void OnCollisionEnter(Collider& other) override {
+        ++collisions;
+        Note("collide", other);
+    }
+
+  private:
+    void Note(const char* what, Collider& other) {
+        g_log.push_back(object().name + " " + what + " " + other.object().name);
+    }
+};
+
+struct Pair {
+    SceneObject *a = nullptr, *b = nullptr;
+    Rigidbody* aBody = nullptr;
+    CircleCollider *aCollider = nullptr, *bCollider = nullptr;
+    Recorder *aRec = nullptr, *bRec = nullptr;
+};
+
+class ContactTest : public SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        g_log.clear();
+    }
+    // A moving trigger with a body, and a fixed solid circle overlapping it.
+    void MakePair() {
+        a = &Make("A");
+        aBody = &a->AddComponent<Rigidbody>();
+        aCollider = &a->AddComponent<CircleCollider>();
+        aCollider->isTrigger = true;
+        aRec = &a->AddComponent<Recorder>();
+        b = &Make("B", {0.8f, 0});
+        bCollider = &b->AddComponent<CircleCollider>();
+        bRec = &b->AddComponent<Recorder>();
+        pair = {a, b, aBody, aCollider, bCollider, aRec, bRec};
+    }
+    SceneObject *a = nullptr, *b = nullptr;
+    Rigidbody* aBody = nullptr;
+    CircleCollider *aCollider = nullptr, *bCollider = nullptr;
+    Recorder *aRec = nullptr, *bRec = nullptr;
+    Pair pair;
+};
+
+TEST_F(ContactTest, EnterOnceThenStayEveryStep) {
+    MakePair();
+    Steps(5);
+    EXPECT_EQ(aRec->enters, 1);
+    EXPECT_EQ(bRec->enters, 1);
+    EXPECT_EQ(aRec->stays, 4);
+    EXPECT_EQ(bRec->stays, 4);
+    EXPECT_EQ(aRec->exits + bRec->exits, 0);
+    // The lower creation id hears first.
+    ASSERT_GE(g_log.size(), 2u);
+    EXPECT_EQ(g_log[0], "A enter B");
+    EXPECT_EQ(g_log[1], "B enter A");
+}
+
+struct EndCase {
+    const char* name;
+    std::function<void(Pair&)> act;
+    int aEnter, aExit, bEnter, bExit;
+};
+
+class ContactEndTest : public ContactTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ContactEndTest, ExitBalancesEnter) {
+    const EndCase& c = GetParam();
+    MakePair();
+    Steps(2);
+    ASSERT_EQ(aRec->enters, 1);
+    Ref<Recorder> aAlive(aRec);
+    c.act(pair);
+    size_t logAtAction = g_log.size();
+    Steps(3);
+    int aEnter = aAlive ? aAlive->enters : 1, aExit = aAlive ? aAlive->exits : 0;
+    EXPECT_EQ(aEnter, c.aEnter);
+    EXPECT_EQ(aExit, c.aExit);
+    EXPECT_EQ(bRec->enters, c.bEnter);
+    EXPECT_EQ(bRec->exits, c.bExit);
+    // Nothing reaches A once its destruction was asked for, and no stays follow an exit.
+    for (size_t i = logAtAction; i < g_log.size(); ++i) {
+        if (c.aExit == 0) {
+            EXPECT_NE(g_log[i].rfind("A ", 0), 0u) << g_log[i];
+        }
+        EXPECT_EQ(g_log[i].find(" stay "), std::string::npos) << g_log[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContactEndTest,
+    ::testing::Values(
+        EndCase{"DisableMovingCollider", [](Pair& p) { p.aCollider->SetEnabled(false); }, 1, 1, 1,
+                1},
+        EndCase{"DisableFixedCollider", [](Pair& p) { p.bCollider->SetEnabled(false); }, 1, 1, 1,
+                1},
+        EndCase{"DeactivateObject", [](Pair& p) { p.a->SetActive(false); }, 1, 1, 1, 1},
+        EndCase{"DestroyObject", [](Pair& p) { Engine::Destroy(*p.a); }, 1, 0, 1, 1},
+        EndCase{"DestroyObjectNow", [](Pair& p) { Engine::DestroyNow(*p.a); }, 1, 0, 1, 1},
+        EndCase{"DestroyColliderOnly", [](Pair& p) { Engine::Destroy(*p.aCollider); }, 1, 1, 1, 1},
+        EndCase{"MoveApart",
+                [](Pair& p) {
+                    p.aBody->SetPosition({-5, 0});
+                },
+                1, 1, 1, 1},
+        EndCase{"LayerStopsTouching",
+                [](Pair& p) { p.a->layer = PhysicsLayers::NameToLayer("range"); }, 1, 1, 1, 1},
+        EndCase{"BodyNotSimulated", [](Pair& p) { p.aBody->simulated = false; }, 1, 1, 1, 1},
+        // Without its body the trigger is fixed, and two fixed colliders never touch.
+        EndCase{"BodyDisabled", [](Pair& p) { p.aBody->SetEnabled(false); }, 1, 1, 1, 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ContactTest, ColliderLeavingDuringEnterOwesExitOnlyToSidesThatEntered) {
+    MakePair();
+    // A hears first and switches B's collider off before B has heard.
+    aRec->onEnter = [&](Recorder&, Collider& other) { other.SetEnabled(false); };
+    Steps(3);
+    EXPECT_EQ(aRec->enters, 1);
+    EXPECT_EQ(aRec->exits, 1);
+    EXPECT_EQ(bRec->enters, 0);
+    EXPECT_EQ(bRec->exits, 0);
+}
+
+TEST_F(ContactTest, DestroyInOwnEnterStopsFurtherCallbacks) {
+    MakePair();
+    a->AddComponent<Recorder>();
+    aRec->onEnter = [](Recorder& self, Collider&) { Engine::Destroy(self.object()); };
+    Steps(3);
+    // The second listener on the dying object hears nothing: one enter is logged for A.
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "A enter B"), 1);
+    EXPECT_EQ(bRec->enters, 1);
+    EXPECT_EQ(bRec->stays, 0);
+    EXPECT_EQ(bRec->exits, 1);
+}
+
+class Thrower : public Behaviour, public ContactListener {
+  public:
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(ContactTest, ThrowingListenerIsLoggedAndOthersStillHear) {
+    MakePair();
+    a->AddComponent<Thrower>();
+    auto& after = a->AddComponent<Recorder>();
+    Steps(1);
+    EXPECT_EQ(after.enters, 1);
+    bool logged = false;
+    for (auto& line : LogTexts())
+        logged |= line.find("OnTriggerEnter") != std::string::npos &&
+                  line.find("boom") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ContactTest, SeveralEntersInOneStepComeInCreationOrder) {
+    // Created right to left, so creation order differs from any spatial order.
+    for (const char* n : {"T1", "T2", "T3"}) {
+        float x = n[1] == '1' ? 3.0f : n[1] == '2' ? 2.0f : 1.0f;
+        auto& t = Make(n, {x, 0});
+        t.AddComponent<CircleCollider>().isTrigger = true;
+    }
+    auto& m = Make("M", {2, 0});
+    m.AddComponent<Rigidbody>();
+    m.AddComponent<CircleCollider>().radius = 1.5f;
+    m.AddComponent<Recorder>();
+    Steps(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"M enter T1", "M enter T2", "M enter T3"}));
+}
+
+TEST_F(ContactTest, SolidBodiesCollideOnceAndAreKeptApart) {
+    auto& l = Make("L", {-1, 0});
+    auto& lb = l.AddComponent<Rigidbody>();
+    l.AddComponent<CircleCollider>();
+    auto& lr = l.AddComponent<Recorder>();
+    auto& r = Make("R", {1, 0});
+    auto& rb = r.AddComponent<Rigidbody>();
+    r.AddComponent<CircleCollider>();
+    auto& rr = r.AddComponent<Recorder>();
+    for (int i = 0; i < 100; ++i) {
+        lb.velocity = {2, 0};
+        rb.velocity = {-2, 0};
+        Steps(1);
+    }
+    EXPECT_EQ(lr.collisions, 1);
+    EXPECT_EQ(rr.collisions, 1);
+    EXPECT_EQ(lr.enters + rr.enters, 0);
+    EXPECT_GT(r.transform().position().x - l.transform().position().x, 0.95f);
+}
+
+TEST_F(ContactTest, LayersThatDoNotTouchPassThrough) {
+    int range = PhysicsLayers::NameToLayer("range");
+    auto& l = Make("L", {-1, 0});
+    l.layer = range;
+    auto& lb = l.AddComponent<Rigidbody>();
+    l.AddComponent<CircleCollider>();
+    auto& lr = l.AddComponent<Recorder>();
+    auto& r = Make("R", {0, 0});
+    r.AddComponent<CircleCollider>();
+    lb.velocity = {5, 0};
+    Steps(40);
+    EXPECT_EQ(lr.collisions, 0);
+    EXPECT_GT(l.transform().position().x, 2.0f);
+}
+
+TEST_F(ContactTest, MatrixChangeEndsContactsAtNextStep) {
+    MakePair();
+    Steps(2);
+    PhysicsLayers::SetCollision(0, 0, false);
+    Steps(1);
+    EXPECT_EQ(aRec->exits, 1);
+    EXPECT_EQ(bRec->exits, 1);
+    PhysicsLayers::Reload();
+    Steps(1);
+    EXPECT_EQ(aRec->enters, 2);
+}
+
+}  // namespace
+}  // namespace dusk::test

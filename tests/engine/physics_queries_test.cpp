@@ -1,0 +1,224 @@
+// Overlap, circle, ray and distance queries: filters, result order and geometry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/engine/physics_test_scene.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace engine;
+
+std::vector<std::string> Names(const std::vector<Collider*>& cs) {
+    std::vector<std::string> out;
+    for (auto* c : cs) out.push_back(c->object().name);
+    return out;
+}
+
+class QueryTest : public SceneTest {
+  protected:
+    CircleCollider& Circle(const std::string& name, Vec2 at, float radius = 0.5f,
+                           const char* layer = "Default", bool trigger = false) {
+        auto& o = Make(name, at);
+        o.layer = PhysicsLayers::NameToLayer(layer);
+        auto& c = o.AddComponent<CircleCollider>();
+        c.radius = radius;
+        c.isTrigger = trigger;
+        return c;
+    }
+};
+
+struct FilterCase {
+    const char* name;
+    std::vector<const char*> layers;
+    bool useTriggers;
+    std::vector<std::string> expected;
+};
+
+class OverlapFilterTest : public QueryTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(OverlapFilterTest, FindsWhatTheFilterAllows) {
+    const FilterCase& fc = GetParam();
+    // Created so that ids run against position and name order.
+    Circle("touching", {1.5f, 0}, 0.5f, "enemy");  // exactly touches the query circle
+    Circle("apart", {1.51f, 0}, 0.5f, "enemy");    // a hair away
+    Circle("minion", {0, 0.5f}, 0.5f, "minion");
+    Circle("enemyTrigger", {-0.5f, 0}, 0.5f, "enemy", true);
+    Circle("enemy", {0.5f, 0}, 0.5f, "enemy");
+    Circle("disabled", {0, 0}, 0.5f, "enemy").SetEnabled(false);
+    Circle("inactive", {0, 0}, 0.5f, "enemy").object().SetActive(false);
+    Engine::Destroy(Circle("dying", {0, 0}, 0.5f, "enemy").object());
+    auto& resting = Circle("notSimulated", {0, 0}, 0.5f, "enemy");
+    resting.object().AddComponent<Rigidbody>().simulated = false;
+    auto& query = Circle("query", {0, 0}, 1.0f, "enemy");
+
+    ContactFilter filter;
+    filter.layerMask = 0;
+    for (auto* l : fc.layers) filter.layerMask |= PhysicsLayers::GetMask({l});
+    filter.useTriggers = fc.useTriggers;
+    std::vector<Collider*> found{&query};  // stale content must go
+    int n = Physics::OverlapCollider(query, filter, found);
+    EXPECT_EQ(n, static_cast<int>(found.size()));
+    EXPECT_EQ(Names(found), fc.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverlapFilterTest,
+    ::testing::Values(
+        FilterCase{"EnemyWithTriggers", {"enemy"}, true, {"touching", "enemyTrigger", "enemy"}},
+        FilterCase{"EnemySolidOnly", {"enemy"}, false, {"touching", "enemy"}},
+        FilterCase{"Minion", {"minion"}, true, {"minion"}},
+        FilterCase{
+            "Both", {"enemy", "minion"}, true, {"touching", "minion", "enemyTrigger", "enemy"}},
+        FilterCase{"LayerNotUsed", {"wall"}, true, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(QueryTest, OverlapCircleTakesAMask) {
+    Circle("b", {2, 0}, 0.5f, "enemy");
+    Circle("a", {-2, 0}, 0.5f, "enemy", true);
+    Circle("m", {0, 0}, 0.5f, "minion");
+    std::vector<Collider*> found;
+    Physics::OverlapCircle({0, 0}, 1.5f, PhysicsLayers::GetMask({"enemy"}), found);
+    EXPECT_EQ(Names(found), (std::vector<std::string>{"b", "a"}));
+    Physics::OverlapCircle({0, 0}, 1.5f, PhysicsLayers::kAll, found);
+    EXPECT_EQ(Names(found), (std::vector<std::string>{"b", "a", "m"}));
+}
+
+TEST_F(QueryTest, QueryShapeIsCurrentOthersAsLastStepped) {
+    auto& query = Circle("query", {0, 0}, 0.5f);
+    auto& target = Circle("target", {3, 0}, 0.5f);
+    std::vector<Collider*> found;
+    EXPECT_EQ(Physics::OverlapCollider(query, {}, found), 0);
+    // A bigger reach counts at once, without waiting for a step.
+    query.radius = 2.6f;
+    EXPECT_EQ(Physics::OverlapCollider(query, {}, found), 1);
+    // A fixed collider moved by its transform is seen where it is after the next step.
+    target.object().transform().localPosition = {10, 0};
+    EXPECT_EQ(Physics::OverlapCollider(query, {}, found), 1);
+    Steps(1);
+    EXPECT_EQ(Physics::OverlapCollider(query, {}, found), 0);
+}
+
+TEST_F(QueryTest, ChildCollidersRideOnTheParentBody) {
+    auto& unit = Make("unit");
+    auto& body = unit.AddComponent<Rigidbody>();
+    auto& reach = unit.CreateChild("reach");
+    reach.transform().localPosition = {0, 1};
+    auto& reachCircle = reach.AddComponent<CircleCollider>();
+    reachCircle.isTrigger = true;
+    EXPECT_EQ(reachCircle.attachedRigidbody(), &body);
+    Circle("target", {5, 1}, 0.5f);
+    std::vector<Collider*> found;
+    body.velocity = {50, 0};
+    Steps(5);  // 5 units to the right
+    EXPECT_NEAR(reachCircle.worldCenter().x, 5.0f, 1e-3f);
+    Physics::OverlapCircle({5, 1}, 0.1f, PhysicsLayers::kAll, found);
+    EXPECT_EQ(Names(found), (std::vector<std::string>{"reach", "target"}));
+    // Without its body the child is a fixed collider of its own.
+    body.SetEnabled(false);
+    EXPECT_EQ(reachCircle.attachedRigidbody(), nullptr);
+    EXPECT_TRUE(reachCircle.registered());
+}
+
+TEST_F(QueryTest, RayHitsComeByDistanceThenId) {
+    auto& far = Make("farBox", {4, 0});
+    far.AddComponent<BoxCollider>().size = {1, 4};
+    Circle("twinB", {1, 0});  // same distance as twinA, created first
+    Circle("twinA", {1, 0});
+    Circle("near", {-2, 0});
+    Circle("offLine", {0, 3});
+    Circle("enemy", {2.5f, 0}, 0.2f, "enemy");
+    Circle("beyond", {20, 0});
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll({-5, 0}, {2, 0}, 12, PhysicsLayers::GetMask({"Default"}), hits);
+    std::vector<std::string> order;
+    for (auto& h : hits) order.push_back(h.collider->object().name);
+    EXPECT_EQ(order, (std::vector<std::string>{"near", "twinB", "twinA", "farBox"}));
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_NEAR(hits[0].distance, 2.5f, 1e-5f);
+    EXPECT_NEAR(hits[3].distance, 8.5f, 1e-5f);
+    EXPECT_NEAR(hits[3].normal.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(hits[3].point.x, 3.5f, 1e-5f);
+}
+
+TEST_F(QueryTest, RayStartingInsideHitsAtZero) {
+    Circle("home", {0, 0}, 1);
+    Circle("next", {3, 0}, 1);
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll({0.2f, 0}, {1, 0}, 10, PhysicsLayers::kAll, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->object().name, "home");
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_NEAR(hits[1].distance, 1.8f, 1e-5f);
+    EXPECT_EQ(Physics::RaycastAll({0, 0}, {0, 0}, 10, PhysicsLayers::kAll, hits), 0);
+}
+
+struct DistanceCase {
+    const char* name;
+    bool aBox;
+    Vec2 aAt;
+    float aRotation;
+    bool bBox;
+    Vec2 bAt;
+    float expected;
+};
+
+class DistanceTest : public QueryTest, public ::testing::WithParamInterface<DistanceCase> {};
+
+TEST_P(DistanceTest, SignedGap) {
+    const DistanceCase& d = GetParam();
+    auto make = [&](const char* name, bool box, Vec2 at, float rot) -> Collider& {
+        auto& o = Make(name, at);
+        o.transform().localRotation = rot;
+        if (box) return o.AddComponent<BoxCollider>();  // 1 x 1
+        return o.AddComponent<CircleCollider>();        // radius 0.5
+    };
+    Collider& a = make("a", d.aBox, d.aAt, d.aRotation);
+    Collider& b = make("b", d.bBox, d.bAt, 0);
+    EXPECT_NEAR(Physics::Distance(a, b), d.expected, 1e-4f);
+    EXPECT_NEAR(Physics::Distance(b, a), d.expected, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DistanceTest,
+    ::testing::Values(
+        DistanceCase{"CirclesApart", false, {0, 0}, 0, false, {3, 0}, 2.0f},
+        DistanceCase{"CirclesTouching", false, {0, 0}, 0, false, {1, 0}, 0.0f},
+        DistanceCase{"CirclesOverlapping", false, {0, 0}, 0, false, {0.4f, 0}, -0.6f},
+        DistanceCase{"CircleBoxApart", true, {0, 0}, 0, false, {2, 0}, 1.0f},
+        DistanceCase{"CircleBoxInside", true, {0, 0}, 0, false, {0.25f, 0}, -0.75f},
+        DistanceCase{"BoxesApart", true, {0, 0}, 0, true, {3, 0}, 2.0f},
+        DistanceCase{"BoxesOverlapping", true, {0, 0}, 0, true, {0.8f, 0}, -0.2f},
+        // A corner of the turned box points at the other: gap 2.5 - 0.5 - sqrt(0.5).
+        DistanceCase{"TurnedBoxCorner", true, {0, 0}, 45, true, {2.5f, 0}, 2.0f - 0.70710678f}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(QueryTest, BoundsAndWorldRadiusFollowScaleOffsetAndTurn) {
+    auto& o = Make("o", {10, 0});
+    o.transform().localScale = {2, 3, 1};
+    auto& c = o.AddComponent<CircleCollider>();
+    c.offset = {1, 0};
+    EXPECT_FLOAT_EQ(c.worldRadius(), 1.5f);
+    EXPECT_EQ(c.bounds(), (Bounds{{10.5f, -1.5f}, {13.5f, 1.5f}}));
+    auto& b = Make("b");
+    b.transform().localRotation = 90;
+    auto& box = b.AddComponent<BoxCollider>();
+    box.size = {4, 2};
+    Bounds bb = box.bounds();
+    EXPECT_NEAR(bb.min.x, -1, 1e-5f);
+    EXPECT_NEAR(bb.max.y, 2, 1e-5f);
+    // Touching boxes intersect.
+    EXPECT_TRUE((Bounds{{0, 0}, {1, 1}}).Intersects(Bounds{{1, 0}, {2, 1}}));
+    EXPECT_FALSE((Bounds{{0, 0}, {1, 1}}).Intersects(Bounds{{1.001f, 0}, {2, 1}}));
+}
+
+}  // namespace
+}  // namespace dusk::test
