@@ -1,0 +1,66 @@
+#include "ui/Popup.h"
+
+#include "engine/Engine.h"
+#include "engine/Reset.h"
+#include "engine/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "ui/Background.h"
+
+namespace dusk {
+
+namespace {
+[[maybe_unused]] const bool kSoundsReset = engine::OnProcessReset([] {
+    Popup::playEnablePopupSfx = nullptr;
+    Popup::playDisablePopupSfx = nullptr;
+});
+
+void Play(const std::function<void()>& sound) {
+    if (sound) sound();
+}
+}  // namespace
+
+void Popup::Show() { object().SetActive(true); }
+
+void Popup::Hide() { object().SetActive(false); }
+
+void Popup::Toggle() {
+    if (!isActive())
+        Show();
+    else
+        Hide();
+}
+
+void Popup::ScaleDown() {
+    engine::Tweens::ScaleTo(object(), initScale, TweenTime)
+        .SetEase(TweenEaseTypeDown)
+        .SetUnscaled();
+}
+
+void Popup::OnCreate() {
+    Behaviour::OnCreate();
+    initScale = transform().localScale;
+    background = GetComponent<Background>();
+}
+
+void Popup::OnDisable() {
+    Behaviour::OnDisable();
+    if (engine::Tweens::IsTweening(object())) {
+        engine::Tweens::CancelAll(object());
+        transform().localScale = initScale;
+    }
+    // A scene that unloads takes its open popups with it: that is no closing to be heard.
+    if (!engine::Engine::TearingDown()) Play(playDisablePopupSfx);
+}
+
+void Popup::OnEnable() {
+    Behaviour::OnEnable();
+    engine::Tweens::ScaleTo(object(), TweenScale, TweenTime)
+        .SetEase(TweenEaseTypeUp)
+        .SetUnscaled()
+        .OnComplete([self = engine::Ref<Popup>(this)] {
+            if (Popup* p = self.get()) p->ScaleDown();
+        });
+    Play(playEnablePopupSfx);
+}
+
+}  // namespace dusk
