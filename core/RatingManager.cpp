@@ -101,7 +101,7 @@ engine::Routine<> RatingManager::ReviewRequest() {
     // A request the service could not even answer counts as its internal error.
     platform::ReviewErrorCode error = platform::ReviewErrorCode::InternalError;
     const auto flow = platform::StoreReview::Instance().RequestReviewFlow();
-    co_await engine::Until([flow] { return flow.IsDone(); });
+    while (!flow.IsDone()) co_await engine::NextFrame();
     if (!flow.Failed()) error = flow.Get().error;
     if (error == platform::ReviewErrorCode::NoError) {
         _playReviewInfo = flow.Get().info;
@@ -109,7 +109,7 @@ engine::Routine<> RatingManager::ReviewRequest() {
         if (_playReviewInfo) {
             const auto launch =
                 platform::StoreReview::Instance().LaunchReviewFlow(*_playReviewInfo);
-            co_await engine::Until([launch] { return launch.IsDone(); });
+            while (!launch.IsDone()) co_await engine::NextFrame();
             if (!launch.Failed()) error = launch.Get();
         }
         _playReviewInfo.reset();

@@ -106,7 +106,7 @@ engine::Routine<> SceneTransitioner::StartUp() {
         platform::InitializationOptions options;
         options.environmentName = environment;
         const platform::Operation<> init = platform::OnlineServices::Initialize(options);
-        co_await engine::Until([init] { return init.IsDone(); });
+        while (!init.IsDone()) co_await engine::NextFrame();
         if (init.Failed())
             engine::Log::Error("<color=red>SceneTransitioner: online services failed: {}</color>",
                                init.Error());
@@ -132,7 +132,7 @@ engine::Routine<> SceneTransitioner::SceneTransition(bool fastTrack) {
     SetActive(splash, true);
     engine::Time::SetScale(1);
     auto loading = engine::Scenes::LoadAsync(kLoadingScene);
-    co_await engine::Until([loading] { return loading->isDone; });
+    while (!loading->isDone) co_await engine::NextFrame();
     Note("loading scene ready");
     if (_currentSceneIndex == kCampaignBattleScene) CollectMemory();
     if (fastTrack)
@@ -218,10 +218,10 @@ engine::Routine<> SceneTransitioner::WaitForAgreement() {
 }
 
 engine::Routine<> SceneTransitioner::Complete(std::shared_ptr<engine::SceneOperation> target) {
-    co_await engine::Until([target] { return target->isDone; });
+    while (!target->isDone) co_await engine::NextFrame();
     if (engine::Scene* loading = engine::Scenes::ByBuildIndex(kLoadingScene)) {
         auto unload = engine::Scenes::UnloadAsync(*loading);
-        co_await engine::Until([unload] { return unload->isDone; });
+        while (!unload->isDone) co_await engine::NextFrame();
     }
     engine::Time::SetScale(1);
     AudioManager::UnMuteSfx();

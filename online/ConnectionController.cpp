@@ -31,7 +31,7 @@ engine::Routine<> ConnectionController::Watch() {
     for (;;) {
         const auto probe = platform::RunOnWorker(
             [address] { return platform::HttpGet(address, {.timeoutSeconds = kProbeTimeout}); });
-        co_await engine::Until([probe] { return probe.IsDone(); });
+        while (!probe.IsDone()) co_await engine::NextFrame();
         std::string error = probe.Failed() ? probe.Error() : "";
         if (!probe.Failed() && probe.Get().status == 0)
             error = probe.Get().error.empty() ? "no answer" : probe.Get().error;
