@@ -1,14 +1,11 @@
 #pragma once
-// The start-up chain on the game's own scene builders: a data folder of the test's own, a
-// seeded run (platform requests complete at the next frame start), network time asked of a
-// loopback port where nothing answers, and a remote configuration service of the test's own
+// The start-up chain on the game's own scene builders: the save store on a data folder of the
+// test's own, a seeded run (platform requests complete at the next frame start), network time asked
+// of a loopback port where nothing answers, and a remote configuration service of the test's own
 // whose fetches complete at the next frame start with the values and status the test sets.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,7 +31,7 @@
 #include "engine/ui/Button.h"
 #include "platform/app/AppInfo.h"
 #include "platform/remote/RemoteConfig.h"
-#include "tests/support/EngineTest.h"
+#include "tests/core/SaveStoreTest.h"
 
 namespace dusk::test {
 
@@ -88,16 +85,10 @@ inline constexpr const char* kRedirectEnvironment = "5f3c2a9e-7b41-4d8e-9c06-2e1
 inline constexpr const char* kGameEnvironment = "2c6e9d14-83a7-4b5f-b0d2-7e4a1f9c3856";
 inline constexpr int kTombsScene = 7;
 
-class StartupTest : public EngineTest {
+class StartupTest : public SaveStoreTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        static std::atomic<int> counter{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("dusk_startup_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(dir);
-        oldDir = engine::Application::dataDirOverride;
-        engine::Application::dataDirOverride = dir.string();
+        SaveStoreTest::SetUp();
         oldSeed = engine::Application::seed;
         engine::Application::seed = 1;
         DateTimeManager::SetNtpServer("127.0.0.1", 9);
@@ -113,10 +104,8 @@ class StartupTest : public EngineTest {
         RegisterPlainScene(kTombsScene, "Tombs");
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        engine::Application::dataDirOverride = oldDir;
+        SaveStoreTest::TearDown();
         engine::Application::seed = oldSeed;
-        std::filesystem::remove_all(dir);
     }
 
     static void RegisterPlainScene(int index, const std::string& name) {
@@ -173,17 +162,7 @@ class StartupTest : public EngineTest {
         engine::Scenes::Load(0);
         ASSERT_TRUE(RunUntilShowing(1));
     }
-    // The log lines since the test began that contain `text`.
-    static int CountLines(const std::string& text) {
-        auto lines = LogTexts();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
-
     std::shared_ptr<FakeRemoteConfig> remote;
-    std::filesystem::path dir;
-    std::string oldDir;
     std::optional<uint64_t> oldSeed;
 };
 
