@@ -4,12 +4,15 @@
 // InventoryTest starts an InventoryManager over them on a save store of the test's own.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BattleManager.h"
 #include "core/EquipmentSettingsReference.h"
+#include "core/EventManager.h"
 #include "core/MinionUpgradeConfigReference.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -98,6 +101,15 @@ inline constexpr const char* kEquipmentSettingsJson = R"({
 
 inline constexpr const char* kMinionUpgradeJson = R"({"baseLevelUpgradeCost": 10,
   "levelUpgradeCostGrowth": 2, "maxLevel": [10, 20], "levelGateCost": [100, 500]})";
+
+// How often `event` is raised while `act` runs.
+inline int Count(engine::StaticEvent<const EventSender&>& event, const std::function<void()>& act) {
+    int n = 0;
+    auto h = event.AddLambda([&](const EventSender&) { ++n; });
+    act();
+    event.Remove(h);
+    return n;
+}
 
 // Owns the assets the inventory is made of.
 struct InventoryAssets {

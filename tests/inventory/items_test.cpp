@@ -16,14 +16,6 @@
 namespace dusk::test {
 namespace {
 
-int Count(engine::StaticEvent<const EventSender&>& event, const std::function<void()>& act) {
-    int n = 0;
-    auto h = event.AddLambda([&](const EventSender&) { ++n; });
-    act();
-    event.Remove(h);
-    return n;
-}
-
 class ItemsTest : public EngineTest {
   protected:
     InventoryAssets assets;
