@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -26,23 +27,46 @@ struct SortKey {
     auto operator<=>(const SortKey&) const = default;
 };
 
-SortKey KeyOf(const BagSlot& slot, const ItemDatabaseObject& database, bool cards,
-              const std::string& bag) {
-    const Item& item = *slot.Item;
-    const ItemObject* definition = database.GetItem(item.Index);
-    if (!definition)
-        throw std::runtime_error(fmt::format(
-            "bag {}: no definition for index {} and no fallback to sort by", bag, item.Index));
-    int type = 0;
-    if (cards) {
-        const auto* card = dynamic_cast<const MinionCardObject*>(definition);
-        if (!card)
-            throw std::runtime_error(
-                fmt::format("bag {}: index {} of a card bag is not a card", bag, item.Index));
-        type = static_cast<int>(card->GeneratorType);
+// The definition's part of the sort keys (rarity and, in card bags, the minion type), worked
+// out once per definition and sort.
+class DefinitionKeys {
+  public:
+    DefinitionKeys(const ItemDatabaseObject& database, const std::string& bag)
+        : database_(database),
+          bag_(bag),
+          cards_(dynamic_cast<const MinionCardObject*>(database.Fallback.get()) != nullptr),
+          keys_(database.Items.size() + 1) {}
+
+    SortKey Of(const Item& item) {
+        const bool known = item.Index >= 0 && static_cast<size_t>(item.Index) < keys_.size() - 1;
+        auto& key = keys_[known ? static_cast<size_t>(item.Index) : keys_.size() - 1];
+        if (!key) key = Compute(item.Index);
+        return {item.Level, item.Rank, key->first, key->second};
     }
-    return {item.Level, item.Rank, static_cast<int>(definition->ItemRarity), type};
-}
+
+  private:
+    std::pair<int, int> Compute(int index) const {
+        const ItemObject* definition = database_.GetItem(index);
+        if (!definition)
+            throw std::runtime_error(fmt::format(
+                "bag {}: no definition for index {} and no fallback to sort by", bag_, index));
+        int type = 0;
+        if (cards_) {
+            const auto* card = dynamic_cast<const MinionCardObject*>(definition);
+            if (!card)
+                throw std::runtime_error(
+                    fmt::format("bag {}: index {} of a card bag is not a card", bag_, index));
+            type = static_cast<int>(card->GeneratorType);
+        }
+        return {static_cast<int>(definition->ItemRarity), type};
+    }
+
+    const ItemDatabaseObject& database_;
+    const std::string& bag_;
+    const bool cards_;
+    // Per index; the last entry stands for every index the database does not hold.
+    std::vector<std::optional<std::pair<int, int>>> keys_;
+};
 
 std::shared_ptr<BagSlot> NewPlaceholder() {
     auto item = std::make_shared<Item>(nullptr, 0, 0);
@@ -175,13 +199,12 @@ std::shared_ptr<dusk::Item> BagObject::NextItem(const dusk::Item& item) const {
 
 void BagObject::SortBag() {
     if (IgnoreSorting || !Database) return;
-    const ItemDatabaseObject& database = *Database;
-    const bool cards = dynamic_cast<const MinionCardObject*>(database.Fallback.get()) != nullptr;
+    DefinitionKeys definitions(*Database, name);
     auto& slots = Container.Items;
     const size_t n = slots.size();
     std::vector<SortKey> keys;
     keys.reserve(n);
-    for (const auto& s : slots) keys.push_back(KeyOf(*s, database, cards, name));
+    for (const auto& s : slots) keys.push_back(definitions.Of(*s->Item));
     const auto before = [](const SortKey& a, const SortKey& b) { return a > b; };
 
     const size_t sorted =

@@ -24,10 +24,10 @@ class BagSlot {
         : ID(std::move(id)), Item(std::move(item)), Amount(amount) {}
 
     void AddAmount(int value) { Amount += value; }
-    // The slot's item has the identity of `item`.
+    // The slot's item has the identity of `item` (the numbers first: they differ cheaply).
     bool CompareItem(const dusk::Item& item) const {
-        return Item && Item->ID == item.ID && Item->Index == item.Index &&
-               Item->Rank == item.Rank && Item->Level == item.Level;
+        return Item && Item->Index == item.Index && Item->Rank == item.Rank &&
+               Item->Level == item.Level && Item->ID == item.ID;
     }
     bool CompareSlot(const BagSlot& slot) const {
         return ID == slot.ID && slot.Item && CompareItem(*slot.Item) && Amount == slot.Amount;
