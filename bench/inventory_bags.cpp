@@ -54,6 +54,13 @@ void Setup() {
     engine::Engine::Get().Reset();
 }
 
+// A bag holding the 5,000 distinct cards.
+std::unique_ptr<BagObject> FullCardBag() {
+    auto bag = CardBag();
+    for (const auto& item : DistinctCards()) bag->AddItem(item, 1, false);
+    return bag;
+}
+
 void BM_BagAdd5000Distinct(benchmark::State& state) {
     Setup();
     const auto items = DistinctCards();
@@ -68,9 +75,7 @@ BENCHMARK(BM_BagAdd5000Distinct)->Unit(benchmark::kMillisecond);
 
 void BM_BagMergeInto5000(benchmark::State& state) {
     Setup();
-    const auto items = DistinctCards();
-    auto bag = CardBag();
-    for (const auto& item : items) bag->AddItem(item, 1, false);
+    auto bag = FullCardBag();
     // The slot a scan reaches last.
     const auto& last = bag->Container.Items.back()->Item;
     auto same = std::make_shared<Item>(last->ID, last->Index, last->Rank, last->Level);
@@ -80,9 +85,7 @@ BENCHMARK(BM_BagMergeInto5000)->Unit(benchmark::kMicrosecond);
 
 void BM_BagSort5000Shuffled(benchmark::State& state) {
     Setup();
-    const auto items = DistinctCards();
-    auto bag = CardBag();
-    for (const auto& item : items) bag->AddItem(item, 1, false);
+    auto bag = FullCardBag();
     std::mt19937 shuffle(5);
     for (auto _ : state) {
         state.PauseTiming();
@@ -145,7 +148,6 @@ class FullInventory : public InventoryManager {
         for (const auto& f : fragments.Items) Put(*fragmentsBag, *f, 1, 1, 37);
         for (const auto& m : db("Misc").Items) Put(*miscBag, *m, 1, 1, 1234);
         for (const auto& c : db("Chests").Items) Put(*chestsBag, *c, 1, 1, 3);
-        const auto& equipment = db("Equipment");
         for (int i = 0; i < 200; ++i) {
             auto item =
                 std::make_shared<Item>("equipment-" + std::to_string(i), i % 4, 1 + i % 20, 1);
@@ -155,7 +157,6 @@ class FullInventory : public InventoryManager {
             equipmentBag->AddItem(item, 1, true);
             if (i < 4) equippedBag->AddItem(item, 1, true);
         }
-        (void)equipment;
         for (int i = 0; i < 23; ++i) Put(*quickUpgradeBag, *cards.GetItem(1 + i), 0, 0, i % 2);
         Put(*necromancerBag, *db("Necromancer").GetItem(0), 12, 80, 1);
     }
