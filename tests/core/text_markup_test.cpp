@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "core/TextReplace.h"
@@ -44,6 +45,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"[sprite name]", "[sprite name]"},
                       Case{"[color#ff0000 [b]bold[b]]", "[color#ff0000 <b>bold</b>]"},
                       Case{"[sprite#a[i]b]", "[sprite#a<i>b]"}, Case{"x[br][", "x<br>["}));
+
+// Any mix of markup fragments goes through without a crash, and text holding no markup
+// comes out as it went in.
+TEST(FormatTagsFuzzTest, ArbitraryFragmentsAreSafe) {
+    const std::string pieces[] = {"[",   "]",       "#",      "b", "i", "[color", "[sprite", "[br",
+                                  "[b]", "[color]", "ff0000", "x", " ", "[s]",    "]["};
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1), length(0, 12);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (size_t k = length(rng); k > 0; --k) text += pieces[pick(rng)];
+        const std::string out = TextReplace::ProcessFormatTags(text);
+        if (text.find('[') == std::string::npos) {
+            EXPECT_EQ(out, text);
+        }
+    }
+}
 
 using Pairs = TextReplace::KeyValuePairs;
 

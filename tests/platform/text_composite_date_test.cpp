@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
+#include <string>
 
 #include "platform/FormatError.h"
 #include "platform/text/Composite.h"
@@ -84,6 +86,30 @@ TEST(DateFormatTest, TimeSpans) {
               "00d 05h 07m 09s");
     for (const char* format : {"hh:mm", "hhh", "x", "ddddddddd"})
         EXPECT_THROW(DateFormat::Format(span, format), FormatError) << format;
+}
+
+// Whatever the pattern, a text or a FormatError: never a crash or another error.
+TEST(DateFormatTest, ArbitraryPatternsGiveATextOrAFormatError) {
+    const std::string pieces[] = {"d",  "M",  "y", "h", "H", "m", "s", "f", "F", "t", "'",
+                                  "\"", "\\", "%", ":", "/", "{", "}", "0", ",", "-", "x"};
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1), length(0, 10);
+    for (int n = 0; n < 5000; ++n) {
+        std::string f;
+        for (size_t k = length(rng); k > 0; --k) f += pieces[pick(rng)];
+        try {
+            DateFormat::Format(DateTime::Max(), f);
+        } catch (const FormatError&) {
+        }
+        try {
+            DateFormat::Format(TimeSpan{-12345678901234}, f);
+        } catch (const FormatError&) {
+        }
+        try {
+            Composite::Format(f, 1.5, "x");
+        } catch (const FormatError&) {
+        }
+    }
 }
 
 }  // namespace

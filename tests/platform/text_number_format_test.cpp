@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/FormatError.h"
@@ -137,6 +138,26 @@ TEST(NumberFormatTest, RoundingHelpers) {
     EXPECT_TRUE(std::isnan(NumberFormat::RoundToEven(std::nan(""), 2)));
     EXPECT_THROW(NumberFormat::RoundToEven(1, 16), std::out_of_range);
     EXPECT_THROW(NumberFormat::RoundAwayFromZero(1, -1), std::out_of_range);
+}
+
+// Whatever the format string, a text or a FormatError: never a crash or another error.
+TEST(NumberFormatTest, ArbitraryFormatsGiveATextOrAFormatError) {
+    const std::string pieces[] = {"0", "#",  ".", ",", "%", ";", "'",      "\"", "\\",
+                                  "E", "e+", "N", "P", "X", "9", "\u2030", "x"};
+    const double values[] = {0, -0.0, 1.5, -1234.5678, 1e300, 5e-324, -kInf, std::nan("")};
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1), length(0, 8);
+    for (int n = 0; n < 5000; ++n) {
+        std::string format;
+        for (size_t k = length(rng); k > 0; --k) format += pieces[pick(rng)];
+        for (double v : values) {
+            try {
+                NumberFormat::Format(v, format, NumberFormatInfo::EnUs());
+                NumberFormat::Format(static_cast<int64_t>(n - 2500), format);
+            } catch (const FormatError&) {
+            }
+        }
+    }
 }
 
 }  // namespace
