@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -136,7 +137,8 @@ TEST_F(LocalizationTest, ANewTableKeepsTheLanguageItAlsoOffers) {
 
 TEST_F(LocalizationTest, AnUnreadableFileLeavesEnglishWithoutTerms) {
     const auto root = engine::Resources::Root();
-    const auto dir = std::filesystem::temp_directory_path() / "dusk_localization_test";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("dusk_localization_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "localization");
     engine::Resources::SetRoot(dir);
