@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "platform/Json.h"
 
 namespace dusk {
@@ -42,25 +41,5 @@ bool ReadChecked(std::string_view text, T& into, std::string_view what) {
     }
     return ReadChecked(j, into, what);
 }
-
-}  // namespace dusk
-
-namespace dusk {
-
-// A configuration asset holding one checked record under "data": {"data": {...}}. The five
-// armory settings assets use it until they become remote-backed assets under their remote keys.
-template <class T>
-class CheckedReference : public engine::ConfigAsset {
-  public:
-    T data;
-
-    const T& Value() const { return data; }
-    operator const T&() const { return data; }  // NOLINT: reads like the record it holds
-
-    void Bind(std::string_view json) override {
-        const auto j = nlohmann::ordered_json::parse(json);
-        if (auto it = j.find("data"); it != j.end()) ReadChecked(*it, data, this->assetName());
-    }
-};
 
 }  // namespace dusk

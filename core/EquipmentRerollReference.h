@@ -1,13 +1,11 @@
 #pragma once
 // The asset of the equipment reroll prices.
-#include "core/CheckedRecord.h"
+// Remote-backed; a remote value that would break the game (its Fault()) is refused.
 #include "core/EquipmentReroll.h"
+#include "core/RemoteReferenceData.h"
 
 namespace dusk {
 
-class EquipmentRerollReference : public CheckedReference<EquipmentReroll> {
-  public:
-    static constexpr const char* remoteKey = "equipment_reroll";
-};
+class EquipmentRerollReference : public RemoteReferenceData<EquipmentReroll> {};
 
 }  // namespace dusk

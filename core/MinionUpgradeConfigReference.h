@@ -1,13 +1,11 @@
 #pragma once
 // The asset of the minion cards' level and rank rules.
-#include "core/CheckedRecord.h"
+// Remote-backed; a remote value that would break the game (its Fault()) is refused.
 #include "core/MinionUpgradeConfig.h"
+#include "core/RemoteReferenceData.h"
 
 namespace dusk {
 
-class MinionUpgradeConfigReference : public CheckedReference<MinionUpgradeConfig> {
-  public:
-    static constexpr const char* remoteKey = "minion_upgrade";
-};
+class MinionUpgradeConfigReference : public RemoteReferenceData<MinionUpgradeConfig> {};
 
 }  // namespace dusk

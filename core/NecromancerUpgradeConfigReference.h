@@ -1,13 +1,11 @@
 #pragma once
 // The asset of the necromancer's level and rank rules (the minion cards' record type).
-#include "core/CheckedRecord.h"
+// Remote-backed; a remote value that would break the game (its Fault()) is refused.
 #include "core/MinionUpgradeConfig.h"
+#include "core/RemoteReferenceData.h"
 
 namespace dusk {
 
-class NecromancerUpgradeConfigReference : public CheckedReference<MinionUpgradeConfig> {
-  public:
-    static constexpr const char* remoteKey = "necromancer_upgrade";
-};
+class NecromancerUpgradeConfigReference : public RemoteReferenceData<MinionUpgradeConfig> {};
 
 }  // namespace dusk

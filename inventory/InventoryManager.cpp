@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -27,6 +26,7 @@
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
 #include "inventory/MiscObject.h"
+#include "platform/remote/RemoteConfig.h"
 
 namespace dusk {
 
@@ -578,9 +578,7 @@ bool InventoryManager::ReadBagSettings(std::string_view json) {
 }
 
 std::string InventoryManager::RemoteValue(std::string_view key) const {
-    const std::string file = "remote/" + std::string(key) + ".json";
-    if (!std::filesystem::exists(engine::Resources::Root() / file)) return "{}";
-    return engine::Resources::ReadText(file);
+    return platform::RemoteConfigService::Instance().appConfig()->GetJson(key, "{}");
 }
 
 std::vector<BagObject*> InventoryManager::SavedBags() const {

@@ -9,6 +9,7 @@
 #include "inventory/NecromancerObject.h"
 #include "inventory/SkinObject.h"
 #include "platform/Json.h"
+#include "platform/localization/Localization.h"
 
 namespace dusk {
 
@@ -16,8 +17,9 @@ std::shared_ptr<Item> ItemObject::CreateItem(int rank, int level) const {
     return std::make_shared<Item>(this, rank, level);
 }
 
-// Terms are translated once localization is in place; until then the plain names stand in.
 std::string ItemObject::GetDisplayName() const {
+    if (!localizationString.empty())
+        if (auto text = platform::Localization::GetTranslation(localizationString)) return *text;
     if (!displayname.empty()) return displayname;
     return name;
 }

@@ -37,7 +37,8 @@ class ItemObject : public engine::ConfigAsset {
     // A new item of this definition at `rank` and `level`; kinds draw, roll or unlock first.
     virtual std::shared_ptr<Item> CreateItem(int rank, int level) const;
 
-    // The display name: the term when set, else displayname, else the definition's name.
+    // The display name: the translated term when set (and known), else displayname, else the
+    // definition's name.
     std::string DisplayName() const { return GetDisplayName(); }
     std::string GetDisplayName() const;
 

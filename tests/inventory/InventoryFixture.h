@@ -126,9 +126,11 @@ struct InventoryAssets {
         equipment = Database(kEquipmentJson);
         necromancer = Database(kNecromancerJson);
         equipmentSettings = std::make_unique<EquipmentSettingsReference>();
-        equipmentSettings->Bind(std::string(R"({"data": )") + kEquipmentSettingsJson + "}");
+        equipmentSettings->Bind(std::string(R"({"useRemote": false, "data": )") +
+                                kEquipmentSettingsJson + "}");
         minionUpgrade = std::make_unique<MinionUpgradeConfigReference>();
-        minionUpgrade->Bind(std::string(R"({"data": )") + kMinionUpgradeJson + "}");
+        minionUpgrade->Bind(std::string(R"({"useRemote": false, "data": )") + kMinionUpgradeJson +
+                            "}");
     }
 
     static std::unique_ptr<ItemDatabaseObject> Database(const char* json) {

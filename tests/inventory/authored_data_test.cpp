@@ -9,6 +9,9 @@
 #include "core/EquipmentDustConfigReference.h"
 #include "core/EquipmentRerollReference.h"
 #include "core/NecromancerUpgradeConfigReference.h"
+#include "core/RemoteConfigurationManager.h"
+#include "platform/Json.h"
+#include "platform/remote/RemoteConfig.h"
 #include "tests/inventory/InventoryFixture.h"
 
 namespace dusk::test {
@@ -163,8 +166,42 @@ TEST_F(AuthoredDataTest, UpgradeRulesCoverEveryRankAMinionReaches) {
     EXPECT_GT(reroll.PremiumCost, 0);
 }
 
+// The remote values of the settings assets are what the assets hold, in both environments
+// the game may read.
+TEST_F(AuthoredDataTest, RemoteValuesMatchTheLocalOnes) {
+    const char* environments[] = {"remote/2c6e9d14-83a7-4b5f-b0d2-7e4a1f9c3856.json",
+                                  "remote/b8d41e27-0c9a-4f53-a6e2-91c7d3f05a68.json"};
+    for (const char* file : environments) {
+        const auto env = platform::RuntimeConfig::Parse("env", Resources::ReadText(file));
+        auto expect = [&](const auto& asset) {
+            ASSERT_TRUE(env.HasKey(asset.remoteKey)) << file << " " << asset.remoteKey;
+            std::decay_t<decltype(asset.data)> remote{};
+            platform::json::Read(env.GetJson(asset.remoteKey), remote);
+            EXPECT_EQ(platform::json::Write(remote), platform::json::Write(asset.data))
+                << asset.remoteKey;
+            EXPECT_EQ(platform::json::Write(asset.remoteData), platform::json::Write(asset.data));
+        };
+        expect(Resources::Load<EquipmentSettingsReference>("Config/EquipmentSettingsReference"));
+        expect(Resources::Load<EquipmentRerollReference>("Config/EquipmentRerollReference"));
+        expect(
+            Resources::Load<EquipmentDustConfigReference>("Config/EquipmentDustConfigReference"));
+        expect(
+            Resources::Load<MinionUpgradeConfigReference>("Config/MinionUpgradeConfigReference"));
+        expect(Resources::Load<NecromancerUpgradeConfigReference>(
+            "Config/NecromancerUpgradeConfigReference"));
+        EXPECT_TRUE(env.HasKey(InventoryManager::kBagsRemoteKey)) << file;
+    }
+}
+
 TEST_F(AuthoredDataTest, AWholeInventoryStartsGrantsAndOpensEveryChest) {
     LoadEmptyScene();
+    // A seeded run: every platform request completes at the next frame start.
+    const auto seed = engine::Application::seed;
+    engine::Application::seed = 1;
+    RemoteConfigurationManager::FetchRemote();
+    for (int i = 0; i < 20 && !RemoteConfigurationManager::IsReady(); ++i) RunFrames(1);
+    engine::Application::seed = seed;
+    ASSERT_TRUE(RemoteConfigurationManager::IsReady());
     DateTimeManager::SetNtpServer("127.0.0.1", 9);
     engine::Scenes::Active()->CreateObject("Time").AddComponent<DateTimeManager>().SetTime(
         DateTimeManager::ToTicks(DateTimeManager::UtcNow()));

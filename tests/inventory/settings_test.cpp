@@ -216,18 +216,24 @@ TEST_F(SettingsTest, RecordsThatWouldBreakTheGameAreRefused) {
     for (const Case& c : accepted) EXPECT_EQ(c.fault, "") << c.name;
 }
 
-TEST_F(SettingsTest, ARefusedAssetKeepsItsPreviousValue) {
+TEST_F(SettingsTest, ARefusedRemoteValueLeavesTheOneInUse) {
     EquipmentRerollReference asset;
-    asset.Bind(R"({"data": {"WatchAdsAmount": 3, "PremiumCost": 50}})");
+    asset.Bind(R"({"remoteKey": "equipment_reroll", "data": {"WatchAdsAmount": 1},
+                   "remoteData": {"WatchAdsAmount": 3, "PremiumCost": 50}})");
     EXPECT_EQ(asset.Value(), (EquipmentReroll{3, 50}));
-    asset.Bind(R"({"data": {"WatchAdsAmount": 5, "PremiumCost": -1}})");
-    EXPECT_EQ(asset.Value(), (EquipmentReroll{3, 50}));
-    asset.Bind(R"({"data": {"WatchAdsAmount": "many"}})");
-    EXPECT_EQ(asset.Value(), (EquipmentReroll{3, 50}));
+    for (const char* bad :
+         {R"({"WatchAdsAmount": 5, "PremiumCost": -1})", R"({"WatchAdsAmount": "many"})"}) {
+        asset.remoteJson = bad;
+        asset.LoadConfig(false);
+        EXPECT_EQ(asset.Value(), (EquipmentReroll{3, 50})) << bad;
+    }
     bool logged = false;
     for (const auto& line : LogTexts())
-        logged = logged || line.find("refused") != std::string::npos;
+        logged = logged || line.find("PremiumCost is not a price") != std::string::npos;
     EXPECT_TRUE(logged);
+    asset.remoteJson = R"({"WatchAdsAmount": 4, "PremiumCost": 10})";
+    asset.LoadConfig(false);
+    EXPECT_EQ(asset.Value(), (EquipmentReroll{4, 10}));
 }
 
 }  // namespace
