@@ -2,25 +2,20 @@
 
 #include <memory>
 
-#include "core/AudioManager.h"
 #include "core/scenes/StartupScenes.h"
+#include "engine/Resources.h"
 #include "platform/app/StoreReview.h"
-#include "ui/Background.h"  // Popup.h needs it
+#include "platform/prefabs/PrefabFiles.h"
 #include "ui/InGameStoreReview.h"
-#include "ui/Popup.h"
 
 namespace dusk {
 
 void RegisterGame() {
+    // Unit, projectile and effect templates are data; a broken file is logged and skipped.
+    platform::LoadPrefabFolder(engine::Resources::Root() / "prefabs");
     StartupScenes::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
-    Popup::playEnablePopupSfx = [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlayEnablePopupSFX();
-    };
-    Popup::playDisablePopupSfx = [] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlayDisablePopupSFX();
-    };
 }
 
 }  // namespace dusk

@@ -1,23 +1,12 @@
 #include "ui/Popup.h"
 
+#include "core/AudioManager.h"
 #include "engine/Engine.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "ui/Background.h"
 
 namespace dusk {
-
-namespace {
-[[maybe_unused]] const bool kSoundsReset = engine::OnProcessReset([] {
-    Popup::playEnablePopupSfx = nullptr;
-    Popup::playDisablePopupSfx = nullptr;
-});
-
-void Play(const std::function<void()>& sound) {
-    if (sound) sound();
-}
-}  // namespace
 
 void Popup::Show() { object().SetActive(true); }
 
@@ -49,7 +38,8 @@ void Popup::OnDisable() {
         transform().localScale = initScale;
     }
     // A scene that unloads takes its open popups with it: that is no closing to be heard.
-    if (!engine::Engine::TearingDown()) Play(playDisablePopupSfx);
+    AudioManager* audio = AudioManager::Instance();
+    if (audio && !engine::Engine::TearingDown()) audio->PlayDisablePopupSFX();
 }
 
 void Popup::OnEnable() {
@@ -60,7 +50,7 @@ void Popup::OnEnable() {
         .OnComplete([self = engine::Ref<Popup>(this)] {
             if (Popup* p = self.get()) p->ScaleDown();
         });
-    Play(playEnablePopupSfx);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEnablePopupSFX();
 }
 
 }  // namespace dusk

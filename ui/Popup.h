@@ -4,10 +4,9 @@
 // scale, on unscaled time so it plays while the game is paused) and the open sound, each hiding
 // cuts the bounce short at the resting scale and plays the close sound. There is no popup
 // stack: callers keep their popups, and a popup usually closes itself through its backdrop.
+// Without an audio manager popups open and close silently.
 //
 // Subclasses that override OnCreate, OnDisable or OnEnable call the base first.
-#include <functional>
-
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -26,12 +25,6 @@ class Popup : public engine::Behaviour {
     float TweenTime = 0.1f;
     engine::Ref<Background> background;  // the Background on this object, found at creation
     engine::Vec3 initScale{1, 1, 1};     // the resting scale, taken at creation
-
-    // The open and close sounds. Seam for the audio manager, which is built beside this: until
-    // it is merged, the game sets these to AudioManager::PlayEnablePopupSFX and
-    // PlayDisablePopupSFX of the current instance. Unset means no audio manager: silence.
-    static inline std::function<void()> playEnablePopupSfx;
-    static inline std::function<void()> playDisablePopupSfx;
 
     // The object is active in the scene and this component enabled.
     bool isActive() const { return isActiveAndEnabled(); }

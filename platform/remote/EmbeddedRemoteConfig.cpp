@@ -80,7 +80,9 @@ EmbeddedRemoteConfig::Settings EmbeddedRemoteConfig::DefaultSettings() {
 }
 
 EmbeddedRemoteConfig::EmbeddedRemoteConfig(Settings settings)
-    : settings_(std::move(settings)), config_(std::make_shared<const RuntimeConfig>()) {}
+    : settings_(std::move(settings)), config_(std::make_shared<const RuntimeConfig>()) {
+    if (!settings_.address.empty()) PrepareHttp();
+}
 
 void EmbeddedRemoteConfig::SetEnvironmentID(std::string environmentId) {
     environmentId_ = std::move(environmentId);

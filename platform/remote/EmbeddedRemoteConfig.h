@@ -6,9 +6,10 @@
 // in <data>/RemoteConfig/ for runs that cannot reach it.
 //
 // A fetch that fails (no answer, an error status, text that is not a JSON object, an unusable
-// environment id) reports Failed with the best values at hand, in this order: those fetched
-// earlier in this run, the kept answer of an earlier run (origin Cached), the game's own file
-// (origin Default, address only), else no values at all (origin Default).
+// environment id) reports Failed with the best values at hand, in this order: the environment's
+// values fetched earlier in this run or the answer kept by an earlier run (origin Cached), the
+// game's own file (origin Default; with an address only), else no values at all (origin
+// Default).
 #include <filesystem>
 #include <map>
 #include <memory>

@@ -70,9 +70,13 @@ bool IsHttpAddress(std::string_view address) {
     });
 }
 
-HttpResult HttpGet(const std::string& address, const HttpOptions& options) {
+void PrepareHttp() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpResult HttpGet(const std::string& address, const HttpOptions& options) {
+    PrepareHttp();
 
     HttpResult result;
     if (!IsHttpAddress(address)) {

@@ -21,6 +21,9 @@ struct HttpOptions {
 };
 
 HttpResult HttpGet(const std::string& address, const HttpOptions& options = {});
+// Sets up the HTTP library once. HttpGet does it too, but the library's own set-up is best done
+// on the main thread, before the first worker fetches.
+void PrepareHttp();
 
 // Whether an address can be fetched: http:// or https:// with a host, no spaces or controls.
 bool IsHttpAddress(std::string_view address);

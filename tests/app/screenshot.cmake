@@ -19,7 +19,8 @@ if(size LESS 2000)
   message(FATAL_ERROR "shot.png is only ${size} bytes: nothing was drawn")
 endif()
 
-execute_process(COMMAND ${GAME} --headless --frames 600 --input-script ${SCRIPT} --data-dir data
+# Seeded, so the platform's answers come at the next frame however busy the machine is.
+execute_process(COMMAND ${GAME} --headless --frames 600 --seed 1 --input-script ${SCRIPT} --data-dir data
                 WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "scripted run exited ${rc}:\n${log}")

@@ -1,11 +1,13 @@
 # Two headless runs on one data folder. The first, with SCRIPT accepting the terms, must go from
 # the boot scene through the loading scene into the main scene, each step logged under its
 # feature's prefix; the second must need no agreement and load the saves the first one left.
+# Seeded runs take every platform answer at the next frame: an unseeded headless loop can
+# outrun a worker's fetch by hundreds of frames on a busy machine.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
 function(run name)
-  execute_process(COMMAND ${GAME} --headless --frames 900 --data-dir ${OUT}/data ${ARGN}
+  execute_process(COMMAND ${GAME} --headless --frames 900 --seed 1 --data-dir ${OUT}/data ${ARGN}
                   RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
   file(WRITE ${OUT}/${name}.log "${log}")
   if(NOT rc EQUAL 0)

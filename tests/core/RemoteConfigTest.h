@@ -1,9 +1,7 @@
 #pragma once
 // Fixture for the remote configuration: an assets folder of the test's own (environment files
-// under remote/, the manager asset under Managers/), a data folder of its own, and a seeded run,
+// under remote/, the manager asset under Managers/), a data folder inside it, and a seeded run,
 // so that every platform request completes exactly at the next frame start.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,7 +12,7 @@
 #include "engine/Resources.h"
 #include "platform/app/AppInfo.h"
 #include "platform/remote/RemoteConfig.h"
-#include "tests/support/EngineTest.h"
+#include "tests/core/AssetFolderTest.h"
 
 namespace dusk::test {
 
@@ -42,17 +40,12 @@ inline std::vector<std::string> LinesStartingWith(const std::string& prefix) {
     return out;
 }
 
-class RemoteConfigTest : public EngineTest {
+class RemoteConfigTest : public AssetFolderTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("dusk_remote_test_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
+        AssetFolderTest::SetUp();
+        root = dir;
         std::filesystem::create_directories(root / "remote");
-        std::filesystem::create_directories(root / "Managers");
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(root);
         oldSeed = engine::Application::seed;
         engine::Application::seed = 1;
         oldData = engine::Application::dataDirOverride;
@@ -60,11 +53,9 @@ class RemoteConfigTest : public EngineTest {
         WriteManager(kRedirectEnv, kBuiltinEnv);
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        engine::Resources::SetRoot(oldRoot);
+        AssetFolderTest::TearDown();
         engine::Application::seed = oldSeed;
         engine::Application::dataDirOverride = oldData;
-        std::filesystem::remove_all(root);
     }
 
     void Write(const std::filesystem::path& relative, const std::string& text) {
@@ -79,7 +70,7 @@ class RemoteConfigTest : public EngineTest {
               "{\"redirectEnvironmentId\": \"" + redirect + "\", \"fallbackEnvironmentId\": \"" +
                   builtin + "\"}");
     }
-    std::filesystem::path root, oldRoot;
+    std::filesystem::path root;  // the assets folder
     std::optional<uint64_t> oldSeed;
     std::string oldData;
 };

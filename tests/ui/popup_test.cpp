@@ -2,9 +2,12 @@
 // the popup when tapped.
 #include <gtest/gtest.h>
 
+#include "core/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui_fixture.h"
@@ -36,8 +39,14 @@ class PopupTest : public test::UiTest {
         window->AddComponent<engine::ui::Image>();
         window->SetActive(false);
         popup = &window->AddComponent<Popup>();
-        Popup::playEnablePopupSfx = [this] { ++opens; };
-        Popup::playDisablePopupSfx = [this] { ++closes; };
+        AudioManager::Build(scene->CreateObject("AudioManager"));
+    }
+    // The interface sounds started since the last call (each popup sound is one).
+    static int Sounds() {
+        engine::AudioSource& general = *AudioManager::Instance()->GeneralGUISource;
+        const int n = general.voiceCount();
+        general.Stop();
+        return n;
     }
     Background& AddBackground(bool interactable = true) {
         auto& b = window->AddComponent<Background>();
@@ -50,7 +59,6 @@ class PopupTest : public test::UiTest {
     SceneObject* backdrop = nullptr;
     SceneObject* window = nullptr;
     Popup* popup = nullptr;
-    int opens = 0, closes = 0;
 };
 
 struct BounceCase {
@@ -65,7 +73,7 @@ TEST_P(Bounce, GrowsToTheAbsoluteScaleAndSettlesOnRealTime) {
     const float rest = GetParam().rest;
     window->transform().localScale = {rest, rest, rest};
     popup->Show();
-    EXPECT_EQ(opens, 1) << "the sound starts with the bounce, not after it";
+    EXPECT_EQ(Sounds(), 1) << "the open sound starts with the bounce, not after it";
     RunFrames(3, kDt);
     EXPECT_GT(std::abs(Scale() - rest), 0.001f) << "on its way up";
     RunFrames(3, kDt);
@@ -73,7 +81,7 @@ TEST_P(Bounce, GrowsToTheAbsoluteScaleAndSettlesOnRealTime) {
     RunFrames(6, kDt);
     EXPECT_NEAR(Scale(), rest, 1e-4);
     EXPECT_EQ(popup->initScale.y, rest);
-    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(Sounds(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, Bounce,
@@ -84,9 +92,10 @@ TEST_F(PopupTest, HidingCutsTheBounceShortAndTheNextOneStartsFromRest) {
     engine::Time::SetScale(0);
     popup->Show();
     RunFrames(3, kDt);
+    Sounds();
     popup->Hide();
     EXPECT_FLOAT_EQ(Scale(), 1);
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Sounds(), 1) << "the close sound";
     RunFrames(6, kDt);
     EXPECT_FLOAT_EQ(Scale(), 1) << "nothing tweens a hidden popup";
     popup->Show();
@@ -99,36 +108,43 @@ TEST_F(PopupTest, HidingCutsTheBounceShortAndTheNextOneStartsFromRest) {
 
 TEST_F(PopupTest, ShowingAShownPopupOrHidingAHiddenOneDoesNothing) {
     popup->Hide();
-    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(Sounds(), 0);
     popup->Show();
     RunFrames(3, kDt);
     const float midway = Scale();
+    EXPECT_EQ(Sounds(), 1);
     popup->Show();
-    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(Sounds(), 0);
     EXPECT_FLOAT_EQ(Scale(), midway);
     popup->Hide();
     popup->Hide();
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Sounds(), 1);
 }
 
 TEST_F(PopupTest, APopupUnloadedWithItsSceneMakesNoCloseSound) {
+    engine::Scenes::KeepAcrossLoads(AudioManager::Instance()->object());
     popup->Show();
-    engine::Engine::Get().Reset();
-    EXPECT_EQ(closes, 0);
+    Sounds();
+    engine::Ref<Popup> shown(popup);
+    engine::Scenes::Register(1, "Next", [](engine::Scene&) {});
+    engine::Scenes::Load(1);
+    RunFrames(1);
+    ASSERT_FALSE(shown) << "gone with its scene";
+    EXPECT_EQ(Sounds(), 0);
 }
 
 TEST_F(PopupTest, ToggleShowsAHiddenPopupAndHidesAShownOne) {
     popup->Toggle();
     EXPECT_TRUE(popup->isActive());
+    EXPECT_EQ(Sounds(), 1);
     popup->Toggle();
     EXPECT_FALSE(popup->isActive());
-    EXPECT_EQ(opens, 1);
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Sounds(), 1);
 }
 
 TEST_F(PopupTest, WithoutAnAudioManagerItIsSilentAndFine) {
-    Popup::playEnablePopupSfx = nullptr;
-    Popup::playDisablePopupSfx = nullptr;
+    engine::Engine::DestroyNow(AudioManager::Instance()->object());
+    ASSERT_EQ(AudioManager::Instance(), nullptr);
     popup->Show();
     RunFrames(12, kDt);
     popup->Hide();
@@ -140,6 +156,7 @@ TEST_F(PopupTest, WithoutAnAudioManagerItIsSilentAndFine) {
 TEST_F(PopupTest, ATapOnTheBackdropClosesThePopup) {
     AddBackground();
     popup->Show();
+    EXPECT_EQ(Sounds(), 1);
     EXPECT_EQ(popup->GetBackground(), window->GetComponent<Background>());
     EXPECT_TRUE(backdrop->activeSelf()) << "visible while the popup is";
     RunFrames(12, kDt);
@@ -148,11 +165,11 @@ TEST_F(PopupTest, ATapOnTheBackdropClosesThePopup) {
     Tap(kCorner);
     EXPECT_FALSE(popup->isActive());
     EXPECT_FALSE(backdrop->activeSelf());
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Sounds(), 1) << "the close sound";
     popup->Show();  // the listener is added once per showing, not once more each time
     Tap(kCorner);
     EXPECT_FALSE(popup->isActive());
-    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(Sounds(), 2) << "opened, then closed";
 }
 
 TEST_F(PopupTest, AnActionSetForTheBackdropRunsInsteadOfClosing) {
@@ -162,7 +179,7 @@ TEST_F(PopupTest, AnActionSetForTheBackdropRunsInsteadOfClosing) {
     Tap(kCorner);
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(popup->isActive());
-    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(Sounds(), 1) << "only the open sound";
 }
 
 TEST_F(PopupTest, ABackdropThatIsNotInteractableComesAndGoesButIgnoresTaps) {
