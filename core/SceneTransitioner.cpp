@@ -1,6 +1,7 @@
 #include "core/SceneTransitioner.h"
 
-#include <exception>
+#include <string>
+#include <utility>
 
 #include "campaign/CampaignManager.h"
 #include "core/AudioManager.h"
