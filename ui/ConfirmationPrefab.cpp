@@ -91,8 +91,8 @@ ConfirmationController& BuildConfirmationDialog(SceneObject& canvas) {
     engine::ui::Label* label = nullptr;
 
     SceneObject& title = window.CreateChild("Title");
-    Place(title, {0.5f, 1}, {0, -56}, {440, 64});
-    view.TitleTranslationComponent = &AddText(title, 42, engine::TextAlign::Center, label);
+    Place(title, {0.5f, 1}, {0, -56}, {370, 64});
+    view.TitleTranslationComponent = &AddText(title, 40, engine::TextAlign::Center, label);
     view.TitleLabel = label;
     SceneObject& spacer = window.CreateChild("TitleSpacer");
     Place(spacer, {0.5f, 1}, {0, -98}, {380, 4});
