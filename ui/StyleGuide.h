@@ -70,30 +70,33 @@ class StyleGuide : public ScriptableSingletonManager<StyleGuide> {
     // Registers the instance, then validates every record of the three lists in order.
     void OnEnable() override;
 
-    // The record of `type` in `list`, through `cache`.
+    // The record of `type` in `list`, through `cache` (which holds list positions, -1 for
+    // none, so a list that grows later never leaves a dangling answer).
     template <class Key>
     static const ElementStyle<Key>* Find(const std::vector<ElementStyle<Key>>& list,
-                                         std::map<Key, const ElementStyle<Key>*>& cache, Key type);
+                                         std::map<Key, int>& cache, Key type);
 
   private:
-    std::map<CurrencyType, const dusk::CurrencyStyle*> _currencyStylesCache;
-    std::map<StatType, const dusk::StatStyle*> _statStylesCache;
-    std::map<RaceType, const dusk::RaceStyle*> _raceStylesCache;
+    std::map<CurrencyType, int> _currencyStylesCache;
+    std::map<StatType, int> _statStylesCache;
+    std::map<RaceType, int> _raceStylesCache;
 };
 
 template <class Key>
 const ElementStyle<Key>* StyleGuide::Find(const std::vector<ElementStyle<Key>>& list,
-                                          std::map<Key, const ElementStyle<Key>*>& cache,
-                                          Key type) {
-    if (auto it = cache.find(type); it != cache.end()) return it->second;
-    const ElementStyle<Key>* found = nullptr;
-    for (const auto& style : list)
-        if (style.Type == type) {
-            found = &style;
-            break;
-        }
-    cache.emplace(type, found);
-    return found;
+                                          std::map<Key, int>& cache, Key type) {
+    auto it = cache.find(type);
+    if (it == cache.end()) {
+        int found = -1;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].Type == type) {
+                found = static_cast<int>(i);
+                break;
+            }
+        it = cache.emplace(type, found).first;
+    }
+    if (it->second < 0 || static_cast<size_t>(it->second) >= list.size()) return nullptr;
+    return &list[static_cast<size_t>(it->second)];
 }
 
 }  // namespace dusk

@@ -102,6 +102,7 @@ TEST_F(StyleGuideTest, FirstRecordWinsAndEveryAnswerIsCached) {
     EXPECT_EQ(StyleGuide::StatStyle(StatType::Power), nullptr);
     EXPECT_EQ(StyleGuide::StatColor(StatType::Power), Color::White());
     EXPECT_EQ(StyleGuide::StatIconString(StatType::Power, 150), "");
+    EXPECT_EQ(StyleGuide::StatColorString(StatType::Mana), "0000FFFF");
 }
 
 TEST_F(StyleGuideTest, AutoComponentsApplyTheStyleAtStart) {
