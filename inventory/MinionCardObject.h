@@ -1,9 +1,17 @@
 #pragma once
-// Stand-in for one kind of item definition until the inventory is built.
+// The definition of a minion card: one per minion type, plus the generic card of type None.
+#include "core/GeneratorType.h"
 #include "inventory/ItemObject.h"
 
 namespace dusk {
 
-class MinionCardObject : public ItemObject {};
+class MinionCardObject : public ItemObject {
+  public:
+    dusk::GeneratorType GeneratorType = dusk::GeneratorType::None;
+
+    void OnEnable() override { ItemType = dusk::ItemType::MinionCard; }
+    void BindEntry(const nlohmann::ordered_json& entry) override { BindEntryAs(entry, *this); }
+};
+DUSK_RECORD(MinionCardObject, "MinionCardObject", (ItemObject), (GeneratorType))
 
 }  // namespace dusk
