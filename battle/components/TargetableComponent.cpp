@@ -269,7 +269,7 @@ engine::Routine<> TargetableComponent::SpawnRoutine() {
 
 void TargetableComponent::OnQuit() {
     if (_quitting) return;
-    TargetLookup::Clear();
+    misc::TargetLookup::Clear();
     _quitting = true;
 }
 
@@ -281,15 +281,16 @@ void TargetableComponent::Initialize() {
 void TargetableComponent::Subscribe() {
     switch (selfType) {
         case LookUpType::Minions:
-            TargetLookup::AddMinion(_collider.get(), this);
+            misc::TargetLookup::AddMinion(_collider.get(), this);
             break;
         case LookUpType::Enemies:
-            TargetLookup::AddEnemy(_collider.get(), this);
+            misc::TargetLookup::AddEnemy(_collider.get(), this);
             break;
         default:
             throw std::out_of_range("selfType");
     }
     registered_ = true;
+    registeredId_ = _collider ? _collider->id() : 0;
     if (StatusEffectsComponent* s = StatusEffects.get())
         s->StatModifierChanged.Add(this, &TargetableComponent::OnStatModifierChanged);
 }
@@ -298,9 +299,9 @@ void TargetableComponent::UnSubscribe() {
     if (!registered_ || _quitting) return;
     registered_ = false;
     if (selfType == LookUpType::Minions)
-        TargetLookup::RemoveMinion(_collider.get());
+        misc::TargetLookup::RemoveMinion(registeredId_);
     else
-        TargetLookup::RemoveEnemy(_collider.get());
+        misc::TargetLookup::RemoveEnemy(registeredId_);
     if (StatusEffectsComponent* s = StatusEffects.get())
         s->StatModifierChanged.Remove(this, &TargetableComponent::OnStatModifierChanged);
 }

@@ -102,6 +102,7 @@ class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>, pub
     bool isSpawning_ = true;
     bool isNecromancer_ = false;
     bool registered_ = false;
+    uint64_t registeredId_ = 0;
     engine::Vec3 _cachedPosition{};
     std::vector<std::pair<TargetRef, double>> interceptors_;
     std::vector<std::function<bool()>> interruptOnDeath_;
