@@ -90,6 +90,11 @@ void Build(engine::SceneObject& root, const ProjectileTemplateData& d) {
     collider.isTrigger = true;
     ProjectileController& p = d.burns ? root.AddComponent<FireBallProjectile>()
                                       : root.AddComponent<ProjectileController>();
+    if (!d.sprite.empty()) {
+        auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = d.sprite;
+        p.spriteRenderer = &sprite;
+    }
     p.speed = d.speed;
     p.targetType = hitsMinions ? LookUpType::Minions : LookUpType::Enemies;
     p.layerMask = engine::PhysicsLayers::MaskOf(Layer(hitsMinions ? "minion" : "enemy"));

@@ -28,13 +28,14 @@ DUSK_RECORD(UnitTemplateData, "UnitTemplateData", (),
 struct ProjectileTemplateData {
     std::string name;
     std::string side = "Enemies";  // the side it hits
+    std::string sprite;
     float speed = 6.0f;
     float radius = 0.1f;
     float areaRadius = 0.0f;  // above 0: explodes over this radius
     bool burns = false;       // a fireball
 };
 DUSK_RECORD(ProjectileTemplateData, "ProjectileTemplateData", (),
-            (name, side, speed, radius, areaRadius, burns))
+            (name, side, sprite, speed, radius, areaRadius, burns))
 
 struct BattleTemplates {
     std::vector<UnitTemplateData> units;
