@@ -1,11 +1,132 @@
 #include "battle/flow/BattleManager.h"
 
+#include <stdexcept>
+
+#include "battle/flow/BattleContext.h"
+#include "core/EventManager.h"
+#include "core/SceneTransitioner.h"
 #include "engine/Resources.h"
+#include "inventory/BagObject.h"
+#include "inventory/MinionCardObject.h"
+#include "online/AnalyticsManager.h"
+#include "platform/Json.h"
+#include "ui/ConfirmationController.h"
 
 namespace dusk::battle {
 
+void BattleManager::Bind(std::string_view json) {
+    BattleManagerNames n;
+    platform::json::Read(json, n);
+    if (!n.campaignContext.empty())
+        campaignContext = &engine::Resources::Load<CampaignBattleContextAsset>(n.campaignContext);
+    if (!n.bag.empty()) bag = &engine::Resources::Load<BagObject>(n.bag);
+    if (!n.settings.empty())
+        settings = &engine::Resources::Load<BattleSettingsConfiguration>(n.settings);
+}
+
+BattleManager& BattleManager::Required() {
+    BattleManager* m = Instance();
+    if (!m) throw std::logic_error("no BattleManager asset in Managers");
+    return *m;
+}
+
+CampaignBattleContextAsset* BattleManager::Context() {
+    BattleManager& m = Required();
+    if (!m._context) m._context = m.campaignContext;
+    return m._context;
+}
+
 const BattleSettings& BattleManager::Settings() {
+    if (BattleManager* m = Instance(); m && m->settings) return m->settings->Value();
     return engine::Resources::Load<BattleSettingsConfiguration>(kSettingsAsset).Value();
+}
+
+dusk::MinionFactory& BattleManager::MinionFactory() {
+    CampaignBattleContextAsset* c = Required().campaignContext;
+    if (!c) throw std::logic_error("the BattleManager has no campaign context");
+    return c->MinionFactory();
+}
+
+void BattleManager::EnterCampaign(int selectedStageIndex) {
+    Required().campaignContext->SelectStage(selectedStageIndex);
+    EnterCampaign();
+    EventManager::ON_STAGE_ENTERED(selectedStageIndex);
+}
+
+void BattleManager::EnterCampaign() {
+    BattleManager& m = Required();
+    m.campaignContext->ReloadMinions();
+    m._context = m.campaignContext;
+    LevelStartedAnalytics();
+    SceneTransitioner::LoadScene(2, false);
+}
+
+void BattleManager::EnterCampaign(int selectedStageIndex, const BagObject* teamBag,
+                                  const BagObject* ownedBag, const BagObject* necroBag,
+                                  int sceneIndex) {
+    Required().campaignContext->SelectStage(selectedStageIndex);
+    EnterCampaign(teamBag, ownedBag, necroBag, sceneIndex);
+    EventManager::ON_STAGE_ENTERED(selectedStageIndex);
+}
+
+void BattleManager::EnterCampaign(const BagObject* teamBag, const BagObject* ownedBag,
+                                  const BagObject* necroBag, int sceneIndex) {
+    BattleManager& m = Required();
+    m.campaignContext->ReloadMinions(teamBag, ownedBag, necroBag);
+    m._context = m.campaignContext;
+    SceneTransitioner::LoadScene(sceneIndex, false);
+}
+
+void BattleManager::Victory() { Context()->CompleteStage(Context()->StageIndex()); }
+void BattleManager::TryAgain() { EnterCampaign(); }
+void BattleManager::Next() { EnterCampaign(Context()->StageIndex() + 1); }
+
+void BattleManager::Menu(bool showConfirmation) {
+    if (!showConfirmation) {
+        SceneTransitioner::LoadScene(1, false);
+        return;
+    }
+    static const std::function<void(bool)> answer = [](bool yes) {
+        if (yes) SceneTransitioner::LoadScene(1, false);
+    };
+    ConfirmationController::ShowQuestion({"MainMenu", "ExitToMenu", "Yes", "No", answer, true});
+}
+
+void BattleManager::ReloadMinions(const BagObject* teamBag, const BagObject* ownedBag,
+                                  const BagObject* necroBag) {
+    Context()->ReloadMinions(teamBag, ownedBag, necroBag);
+}
+
+void BattleManager::ReloadMinions() { Context()->ReloadMinions(); }
+
+const std::vector<dusk::Minion>& BattleManager::Minions() { return Context()->Minions(); }
+
+dusk::Minion BattleManager::MinionData(const Item& item) {
+    const BagObject* b = Required().bag;
+    const ItemObject* def = b && b->Database ? b->Database->GetItem(item.Index) : nullptr;
+    auto* card = dynamic_cast<const MinionCardObject*>(def);
+    if (!card) throw std::invalid_argument("the item is not a minion card");
+    return MinionFactory().Unit(MinionDefinition(card->GeneratorType, item.Rank, item.Level));
+}
+
+dusk::Minion BattleManager::MinionData(GeneratorType type, int rank, int level) {
+    return MinionFactory().Unit(MinionDefinition(type, rank, level));
+}
+
+void BattleManager::LevelStartedAnalytics() {
+    auto* c = Context();
+    AnalyticsManager::LevelStarted(c->StageIndex(), c->KingdomIndex(),
+                                   static_cast<int>(c->Difficulty()));
+}
+void BattleManager::VictoryAnalytics() {
+    auto* c = Context();
+    AnalyticsManager::LevelComplete(c->StageIndex(), c->KingdomIndex(),
+                                    static_cast<int>(c->Difficulty()));
+}
+void BattleManager::LoseAnalytics() {
+    auto* c = Context();
+    AnalyticsManager::LevelFail(c->StageIndex(), c->KingdomIndex(),
+                                static_cast<int>(c->Difficulty()));
 }
 
 }  // namespace dusk::battle
