@@ -23,7 +23,8 @@ namespace {
 int Layer(const char* name) { return std::max(0, engine::PhysicsLayers::NameToLayer(name)); }
 
 void Build(engine::SceneObject& root, const UnitTemplateData& d) {
-    const bool minion = d.side == "Minions";
+    const bool necromancer = d.side == "Necromancer";
+    const bool minion = necromancer || d.side == "Minions";
     root.name = d.name;
     root.layer = Layer(minion ? "minion" : "enemy");
     root.AddComponent<engine::Rigidbody>().mass = d.mass;
@@ -73,7 +74,9 @@ void Build(engine::SceneObject& root, const UnitTemplateData& d) {
     attack->targetProvider = &targeting;
     attack->_statusEffects = &effects;
     targeting.SetRange(d.attackRange);
-    if (minion)
+    if (necromancer)
+        root.AddComponent<BattleNecromancerController>();
+    else if (minion)
         root.AddComponent<BattleMinionController>();
     else
         root.AddComponent<BattleEnemyController>();

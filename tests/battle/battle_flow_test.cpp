@@ -8,6 +8,7 @@
 #include "campaign/CampaignManager.h"
 #include "core/EventManager.h"
 #include "core/SceneTransitioner.h"
+#include "engine/Prefabs.h"
 #include "engine/Time.h"
 #include "inventory/BagObject.h"
 #include "inventory/MinionCardObject.h"
@@ -226,6 +227,49 @@ TEST_F(WavesTest, TheProviderUnpausesTheBattle) {
     Frames(1);
     EXPECT_FALSE(context->Paused());
     EXPECT_EQ(engine::Time::scale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+class NecromancerTest : public WavesTest {};
+
+TEST_F(NecromancerTest, DeathWaitsAndHitsAreCredited) {
+    context->ReloadMinions();
+    combat_v2::CombatContextProvider::SetContext(context);
+    engine::Prefabs::Instantiate("battle/Necromancer", {0, 0, 0}, 0);
+    Frames(2);
+    auto* necro = BattleNecromancerController::Instance();
+    ASSERT_NE(necro, nullptr);
+    EXPECT_TRUE(necro->Health()->IsValid());
+    EXPECT_EQ(necro->InitialData()->type, GeneratorType::BattleNecromancer);
+    arena->AddEnemy(EnemyType::Infantry, 0, 8);
+    auto* enemy = engine::Engine::FindObjectsOfType<BattleEnemyController>(false).back();
+    Frames(2);
+    TakeDamageInfo blow(nullptr, 5, 7, true, true);
+    blow.origin = enemy->Health();
+    necro->Health()->TakeDamage(blow);
+    TakeDamageInfo tick(nullptr, 3, StatusEffectType::Burn);
+    necro->Health()->TakeDamage(tick);
+    EXPECT_EQ(necro->LastHit.origin.get(), enemy->Health());
+    EXPECT_EQ(necro->LastHit.type, 7);
+
+    int died = 0;
+    BattleNecromancerController::NecromancerDied.AddLambda([&](auto*) { ++died; });
+    TakeDamageInfo kill(nullptr, 1e9, 0, false, false);
+    necro->Health()->TakeDamage(kill);
+    Frames(5);
+    EXPECT_EQ(died, 1);
+    ASSERT_NE(BattleNecromancerController::Instance(), nullptr);  // not removed
+    necro->Respawn(0.5f, 2.0f);
+    EXPECT_TRUE(necro->Health()->IsValid());
+    EXPECT_DOUBLE_EQ(necro->Health()->Health(), necro->Health()->maxHealth * 0.5);
+    necro->DidntRespawn();
+    Frames(2);
+    EXPECT_EQ(BattleNecromancerController::Instance(), nullptr);
 }
 
 }  // namespace
