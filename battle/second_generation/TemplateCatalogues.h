@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
 #include "core/EnemyType.h"
 #include "core/GeneratorType.h"
+
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "platform/Record.h"
 
@@ -60,5 +64,21 @@ class MinionTemplatesAsset : public engine::ConfigAsset, public IMinionTemplateP
     mutable std::map<GeneratorType, std::string> _lookup;
     mutable bool built_ = false;
 };
+
+// The prefab a catalogue names for a type, or empty with the reason logged ("enemy spawn
+// skipped: ...") when the catalogue, its entry or the prefab is missing.
+template <class Catalogue, class Type>
+std::string TemplatePrefab(const Catalogue* catalogue, Type type, const char* what) {
+    try {
+        if (!catalogue) throw std::invalid_argument("no catalogue");
+        const std::string& name = catalogue->Template(type);
+        if (!engine::Prefabs::Exists(name))
+            throw std::invalid_argument("no prefab named \"" + name + "\"");
+        return name;
+    } catch (const std::exception& e) {
+        engine::Log::Error("{} spawn skipped: {}", what, e.what());
+        return {};
+    }
+}
 
 }  // namespace dusk::combat_v2

@@ -4,6 +4,7 @@
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/PositionProvider.h"
 #include "core/EventManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -13,26 +14,7 @@
 namespace dusk::combat_v2 {
 
 namespace {
-engine::Vec2 InArea(const engine::Collider* area) {
-    if (!area) return {};
-    const auto b = area->bounds();
-    return {engine::Random::Range(b.min.x, b.max.x), engine::Random::Range(b.min.y, b.max.y)};
-}
-
-// The prefab of a catalogue entry, or empty with the reason logged.
-template <class Catalogue, class Type>
-std::string PrefabOf(const Catalogue* catalogue, Type type, const char* what) {
-    try {
-        if (!catalogue) throw std::invalid_argument("no catalogue");
-        const std::string& name = catalogue->Template(type);
-        if (!engine::Prefabs::Exists(name))
-            throw std::invalid_argument("no prefab named \"" + name + "\"");
-        return name;
-    } catch (const std::exception& e) {
-        engine::Log::Error("{} spawn skipped: {}", what, e.what());
-        return {};
-    }
-}
+engine::Vec2 InArea(const engine::Collider* area) { return battle::misc::RandomPointIn(area); }
 }  // namespace
 
 engine::Vec2 EnemySpawner::RandomSpawnPosition() const { return InArea(spawnArea.get()); }
@@ -41,7 +23,7 @@ void EnemySpawner::SpawnEnemy(const Enemy& enemy) { SpawnEnemy(enemy, RandomSpaw
 
 void EnemySpawner::SpawnEnemy(const Enemy& enemy, engine::Vec2 position) {
     auto record = std::make_shared<battle::BattleEnemy>(enemy);
-    const std::string prefab = PrefabOf(_templateProvider, record->type, "enemy");
+    const std::string prefab = TemplatePrefab(_templateProvider, record->type, "enemy");
     if (prefab.empty()) {
         battle::BattleUnitController<battle::BattleEnemy>::Died.Raise(
             nullptr,
@@ -57,7 +39,7 @@ engine::Vec2 MinionSpawner::RandomSpawnPosition() const { return InArea(spawnAre
 
 bool MinionSpawner::SpawnMinion(const Minion& minion, engine::Vec2 position) {
     auto record = std::make_shared<battle::BattleMinion>(minion);
-    const std::string prefab = PrefabOf(_templateProvider, record->type, "minion");
+    const std::string prefab = TemplatePrefab(_templateProvider, record->type, "minion");
     if (prefab.empty()) return true;
     engine::SceneObject& unit =
         engine::Prefabs::Instantiate(prefab, {position.x, position.y, 0}, 0, container.get());

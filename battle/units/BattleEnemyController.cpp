@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleManager.h"
 #include "battle/second_generation/TemplateCatalogues.h"
+#include "battle/units/PositionProvider.h"
 #include "battle/units/UnitCount.h"
 #include "core/EventManager.h"
 #include "engine/Log.h"
@@ -10,19 +11,6 @@
 #include "engine/physics/Collider.h"
 
 namespace dusk::battle {
-
-void BattleEnemyController::OnCreate() {
-    BattleUnitController::OnCreate();
-    if (!abilitySystem) abilitySystem = object().GetComponentInChildren<AbilitySystem>();
-    if (!_statusEffects) _statusEffects = object().GetComponentInChildren<StatusEffectsComponent>();
-}
-
-void BattleEnemyController::StartUnit() {
-    if (!_data) return;
-    BattleUnitController::StartUnit();
-    if (AbilitySystem* a = abilitySystem.get()) a->Control(_data, health.get());
-    if (StatusEffectsComponent* s = _statusEffects.get()) s->Control(_data, health.get());
-}
 
 void BattleEnemyController::OnEnable() {
     BattleUnitController::OnEnable();
@@ -39,12 +27,6 @@ void BattleEnemyController::OnDisable() {
     counted_ = false;
     if (TargetableComponent* h = health.get())
         h->OnTakeDamage().Remove(this, &BattleEnemyController::OnTakeDamage);
-}
-
-bool BattleEnemyController::ShouldStand() const {
-    if (BattleUnitController::ShouldStand()) return true;
-    const AbilitySystem* a = abilitySystem.get();
-    return a && (a->InRange() || a->IsChanneling());
 }
 
 void BattleEnemyController::OnTakeDamage(ITargetable* /*sender*/, const TakeDamageInfo& e) {
@@ -64,24 +46,15 @@ void BattleEnemyController::SetLootableEnemyVisuals(bool lootable, int32_t rarit
 void EnemySpawnController::OnEnable() { enemyCap = BattleManager::Settings().EnemySpawnCap; }
 
 engine::Vec2 EnemySpawnController::RandomSpawnPosition() const {
-    const engine::Collider* area = spawnArea.get();
-    if (!area) return {};
-    const auto b = area->bounds();
-    return {engine::Random::Range(b.min.x, b.max.x), engine::Random::Range(b.min.y, b.max.y)};
+    return misc::RandomPointIn(spawnArea.get());
 }
 
 bool EnemySpawnController::Spawn(std::shared_ptr<BattleEnemy> record, engine::Vec2 position,
                                  bool lootable, int32_t rarity) {
     if (EnemyCount::Total() >= enemyCap) return false;
-    std::string prefab;
-    try {
-        if (!_templateProvider) throw std::invalid_argument("the spawner has no enemy catalogue");
-        prefab = _templateProvider->Template(record->type);
-        if (!engine::Prefabs::Exists(prefab))
-            throw std::invalid_argument("no prefab named \"" + prefab + "\"");
-    } catch (const std::exception& e) {
+    const std::string prefab = combat_v2::TemplatePrefab(_templateProvider, record->type, "enemy");
+    if (prefab.empty()) {
         // Counted as spawned and dead at once, so the wave that asked does not wait for it.
-        engine::Log::Error("enemy spawn skipped: {}", e.what());
         using Controller = BattleUnitController<BattleEnemy>;
         Controller::Died.Raise(nullptr,
                                UnitDeathArgs<BattleEnemy>(record, {position.x, position.y, 0}));

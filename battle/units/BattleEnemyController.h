@@ -2,7 +2,6 @@
 // The opposing side's units and their spawner, which refuses to spawn at the live-enemy cap.
 #include <string>
 
-#include "abilities/framework/AbilitySystem.h"
 #include "battle/units/BattleUnitController.h"
 #include "engine/Math.h"
 
@@ -12,27 +11,20 @@ class EnemyTemplatesAsset;
 
 namespace dusk::battle {
 
-class BattleEnemyController : public BattleUnitController<BattleEnemy> {
+class BattleEnemyController : public AbilityUnitController<BattleEnemy> {
   public:
-    engine::Ref<AbilitySystem> abilitySystem;
-    engine::Ref<StatusEffectsComponent> _statusEffects;
     bool isLootableEnemy = false;
     int32_t lootableEnemyRarity = 0;
 
     // The damage of every hit any enemy takes; the sender is that enemy's controller.
     static inline engine::StaticEvent<BattleEnemyController*, double> TakeDamage;
 
-    AbilitySystem* GetAbilitySystem() const { return abilitySystem.get(); }
-    StatusEffectsComponent* StatusEffects() const { return _statusEffects.get(); }
     void SetLootableEnemyVisuals(bool lootable, int32_t rarity);
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
   protected:
-    void StartUnit() override;
-    bool ShouldStand() const override;
     void OnDeath() override;
 
   private:

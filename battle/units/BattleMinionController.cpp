@@ -10,19 +10,6 @@
 
 namespace dusk::battle {
 
-void BattleMinionController::OnCreate() {
-    BattleUnitController::OnCreate();
-    if (!abilitySystem) abilitySystem = object().GetComponentInChildren<AbilitySystem>();
-    if (!_statusEffects) _statusEffects = object().GetComponentInChildren<StatusEffectsComponent>();
-}
-
-void BattleMinionController::StartUnit() {
-    if (!_data) return;
-    BattleUnitController::StartUnit();
-    if (AbilitySystem* a = abilitySystem.get()) a->Control(_data, health.get());
-    if (StatusEffectsComponent* s = _statusEffects.get()) s->Control(_data, health.get());
-}
-
 void BattleMinionController::OnEnable() {
     BattleUnitController::OnEnable();
     // Counted under the record held now; the same type leaves the count again.
@@ -33,12 +20,6 @@ void BattleMinionController::OnEnable() {
 void BattleMinionController::OnDisable() {
     BattleUnitController::OnDisable();
     MinionCount::Remove(countedType_);
-}
-
-bool BattleMinionController::ShouldStand() const {
-    if (BattleUnitController::ShouldStand()) return true;
-    const AbilitySystem* a = abilitySystem.get();
-    return a && (a->InRange() || a->IsChanneling());
 }
 
 void BattleMinionController::OnDeath() { MinionDeath(); }

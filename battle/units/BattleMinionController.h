@@ -3,7 +3,6 @@
 // start and whose death waits for the respawn decision.
 #include <functional>
 
-#include "abilities/framework/AbilitySystem.h"
 #include "battle/units/BattleUnitController.h"
 #include "engine/Math.h"
 
@@ -13,21 +12,12 @@ class SpriteRenderer;
 
 namespace dusk::battle {
 
-class BattleMinionController : public BattleUnitController<BattleMinion> {
+class BattleMinionController : public AbilityUnitController<BattleMinion> {
   public:
-    engine::Ref<AbilitySystem> abilitySystem;
-    engine::Ref<StatusEffectsComponent> _statusEffects;
-
-    AbilitySystem* GetAbilitySystem() const { return abilitySystem.get(); }
-    StatusEffectsComponent* StatusEffects() const { return _statusEffects.get(); }
-
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
   protected:
-    void StartUnit() override;
-    bool ShouldStand() const override;
     void OnDeath() override;
     // The minion kind's own death: the game-wide event, then the unit controller's.
     void MinionDeath();

@@ -6,6 +6,7 @@
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/PositionProvider.h"
 #include "core/EventManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -15,24 +16,13 @@
 namespace dusk::battle {
 
 engine::Vec2 MinionSpawnController::RandomSpawnPosition() const {
-    const engine::Collider* area = spawnArea.get();
-    if (!area) return {};
-    const auto b = area->bounds();
-    return {engine::Random::Range(b.min.x, b.max.x), engine::Random::Range(b.min.y, b.max.y)};
+    return misc::RandomPointIn(spawnArea.get());
 }
 
 bool MinionSpawnController::SpawnMinion(const Minion& minion, engine::Vec2 position) {
     auto record = std::make_shared<BattleMinion>(minion);
-    std::string prefab;
-    try {
-        if (!_templateProvider) throw std::invalid_argument("the spawner has no minion catalogue");
-        prefab = _templateProvider->Template(record->type);
-        if (!engine::Prefabs::Exists(prefab))
-            throw std::invalid_argument("no prefab named \"" + prefab + "\"");
-    } catch (const std::exception& e) {
-        engine::Log::Error("minion spawn skipped: {}", e.what());
-        return false;
-    }
+    const std::string prefab = combat_v2::TemplatePrefab(_templateProvider, record->type, "minion");
+    if (prefab.empty()) return false;
     const int count =
         record->type == GeneratorType::Bat ? BattleManager::Settings().BatSpawnCount : 1;
     for (int i = 0; i < count; ++i) {

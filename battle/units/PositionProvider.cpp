@@ -35,6 +35,12 @@ engine::SceneObject* PositionProvider::ParticlesContainer() {
     return ContainerOf(&PositionProvider::particlesContainer);
 }
 
+engine::Vec2 RandomPointIn(const engine::Collider* area) {
+    if (!area) return {};
+    const auto b = area->bounds();
+    return {engine::Random::Range(b.min.x, b.max.x), engine::Random::Range(b.min.y, b.max.y)};
+}
+
 engine::Vec2 PositionProvider::SpawnPosition(SpawnType type) const {
     const engine::Collider* area = nullptr;
     switch (type) {
@@ -47,9 +53,7 @@ engine::Vec2 PositionProvider::SpawnPosition(SpawnType type) const {
         default:
             throw std::out_of_range("type");
     }
-    if (!area) return {};
-    const auto b = area->bounds();
-    return {engine::Random::Range(b.min.x, b.max.x), engine::Random::Range(b.min.y, b.max.y)};
+    return RandomPointIn(area);
 }
 
 int OutOfMapComponent::Offset() {

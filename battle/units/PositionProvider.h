@@ -21,6 +21,9 @@ namespace dusk::battle::misc {
 
 enum class SpawnType : int32_t { Minion = 0, Enemy = 1 };
 
+// A uniform point of an area's bounds; the origin without an area.
+engine::Vec2 RandomPointIn(const engine::Collider* area);
+
 class PositionProvider : public engine::Behaviour {
   public:
     engine::Ref<engine::SceneObject> backgroundContainer, particlesContainer, enemyContainer,
