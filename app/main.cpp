@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/input/InputScript.h"
+#include "platform/app/Links.h"
 
 using namespace dusk::engine;
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
     Engine& engine = Engine::Get();
     Audio::UseDevice(!options.headless);
+    dusk::platform::Links::EnableOpener(!options.headless);  // headless runs only record links
     DebugConsole::Install();
     dusk::RegisterGame();
     Scenes::Load(dusk::kBootScene);

@@ -1,6 +1,8 @@
 #include "core/Game.h"
 
 #include "engine/Behaviour.h"
+#include "engine/Resources.h"
+#include "platform/prefabs/PrefabFiles.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -80,6 +82,8 @@ void BuildBootScreen(engine::Scene& scene) {
 }  // namespace
 
 void RegisterGame() {
+    // Unit, projectile and effect templates are data; a broken file is logged and skipped.
+    platform::LoadPrefabFolder(engine::Resources::Root() / "prefabs");
     engine::Scenes::Register(kBootScene, "Boot", [](engine::Scene& scene) {
         scene.CreateObject("Boot").AddComponent<BootPlaceholder>();
         BuildBootScreen(scene);

@@ -1,7 +1,7 @@
 #include "engine/Application.h"
 
 #ifndef DUSK_VERSION
-#define DUSK_VERSION "0.1.0"
+#define DUSK_VERSION "0.1"
 #endif
 
 namespace dusk::engine {

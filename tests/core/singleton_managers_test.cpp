@@ -2,14 +2,10 @@
 // loaded, null when the asset is missing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
-#include <string>
 
 #include "core/ScriptableSingletonManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/core/AssetFolderTest.h"
 
 namespace dusk {
 namespace {
@@ -24,24 +20,12 @@ class PresentManager : public ScriptableSingletonManager<PresentManager> {
 };
 class AbsentManager : public ScriptableSingletonManager<AbsentManager> {};
 
-class SingletonManagers : public test::EngineTest {
+class SingletonManagers : public test::AssetFolderTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        // One folder per process: ctest runs the cases of this suite side by side.
-        dir = std::filesystem::temp_directory_path() /
-              ("dusk_ssm_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir / "Managers");
+        AssetFolderTest::SetUp();
         std::ofstream(dir / "Managers" / "PresentManager.json") << "{}";
-        oldRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(dir);
     }
-    void TearDown() override {
-        engine::Resources::SetRoot(oldRoot);
-        std::filesystem::remove_all(dir);
-        EngineTest::TearDown();
-    }
-    std::filesystem::path dir, oldRoot;
 };
 
 TEST_F(SingletonManagers, InstanceLoadsTheAssetOnFirstUse) {

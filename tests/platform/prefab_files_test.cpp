@@ -1,0 +1,322 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Prefabs.h"
+#include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/fx/Material.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/fx/TrailRenderer.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "platform/Json.h"
+#include "platform/Record.h"
+#include "platform/prefabs/ComponentDescription.h"
+#include "platform/prefabs/EngineComponents.h"
+#include "platform/prefabs/PrefabFiles.h"
+#include "platform/prefabs/PrefabRef.h"
+#include "tests/support/EngineTest.h"
+
+namespace dusk::prefab_test {
+
+using engine::Ref;
+using engine::SceneObject;
+using ::testing::HasSubstr;
+
+enum class FireMode : int32_t { Single, Burst };
+DUSK_ENUM(FireMode, "Dusk.Tests.FireMode", Single, Burst)
+
+// A record inside a component that holds a reference of its own.
+struct Aim {
+    Ref<SceneObject> target;
+    float spread = 0;
+};
+BOOST_DESCRIBE_STRUCT(Aim, (), (target, spread))
+
+// A component with one field of every kind a file can set, and a record of what its hooks saw.
+class Launcher : public engine::Behaviour {
+  public:
+    float speed = 1;
+    int shots = 1;
+    std::string label = "none";
+    FireMode mode = FireMode::Single;
+    engine::Vec2 spread;
+    engine::Vec3 muzzleOffset{0, 0, 7};
+    engine::Color tint;
+    Ref<SceneObject> muzzle;
+    Ref<engine::CircleCollider> hitArea;
+    Ref<engine::SpriteRenderer> body;
+    std::vector<Ref<engine::SpriteRenderer>> sprites;
+    Ref<engine::Material> material;
+    platform::PrefabRef impact;
+    std::vector<float> delays;
+    Aim aim;
+
+    float speedAtCreate = -1;
+    bool muzzleAtCreate = false;
+    int starts = 0;
+    void OnCreate() override {
+        speedAtCreate = speed;
+        muzzleAtCreate = static_cast<bool>(muzzle);
+    }
+    void OnStart() override { ++starts; }
+};
+DUSK_COMPONENT(Launcher, (),
+               (speed, shots, label, mode, spread, muzzleOffset, tint, muzzle, hitArea, body,
+                sprites, material, impact, delays, aim))
+
+const std::string kFixtures = std::string(DUSK_FIXTURES_DIR) + "/prefabs";
+
+class PrefabFiles : public test::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        oldRoot_ = engine::Resources::Root();
+        engine::Resources::SetRoot(kFixtures + "/assets");
+        platform::RegisterComponentType<Launcher>("Launcher");
+        LoadEmptyScene();
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(oldRoot_);
+        EngineTest::TearDown();
+    }
+    static platform::PrefabLoadResult LoadGood() {
+        auto result = platform::LoadPrefabFolder(kFixtures + "/good");
+        EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.errors[0].message);
+        return result;
+    }
+    std::filesystem::path oldRoot_;
+};
+
+TEST_F(PrefabFiles, TemplateBuildsItsTreeSetsFieldsAndRunsHooks) {
+    auto result = LoadGood();
+    EXPECT_THAT(result.registered, ::testing::ElementsAre("Turret", "effects/Spark"));
+    ASSERT_TRUE(engine::Prefabs::Exists("Turret"));
+
+    SceneObject& turret = engine::Prefabs::Instantiate("Turret", engine::Vec3{5, 6, 0}, 0);
+    EXPECT_EQ(turret.name, "Turret");
+    EXPECT_EQ(turret.tag, "Enemy");
+    EXPECT_EQ(turret.layer, 8);
+    EXPECT_EQ(turret.transform().position(), (engine::Vec3{5, 6, 0}));
+    EXPECT_EQ(turret.transform().localScale, (engine::Vec3{2, 2, 1}));
+    ASSERT_EQ(turret.childCount(), 3u);
+    SceneObject* body = turret.Find("Body");
+    SceneObject* barrel = turret.Find("Barrel");
+    SceneObject* muzzle = turret.Find("Barrel/Muzzle");
+    ASSERT_TRUE(body && barrel && muzzle);
+    EXPECT_EQ(barrel->transform().localRotation, 90);
+    EXPECT_EQ(muzzle->transform().localPosition, (engine::Vec3{0, 0.6f, 0}));
+    EXPECT_FALSE(turret.Find("Shield")->activeSelf());
+
+    auto* rb = turret.GetComponent<engine::Rigidbody>();
+    ASSERT_NE(rb, nullptr);
+    EXPECT_EQ(rb->mass, 3);
+    EXPECT_FALSE(rb->simulated);
+    auto* collider = turret.GetComponent<engine::CircleCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FLOAT_EQ(collider->radius, 0.4f);  // matched "Radius" regardless of case
+    EXPECT_TRUE(collider->isTrigger);
+    EXPECT_EQ(collider->offset, (engine::Vec2{0, 0.1f}));
+
+    auto* l = turret.GetComponent<Launcher>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->speed, 6.5f);
+    EXPECT_EQ(l->shots, 3);
+    EXPECT_EQ(l->label, "bolt");
+    EXPECT_EQ(l->mode, FireMode::Burst);
+    EXPECT_EQ(l->spread, (engine::Vec2{0.1f, 0.2f}));
+    EXPECT_EQ(l->muzzleOffset, (engine::Vec3{0, 0.5f, 7}));  // absent parts keep their value
+    EXPECT_EQ(l->tint, (engine::Color{0.5f, 1, 1, 0.25f}));
+    EXPECT_EQ(l->delays, (std::vector<float>{0.1f, 0.2f}));
+
+    // In-tree references point into this instance.
+    EXPECT_EQ(l->muzzle.get(), muzzle);
+    EXPECT_EQ(l->hitArea.get(), collider);
+    auto* bodySprite = body->GetComponent<engine::SpriteRenderer>();
+    auto* barrelSprite = barrel->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(l->body.get(), bodySprite);
+    ASSERT_EQ(l->sprites.size(), 2u);
+    EXPECT_EQ(l->sprites[0].get(), bodySprite);
+    EXPECT_EQ(l->sprites[1].get(), barrelSprite);
+    EXPECT_EQ(l->aim.target.get(), barrel);
+    EXPECT_EQ(l->aim.spread, 3);
+
+    // Asset references are the loaded assets.
+    auto& glow = engine::Resources::Load<engine::Material>("materials/Glow");
+    EXPECT_EQ(l->material.get(), &glow);
+    EXPECT_EQ(glow.GetFloat("_Opacity"), 0.5f);
+    EXPECT_EQ(bodySprite->material.get(), &glow);
+    EXPECT_EQ(bodySprite->sortingOrder, 2);
+    auto* animator = body->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator && animator->controller);
+    EXPECT_EQ(animator->controller->states.size(), 2u);
+
+    // Hooks: creation saw the fields and references; start follows on the first frame; the
+    // disabled renderer and the inactive object's behaviour stay out.
+    EXPECT_EQ(l->speedAtCreate, 6.5f);
+    EXPECT_TRUE(l->muzzleAtCreate);
+    EXPECT_FALSE(barrelSprite->enabled());
+    EXPECT_TRUE(bodySprite->isActiveAndEnabled());
+    auto* shield = turret.Find("Shield")->GetComponent<Launcher>();
+    EXPECT_EQ(shield->speed, 2);
+    EXPECT_FALSE(shield->created());
+    RunFrames(1);
+    EXPECT_EQ(l->starts, 1);
+    EXPECT_EQ(animator->GetCurrentStateInfo().name(), "Idle");
+
+    // The prefab reference instantiates the other file's prefab.
+    EXPECT_EQ(l->impact.prefab, "effects/Spark");
+    SceneObject& spark = l->impact.Instantiate(muzzle->transform().position(), 0);
+    EXPECT_EQ(spark.name, "Spark");
+    auto* particles = spark.GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->looping);
+    EXPECT_EQ(particles->startColor, (engine::Color{1, 0.8f, 0.2f, 1}));
+    EXPECT_TRUE(particles->isPlaying());
+}
+
+TEST_F(PrefabFiles, EachInstanceIsAnIndependentTree) {
+    LoadGood();
+    SceneObject& a = engine::Prefabs::Instantiate("Turret");
+    SceneObject& b = engine::Prefabs::Instantiate("Turret");
+    auto* la = a.GetComponent<Launcher>();
+    auto* lb = b.GetComponent<Launcher>();
+    ASSERT_TRUE(la && lb);
+    EXPECT_EQ(la->muzzle.get(), a.Find("Barrel/Muzzle"));
+    EXPECT_EQ(lb->muzzle.get(), b.Find("Barrel/Muzzle"));
+    EXPECT_EQ(lb->sprites[1].get(), b.Find("Barrel")->GetComponent<engine::SpriteRenderer>());
+
+    la->speed = 1;
+    la->sprites.clear();
+    a.Find("Body")->GetComponent<engine::SpriteRenderer>()->sprite = "changed";
+    EXPECT_EQ(lb->speed, 6.5f);
+    EXPECT_EQ(lb->sprites.size(), 2u);
+    EXPECT_EQ(lb->body->sprite, "turret");
+
+    Ref<Launcher> gone(la);
+    engine::Engine::Destroy(a);
+    RunFrames(1);
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(lb->muzzle);
+    EXPECT_TRUE(lb->hitArea);
+    EXPECT_EQ(lb->starts, 1);
+}
+
+struct BadFile {
+    const char* file;
+    const char* place;
+    const char* message;
+};
+
+TEST_F(PrefabFiles, EveryFaultNamesFileAndPlaceAndRegistersNothingOfThatFile) {
+    const BadFile cases[] = {
+        {"malformed.json", "", "malformed text at byte"},
+        {"not_object.json", "", "holds one object"},
+        {"unknown_type.json", "object \"Body\", components[1]",
+         "unknown component type \"Flamethrower\""},
+        {"wrong_field_type.json", "object \"Body\", components[0] (Launcher).tint.r",
+         "expected a number, found a string"},
+        {"missing_ref.json", "root object, components[0] (Launcher).muzzle",
+         "no object at \"Barrel/Muzzle\""},
+        {"ref_missing_component.json", "root object, components[0] (Launcher).hitArea",
+         "object \"Body\" has no CircleCollider"},
+        {"ref_wrong_kind.json", "root object, components[0] (Launcher).sprites[1]",
+         "expected an object reference {\"ref\": path}, found an object"},
+        {"missing_asset.json", "root object, components[0] (Launcher).material",
+         "no asset named \"materials/Nope\""},
+        {"missing_prefab.json", "root object, components[0] (Launcher).impact",
+         "no prefab named \"effects/Nope\""},
+        // It names a file that failed, so it fails too.
+        {"needs_bad.json", "root object, components[0] (Launcher).impact",
+         "no prefab named \"unknown_type\""},
+        {"unknown_layer.json", "root object, layer", "unknown layer \"Flying\""},
+        {"unnamed_child.json", "root object, children[1]", "a child needs a \"name\""},
+        {"not_disableable.json", "root object, components[0] (SpriteLibrary)",
+         "cannot be disabled"},
+    };
+    auto result = platform::LoadPrefabFolder(kFixtures + "/bad");
+    EXPECT_THAT(result.registered, ::testing::ElementsAre("fine"));
+    EXPECT_EQ(result.errors.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<const platform::PrefabLoadError*> found;
+        for (const auto& e : result.errors)
+            if (e.file.filename() == c.file) found.push_back(&e);
+        ASSERT_EQ(found.size(), 1u);
+        const std::string& m = found[0]->message;
+        EXPECT_THAT(m, HasSubstr(std::string("bad/") + c.file + ": " + c.place));
+        EXPECT_THAT(m, HasSubstr(c.message));
+        std::string name = std::filesystem::path(c.file).stem().string();
+        EXPECT_FALSE(engine::Prefabs::Exists(name));
+    }
+    // Every fault went to the log as well.
+    auto logs = LogTexts();
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& t) { return t.starts_with("prefabs: "); }),
+              std::ssize(cases));
+}
+
+TEST_F(PrefabFiles, AMissingFolderIsAnErrorNotACrash) {
+    auto result = platform::LoadPrefabFolder(kFixtures + "/nowhere");
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_THAT(result.errors[0].message, HasSubstr("nowhere: no such folder"));
+    EXPECT_TRUE(result.registered.empty());
+}
+
+TEST_F(PrefabFiles, ATypeNameBelongsToOneType) {
+    EXPECT_NO_THROW(platform::RegisterComponentType<Launcher>("Launcher"));
+    EXPECT_THROW(platform::RegisterComponentType<engine::Rigidbody>("Launcher"), std::logic_error);
+    EXPECT_TRUE(platform::IsComponentTypeRegistered("Launcher"));
+    EXPECT_FALSE(platform::IsComponentTypeRegistered("launcher"));
+}
+
+// Configuration records name prefabs in the same form as prefab files do.
+struct Catalogue {
+    std::vector<platform::PrefabRef> templates;
+};
+DUSK_RECORD(Catalogue, "Dusk.Tests.Catalogue", (), (templates))
+
+TEST(PrefabRefRecord, ReadsFromRecordJson) {
+    Catalogue c;
+    platform::json::Read(R"({"templates": [{"prefab": "effects/Spark"}, null]})", c);
+    ASSERT_EQ(c.templates.size(), 2u);
+    EXPECT_EQ(c.templates[0].prefab, "effects/Spark");
+    EXPECT_FALSE(c.templates[1]);
+}
+
+// The game's own templates load and build.
+class ShippedPrefabs : public test::EngineTest {};
+
+TEST_F(ShippedPrefabs, ProjectileAndHitEffectLoadAndRun) {
+    LoadEmptyScene();
+    auto result = platform::LoadPrefabFolder(engine::Resources::Root() / "prefabs");
+    ASSERT_TRUE(result.ok()) << result.errors[0].message;
+    for (const char* name : {"projectiles/Arrow", "effects/HitSpark"})
+        EXPECT_TRUE(engine::Prefabs::Exists(name)) << name;
+
+    SceneObject& arrow =
+        engine::Prefabs::Instantiate("projectiles/Arrow", engine::Vec3{0, 0, 0}, 0);
+    auto* rb = arrow.GetComponent<engine::Rigidbody>();
+    ASSERT_NE(rb, nullptr);
+    rb->velocity = {0, 5};
+    auto* trail = arrow.GetComponentInChildren<engine::TrailRenderer>();
+    ASSERT_NE(trail, nullptr);
+    SceneObject& spark = engine::Prefabs::Instantiate("effects/HitSpark", engine::Vec3{1, 1, 0}, 0);
+    auto* particles = spark.GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    RunFrames(6);
+    EXPECT_GT(particles->particleCount(), 0);
+    RunFrames(54);
+    EXPECT_GT(arrow.transform().position().y, 4.0f);
+    EXPECT_GT(trail->positionCount(), 1);
+    EXPECT_FALSE(particles->isPlaying());  // a one-shot burst, over within the second
+}
+
+}  // namespace dusk::prefab_test

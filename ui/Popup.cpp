@@ -1,0 +1,56 @@
+#include "ui/Popup.h"
+
+#include "core/AudioManager.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "ui/Background.h"
+
+namespace dusk {
+
+void Popup::Show() { object().SetActive(true); }
+
+void Popup::Hide() { object().SetActive(false); }
+
+void Popup::Toggle() {
+    if (!isActive())
+        Show();
+    else
+        Hide();
+}
+
+void Popup::ScaleDown() {
+    engine::Tweens::ScaleTo(object(), initScale, TweenTime)
+        .SetEase(TweenEaseTypeDown)
+        .SetUnscaled();
+}
+
+void Popup::OnCreate() {
+    Behaviour::OnCreate();
+    initScale = transform().localScale;
+    background = GetComponent<Background>();
+}
+
+void Popup::OnDisable() {
+    Behaviour::OnDisable();
+    if (engine::Tweens::IsTweening(object())) {
+        engine::Tweens::CancelAll(object());
+        transform().localScale = initScale;
+    }
+    // A scene that unloads takes its open popups with it: that is no closing to be heard.
+    AudioManager* audio = AudioManager::Instance();
+    if (audio && !engine::Engine::TearingDown()) audio->PlayDisablePopupSFX();
+}
+
+void Popup::OnEnable() {
+    Behaviour::OnEnable();
+    engine::Tweens::ScaleTo(object(), TweenScale, TweenTime)
+        .SetEase(TweenEaseTypeUp)
+        .SetUnscaled()
+        .OnComplete([self = engine::Ref<Popup>(this)] {
+            if (Popup* p = self.get()) p->ScaleDown();
+        });
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEnablePopupSFX();
+}
+
+}  // namespace dusk
