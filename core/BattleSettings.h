@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ConfigRecordAsset.h"
+#include "core/CheckedRemoteReferenceData.h"
 #include "platform/Record.h"
 
 namespace dusk {
@@ -37,7 +37,7 @@ DUSK_RECORD(BattleSettings, "Quillmoss.BattleSettings", (),
 // Values that divide by zero or count below zero are refused when they arrive.
 std::string ValidationError(const BattleSettings& s);
 
-class BattleSettingsConfiguration : public ConfigRecordAsset<BattleSettings> {
+class BattleSettingsConfiguration : public CheckedRemoteReferenceData<BattleSettings> {
   public:
     static constexpr const char* kRemoteKey = "battle_settings";
 };

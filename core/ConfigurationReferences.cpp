@@ -23,8 +23,9 @@ std::string ValidationError(const CampaignReinforcements& r) {
 }
 
 const ReliquaryBoostConfig& ReliquaryBoostConfigReference::Config() const {
-    if (!data.bosterWithCharges) throw std::logic_error("the reliquary boost has no config");
-    return *data.bosterWithCharges;
+    const ReliquaryBoostConfigWrapper& inUse = Value();
+    if (!inUse.bosterWithCharges) throw std::logic_error("the reliquary boost has no config");
+    return *inUse.bosterWithCharges;
 }
 
 }  // namespace dusk

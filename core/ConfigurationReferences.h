@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ConfigRecordAsset.h"
+#include "core/CheckedRemoteReferenceData.h"
 #include "core/RewardConfig.h"
 #include "economy/ReliquaryBoostConfig.h"
 
@@ -94,12 +94,13 @@ struct ReliquaryBoostConfigWrapper {
 };
 DUSK_RECORD(ReliquaryBoostConfigWrapper, "ReliquaryBoostConfigWrapper", (), (bosterWithCharges))
 
-class CatalogConfiguration : public ConfigRecordAsset<CatalogReference> {};
-class KingdomsConfiguration : public ConfigRecordAsset<CampaignKingdoms> {};
-class LimitedPurchaseConfiguration : public ConfigRecordAsset<LimitedPurchaseReference> {};
-class LootableEnemiesConfiguration : public ConfigRecordAsset<LootableEnemiesReference> {};
-class ReinforcementsConfiguration : public ConfigRecordAsset<CampaignReinforcements> {};
-class ReliquaryBoostConfigReference : public ConfigRecordAsset<ReliquaryBoostConfigWrapper> {
+class CatalogConfiguration : public CheckedRemoteReferenceData<CatalogReference> {};
+class KingdomsConfiguration : public CheckedRemoteReferenceData<CampaignKingdoms> {};
+class LimitedPurchaseConfiguration : public CheckedRemoteReferenceData<LimitedPurchaseReference> {};
+class LootableEnemiesConfiguration : public CheckedRemoteReferenceData<LootableEnemiesReference> {};
+class ReinforcementsConfiguration : public CheckedRemoteReferenceData<CampaignReinforcements> {};
+class ReliquaryBoostConfigReference
+    : public CheckedRemoteReferenceData<ReliquaryBoostConfigWrapper> {
   public:
     // The wrapper's boost; throws std::logic_error when the wrapper holds none.
     const ReliquaryBoostConfig& Config() const;

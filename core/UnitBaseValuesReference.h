@@ -6,7 +6,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
-#include "core/ConfigRecordAsset.h"
+#include "core/ReferenceData.h"
 #include "core/UnitBaseValues.h"
 
 namespace dusk {
@@ -22,8 +22,13 @@ std::vector<E> EnumMembersAscending() {
 }
 
 template <class TType, class TBase>
-class UnitBaseValuesReference : public ConfigRecordAsset<UnitBaseValues<TType, TBase>> {
+class UnitBaseValuesReference : public ReferenceData<UnitBaseValues<TType, TBase>> {
   public:
+    // The lookup is built once the asset is loaded.
+    void Bind(std::string_view json) override {
+        ReferenceData<UnitBaseValues<TType, TBase>>::Bind(json);
+        this->data.OnAfterDeserialize();
+    }
     const std::vector<TBase>& Values() const { return this->data.values; }
     const TBase* UnitBase(TType type) const { return this->data.UnitBase(type); }
     bool TypeExists(TType type) const {

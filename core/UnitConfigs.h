@@ -68,7 +68,7 @@ constexpr platform::RecordName dusk_record_name(platform::RecordTag<UnitConfigs<
     return {"UnitConfigs", platform::kGameLibrary, false};
 }
 
-// A collection is refused when one of its records would be (see ConfigRecordAsset).
+// A collection is refused when one of its records would be (see CheckedRemoteReferenceData).
 template <class TType, class TClass>
 std::string ValidationError(const UnitConfigs<TType, TClass>& configs) {
     if constexpr (requires(const TClass& c) { ValidationError(c); }) {

@@ -9,12 +9,13 @@
 #include "battle/flow/MinionConfigurationManager.h"
 #include "battle/flow/RankModifiers.h"
 #include "battle/flow/Wave.h"
+#include "core/CheckedRemoteReferenceData.h"
 #include "core/UnitBaseValuesReference.h"
 #include "core/UnitConfigsReference.h"
 
 namespace dusk {
 
-class RankModifiersReference : public ConfigRecordAsset<RankModifiers> {};
+class RankModifiersReference : public CheckedRemoteReferenceData<RankModifiers> {};
 
 class EnemyBaseValuesReference : public UnitBaseValuesReference<EnemyType, EnemyBase> {
   public:

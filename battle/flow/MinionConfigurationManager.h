@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "battle/flow/MinionBase.h"
-#include "core/ConfigRecordAsset.h"
+#include "core/CheckedRemoteReferenceData.h"
 #include "core/IUnitConfigProvider.h"
 #include "core/ScriptableSingletonManager.h"
 
 namespace dusk {
 
-class MinionConfigReference : public ConfigRecordAsset<MinionConfig> {};
+class MinionConfigReference : public CheckedRemoteReferenceData<MinionConfig> {};
 
 // The manager's JSON: its editor folder and the names of its config assets.
 struct MinionConfigurationNames {

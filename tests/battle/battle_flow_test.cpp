@@ -132,7 +132,7 @@ TEST_F(BattleFlowTest, ChangingTheTeamBagRebuildsTheTeam) {
 TEST_F(BattleFlowTest, BrokenRemoteSettingsKeepThePreviousValues) {
     auto* settings = BattleManager::Instance()->settings;
     ASSERT_NE(settings, nullptr);
-    const_cast<BattleSettingsConfiguration*>(settings)->Apply(R"({"MaxEnergy": 0})");
+    const_cast<BattleSettingsConfiguration*>(settings)->ApplyRemote(R"({"MaxEnergy": 0})");
     EXPECT_EQ(BattleManager::Settings().MaxEnergy, 10);
 }
 

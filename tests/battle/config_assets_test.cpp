@@ -15,7 +15,7 @@ using ConfigAssetTest = EngineTest;
 
 TEST_F(ConfigAssetTest, MissingKeysGiveTheDefaults) {
     BattleSettingsConfiguration asset;
-    ASSERT_TRUE(asset.Apply("{}"));
+    ASSERT_TRUE(asset.ApplyRemote("{}"));
     const BattleSettings& s = asset.Value();
     EXPECT_EQ(s.EnemySpawnCap, 25);
     EXPECT_FLOAT_EQ(s.BaseCritChance, 0.05f);
@@ -32,7 +32,7 @@ TEST_F(ConfigAssetTest, MissingKeysGiveTheDefaults) {
 
 TEST_F(ConfigAssetTest, KeysMatchExactlyThenRegardlessOfCase) {
     BattleSettingsConfiguration asset;
-    ASSERT_TRUE(asset.Apply(R"({"enemySpawnCap": 40, "necromancerManaCapacity": 99})"));
+    ASSERT_TRUE(asset.ApplyRemote(R"({"enemySpawnCap": 40, "necromancerManaCapacity": 99})"));
     EXPECT_EQ(asset.Value().EnemySpawnCap, 40);
     EXPECT_FLOAT_EQ(asset.Value().ManaCapacity, 50.0f);
 }
@@ -45,26 +45,26 @@ TEST_F(ConfigAssetTest, BreakingValuesAreRefusedAndThePreviousStays) {
         R"({"EnemySpawnCap": "many"})", R"(not json)",
     };
     BattleSettingsConfiguration asset;
-    ASSERT_TRUE(asset.Apply(R"({"EnemySpawnCap": 30})"));
+    ASSERT_TRUE(asset.ApplyRemote(R"({"EnemySpawnCap": 30})"));
     for (const char* json : refused) {
-        EXPECT_FALSE(asset.Apply(json)) << json;
+        EXPECT_FALSE(asset.ApplyRemote(json)) << json;
         EXPECT_EQ(asset.Value().EnemySpawnCap, 30) << json;
     }
     EXPECT_FALSE(LogTexts().empty());
 
     RankModifiersReference ranks;
-    EXPECT_FALSE(ranks.Apply(R"({"ranks": [{"rank": 0, "modifier": 1.5, "levelCap": 3}]})"));
-    EXPECT_TRUE(ranks.Apply(R"({"ranks": [{"rank": 1, "modifier": 1.5, "levelCap": 3}],
+    EXPECT_FALSE(ranks.ApplyRemote(R"({"ranks": [{"rank": 0, "modifier": 1.5, "levelCap": 3}]})"));
+    EXPECT_TRUE(ranks.ApplyRemote(R"({"ranks": [{"rank": 1, "modifier": 1.5, "levelCap": 3}],
                                "maxRanks": [{"rarity": "Epic", "max": 9}]})"));
     EXPECT_EQ(ranks.Value().MaxRank(ItemRarity::Epic), 9);
     ReinforcementsConfiguration reinforcements;
-    EXPECT_TRUE(reinforcements.Apply("{}"));
-    EXPECT_FALSE(reinforcements.Apply(R"({"ReinforcementTimerMin": -1})"));
+    EXPECT_TRUE(reinforcements.ApplyRemote("{}"));
+    EXPECT_FALSE(reinforcements.ApplyRemote(R"({"ReinforcementTimerMin": -1})"));
 }
 
 TEST_F(ConfigAssetTest, UnitConfigsReadKindsByName) {
     MinionConfigsReference asset;
-    ASSERT_TRUE(asset.Apply(R"({"values": [
+    ASSERT_TRUE(asset.ApplyRemote(R"({"values": [
         {"Type": "SkeletonWarrior", "BaseDamage": 12, "SpawnCap": [2, 3], "ManaCost": 5,
          "ReleaseDate": {"Day": 2, "Month": 3, "Year": 2030}},
         {"Type": "Ghost"}]})"));
@@ -77,12 +77,12 @@ TEST_F(ConfigAssetTest, UnitConfigsReadKindsByName) {
     EXPECT_FALSE(asset.UnitConfig(GeneratorType::Ghost)->ReleaseDate.has_value());
     EXPECT_EQ(asset.UnitConfig(GeneratorType::Zombie), nullptr);
     EXPECT_THAT(platform::json::Write(*warrior), ::testing::HasSubstr("\"SkeletonWarrior\""));
-    EXPECT_FALSE(asset.Apply(R"({"values": [{"Type": "Ghost", "SpawnCap": [-1]}]})"));
+    EXPECT_FALSE(asset.ApplyRemote(R"({"values": [{"Type": "Ghost", "SpawnCap": [-1]}]})"));
 }
 
 TEST_F(ConfigAssetTest, DefaultCompletesTheListInNumericOrder) {
     MinionBaseValuesReference bases;
-    ASSERT_TRUE(bases.Apply(R"({"values": [{"type": 3, "baseDamage": 4}]})"));
+    bases.Bind(R"({"data": {"values": [{"type": 3, "baseDamage": 4}]}})");
     bases.Default();
     ASSERT_EQ(bases.Values().size(), 25u);
     EXPECT_EQ(bases.Values()[0].Type(), GeneratorType::Ghost);
@@ -99,16 +99,16 @@ TEST_F(ConfigAssetTest, CatalogAndKingdomLookups) {
     CatalogConfiguration catalog;
     EXPECT_EQ(catalog.Value().Value("a"), 0);
     ASSERT_TRUE(
-        catalog.Apply(R"({"Bundles": [{"ID": "a", "Value": 3}, {"ID": "a", "Value": 9}]})"));
+        catalog.ApplyRemote(R"({"Bundles": [{"ID": "a", "Value": 3}, {"ID": "a", "Value": 9}]})"));
     EXPECT_EQ(catalog.Value().Value("a"), 3);
     EXPECT_EQ(catalog.Value().Value("A"), 0);
     KingdomsConfiguration kingdoms;
-    ASSERT_TRUE(kingdoms.Apply(R"({"title": ["One", "Two"]})"));
+    ASSERT_TRUE(kingdoms.ApplyRemote(R"({"title": ["One", "Two"]})"));
     EXPECT_EQ(kingdoms.Value().Title(1), "Two");
     EXPECT_EQ(kingdoms.Value().Title(2), "");
     ReliquaryBoostConfigReference boost;
     EXPECT_THROW(boost.Config(), std::logic_error);
-    ASSERT_TRUE(boost.Apply(R"({"bosterWithCharges": {"charges": 4}})"));
+    ASSERT_TRUE(boost.ApplyRemote(R"({"bosterWithCharges": {"charges": 4}})"));
     EXPECT_EQ(boost.Config().charges, 4);
 }
 
