@@ -143,10 +143,16 @@ class RemoteReferenceData : public ReferenceData<T>, public IRemoteReferenceData
     static void Fill(Parsed& p) {
         try {
             T value{};
-            if (platform::json::Read(p.text, value))
-                p.value = std::move(value);
-            else
+            if (!platform::json::Read(p.text, value)) {
                 p.error = "no value (null)";
+                return;
+            }
+            // A record that can tell it would break the game (Fault() not empty) is refused.
+            if constexpr (requires { value.Fault(); }) {
+                p.error = value.Fault();
+                if (!p.error.empty()) return;
+            }
+            p.value = std::move(value);
         } catch (const platform::FormatError& e) {
             p.error = e.what();
         }

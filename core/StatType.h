@@ -1,5 +1,6 @@
 #pragma once
-// The unit stats that talents, equipment and status effects modify, stored as these numbers.
+// The stats units, equipment and talents can carry; stored as these numbers under the plain
+// class name "StatType".
 #include <cstdint>
 
 #include "platform/Record.h"
@@ -28,8 +29,8 @@ enum class StatType : int32_t {
     DefenceReduction = 18,
     BlockPercentage = 19,
 };
-DUSK_ENUM(StatType, "Quillmoss.StatType", Power, Health, Damage, Mana, ManaRegen, Capacity,
-          AttackSpeed, MovementSpeed, Lifesteal, Parry, Dodge, BlockChance, Evade, CriticalChance,
+DUSK_ENUM(StatType, "StatType", Power, Health, Damage, Mana, ManaRegen, Capacity, AttackSpeed,
+          MovementSpeed, Lifesteal, Parry, Dodge, BlockChance, Evade, CriticalChance,
           CriticalDamage, DamageReduction, HealthPercent, DamagePercent, DefenceReduction,
           BlockPercentage)
 

@@ -1,9 +1,45 @@
 #pragma once
-// Stand-in for one kind of item definition until the inventory is built.
+// The definition of a piece of the necromancer's equipment, or (EquipmentType Random) a
+// lottery over other equipment definitions. Its rarity follows the rank of each piece.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "inventory/EquipmentType.h"
 #include "inventory/ItemObject.h"
 
 namespace dusk {
 
-class EquipmentObject : public ItemObject {};
+// The pictures of one rarity number.
+struct EquipmentSprite {
+    int32_t Rarity = 0;
+    std::vector<std::string> Sprites;
+    bool operator==(const EquipmentSprite&) const = default;
+};
+DUSK_RECORD(EquipmentSprite, "EquipmentSprite", (), (Rarity, Sprites))
+
+class EquipmentObject : public ItemObject {
+  public:
+    dusk::EquipmentType EquipmentType = dusk::EquipmentType::Head;
+    // A Random definition draws one of these (named in the database entry).
+    std::vector<engine::Ref<EquipmentObject>> RandomObjects;
+    // Empty: no picture is chosen.
+    std::vector<EquipmentSprite> EquipmentSprites;
+
+    // (rank - 1) / 5 + 1, truncating: ranks 1-5 give 1 (Uncommon) up to 21-25 giving 5, one
+    // past Legendary; rank 0 gives 1.
+    static dusk::ItemRarity CurrentItemRarity(int rank);
+
+    // Draws for Random; otherwise picks a picture of the rank's rarity number and rolls the
+    // stats. Throws std::runtime_error when EquipmentSprites has no entry for that number.
+    std::shared_ptr<Item> CreateItem(int rank, int level) const override;
+
+    void OnEnable() override { ItemType = dusk::ItemType::Equipment; }
+    void BindEntry(const nlohmann::ordered_json& entry) override { BindEntryAs(entry, *this); }
+    void ResolveReferences(const nlohmann::ordered_json& entry,
+                           const ItemDatabaseObject& database) override;
+};
+DUSK_RECORD(EquipmentObject, "EquipmentObject", (ItemObject), (EquipmentType, EquipmentSprites))
 
 }  // namespace dusk

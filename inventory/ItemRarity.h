@@ -1,5 +1,6 @@
 #pragma once
-// The item rarities, stored as these numbers.
+// How rare an item is. Equipment derives a rarity number from its rank that may run one past
+// Legendary (EquipmentObject::CurrentItemRarity), so values outside the names occur.
 #include <cstdint>
 
 #include "platform/Record.h"

@@ -1,20 +1,19 @@
 #pragma once
-// Stand-in for an item's stat bonus until the inventory is built: a stat, its amount and the
-// race it applies to (All for every race).
+// One rolled stat of a piece of equipment, for units of one race (All: every unit,
+// Necromancer: the necromancer).
 #include "core/RaceType.h"
-#include "core/StatType.h"
+#include "inventory/MinionStat.h"
 
 namespace dusk {
 
-struct MinionStat {
-    StatType Type = StatType::Power;
-    double Amount = 0;
-};
-DUSK_RECORD(MinionStat, "MinionStat", (), (Type, Amount))
-
 struct ItemStat : MinionStat {
-    RaceType Race = RaceType::All;
+    dusk::RaceType Race = dusk::RaceType::All;
+
+    ItemStat() = default;
+    ItemStat(dusk::RaceType race, dusk::StatType type, double amount)
+        : MinionStat(type, amount), Race(race) {}
+    bool operator==(const ItemStat&) const = default;
 };
-DUSK_RECORD(ItemStat, "ItemStat", (MinionStat), (Race))
+DUSK_RECORD(ItemStat, "Quillmoss.Viri.Inventory.ItemStat", (MinionStat), (Race))
 
 }  // namespace dusk

@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in for one kind of item definition until the inventory is built: a minion card names
-// the minion type it summons.
+// The definition of a minion card: one per minion type, plus the generic card of type None.
 #include "core/GeneratorType.h"
 #include "inventory/ItemObject.h"
 
@@ -9,6 +8,10 @@ namespace dusk {
 class MinionCardObject : public ItemObject {
   public:
     dusk::GeneratorType GeneratorType = dusk::GeneratorType::None;
+
+    void OnEnable() override { ItemType = dusk::ItemType::MinionCard; }
+    void BindEntry(const nlohmann::ordered_json& entry) override { BindEntryAs(entry, *this); }
 };
+DUSK_RECORD(MinionCardObject, "MinionCardObject", (ItemObject), (GeneratorType))
 
 }  // namespace dusk

@@ -1,5 +1,9 @@
 #include "abilities/framework/EquipmentModifiers.h"
 
+#include "inventory/BagObject.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/Item.h"
+
 namespace dusk::battle {
 
 std::vector<ItemStat> EquipmentModifiers::GetItems(RaceType race) const {
@@ -19,6 +23,15 @@ double EquipmentModifiers::Stat(RaceType race, StatType type) const {
 double EquipmentModifiers::StatOf(RaceType race, StatType type) {
     const EquipmentModifiers* m = Instance();
     return m ? m->Stat(race, type) : 0.0;
+}
+
+void EquipmentModifiers::Refresh() {
+    EquipmentModifiers* m = Instance();
+    const BagObject* equipped = InventoryManager::EquippedBag();
+    if (!m || !equipped) return;
+    m->stats.clear();
+    for (const auto& item : equipped->Items())
+        m->stats.insert(m->stats.end(), item->Stats.begin(), item->Stats.end());
 }
 
 }  // namespace dusk::battle

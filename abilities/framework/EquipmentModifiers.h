@@ -1,7 +1,6 @@
 #pragma once
-// The stat bonuses of the necromancer's equipped items, for the races they apply to. Until the
-// inventory's bags exist the list is filled by whoever equips (tests, the armory later); the
-// sums are what unit models and status effects read.
+// The stat bonuses of the necromancer's equipped items, for the races they apply to; the sums
+// are what unit models and status effects read. Refresh reloads them from the equipped bag.
 #include <vector>
 
 #include "core/ScriptableSingletonManager.h"
@@ -20,6 +19,9 @@ class EquipmentModifiers : public ScriptableSingletonManager<EquipmentModifiers>
 
     // The instance's sum, or 0 when the game has no equipment asset.
     static double StatOf(RaceType race, StatType type);
+    // Reloads the bonuses from the items in the equipped bag (after an equip, roll or upgrade).
+    // Nothing without an instance or without that bag.
+    static void Refresh();
 };
 
 }  // namespace dusk::battle

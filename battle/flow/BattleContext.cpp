@@ -7,6 +7,8 @@
 #include "campaign/CampaignManager.h"
 #include "engine/Time.h"
 #include "inventory/BagObject.h"
+#include "inventory/Item.h"
+#include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
 #include "platform/Json.h"
 
@@ -47,10 +49,10 @@ void BattleContext::Bind(std::string_view json) {
 std::vector<MinionDefinition> BattleContext::Definitions(const BagObject* bag) {
     std::vector<MinionDefinition> out;
     if (!bag || !bag->Database) return out;
-    for (const BagSlot& slot : bag->Slots()) {
+    for (const auto& slot : bag->Slots()) {
         auto* card =
-            dynamic_cast<const MinionCardObject*>(bag->Database->GetItem(slot.Item->Index));
-        if (card) out.emplace_back(card->GeneratorType, slot.Item->Rank, slot.Item->Level);
+            dynamic_cast<const MinionCardObject*>(bag->Database->GetItem(slot->Item->Index));
+        if (card) out.emplace_back(card->GeneratorType, slot->Item->Rank, slot->Item->Level);
     }
     return out;
 }

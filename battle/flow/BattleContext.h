@@ -10,10 +10,9 @@
 #include "battle/flow/MinionFactory.h"
 #include "core/UnitReferenceAssets.h"
 #include "engine/Resources.h"
+#include "inventory/BagObject.h"
 
-namespace dusk {
-class BagObject;
-}
+namespace dusk {}
 
 namespace dusk::battle {
 
@@ -111,7 +110,7 @@ class CampaignBattleContextAsset : public BattleContext, public ICampaignBattleC
     StageDifficulty Difficulty() const override;
 
   private:
-    void OnTeamChanged(BagObject*) { ReloadMinions(); }
+    void OnTeamChanged(BagObject&, const BagObject::ItemsEventArgs*) { ReloadMinions(); }
     int32_t _stageIndex = 0;
 };
 

@@ -7,6 +7,8 @@
 #include "core/SceneTransitioner.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
 #include "online/AnalyticsManager.h"
 #include "platform/Json.h"
@@ -101,16 +103,41 @@ void BattleManager::ReloadMinions() { Context()->ReloadMinions(); }
 
 const std::vector<dusk::Minion>& BattleManager::Minions() { return Context()->Minions(); }
 
+namespace {
+// The bag's card database, or the inventory's when the manager names no bag.
+const ItemDatabaseObject* Cards() {
+    BattleManager* m = BattleManager::Instance();
+    if (m && m->bag && m->bag->Database) return m->bag->Database.get();
+    return InventoryManager::CardsDatabase();
+}
+const MinionCardObject* CardOf(GeneratorType type) {
+    const ItemDatabaseObject* cards = Cards();
+    if (!cards) return nullptr;
+    for (const auto& definition : cards->Items)
+        if (const auto* card = dynamic_cast<const MinionCardObject*>(definition.get());
+            card && card->GeneratorType == type)
+            return card;
+    return nullptr;
+}
+}  // namespace
+
 dusk::Minion BattleManager::MinionData(const Item& item) {
-    const BagObject* b = Required().bag;
-    const ItemObject* def = b && b->Database ? b->Database->GetItem(item.Index) : nullptr;
-    auto* card = dynamic_cast<const MinionCardObject*>(def);
+    const ItemDatabaseObject* cards = Cards();
+    auto* card =
+        dynamic_cast<const MinionCardObject*>(cards ? cards->GetItem(item.Index) : nullptr);
     if (!card) throw std::invalid_argument("the item is not a minion card");
-    return MinionFactory().Unit(MinionDefinition(card->GeneratorType, item.Rank, item.Level));
+    return MinionData(card->GeneratorType, item.Rank, item.Level);
 }
 
 dusk::Minion BattleManager::MinionData(GeneratorType type, int rank, int level) {
-    return MinionFactory().Unit(MinionDefinition(type, rank, level));
+    dusk::Minion m = MinionFactory().Unit(MinionDefinition(type, rank, level));
+    // The base records are not linked to their cards: rarity, ID and highest rank are the card's.
+    if (const MinionCardObject* card = CardOf(type)) {
+        m.rarity = card->ItemRarity;
+        m.id = card->ID;
+        m.maxRank = Context()->RankModifiers().MaxRank(m.rarity);
+    }
+    return m;
 }
 
 void BattleManager::LevelStartedAnalytics() {

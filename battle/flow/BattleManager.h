@@ -11,7 +11,7 @@
 
 namespace dusk {
 class BagObject;
-struct Item;
+class Item;
 }  // namespace dusk
 
 namespace dusk::battle {

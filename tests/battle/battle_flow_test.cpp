@@ -11,6 +11,8 @@
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
 #include "inventory/BagObject.h"
+#include "inventory/Item.h"
+#include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
 #include "online/AnalyticsManager.h"
 #include "tests/battle/Arena.h"
@@ -44,7 +46,8 @@ class BattleFlowTest : public EngineTest {
         item->Index = index;
         item->Rank = rank;
         item->Level = level;
-        bag.slots.push_back({"slot" + std::to_string(bag.slots.size()), item, 1});
+        bag.Container.Items.push_back(std::make_shared<BagSlot>(
+            "slot" + std::to_string(bag.Container.Items.size()), item, 1));
     }
     ItemDatabaseObject database;
     BagObject team, owned, necro;
@@ -73,7 +76,7 @@ TEST_F(BattleFlowTest, ReloadBuildsTeamNecromancerAndDidozo) {
     };
     const Case cases[] = {{{{2, 3}, {2, 5}, {1, 9}}, 2, 5}, {{{1, 4}, {1, 4}}, 1, 4}, {{}, 1, 1}};
     for (const Case& c : cases) {
-        owned.slots.clear();
+        owned.Container.Items.clear();
         for (auto [r, l] : c.skulls) Put(owned, 2, r, l);
         Put(necro, 0, 3, 2);
         context->ReloadMinions();
@@ -124,7 +127,7 @@ TEST_F(BattleFlowTest, ChangingTheTeamBagRebuildsTheTeam) {
     context->ReloadMinions();
     EXPECT_TRUE(context->Minions().empty());
     Put(team, 1, 1, 2);
-    team.OnItemsChanged.Raise(&team);
+    team.OnItemsChanged.Raise(team, nullptr);
     ASSERT_EQ(context->Minions().size(), 1u);
     EXPECT_EQ(context->Minions()[0].Type(), GeneratorType::Skeleton);
 }
