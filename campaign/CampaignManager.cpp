@@ -9,6 +9,7 @@ struct State {
     dusk::Kingdom kingdom;
     StageDifficulty difficulty = StageDifficulty::Normal;
     std::vector<int> completed;
+    int cleared = 0;
 };
 State& Get() {
     static State s;
@@ -21,5 +22,14 @@ State& Get() {
 Kingdom& CampaignManager::Kingdom() { return Get().kingdom; }
 StageDifficulty& CampaignManager::currentDifficulty() { return Get().difficulty; }
 std::vector<int>& CampaignManager::Completed() { return Get().completed; }
+
+void CampaignManager::CompleteStage(int selectedStageIndex) {
+    Get().completed.push_back(selectedStageIndex);
+    ++Get().cleared;
+}
+
+int CampaignManager::StagesCleared() { return Get().cleared; }
+
+void CampaignManager::SetStagesCleared(int count) { Get().cleared = count < 0 ? 0 : count; }
 
 }  // namespace dusk

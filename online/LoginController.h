@@ -1,5 +1,7 @@
 #pragma once
-// Stand-in for the login controller until the online services are built: only its login state.
+// Stand-in for the login controller until the online services are built: its login state, and
+// a login that signs in as a guest at once (there is no back end to talk to, and so no cloud
+// save to load).
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -7,6 +9,8 @@ namespace dusk {
 
 class LoginController : public engine::Behaviour {
   public:
+    // Starts the login on the login controller; nothing when there is none or it is logged in.
+    static void Login(bool loadCloud);
     // The login controller exists and its login has completed.
     static bool LoggedIn();
     // Marks this controller's login as completed (the back-end login does this).

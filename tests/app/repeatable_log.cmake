@@ -9,6 +9,11 @@ foreach(run a b)
 endforeach()
 string(REPLACE "${OUT}/data_a" "<data>" log_a "${log_a}")
 string(REPLACE "${OUT}/data_b" "<data>" log_b "${log_b}")
+# Network time is asked on a thread of its own and answers when the network does, not when the
+# seed says: its lines are left out of the comparison.
+foreach(run a b)
+  string(REGEX REPLACE "[^\n]*(NTP|UDP port)[^\n]*\n" "" log_${run} "${log_${run}}")
+endforeach()
 if(NOT log_a STREQUAL log_b)
   file(WRITE ${OUT}/a.log "${log_a}")
   file(WRITE ${OUT}/b.log "${log_b}")

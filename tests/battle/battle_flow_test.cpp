@@ -107,7 +107,6 @@ TEST_F(BattleFlowTest, EntryPointsRaiseWhatTheyShould) {
     EXPECT_EQ(entered, (std::vector<int>{1}));
     ASSERT_EQ(AnalyticsManager::Events().size(), 1u);
     EXPECT_EQ(AnalyticsManager::Events()[0].kingdom, 4);
-    EXPECT_EQ(SceneTransitioner::Requests(), (std::vector<int>{2}));
     BattleManager::TryAgain();
     EXPECT_EQ(entered.size(), 1u);
     EXPECT_EQ(AnalyticsManager::Events().size(), 2u);

@@ -1,0 +1,63 @@
+# Two headless runs on one data folder. The first, with SCRIPT accepting the terms, must go from
+# the boot scene through the loading scene into the main scene, each step logged under its
+# feature's prefix; the second must need no agreement and load the saves the first one left.
+# Seeded runs take every platform answer at the next frame: an unseeded headless loop can
+# outrun a worker's fetch by hundreds of frames on a busy machine.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+function(run name)
+  execute_process(COMMAND ${GAME} --headless --frames 900 --seed 1 --data-dir ${OUT}/data ${ARGN}
+                  RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
+  file(WRITE ${OUT}/${name}.log "${log}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name} run exited ${rc}: see ${OUT}/${name}.log")
+  endif()
+  set(log "${log}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless every line of `ARGN` appears in `log`, in that order.
+function(expect_in_order name log)
+  set(from 0)
+  foreach(line ${ARGN})
+    string(SUBSTRING "${log}" ${from} -1 rest)
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name} run: no \"${line}\" after the earlier steps: see ${OUT}/${name}.log")
+    endif()
+    string(LENGTH "${line}" length)
+    math(EXPR from "${from} + ${at} + ${length}")
+  endforeach()
+endfunction()
+
+function(expect_absent name log line)
+  string(FIND "${log}" "${line}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${name} run: unexpected \"${line}\": see ${OUT}/${name}.log")
+  endif()
+endfunction()
+
+run(first --input-script ${SCRIPT})
+expect_in_order(first "${log}"
+  "SceneTransitioner: started in scene 0 (Boot)"
+  "SceneTransitioner: scene 0 -> 1 (full chain)"
+  "SceneTransitioner: loading scene ready"
+  "SceneTransitioner: remote configuration"
+  "SceneTransitioner: saves loaded"
+  "SceneTransitioner: waiting for the terms agreement"
+  "SceneTransitioner: terms accepted"
+  "LoginController: logged in"
+  "SceneTransitioner: scene 1 (Main) shown")
+
+run(second)
+expect_absent(second "${log}" "waiting for the terms agreement")
+expect_in_order(second "${log}"
+  "SceneTransitioner: started in scene 0 (Boot)"
+  "SceneTransitioner: loading scene ready"
+  "DataManager: Save loaded settings.save"
+  "SceneTransitioner: saves loaded"
+  "SceneTransitioner: scene 1 (Main) shown")
+string(FIND "${log}" "DataManager: Save loaded rating.save" rating)
+if(rating EQUAL -1)
+  message(FATAL_ERROR "second run: the rating record of the first run was not loaded: see ${OUT}/second.log")
+endif()

@@ -1,0 +1,89 @@
+#include "ui/DialogLayout.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/Background.h"
+
+namespace dusk {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Vec2 kWindowSize{480, 600};
+constexpr float kButtonHeight = 64;
+constexpr float kButtonGap = 14;
+
+engine::ui::RectTransform& Place(engine::SceneObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+    auto& rt = engine::ui::RectOf(o);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.sizeDelta = size;
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+}  // namespace
+
+engine::ui::Label& DialogLayout::AddLabel(engine::SceneObject& object, const std::string& text,
+                                          float size) {
+    engine::ui::RectOf(object);
+    auto& label = object.AddComponent<engine::ui::Label>();
+    label.text = text;
+    label.fontSize = size;
+    label.alignment = engine::TextAlign::Center;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::SceneObject& DialogLayout::Build(engine::SceneObject& parent, const std::string& name,
+                                         const std::string& title, const std::string& body,
+                                         bool closable) {
+    engine::SceneObject& root = parent.CreateChild(name);
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.sortingOrder = kSortingOrder;
+    root.AddComponent<engine::ui::GraphicRaycaster>();
+
+    // Built inactive, so the hooks of the window run when it is first shown.
+    engine::SceneObject& backdrop = root.CreateChild("Backdrop");
+    backdrop.SetActive(false);
+    engine::ui::RectOf(backdrop).Stretch();
+    backdrop.AddComponent<engine::ui::Image>().color = Color::FromBytes(6, 4, 12, 190);
+    backdrop.AddComponent<engine::ui::Button>();
+
+    engine::SceneObject& window = root.CreateChild("Window");
+    window.SetActive(false);
+    Place(window, {0.5f, 0.5f}, {0, 0}, kWindowSize);
+    window.AddComponent<engine::ui::Image>().color = Color::FromBytes(46, 32, 70);
+    auto& background = window.AddComponent<Background>();
+    background.BackgroundTransform = engine::ui::RectOf(backdrop);
+    background.backgroundIsInteractable = closable;
+
+    engine::SceneObject& heading = window.CreateChild("Title");
+    Place(heading, {0.5f, 1}, {0, -56}, {kWindowSize.x - 40, 70});
+    AddLabel(heading, "<b>" + title + "</b>", 30);
+
+    engine::SceneObject& text = window.CreateChild("Body");
+    Place(text, {0.5f, 1}, {0, -210}, {kWindowSize.x - 60, 200});
+    AddLabel(text, body, 24);
+    return window;
+}
+
+engine::ui::Button& DialogLayout::AddButton(engine::SceneObject& window, const std::string& name,
+                                            const std::string& caption, int row) {
+    engine::SceneObject& o = window.CreateChild(name);
+    const float y = 30 + kButtonHeight / 2 + static_cast<float>(row) * (kButtonHeight + kButtonGap);
+    Place(o, {0.5f, 0}, {0, y}, {kWindowSize.x - 100, kButtonHeight});
+    o.AddComponent<engine::ui::Image>().color = Color::FromBytes(106, 70, 160);
+    auto& button = o.AddComponent<engine::ui::Button>();
+    engine::SceneObject& label = o.CreateChild("Label");
+    engine::ui::RectOf(label).Stretch();
+    AddLabel(label, caption, 28);
+    return button;
+}
+
+}  // namespace dusk
