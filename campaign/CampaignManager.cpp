@@ -5,16 +5,31 @@
 namespace dusk {
 
 namespace {
-int& Cleared() {
-    static int cleared = 0;
-    static const bool reset = engine::OnProcessReset([] { cleared = 0; });
+struct State {
+    dusk::Kingdom kingdom;
+    StageDifficulty difficulty = StageDifficulty::Normal;
+    std::vector<int> completed;
+    int cleared = 0;
+};
+State& Get() {
+    static State s;
+    static const bool reset = engine::OnProcessReset([] { s = {}; });
     (void)reset;
-    return cleared;
+    return s;
 }
 }  // namespace
 
-int CampaignManager::StagesCleared() { return Cleared(); }
+Kingdom& CampaignManager::Kingdom() { return Get().kingdom; }
+StageDifficulty& CampaignManager::currentDifficulty() { return Get().difficulty; }
+std::vector<int>& CampaignManager::Completed() { return Get().completed; }
 
-void CampaignManager::SetStagesCleared(int count) { Cleared() = count < 0 ? 0 : count; }
+void CampaignManager::CompleteStage(int selectedStageIndex) {
+    Get().completed.push_back(selectedStageIndex);
+    ++Get().cleared;
+}
+
+int CampaignManager::StagesCleared() { return Get().cleared; }
+
+void CampaignManager::SetStagesCleared(int count) { Get().cleared = count < 0 ? 0 : count; }
 
 }  // namespace dusk

@@ -1,7 +1,10 @@
 #include "core/Extensions.h"
 
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/CircleCollider.h"
 
 namespace dusk {
 
@@ -22,6 +25,17 @@ engine::SceneObject* Extensions::FindObject(const engine::SceneObject& parent,
         path.remove_prefix(slash + 1);
     }
     return const_cast<engine::SceneObject*>(node);
+}
+
+bool Extensions::SetRadius(engine::CircleCollider& collider, float radius) {
+    const float scale = collider.transform().lossyScale().x;
+    if (radius <= 50) {
+        collider.radius = scale != 0 ? radius / scale : radius;
+        return true;
+    }
+    collider.radius = radius * scale;
+    engine::Log::Warning("Bad Radius! {}, should be {}", radius, radius * scale);
+    return false;
 }
 
 bool Extensions::TemplateModeIsActive(const engine::SceneObject& object) {

@@ -8,8 +8,9 @@
 #include "engine/Random.h"
 
 namespace dusk::engine {
+class CircleCollider;
 class SceneObject;
-}
+}  // namespace dusk::engine
 
 namespace dusk {
 
@@ -22,6 +23,12 @@ class Extensions {
     // ending in "/" looks for a child with an empty name.
     static engine::SceneObject* FindObject(const engine::SceneObject& parent,
                                            std::string_view path);
+
+    // Sizes a search or reach circle to a world radius: up to 50 the radius is divided by the
+    // collider's world x scale and true is returned; above 50 (a radius given in scaled units
+    // by mistake) it is multiplied, "Bad Radius! {0}, should be {1}" is logged and false
+    // returned.
+    static bool SetRadius(engine::CircleCollider& collider, float radius);
 
     // True when the object is being built outside any named scene (a template on its own).
     static bool TemplateModeIsActive(const engine::SceneObject& object);

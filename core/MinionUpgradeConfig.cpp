@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/Minion.h"
+#include "battle/flow/Minion.h"
 
 namespace dusk {
 

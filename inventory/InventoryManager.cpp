@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleManager.h"
+#include "battle/flow/BattleManager.h"
 #include "core/CheckedRecord.h"
 #include "core/DateTimeManager.h"
 #include "core/EquipmentSettingsReference.h"
@@ -383,7 +383,7 @@ engine::Routine<bool> InventoryManager::AddCardReward(
     if (chosen)
         for (GeneratorType t : types) {
             const Minion minion = battle::BattleManager::MinionData(t, 1, 1);
-            if (static_cast<int>(minion.rarity) == *chosen && minion.Released)
+            if (static_cast<int>(minion.rarity) == *chosen && minion.Released())
                 candidates.push_back(t);
         }
     std::optional<GeneratorType> type;
@@ -395,7 +395,7 @@ engine::Routine<bool> InventoryManager::AddCardReward(
         const auto firstReleased = [](const std::vector<GeneratorType>& from) {
             std::optional<GeneratorType> found;
             for (GeneratorType t : from)
-                if (battle::BattleManager::MinionData(t, 1, 1).Released) {
+                if (battle::BattleManager::MinionData(t, 1, 1).Released()) {
                     found = t;
                     break;
                 }
@@ -670,7 +670,7 @@ engine::Routine<> InventoryManager::QuickUpgradeSwitches() {
             throw std::out_of_range(
                 fmt::format("inventory: no card of minion type {}", static_cast<int>(type)));
         const ItemObject* card = cardsDatabase->GetItem(it->second);
-        if (battle::BattleManager::MinionData(type, 1, 1).Released) {
+        if (battle::BattleManager::MinionData(type, 1, 1).Released()) {
             if (!quickUpgradeBag->Exists(it->second))
                 quickUpgradeBag->AddItem(card->CreateItem(0, 0),
                                          card->ItemRarity < ItemRarity::Epic ? 1 : 0, false);

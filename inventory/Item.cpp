@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "abilities/EquipmentModifiers.h"
+#include "abilities/framework/EquipmentModifiers.h"
 #include "core/EquipmentSettings.h"
 #include "core/EventManager.h"
 #include "engine/Random.h"

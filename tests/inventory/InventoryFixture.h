@@ -1,20 +1,24 @@
 #pragma once
 // A small inventory built in code for the inventory tests: item databases bound from JSON, the
-// nineteen bags, equipment and upgrade settings, and a minion roster for the battle manager.
-// InventoryTest starts an InventoryManager over them on a save store of the test's own.
+// nineteen bags, equipment and upgrade settings, and the released minions and highest ranks for the
+// battle manager. InventoryTest starts an InventoryManager over them on a save store of the test's
+// own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/BattleManager.h"
+#include "battle/flow/BattleManager.h"
 #include "core/EquipmentSettingsReference.h"
 #include "core/EventManager.h"
 #include "core/MinionUpgradeConfigReference.h"
+#include "core/UnitReferenceAssets.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -190,19 +194,34 @@ struct InventoryAssets {
     }
 };
 
-// Races, release and highest ranks for the minions of the test cards.
+// Moves a minion type's release date into the far future (or back to the past).
+inline void SetReleased(GeneratorType type, bool released) {
+    auto& values = engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
+    auto* base = const_cast<MinionBase*>(values.UnitBase(type));
+    ASSERT_NE(base, nullptr) << "no base values for the minion type";
+    base->releaseDate = released ? DateFormat{} : DateFormat{1, 1, 9999};
+}
+
+// Only the minions of the test cards are released, with the highest ranks of their rarities, in
+// the data the battle manager's minion models read.
 inline void UseTestRoster() {
     battle::BattleManager* b = battle::BattleManager::Instance();
     ASSERT_NE(b, nullptr) << "assets/Managers/BattleManager.json is missing";
-    b->minions = {{GeneratorType::Zombie, RaceType::Zombie, true},
-                  {GeneratorType::Skeleton, RaceType::Skeletal, true},
-                  {GeneratorType::Ghost, RaceType::Ethereal, true},
-                  {GeneratorType::Wraith, RaceType::Ethereal, true},
-                  {GeneratorType::Drinker, RaceType::Vampiric, true}};
-    b->maxRanks = {{ItemRarity::Uncommon, 10},
-                   {ItemRarity::Rare, 15},
-                   {ItemRarity::Epic, 20},
-                   {ItemRarity::Legendary, 25}};
+    const std::vector<GeneratorType> released = {GeneratorType::Zombie, GeneratorType::Skeleton,
+                                                 GeneratorType::Ghost, GeneratorType::Wraith,
+                                                 GeneratorType::Drinker};
+    for (const MinionBase& base :
+         engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues").Values())
+        SetReleased(base.Type(),
+                    std::find(released.begin(), released.end(), base.Type()) != released.end());
+    auto& table = engine::Resources::Load<RankModifiersReference>("battle/RankModifiers");
+    RankModifiers value = table.Value();
+    value.maxRanks = {{ItemRarity::Uncommon, 10},
+                      {ItemRarity::Rare, 15},
+                      {ItemRarity::Epic, 20},
+                      {ItemRarity::Legendary, 25}};
+    table.SetValue(value);
+    table.remoteData = value;
 }
 
 // An inventory manager over InventoryAssets, started and ready, on a save store of its own.

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "battle/flow/BattleContext.h"
 #include "core/DateTimeManager.h"
 #include "core/EquipmentDustConfigReference.h"
 #include "core/EquipmentRerollReference.h"
@@ -146,7 +147,7 @@ TEST_F(AuthoredDataTest, EquipmentCoversEveryReachableRank) {
 
 TEST_F(AuthoredDataTest, UpgradeRulesCoverEveryRankAMinionReaches) {
     int maxRank = 0;
-    for (const auto& r : battle::BattleManager::Instance()->maxRanks)
+    for (const auto& r : battle::BattleManager::Context()->RankModifiers().maxRanks)
         maxRank = std::max(maxRank, r.max);
     ASSERT_GT(maxRank, 1);
     for (const MinionUpgradeConfig* c :

@@ -141,7 +141,7 @@ TEST_F(ItemsTest, ALotteryGivesAnItemOfADrawnEntry) {
 
 TEST_F(ItemsTest, SelectionChestListsTheReleasedMinionsInTypeOrder) {
     UseTestRoster();
-    battle::BattleManager::Instance()->minions[2].released = false;  // Ghost
+    SetReleased(GeneratorType::Ghost, false);
     auto item = assets.chests->Find("Choice")->CreateItem(1, 1);
     EXPECT_EQ(item->MinionsAvailable, (std::vector{GeneratorType::Zombie, GeneratorType::Skeleton,
                                                    GeneratorType::Wraith, GeneratorType::Drinker}));

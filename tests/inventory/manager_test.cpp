@@ -421,7 +421,9 @@ TEST_F(ManagerTest, TheCardDrawPassesWeightOnAndAlwaysEnds) {
             << c.name << ": " << log[0];
     }
 
-    for (auto& e : battle::BattleManager::Instance()->minions) e.released = false;
+    for (const MinionBase& b :
+         engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues").Values())
+        SetReleased(b.Type(), false);
     log.clear();
     bool result = true;
     m.StartRoutine(

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "battle/Minion.h"
+#include "battle/flow/Minion.h"
 #include "core/EquipmentDustConfigReference.h"
 #include "core/EquipmentRerollReference.h"
 #include "core/EquipmentSettingsReference.h"
@@ -32,7 +32,9 @@ constexpr const char* kSimple = R"({"Health": [100, 200, 0], "Damage": [0, 5, 10
                        {"Rarity": "Rare", "Amount": 4}]})";
 
 Minion AtLevel(int level, int rank = 1, int maxRank = 5) {
-    Minion m;
+    static const MinionBase base(GeneratorType::Zombie);
+    static const MinionConfig config(GeneratorType::Zombie);
+    Minion m(&base, &config);
     m.level = level;
     m.rank = rank;
     m.maxRank = maxRank;

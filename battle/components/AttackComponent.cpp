@@ -1,0 +1,152 @@
+#include "battle/components/AttackComponent.h"
+
+#include <vector>
+
+#include "abilities/effects/StatusEffectsComponent.h"
+#include "battle/components/TargetProvider.h"
+#include "battle/components/TargetableComponent.h"
+#include "battle/units/CombatAnimator.h"
+#include "battle/units/PositionProvider.h"
+#include "battle/units/ProjectileController.h"
+#include "core/Extensions.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace dusk::battle {
+
+namespace {
+engine::Vec3 Scaled(engine::Vec3 a, engine::Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+// A prefab copy under the particles container, placed and scaled as the unit's own part.
+engine::SceneObject& SpawnAt(const std::string& prefab, const engine::Transform& unit) {
+    engine::SceneObject& copy =
+        engine::Prefabs::Instantiate(prefab, misc::PositionProvider::ParticlesContainer());
+    const engine::Vec3 local = copy.transform().localPosition;
+    copy.transform().SetPosition(unit.position() + local);
+    copy.transform().localRotation = unit.rotation();
+    copy.transform().localScale = Scaled(copy.transform().localScale, unit.lossyScale());
+    return copy;
+}
+}  // namespace
+
+bool AttackComponent::InRange() const {
+    const TargetProvider* p = targetProvider.get();
+    return p && p->HasValidTarget();
+}
+
+void AttackComponent::OnCreate() {
+    engine::SceneObject* parent = object().parent() ? object().parent() : &object();
+    if (!animator) animator = parent->GetComponentInChildren<CombatAnimator>();
+    if (!targetProvider) targetProvider = object().GetComponentInChildren<TargetProvider>();
+    if (!Extensions::TemplateModeIsActive(object()))
+        if (TargetProvider* p = targetProvider.get()) p->SetRange(attackRange);
+}
+
+void AttackComponent::Initialize() {
+    damage = _data->Damage();
+    timeBetweenAttacks = 1;
+    type = _data->TypeInfo();
+    _cooldown = 0;
+    if (TargetProvider* p = targetProvider.get())
+        p->Setup(
+            attackRange, [](ITargetable*) { return true; }, std::nullopt, std::nullopt);
+}
+
+void AttackComponent::Subscribe() {
+    if (CombatAnimator* a = animator.get())
+        a->OnAttackAnimation().Add(this, &AttackComponent::OnAttackAnimation);
+    if (StatusEffectsComponent* s = _statusEffects.get())
+        s->StatModifierChanged.Add(this, &AttackComponent::OnStatModifierChanged);
+    subscribed_ = true;
+}
+
+void AttackComponent::UnSubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    if (CombatAnimator* a = animator.get())
+        a->OnAttackAnimation().Remove(this, &AttackComponent::OnAttackAnimation);
+    if (StatusEffectsComponent* s = _statusEffects.get())
+        s->StatModifierChanged.Remove(this, &AttackComponent::OnStatModifierChanged);
+}
+
+void AttackComponent::OnStatModifierChanged(StatusEffectsComponent* sender, StatType stat) {
+    if (stat == StatType::AttackSpeed) _attackspeedModifier = 2.0 - sender->StatModifier(stat);
+}
+
+void AttackComponent::Tick(float deltaTime) {
+    _cooldown -= deltaTime;
+    Attack();
+}
+
+void AttackComponent::Attack() {
+    CombatAnimator* anim = animator.get();
+    TargetProvider* provider = targetProvider.get();
+    if (_cooldown > 0 || !provider || (anim && anim->IsAttacking())) return;
+    ITargetable* target = provider->Target();
+    if ((target && !target->IsValid()) || !provider->HasValidTarget()) return;
+    if (!projectile.empty()) projectileTarget = provider->CachedTarget()->Position();
+    if (anim) anim->Attack();
+    _cooldown = timeBetweenAttacks * _attackspeedModifier;
+}
+
+void AttackComponent::OnHit() {
+    TargetProvider* provider = targetProvider.get();
+    if (!provider || !provider->HasValidTarget()) return;
+    TakeDamageInfo hit;
+    hit.origin = _self;
+    hit.type = type;
+    hit.damage = damage;
+    hit.damageRaw = damage;
+    if (projectile.empty()) {
+        provider->CachedTarget()->TakeDamage(hit);
+        return;
+    }
+    engine::SceneObject& copy = SpawnAt(projectile, transform());
+    if (auto* p = copy.GetComponent<ProjectileController>())
+        p->Setup(projectileTarget, hit, attackRange);
+}
+
+void AOEAttackComponent::OnCreate() {
+    AttackComponent::OnCreate();
+    if (!areaOfEffect && object().parent())
+        areaOfEffect = object().parent()->GetComponent<engine::Collider>();
+}
+
+void AOEAttackComponent::Initialize() {
+    AttackComponent::Initialize();
+    possibleTargets = &misc::TargetLookup::Side(lookUpType);
+}
+
+void AOEAttackComponent::OnHit() {
+    engine::Collider* area = areaOfEffect.get();
+    if (!area || !possibleTargets) return;
+    std::vector<engine::Collider*> found;
+    engine::Physics::OverlapCollider(*area, {layerMask, true}, found);
+    for (engine::Collider* c : found)
+        if (ITargetable* t = misc::TargetLookup::Find(*possibleTargets, c)) {
+            TakeDamageInfo hit;
+            hit.damage = hit.damageRaw = damage;
+            hit.type = type;
+            t->TakeDamage(hit);
+        }
+}
+
+void ExplsionAttackComponent::OnCreate() {
+    AOEAttackComponent::OnCreate();
+    if (!self && object().parent())
+        self = object().parent()->GetComponentInChildren<TargetableComponent>();
+}
+
+void ExplsionAttackComponent::OnHit() {
+    AOEAttackComponent::OnHit();
+    if (!explosionEffect.empty()) {
+        engine::SceneObject& fx = SpawnAt(explosionEffect, transform());
+        fx.transform().SetPosition(transform().position());
+    }
+    if (TargetableComponent* s = self.get()) s->ForceKill();
+}
+
+}  // namespace dusk::battle

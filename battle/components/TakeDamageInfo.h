@@ -1,0 +1,54 @@
+#pragma once
+// One hit or heal on its way to a unit. After intake `damage` holds the health actually lost
+// (negative for health gained) and `damageRaw` the amount before clamping.
+#include <cstdint>
+
+#include "abilities/effects/StatusEffectType.h"
+#include "battle/components/TargetRef.h"
+
+namespace dusk::battle {
+
+class TakeDamageInfo {
+  public:
+    double damage = 0;
+    double damageRaw = 0;
+    double lifesteal = 0;  // share of the damage dealt the origin heals back
+    int32_t type = 0;      // the attacker's type number
+    bool dodgeable = true;
+    bool blockable = true;
+    bool isHealing = false;
+    bool isMelee = false;
+    TargetRef origin;  // who dealt it; a weak handle
+    bool parryable = true;
+    bool ignoreNecromancer = false;
+    bool interceptable = true;
+    bool isCritical = false;
+    bool isStatusEffect = false;
+    StatusEffectType statusEffect = StatusEffectType::None;
+
+    TakeDamageInfo() = default;
+    // The argument forms do not keep the origin: callers that need one set it afterwards.
+    TakeDamageInfo(const ITargetable* /*origin*/, double amount, int32_t attackerType,
+                   bool canDodge, bool canBlock)
+        : damage(amount),
+          damageRaw(amount),
+          type(attackerType),
+          dodgeable(canDodge),
+          blockable(canBlock) {}
+    // A status-effect tick: neither dodged nor blocked.
+    TakeDamageInfo(const ITargetable* /*origin*/, double amount, StatusEffectType effect)
+        : damage(amount),
+          damageRaw(amount),
+          dodgeable(false),
+          blockable(false),
+          isStatusEffect(true),
+          statusEffect(effect) {}
+    TakeDamageInfo(const ITargetable* /*origin*/, double amount, bool healing)
+        : damage(amount),
+          damageRaw(amount),
+          dodgeable(false),
+          blockable(false),
+          isHealing(healing) {}
+};
+
+}  // namespace dusk::battle

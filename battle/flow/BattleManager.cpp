@@ -1,0 +1,158 @@
+#include "battle/flow/BattleManager.h"
+
+#include <stdexcept>
+
+#include "battle/flow/BattleContext.h"
+#include "core/EventManager.h"
+#include "core/SceneTransitioner.h"
+#include "engine/Resources.h"
+#include "inventory/BagObject.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/ItemDatabaseObject.h"
+#include "inventory/MinionCardObject.h"
+#include "online/AnalyticsManager.h"
+#include "platform/Json.h"
+#include "ui/ConfirmationController.h"
+
+namespace dusk::battle {
+
+void BattleManager::Bind(std::string_view json) {
+    BattleManagerNames n;
+    platform::json::Read(json, n);
+    if (!n.campaignContext.empty())
+        campaignContext = &engine::Resources::Load<CampaignBattleContextAsset>(n.campaignContext);
+    if (!n.bag.empty()) bag = &engine::Resources::Load<BagObject>(n.bag);
+    if (!n.settings.empty())
+        settings = &engine::Resources::Load<BattleSettingsConfiguration>(n.settings);
+}
+
+BattleManager& BattleManager::Required() {
+    BattleManager* m = Instance();
+    if (!m) throw std::logic_error("no BattleManager asset in Managers");
+    return *m;
+}
+
+CampaignBattleContextAsset* BattleManager::Context() {
+    BattleManager& m = Required();
+    if (!m._context) m._context = m.campaignContext;
+    return m._context;
+}
+
+const BattleSettings& BattleManager::Settings() {
+    if (BattleManager* m = Instance(); m && m->settings) return m->settings->Value();
+    return engine::Resources::Load<BattleSettingsConfiguration>(kSettingsAsset).Value();
+}
+
+dusk::MinionFactory& BattleManager::MinionFactory() {
+    CampaignBattleContextAsset* c = Required().campaignContext;
+    if (!c) throw std::logic_error("the BattleManager has no campaign context");
+    return c->MinionFactory();
+}
+
+void BattleManager::EnterCampaign(int selectedStageIndex) {
+    Required().campaignContext->SelectStage(selectedStageIndex);
+    EnterCampaign();
+    EventManager::ON_STAGE_ENTERED(selectedStageIndex);
+}
+
+void BattleManager::EnterCampaign() {
+    BattleManager& m = Required();
+    m.campaignContext->ReloadMinions();
+    m._context = m.campaignContext;
+    LevelStartedAnalytics();
+    SceneTransitioner::LoadScene(2, false);
+}
+
+void BattleManager::EnterCampaign(int selectedStageIndex, const BagObject* teamBag,
+                                  const BagObject* ownedBag, const BagObject* necroBag,
+                                  int sceneIndex) {
+    Required().campaignContext->SelectStage(selectedStageIndex);
+    EnterCampaign(teamBag, ownedBag, necroBag, sceneIndex);
+    EventManager::ON_STAGE_ENTERED(selectedStageIndex);
+}
+
+void BattleManager::EnterCampaign(const BagObject* teamBag, const BagObject* ownedBag,
+                                  const BagObject* necroBag, int sceneIndex) {
+    BattleManager& m = Required();
+    m.campaignContext->ReloadMinions(teamBag, ownedBag, necroBag);
+    m._context = m.campaignContext;
+    SceneTransitioner::LoadScene(sceneIndex, false);
+}
+
+void BattleManager::Victory() { Context()->CompleteStage(Context()->StageIndex()); }
+void BattleManager::TryAgain() { EnterCampaign(); }
+void BattleManager::Next() { EnterCampaign(Context()->StageIndex() + 1); }
+
+void BattleManager::Menu(bool showConfirmation) {
+    if (!showConfirmation) {
+        SceneTransitioner::LoadScene(1, false);
+        return;
+    }
+    ConfirmationController::ShowQuestion("MainMenu", "ExitToMenu", "Yes", "No", [](bool yes) {
+        if (yes) SceneTransitioner::LoadScene(1, false);
+    });
+}
+
+void BattleManager::ReloadMinions(const BagObject* teamBag, const BagObject* ownedBag,
+                                  const BagObject* necroBag) {
+    Context()->ReloadMinions(teamBag, ownedBag, necroBag);
+}
+
+void BattleManager::ReloadMinions() { Context()->ReloadMinions(); }
+
+const std::vector<dusk::Minion>& BattleManager::Minions() { return Context()->Minions(); }
+
+namespace {
+// The bag's card database, or the inventory's when the manager names no bag.
+const ItemDatabaseObject* Cards() {
+    BattleManager* m = BattleManager::Instance();
+    if (m && m->bag && m->bag->Database) return m->bag->Database.get();
+    return InventoryManager::CardsDatabase();
+}
+const MinionCardObject* CardOf(GeneratorType type) {
+    const ItemDatabaseObject* cards = Cards();
+    if (!cards) return nullptr;
+    for (const auto& definition : cards->Items)
+        if (const auto* card = dynamic_cast<const MinionCardObject*>(definition.get());
+            card && card->GeneratorType == type)
+            return card;
+    return nullptr;
+}
+}  // namespace
+
+dusk::Minion BattleManager::MinionData(const Item& item) {
+    const ItemDatabaseObject* cards = Cards();
+    auto* card =
+        dynamic_cast<const MinionCardObject*>(cards ? cards->GetItem(item.Index) : nullptr);
+    if (!card) throw std::invalid_argument("the item is not a minion card");
+    return MinionData(card->GeneratorType, item.Rank, item.Level);
+}
+
+dusk::Minion BattleManager::MinionData(GeneratorType type, int rank, int level) {
+    dusk::Minion m = MinionFactory().Unit(MinionDefinition(type, rank, level));
+    // The base records are not linked to their cards: rarity, ID and highest rank are the card's.
+    if (const MinionCardObject* card = CardOf(type)) {
+        m.rarity = card->ItemRarity;
+        m.id = card->ID;
+        m.maxRank = Context()->RankModifiers().MaxRank(m.rarity);
+    }
+    return m;
+}
+
+void BattleManager::LevelStartedAnalytics() {
+    auto* c = Context();
+    AnalyticsManager::LevelStarted(c->StageIndex(), c->KingdomIndex(),
+                                   static_cast<int>(c->Difficulty()));
+}
+void BattleManager::VictoryAnalytics() {
+    auto* c = Context();
+    AnalyticsManager::LevelComplete(c->StageIndex(), c->KingdomIndex(),
+                                    static_cast<int>(c->Difficulty()));
+}
+void BattleManager::LoseAnalytics() {
+    auto* c = Context();
+    AnalyticsManager::LevelFail(c->StageIndex(), c->KingdomIndex(),
+                                static_cast<int>(c->Difficulty()));
+}
+
+}  // namespace dusk::battle

@@ -1,0 +1,54 @@
+#pragma once
+// The enemy unit family: base values, remote config, definition, model and factory.
+#include <string>
+
+#include "core/EnemyType.h"
+#include "core/Unit.h"
+#include "core/UnitBase.h"
+#include "core/UnitConfig.h"
+#include "core/UnitDefinition.h"
+#include "core/UnitFactory.h"
+
+namespace dusk {
+
+class EnemyConfig : public UnitConfig<EnemyType> {
+  public:
+    using UnitConfig::UnitConfig;
+};
+DUSK_RECORD(EnemyConfig, "Quillmoss.EnemyConfig", (UnitConfig<EnemyType>), ())
+DUSK_JSON_ENUMS_BY_NAME(EnemyConfig, "Type")
+
+class EnemyBase : public UnitBase<EnemyType> {
+  public:
+    using UnitBase::UnitBase;
+    // Copies the config's three numbers (an editing operation).
+    void FromConfig(const EnemyConfig& config) {
+        baseDamage = config.BaseDamage;
+        baseHealth = config.BaseHealth;
+        baseMoveSpeed = config.BaseMoveSpeed;
+    }
+};
+DUSK_RECORD(EnemyBase, "Quillmoss.EnemyBase", (UnitBase<EnemyType>), ())
+
+class EnemyDefinition : public UnitDefinition<EnemyType> {
+  public:
+    using UnitDefinition::UnitDefinition;
+};
+
+class Enemy : public Unit<EnemyType, EnemyBase, EnemyConfig, EnemyDefinition> {
+  public:
+    std::string preview;  // the base portrait
+
+    Enemy(const EnemyBase* baseValues, const EnemyConfig* config)
+        : Unit(baseValues, config), preview(baseValues->Portrait()) {}
+    const std::string& Preview() const { return preview; }
+};
+
+using IEnemyFactoryDependencies = IUnitFactoryDependencies<EnemyType, EnemyBase, EnemyConfig>;
+
+class EnemyFactory : public UnitFactory<EnemyType, EnemyBase, EnemyConfig, EnemyDefinition, Enemy> {
+  public:
+    using UnitFactory::UnitFactory;
+};
+
+}  // namespace dusk

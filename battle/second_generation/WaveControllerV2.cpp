@@ -1,0 +1,125 @@
+#include "battle/second_generation/WaveControllerV2.h"
+
+#include "battle/flow/IBattleContext.h"
+#include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/TemplateCatalogues.h"
+#include "battle/units/BattleMinionController.h"
+#include "battle/units/PositionProvider.h"
+#include "core/EventManager.h"
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "engine/Random.h"
+#include "engine/physics/Collider.h"
+
+namespace dusk::combat_v2 {
+
+namespace {
+engine::Vec2 InArea(const engine::Collider* area) { return battle::misc::RandomPointIn(area); }
+}  // namespace
+
+engine::Vec2 EnemySpawner::RandomSpawnPosition() const { return InArea(spawnArea.get()); }
+
+void EnemySpawner::SpawnEnemy(const Enemy& enemy) { SpawnEnemy(enemy, RandomSpawnPosition()); }
+
+void EnemySpawner::SpawnEnemy(const Enemy& enemy, engine::Vec2 position) {
+    auto record = std::make_shared<battle::BattleEnemy>(enemy);
+    const std::string prefab = TemplatePrefab(_templateProvider, record->type, "enemy");
+    if (prefab.empty()) {
+        battle::BattleUnitController<battle::BattleEnemy>::Died.Raise(
+            nullptr,
+            battle::UnitDeathArgs<battle::BattleEnemy>(record, {position.x, position.y, 0}));
+        return;
+    }
+    engine::SceneObject& unit =
+        engine::Prefabs::Instantiate(prefab, {position.x, position.y, 0}, 0, container.get());
+    if (auto* c = unit.GetComponent<battle::BattleEnemyController>()) c->Setup(record);
+}
+
+engine::Vec2 MinionSpawner::RandomSpawnPosition() const { return InArea(spawnArea.get()); }
+
+bool MinionSpawner::SpawnMinion(const Minion& minion, engine::Vec2 position) {
+    auto record = std::make_shared<battle::BattleMinion>(minion);
+    const std::string prefab = TemplatePrefab(_templateProvider, record->type, "minion");
+    if (prefab.empty()) return true;
+    engine::SceneObject& unit =
+        engine::Prefabs::Instantiate(prefab, {position.x, position.y, 0}, 0, container.get());
+    if (auto* c = unit.GetComponent<battle::BattleMinionController>()) c->Setup(record);
+    EventManager::ON_MINION_SPAWNED(*record);
+    return true;
+}
+
+bool MinionSpawner::SpawnMinion(const Minion& minion) {
+    return SpawnMinion(minion, RandomSpawnPosition());
+}
+
+bool MinionSpawner::DidozoHoarde(int amount) {
+    battle::IBattleContext* c = CombatContextProvider::Context();
+    if (!c || !c->Didozo()) return true;
+    for (int i = 0; i < amount; ++i) SpawnMinion(*c->Didozo());
+    return true;
+}
+
+void WaveControllerV2::OnEnable() {
+    battle::BattleUnitController<battle::BattleEnemy>::Died.Add(this,
+                                                                &WaveControllerV2::OnEnemyDied);
+    battle::BattleEnemyController::TakeDamage.Add(this, &WaveControllerV2::OnEnemyDamaged);
+}
+
+void WaveControllerV2::OnDisable() {
+    battle::BattleUnitController<battle::BattleEnemy>::Died.Remove(this,
+                                                                   &WaveControllerV2::OnEnemyDied);
+    battle::BattleEnemyController::TakeDamage.Remove(this, &WaveControllerV2::OnEnemyDamaged);
+}
+
+void WaveControllerV2::OnStart() {
+    battle::IBattleContext* c = CombatContextProvider::Context();
+    if (c && !c->Waves().empty()) {
+        StartWave(1);
+    } else {
+        wavesShown_ = false;  // the pop-up text and the progress view are hidden
+    }
+}
+
+void WaveControllerV2::StartWave(int wave) {
+    battle::IBattleContext* c = CombatContextProvider::Context();
+    if (!c || wave < 1 || static_cast<size_t>(wave) > c->Waves().size()) {
+        OnWavesCompleted.Raise();
+        return;
+    }
+    _waveIndex = wave - 1;
+    _totalHealth = 0;
+    for (const EnemySpawnDetail& d : c->Waves()[static_cast<size_t>(_waveIndex)].enemies)
+        if (d.enemy) _totalHealth += d.enemy->Health() * d.amount;
+    _currentHealth = _totalHealth;
+    StartRoutine(SpawnRoutine());
+}
+
+engine::Routine<> WaveControllerV2::SpawnRoutine() {
+    _enemyCount = 0;
+    battle::IBattleContext* c = CombatContextProvider::Context();
+    if (!c) co_return;
+    // A copy: the context may take a new wave list while this one still spawns.
+    const std::vector<EnemySpawnDetail> details =
+        c->Waves()[static_cast<size_t>(_waveIndex)].enemies;
+    for (const EnemySpawnDetail& d : details) {
+        if (!d.enemy) continue;
+        for (int i = 0; i < d.amount; ++i) {
+            while (_enemyCount >= enemyCap) co_await engine::Seconds(spawnCapRefresh);
+            ++_enemyCount;
+            if (EnemySpawner* s = spawner.get()) s->SpawnEnemy(*d.enemy);
+            co_await engine::EndOfFrame();
+        }
+    }
+}
+
+void WaveControllerV2::OnEnemyDamaged(battle::BattleEnemyController*, double damage) {
+    _currentHealth -= damage;
+}
+
+void WaveControllerV2::OnEnemyDied(battle::BattleUnitController<battle::BattleEnemy>*,
+                                   const battle::UnitDeathArgs<battle::BattleEnemy>&) {
+    --_enemyCount;
+    if (_enemyCount <= 0) StartWave(_waveIndex + 2);
+}
+
+}  // namespace dusk::combat_v2

@@ -1,0 +1,76 @@
+#pragma once
+// Runs a battle's waves: spawns each wave's enemies under a cap on living enemies, follows the
+// wave's remaining health, starts the next wave when every spawned enemy of the wave died, and
+// announces the end of the last one. Also the two second-generation spawners.
+#include <cstdint>
+
+#include "battle/units/BattleEnemyController.h"
+#include "battle/units/MinionSpawnController.h"
+#include "engine/Routine.h"
+
+namespace dusk::combat_v2 {
+
+class EnemyTemplatesAsset;
+class MinionTemplatesAsset;
+
+class EnemySpawner : public engine::Behaviour {
+  public:
+    const EnemyTemplatesAsset* _templateProvider = nullptr;
+    engine::Ref<engine::SceneObject> container;
+    engine::Ref<engine::Collider> spawnArea;
+
+    // A type without a template is logged and counts as spawned and dead at once.
+    void SpawnEnemy(const Enemy& enemy);
+    void SpawnEnemy(const Enemy& enemy, engine::Vec2 position);
+    engine::Vec2 RandomSpawnPosition() const;
+};
+
+class MinionSpawner : public MinionSpawnerBase {
+  public:
+    const MinionTemplatesAsset* _templateProvider = nullptr;
+    engine::Ref<engine::SceneObject> container;
+    engine::Ref<engine::Collider> spawnArea;
+
+    bool SpawnMinion(const Minion& minion, engine::Vec2 position) override;
+    bool SpawnMinion(const Minion& minion) override;
+    bool DidozoHoarde(int amount) override;
+    engine::Vec2 RandomSpawnPosition() const;
+};
+
+class WaveControllerV2 : public engine::Behaviour {
+  public:
+    engine::Ref<EnemySpawner> spawner;
+    float spawnCapRefresh = 1;
+    int32_t enemyCap = 80;
+
+    static inline engine::StaticEvent<> OnWavesCompleted;
+
+    int CurrentWave() const { return _waveIndex + 1; }
+    static int Wave() { return _instance ? _instance->CurrentWave() : 0; }
+    static double HealthInWave() { return _instance ? _instance->_totalHealth : 0; }
+    double CurrentHealth() const { return _currentHealth; }
+    int EnemyCount() const { return _enemyCount; }
+    bool WavesShown() const { return wavesShown_; }
+
+    void StartWave(int wave);
+
+    void OnCreate() override { _instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+
+  private:
+    engine::Routine<> SpawnRoutine();
+    void OnEnemyDied(battle::BattleUnitController<battle::BattleEnemy>*,
+                     const battle::UnitDeathArgs<battle::BattleEnemy>&);
+    void OnEnemyDamaged(battle::BattleEnemyController*, double damage);
+
+    static inline engine::Ref<WaveControllerV2> _instance;
+    int32_t _waveIndex = 0;
+    double _totalHealth = 0;
+    double _currentHealth = 0;
+    int32_t _enemyCount = 0;
+    bool wavesShown_ = true;
+};
+
+}  // namespace dusk::combat_v2

@@ -1,0 +1,67 @@
+#pragma once
+// The opposing side's units and their spawner, which refuses to spawn at the live-enemy cap.
+#include <string>
+
+#include "battle/units/BattleUnitController.h"
+#include "engine/Math.h"
+
+namespace dusk::combat_v2 {
+class EnemyTemplatesAsset;
+}
+
+namespace dusk::battle {
+
+class BattleEnemyController : public AbilityUnitController<BattleEnemy> {
+  public:
+    bool isLootableEnemy = false;
+    int32_t lootableEnemyRarity = 0;
+
+    // The damage of every hit any enemy takes; the sender is that enemy's controller.
+    static inline engine::StaticEvent<BattleEnemyController*, double> TakeDamage;
+
+    void SetLootableEnemyVisuals(bool lootable, int32_t rarity);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    void OnDeath() override;
+
+  private:
+    void OnTakeDamage(ITargetable* sender, const TakeDamageInfo& e);
+    EnemyType countedType_ = EnemyType::Infantry;
+    bool counted_ = false;
+};
+
+class IEnemySpawner {
+  public:
+    virtual ~IEnemySpawner() = default;
+    virtual bool SpawnEnemy(const Enemy& enemy, engine::Vec2 position) = 0;
+    virtual bool SpawnEnemy(const Enemy& enemy) = 0;
+};
+
+class EnemySpawnController : public engine::Behaviour, public IEnemySpawner {
+  public:
+    int32_t enemyCap = 25;
+    engine::Ref<engine::Collider> spawnArea;
+    engine::Ref<engine::SceneObject> container;
+    const combat_v2::EnemyTemplatesAsset* _templateProvider = nullptr;
+
+    void OnEnable() override;
+
+    // False at the cap: nothing is spawned.
+    bool SpawnEnemy(const Enemy& enemy, bool isLootableEnemy, int32_t lootableEnemyRarity);
+    bool SpawnEnemy(const Enemy& enemy, engine::Vec2 position, bool isLootableEnemy,
+                    int32_t lootableEnemyRarity);
+    bool SpawnEnemy(const Enemy& enemy, engine::Vec2 position) override;
+    bool SpawnEnemy(const Enemy& enemy) override;
+    bool SpawnEnemy(const BattleEnemy& record);
+    bool SpawnEnemy(const BattleEnemy& record, engine::Vec2 position);
+    engine::Vec2 RandomSpawnPosition() const;
+
+  private:
+    bool Spawn(std::shared_ptr<BattleEnemy> record, engine::Vec2 position, bool lootable,
+               int32_t rarity);
+};
+
+}  // namespace dusk::battle

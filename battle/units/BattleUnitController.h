@@ -1,0 +1,175 @@
+#pragma once
+// The unit controller: finds the unit's components, starts them once in a fixed order, ticks
+// the attack every frame and the movement every physics step while the unit may act, turns
+// the health's death into the static Died event and removes the unit one physics step later.
+#include <memory>
+
+#include "abilities/effects/StatusEffectsComponent.h"
+#include "abilities/framework/AbilitySystem.h"
+#include "battle/components/AttackComponent.h"
+#include "battle/components/MovementComponent.h"
+#include "battle/components/TargetableComponent.h"
+#include "battle/flow/IBattleContext.h"
+#include "battle/second_generation/CombatContextProvider.h"
+#include "engine/Engine.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+
+namespace dusk::battle {
+
+template <class T>
+class BattleUnitController;
+
+template <class T>
+struct UnitDeathArgs {
+    std::shared_ptr<T> UnitData;
+    engine::Vec3 DeathPosition{};
+    explicit UnitDeathArgs(BattleUnitController<T>& controller);
+    // A unit that could not be built: counted as spawned and at once dead.
+    UnitDeathArgs(std::shared_ptr<T> data, engine::Vec3 position)
+        : UnitData(std::move(data)), DeathPosition(position) {}
+};
+
+template <class T>
+class BattleUnitController : public engine::Behaviour {
+  public:
+    static int IsMovingBool() {
+        static const int id = engine::Animator::StringToHash("isMoving");
+        return id;
+    }
+
+    engine::Ref<AttackComponent> attack;
+    engine::Ref<MovementComponent> move;
+    engine::Ref<TargetableComponent> health;
+    engine::Ref<engine::Animator> animator;
+
+    // Raised for every unit of this kind that dies; the sender is the dying controller.
+    static inline engine::StaticEvent<BattleUnitController<T>*, const UnitDeathArgs<T>&> Died;
+
+    // The provider's context, read each time: it is one static read, and a unit never holds
+    // on to a context that a later battle replaced.
+    IBattleContext* Context() const { return combat_v2::CombatContextProvider::Context(); }
+    const std::shared_ptr<T>& InitialData() const { return _data; }
+    TargetableComponent* Health() const { return health.get(); }
+    AttackComponent* Attack() const { return attack.get(); }
+    bool AttackInhibit() const {
+        const TargetableComponent* h = health.get();
+        const StatusEffectsComponent* s = h ? h->StatusEffects.get() : nullptr;
+        return s && s->AttackInhibit();
+    }
+    bool MovementInhibit() const {
+        const TargetableComponent* h = health.get();
+        const StatusEffectsComponent* s = h ? h->StatusEffects.get() : nullptr;
+        return s && s->MovementInhibit();
+    }
+
+    // Gives a freshly created unit its record and starts it at once.
+    void Setup(std::shared_ptr<T> data) {
+        _data = std::move(data);
+        StartUnit();
+    }
+
+    void OnCreate() override { Validate(); }
+    void OnStart() override { StartUnit(); }
+    void OnEnable() override { health->OnDeath.Add(this, &BattleUnitController::HandleDeath); }
+    void OnDisable() override {
+        if (TargetableComponent* h = health.get())
+            h->OnDeath.Remove(this, &BattleUnitController::HandleDeath);
+    }
+
+    void OnTick() override {
+        IBattleContext* c = Context();
+        if (c && c->Paused()) return;
+        if (!health->IsValid() || AttackInhibit()) return;
+        if (AttackComponent* a = attack.get()) a->Tick(engine::Time::delta());
+    }
+
+    void OnPhysicsStep() override {
+        IBattleContext* c = Context();
+        if (c && c->Paused()) return;
+        if (ShouldStand()) {
+            if (engine::Animator* a = animator.get()) a->SetBool(IsMovingBool(), false);
+            return;
+        }
+        move->FixedTick(engine::Time::fixedDelta());
+    }
+
+  protected:
+    // Attack, then movement, then health; subclasses add their ability system and effects.
+    virtual void StartUnit() {
+        if (!_data) return;
+        if (AttackComponent* a = attack.get()) a->Control(_data, health.get());
+        move->Control(_data, health.get());
+        health->Control(_data, health.get());
+    }
+    virtual bool ShouldStand() const {
+        const AttackComponent* a = attack.get();
+        return !health->IsValid() || MovementInhibit() || (a && a->InRange());
+    }
+    virtual void OnDeath() {
+        if (Died.HasSubscribers()) {
+            UnitDeathArgs<T> args(*this);
+            Died.Raise(this, args);
+        }
+        StartRoutine(DestroyOnNextFixedFrame());
+    }
+    void Validate() {
+        if (!attack) attack = object().template GetComponentInChildren<AttackComponent>();
+        if (!move) move = object().template GetComponentInChildren<MovementComponent>();
+        if (!health) health = object().template GetComponentInChildren<TargetableComponent>();
+        if (!animator) animator = object().template GetComponentInChildren<engine::Animator>();
+    }
+
+    std::shared_ptr<T> _data;
+
+  private:
+    void HandleDeath(TargetableComponent*) { OnDeath(); }
+    engine::Routine<> DestroyOnNextFixedFrame() {
+        co_await engine::NextPhysicsStep();
+        engine::Engine::Destroy(object());
+    }
+};
+
+// Minions and enemies: they also start their ability system and status effects, and stand
+// while an ability has a target in reach or channels.
+template <class T>
+class AbilityUnitController : public BattleUnitController<T> {
+  public:
+    engine::Ref<AbilitySystem> abilitySystem;
+    engine::Ref<StatusEffectsComponent> _statusEffects;
+
+    AbilitySystem* GetAbilitySystem() const { return abilitySystem.get(); }
+    StatusEffectsComponent* StatusEffects() const { return _statusEffects.get(); }
+
+    void OnCreate() override {
+        BattleUnitController<T>::OnCreate();
+        auto& root = this->object();
+        if (!abilitySystem) abilitySystem = root.template GetComponentInChildren<AbilitySystem>();
+        if (!_statusEffects)
+            _statusEffects = root.template GetComponentInChildren<StatusEffectsComponent>();
+    }
+
+  protected:
+    void StartUnit() override {
+        if (!this->_data) return;
+        BattleUnitController<T>::StartUnit();
+        if (AbilitySystem* a = abilitySystem.get()) a->Control(this->_data, this->health.get());
+        if (StatusEffectsComponent* s = _statusEffects.get())
+            s->Control(this->_data, this->health.get());
+    }
+    bool ShouldStand() const override {
+        if (BattleUnitController<T>::ShouldStand()) return true;
+        const AbilitySystem* a = abilitySystem.get();
+        return a && (a->InRange() || a->IsChanneling());
+    }
+};
+
+template <class T>
+UnitDeathArgs<T>::UnitDeathArgs(BattleUnitController<T>& controller)
+    : UnitData(controller.InitialData()),
+      DeathPosition(controller.Health() ? controller.Health()->Position() : engine::Vec3{}) {}
+
+}  // namespace dusk::battle

@@ -1,0 +1,57 @@
+#pragma once
+// The bridge between an attack and the unit's sprite animator: starts the attack animation,
+// reports its hit moment, and tells whether an attack animation plays.
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace dusk::engine {
+class Animator;
+}
+
+namespace dusk::battle {
+
+enum class CombatAnimatorState : int32_t { Viri = 0, Move = 1, Attack = 2, Die = 3 };
+
+class ICombatAnimator {
+  public:
+    virtual ~ICombatAnimator() = default;
+    virtual CombatAnimatorState State() const = 0;
+    virtual engine::Event<>& OnAttackAnimation() = 0;
+    virtual void Attack() = 0;
+    virtual void Move() = 0;
+};
+
+class CombatAnimator : public engine::Behaviour, public ICombatAnimator {
+  public:
+    static int IsMovingBool();
+    static int AttackTrigger();
+
+    engine::Ref<engine::Animator> animator;
+    std::string _particleTemplate;  // a prefab name; none when empty
+    engine::Vec3 _particleOffset{};
+
+    CombatAnimatorState State() const override { return state_; }
+    void SetState(CombatAnimatorState value);
+    engine::Event<>& OnAttackAnimation() override { return onAttackAnimation_; }
+    void Attack() override;
+    void Move() override;
+    bool IsAttacking() const;
+
+    // Animation events.
+    void AttackAnimationEvent() { onAttackAnimation_.Raise(); }
+    void CancelAttack();
+    void TriggerParticleEffect();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+  private:
+    CombatAnimatorState state_ = CombatAnimatorState::Viri;
+    engine::Event<> onAttackAnimation_;
+};
+
+}  // namespace dusk::battle

@@ -1,0 +1,52 @@
+#pragma once
+// The base of a unit's components: started exactly once by the unit's controller with the
+// unit's data record and its own targetable, then ticked by the controller.
+#include <functional>
+#include <memory>
+
+#include "battle/components/TargetRef.h"
+#include "engine/Behaviour.h"
+
+namespace dusk::battle {
+
+template <class T>
+class IControllable {
+  public:
+    virtual ~IControllable() = default;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void FixedTick(float fixedDeltaTime) = 0;
+    virtual void Control(std::shared_ptr<const T> dataProvider, ITargetable* self) = 0;
+};
+
+template <class T>
+class ControlledBehaviour : public engine::Behaviour, public IControllable<T> {
+  public:
+    void Tick(float /*deltaTime*/) override {}
+    void FixedTick(float /*fixedDeltaTime*/) override {}
+
+    // Runs once; later calls change nothing, so the record started with stays.
+    void Control(std::shared_ptr<const T> dataProvider, ITargetable* self) final {
+        if (initialized) return;
+        _data = std::move(dataProvider);
+        _self = self;
+        Initialize();
+        Subscribe();
+        initialized = true;
+        if (OnInitialized) OnInitialized();
+    }
+
+    bool Initialized() const { return initialized; }
+    std::function<void()> OnInitialized;
+
+  protected:
+    virtual void Initialize() = 0;
+    virtual void Subscribe() = 0;
+    virtual void UnSubscribe() = 0;
+    void OnDestroy() override { UnSubscribe(); }
+
+    std::shared_ptr<const T> _data;
+    TargetRef _self;
+    bool initialized = false;
+};
+
+}  // namespace dusk::battle

@@ -1,0 +1,43 @@
+#pragma once
+// Turns a summon into minion units (bats come several at a time) and tells the game.
+#include "battle/flow/Minion.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace dusk::engine {
+class Collider;
+class SceneObject;
+}  // namespace dusk::engine
+
+namespace dusk::combat_v2 {
+class MinionTemplatesAsset;
+
+class IMinionSpawner {
+  public:
+    virtual ~IMinionSpawner() = default;
+    virtual bool SpawnMinion(const Minion& minion, engine::Vec2 position) = 0;
+    virtual bool SpawnMinion(const Minion& minion) = 0;
+    virtual bool DidozoHoarde(int amount) = 0;
+};
+
+class MinionSpawnerBase : public engine::Behaviour, public IMinionSpawner {};
+
+}  // namespace dusk::combat_v2
+
+namespace dusk::battle {
+
+class MinionSpawnController : public combat_v2::MinionSpawnerBase {
+  public:
+    const combat_v2::MinionTemplatesAsset* _templateProvider = nullptr;
+    engine::Ref<engine::Collider> spawnArea;
+    engine::Ref<engine::SceneObject> container;
+
+    // True once the units exist; a type without a template is logged and spawns nothing.
+    bool SpawnMinion(const Minion& minion, engine::Vec2 position) override;
+    bool SpawnMinion(const Minion& minion) override;
+    bool DidozoHoarde(int amount) override;
+    engine::Vec2 RandomSpawnPosition() const;
+};
+
+}  // namespace dusk::battle

@@ -1,0 +1,83 @@
+#pragma once
+// The battle scene's layout: the containers units, particles and background go under, the
+// frontline area and the two spawn areas; and the small pieces that keep units on the field
+// and sorted by height.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace dusk::engine {
+class Collider;
+class Rigidbody;
+class SceneObject;
+class TrailRenderer;
+class Transform;
+}  // namespace dusk::engine
+
+namespace dusk::battle::misc {
+
+enum class SpawnType : int32_t { Minion = 0, Enemy = 1 };
+
+// A uniform point of an area's bounds; the origin without an area.
+engine::Vec2 RandomPointIn(const engine::Collider* area);
+
+class PositionProvider : public engine::Behaviour {
+  public:
+    engine::Ref<engine::SceneObject> backgroundContainer, particlesContainer, enemyContainer,
+        minionContainer;
+    engine::Ref<engine::Collider> frontline;
+    engine::Ref<engine::Collider> enemySpawnArea, minionSpawnArea;
+
+    static PositionProvider* Instance() { return instance_.get(); }
+    engine::Collider* Frontline() const { return frontline.get(); }
+    static engine::SceneObject* EnemyContainer();
+    static engine::SceneObject* MinionContainer();
+    static engine::SceneObject* BackgroundContainer();
+    static engine::SceneObject* ParticlesContainer();
+
+    // A uniform point of that side's spawn area; std::out_of_range naming "type" otherwise.
+    engine::Vec2 SpawnPosition(SpawnType type) const;
+
+    void OnCreate() override { instance_ = this; }
+
+  private:
+    static inline engine::Ref<PositionProvider> instance_;
+};
+
+// Sends a unit that left the field back to a spawn point of its side, or destroys it. Each
+// instance checks once every 29 frames, staggered by a shared counter of 30.
+class OutOfMapComponent : public engine::Behaviour {
+  public:
+    bool destroy = false;
+    engine::Ref<engine::Collider> _collider;
+    engine::Ref<PositionProvider> _positionProvider;
+    engine::Ref<engine::Rigidbody> _rigidbody;
+    SpawnType type = SpawnType::Enemy;
+
+    static int Offset();
+    static void ResetOffset() { offset = 0; }
+    int InstanceOffset() const { return _offset; }
+
+    void OnStart() override;
+    void OnTick() override;
+
+  private:
+    std::vector<engine::TrailRenderer*> Trails() const;
+    static inline int offset = 0;
+    int _offset = 0;
+    bool _repositioned = false;
+};
+
+// Depth by height on screen: lower on the screen is drawn in front.
+class ZOrdering : public engine::Behaviour {
+  public:
+    engine::Ref<engine::SceneObject> _target;  // its own object when not set
+
+    void OnStart() override;
+    void OnPhysicsStep() override;
+};
+
+}  // namespace dusk::battle::misc

@@ -1,0 +1,16 @@
+#pragma once
+// Stand-in for the periodic minion-speed boost until the economy is built: its speed bonus
+// while active, 0 otherwise.
+namespace dusk {
+
+class BoosterMinionSpeedController {
+  public:
+    BoosterMinionSpeedController() = delete;
+    static double SpeedModifier() { return speedModifier_; }
+    static void SetSpeedModifier(double value) { speedModifier_ = value; }
+
+  private:
+    static inline double speedModifier_ = 0;
+};
+
+}  // namespace dusk

@@ -1,0 +1,29 @@
+#pragma once
+// Stand-in for the talent tree until the economy is built: the talent stats bought so far, and
+// the sums that unit models and status effects read.
+#include <vector>
+
+#include "core/GeneratorType.h"
+#include "core/RaceType.h"
+#include "inventory/ItemStat.h"
+
+namespace dusk {
+
+struct TalentStat : MinionStat {
+    RaceType Race = RaceType::All;
+    GeneratorType Minion = GeneratorType::None;
+};
+
+class TalentManager {
+  public:
+    TalentManager() = delete;
+
+    // The bought talent stats in tree order; empty at process start and after a reset.
+    static std::vector<TalentStat>& Items();
+    // The stats whose race is All or `race` and whose minion is None or `minion`, in order.
+    static std::vector<TalentStat> GetItems(RaceType race, GeneratorType minion);
+    // The summed amount of those of stat `type`.
+    static double Stat(RaceType race, GeneratorType minion, StatType type);
+};
+
+}  // namespace dusk

@@ -1,0 +1,278 @@
+// Entering and running a battle: the context's team, necromancer and Didozo, the pause flags,
+// the manager's entry points, the context provider and the second-generation waves.
+#include <gtest/gtest.h>
+
+#include "battle/flow/BattleContext.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/second_generation/WaveControllerV2.h"
+#include "campaign/CampaignManager.h"
+#include "core/EventManager.h"
+#include "core/SceneTransitioner.h"
+#include "engine/Prefabs.h"
+#include "engine/Time.h"
+#include "inventory/BagObject.h"
+#include "inventory/Item.h"
+#include "inventory/ItemDatabaseObject.h"
+#include "inventory/MinionCardObject.h"
+#include "online/AnalyticsManager.h"
+#include "tests/battle/Arena.h"
+#include "tests/support/EngineTest.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace dusk::battle;
+
+class BattleFlowTest : public EngineTest {
+  public:
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (GeneratorType t :
+             {GeneratorType::Zombie, GeneratorType::Skeleton, GeneratorType::FlyingSkull}) {
+            auto card = std::make_shared<MinionCardObject>();
+            card->GeneratorType = t;
+            card->ID = "card";
+            database.Items.push_back(card);
+        }
+        team.Database = owned.Database = necro.Database = &database;
+        context = BattleManager::Context();
+        ASSERT_NE(context, nullptr);
+        context->fallbackTeam = &team;
+        context->fallbackOwnedMinions = &owned;
+        context->fallbackNecromancer = &necro;
+    }
+    static void Put(BagObject& bag, int index, int rank, int level) {
+        auto item = std::make_shared<Item>();
+        item->Index = index;
+        item->Rank = rank;
+        item->Level = level;
+        bag.Container.Items.push_back(std::make_shared<BagSlot>(
+            "slot" + std::to_string(bag.Container.Items.size()), item, 1));
+    }
+    ItemDatabaseObject database;
+    BagObject team, owned, necro;
+    CampaignBattleContextAsset* context = nullptr;
+};
+
+TEST_F(BattleFlowTest, ReloadBuildsTeamNecromancerAndDidozo) {
+    Put(team, 0, 2, 7);
+    Put(team, 1, 1, 3);
+    Put(team, -1, 1, 1);  // a placeholder slot
+    context->ReloadMinions();
+    ASSERT_EQ(context->Minions().size(), 2u);
+    EXPECT_EQ(context->Minions()[0].Type(), GeneratorType::Zombie);
+    EXPECT_EQ(context->Minions()[0].Rank(), 2);
+    EXPECT_EQ(context->Minions()[0].Level(), 7);
+    EXPECT_EQ(context->Necromancer()->Rank(), 1);  // empty bag
+    EXPECT_EQ(context->Necromancer()->Level(), 1);
+    EXPECT_EQ(context->Didozo()->Type(), GeneratorType::FlyingSkull);
+    EXPECT_EQ(context->Didozo()->Level(), 1);
+    EXPECT_EQ(context->Minion(GeneratorType::Ghoul), nullptr);
+    EXPECT_NE(context->Minion(GeneratorType::Skeleton), nullptr);
+
+    struct Case {
+        std::vector<std::array<int, 2>> skulls;
+        int rank, level;
+    };
+    const Case cases[] = {{{{2, 3}, {2, 5}, {1, 9}}, 2, 5}, {{{1, 4}, {1, 4}}, 1, 4}, {{}, 1, 1}};
+    for (const Case& c : cases) {
+        owned.Container.Items.clear();
+        for (auto [r, l] : c.skulls) Put(owned, 2, r, l);
+        Put(necro, 0, 3, 2);
+        context->ReloadMinions();
+        EXPECT_EQ(context->Didozo()->Rank(), c.rank);
+        EXPECT_EQ(context->Didozo()->Level(), c.level);
+        EXPECT_EQ(context->Necromancer()->Type(), GeneratorType::BattleNecromancer);
+        EXPECT_EQ(context->Necromancer()->Rank(), 3);
+    }
+}
+
+TEST_F(BattleFlowTest, PauseWithAnimationsNeedsTheStoppedClock) {
+    context->SetPaused(true);
+    EXPECT_TRUE(context->Paused());
+    EXPECT_FALSE(context->PausedWithAnimations());
+    context->SetPausedWithAnimations(true);
+    EXPECT_TRUE(context->PausedWithAnimations());
+    EXPECT_EQ(engine::Time::scale(), 0.0f);
+    context->SetPausedWithAnimations(false);
+    EXPECT_EQ(engine::Time::scale(), 1.0f);
+}
+
+TEST_F(BattleFlowTest, EntryPointsRaiseWhatTheyShould) {
+    CampaignManager::Kingdom().stages.resize(3);
+    CampaignManager::Kingdom().kingdomId = 4;
+    std::vector<int> entered;
+    EventManager::STAGE_ENTERED.AddLambda([&](const EventSender&, int s) { entered.push_back(s); });
+    BattleManager::EnterCampaign(1);
+    EXPECT_EQ(entered, (std::vector<int>{1}));
+    ASSERT_EQ(AnalyticsManager::Events().size(), 1u);
+    EXPECT_EQ(AnalyticsManager::Events()[0].kingdom, 4);
+    BattleManager::TryAgain();
+    EXPECT_EQ(entered.size(), 1u);
+    EXPECT_EQ(AnalyticsManager::Events().size(), 2u);
+    BattleManager::EnterCampaign(0, &team, &owned, &necro, 5);
+    EXPECT_EQ(AnalyticsManager::Events().size(), 2u);  // explicit bags send no analytics
+    EXPECT_EQ(entered.back(), 0);
+    BattleManager::Next();
+    EXPECT_EQ(entered.back(), 1);
+    BattleManager::Victory();
+    EXPECT_EQ(CampaignManager::Completed(), (std::vector<int>{1}));
+    EXPECT_THROW(BattleManager::EnterCampaign(7), std::out_of_range);
+    EXPECT_EQ(BattleManager::MinionData(GeneratorType::Zombie, 3, 1).Rank(), 3);
+}
+
+TEST_F(BattleFlowTest, ChangingTheTeamBagRebuildsTheTeam) {
+    context->OnEnable();  // as when the asset loads with its team bag
+    context->ReloadMinions();
+    EXPECT_TRUE(context->Minions().empty());
+    Put(team, 1, 1, 2);
+    team.OnItemsChanged.Raise(team, nullptr);
+    ASSERT_EQ(context->Minions().size(), 1u);
+    EXPECT_EQ(context->Minions()[0].Type(), GeneratorType::Skeleton);
+}
+
+TEST_F(BattleFlowTest, BrokenRemoteSettingsKeepThePreviousValues) {
+    auto* settings = BattleManager::Instance()->settings;
+    ASSERT_NE(settings, nullptr);
+    const_cast<BattleSettingsConfiguration*>(settings)->ApplyRemote(R"({"MaxEnergy": 0})");
+    EXPECT_EQ(BattleManager::Settings().MaxEnergy, 10);
+}
+
+class WavesTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        arena = std::make_unique<Arena>(9);
+        context = BattleManager::Context();
+        auto& root = engine::Scenes::Active()->CreateObject("Waves");
+        spawner = &root.AddComponent<combat_v2::EnemySpawner>();
+        spawner->_templateProvider =
+            &engine::Resources::Load<combat_v2::EnemyTemplatesAsset>("battle/EnemyTemplates");
+        combat_v2::WaveControllerV2::OnWavesCompleted.AddLambda([this] { ++completed; });
+    }
+    void TearDown() override {
+        arena.reset();
+        engine::Engine::Get().Reset();
+    }
+    combat_v2::WaveControllerV2& Controller() {
+        auto& provider = engine::Scenes::Active()->CreateObject("Provider");
+        provider.AddComponent<combat_v2::CombatContextProvider>().contextReferece = context;
+        combat_v2::CombatContextProvider::SetContext(context);
+        auto& waves = engine::Scenes::Active()->CreateObject("Controller");
+        auto& c = waves.AddComponent<combat_v2::WaveControllerV2>();
+        c.spawner = spawner;
+        return c;
+    }
+    Wave Of(EnemyType type, int amount) {
+        Wave w;
+        w.enemies.push_back({amount, arena->MakeEnemy(type, 1)});
+        return w;
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(1.0 / 60.0);
+    }
+    static void KillAllEnemies() {
+        std::vector<ITargetable*> all;
+        for (auto& [id, e] : misc::TargetLookup::Enemies())
+            if (e.target) all.push_back(e.target.get());
+        for (ITargetable* t : all) t->ForceKill();
+    }
+    std::unique_ptr<Arena> arena;
+    CampaignBattleContextAsset* context = nullptr;
+    combat_v2::EnemySpawner* spawner = nullptr;
+    int completed = 0;
+};
+
+TEST_F(WavesTest, NoWavesNeverComplete) {
+    context->ReloadWaves({});
+    auto& c = Controller();
+    Frames(5);
+    EXPECT_FALSE(c.WavesShown());
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(WavesTest, CapHoldsSpawningAndDeathsStartTheNextWave) {
+    context->ReloadWaves({Of(EnemyType::Infantry, 5), Of(EnemyType::Archer, 1)});
+    auto& c = Controller();
+    c.enemyCap = 3;
+    Frames(10);
+    EXPECT_EQ(c.CurrentWave(), 1);
+    EXPECT_EQ(misc::TargetLookup::Enemies().size(), 3u);
+    EXPECT_DOUBLE_EQ(combat_v2::WaveControllerV2::HealthInWave(),
+                     5 * arena->MakeEnemy(EnemyType::Infantry, 1).Health());
+    // Every spawned enemy died: the next wave starts while the rest of this one still
+    // comes in behind the cap.
+    KillAllEnemies();
+    Frames(90);
+    EXPECT_EQ(c.CurrentWave(), 2);
+    EXPECT_EQ(misc::TargetLookup::Enemies().size(), 3u);
+    EXPECT_EQ(completed, 0);
+    KillAllEnemies();
+    Frames(5);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(WavesTest, AMissingTemplateDoesNotHangTheWave) {
+    EnemyBase takon(EnemyType::Takon);
+    Wave w;
+    w.enemies.push_back({1, Enemy(&takon, nullptr)});
+    context->ReloadWaves({w});
+    Controller();
+    Frames(5);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(WavesTest, TheProviderUnpausesTheBattle) {
+    context->SetPausedWithAnimations(true);
+    context->ReloadWaves({});
+    Controller();
+    Frames(1);
+    EXPECT_FALSE(context->Paused());
+    EXPECT_EQ(engine::Time::scale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+class NecromancerTest : public WavesTest {};
+
+TEST_F(NecromancerTest, DeathWaitsAndHitsAreCredited) {
+    context->ReloadMinions();
+    combat_v2::CombatContextProvider::SetContext(context);
+    engine::Prefabs::Instantiate("battle/Necromancer", {0, 0, 0}, 0);
+    Frames(2);
+    auto* necro = BattleNecromancerController::Instance();
+    ASSERT_NE(necro, nullptr);
+    EXPECT_TRUE(necro->Health()->IsValid());
+    EXPECT_EQ(necro->InitialData()->type, GeneratorType::BattleNecromancer);
+    arena->AddEnemy(EnemyType::Infantry, 0, 8);
+    auto* enemy = engine::Engine::FindObjectsOfType<BattleEnemyController>(false).back();
+    Frames(2);
+    TakeDamageInfo blow(nullptr, 5, 7, true, true);
+    blow.origin = enemy->Health();
+    necro->Health()->TakeDamage(blow);
+    TakeDamageInfo tick(nullptr, 3, StatusEffectType::Burn);
+    necro->Health()->TakeDamage(tick);
+    EXPECT_EQ(necro->LastHit.origin.get(), enemy->Health());
+    EXPECT_EQ(necro->LastHit.type, 7);
+
+    int died = 0;
+    BattleNecromancerController::NecromancerDied.AddLambda([&](auto*) { ++died; });
+    TakeDamageInfo kill(nullptr, 1e9, 0, false, false);
+    necro->Health()->TakeDamage(kill);
+    Frames(5);
+    EXPECT_EQ(died, 1);
+    ASSERT_NE(BattleNecromancerController::Instance(), nullptr);  // not removed
+    necro->Respawn(0.5f, 2.0f);
+    EXPECT_TRUE(necro->Health()->IsValid());
+    EXPECT_DOUBLE_EQ(necro->Health()->Health(), necro->Health()->maxHealth * 0.5);
+    necro->DidntRespawn();
+    Frames(2);
+    EXPECT_EQ(BattleNecromancerController::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,237 @@
+// Damage intake: the order of the defences, clamping, lifesteal, heals, soul link, death with
+// interrupters, respawn, and hit records that outlive their attacker.
+#include <gtest/gtest.h>
+
+#include "abilities/components/ISoulLink.h"
+#include "engine/Engine.h"
+#include "engine/Scenes.h"
+#include "tests/battle/TestUnits.h"
+#include "tests/support/EngineTest.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace dusk::battle;
+
+class LinkSource : public engine::Behaviour, public ISoulLink {
+  public:
+    std::vector<TargetRef> linked;
+    const std::vector<TargetRef>& LinkedTargets() const override { return linked; }
+};
+
+class DamageIntakeTest : public EngineTest {
+  public:
+    void SetUp() override {
+        EngineTest::SetUp();
+        events.clear();
+        scene = &LoadEmptyScene();
+        target = MakeUnit(*scene, 1000);
+        attacker = MakeUnit(*scene, 1000, true, LookUpType::Minions);
+        RunFrames(1);
+        target.health->OnTakeDamage().AddLambda(
+            [this](ITargetable*, const TakeDamageInfo& i) { events.push_back(i); });
+    }
+    void Stat(TestUnit& u, StatType stat, float modifier) {
+        u.effects->UpdateStatEffect(std::make_shared<StatEffect>(nullptr, stat, modifier, 0));
+    }
+    void Status(TestUnit& u, StatusEffectType type) {
+        u.effects->UpdateEffect(std::make_shared<StatusEffect>(nullptr, type, 0));
+    }
+    TakeDamageInfo Hit(double amount) {
+        TakeDamageInfo hit(nullptr, amount, 3, true, true);
+        hit.origin = attacker.health;
+        return hit;
+    }
+
+    engine::Scene* scene = nullptr;
+    TestUnit target, attacker;
+    std::vector<TakeDamageInfo> events;
+};
+
+// Each row sets up defences, deals one hit of 100 and checks the outcome. Chances of 1.5
+// always win the draw in [0, 1].
+TEST_F(DamageIntakeTest, DefenceOrderTable) {
+    struct Case {
+        const char* name;
+        std::function<void(DamageIntakeTest&)> setup;
+        bool dodgeable;
+        double returned;
+        size_t eventCount;
+        bool parried;
+    };
+    const Case cases[] = {
+        {"plain", [](auto&) {}, true, 100, 1, false},
+        {"invulnerable beats parry",
+         [](auto& t) {
+             t.Status(t.target, StatusEffectType::Invulnerable);
+             t.Stat(t.target, StatType::Parry, 1.5f);
+         },
+         true, 0, 1, false},
+        {"parry", [](auto& t) { t.Stat(t.target, StatType::Parry, 1.5f); }, true, 0, 0, true},
+        {"dodge", [](auto& t) { t.Stat(t.target, StatType::Dodge, 1.5f); }, true, 0, 0, false},
+        {"undodgeable", [](auto& t) { t.Stat(t.target, StatType::Dodge, 1.5f); }, false, 100, 1,
+         false},
+        {"stunned cannot parry",
+         [](auto& t) {
+             t.Stat(t.target, StatType::Parry, 1.5f);
+             t.Status(t.target, StatusEffectType::Stunned);
+         },
+         true, 100, 1, false},
+        {"block",
+         [](auto& t) {
+             t.target.effects->UpdateStatEffect(
+                 std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
+         },
+         true, 60, 1, false},
+        {"block and defence",
+         [](auto& t) {
+             t.target.effects->UpdateStatEffect(
+                 std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
+             t.Stat(t.target, StatType::DefenceReduction, 0.5f);
+         },
+         true, 90, 1, false},
+        {"feared: no block, defence stays",
+         [](auto& t) {
+             t.target.effects->UpdateStatEffect(
+                 std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
+             t.Stat(t.target, StatType::DefenceReduction, 0.5f);
+             t.Status(t.target, StatusEffectType::Fear);
+         },
+         true, 150, 1, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.setup(*this);
+        bool parried = false;
+        ITargetable* parriedBy = nullptr;
+        target.health->OnParry = [&](ITargetable* a) {
+            parried = true;
+            parriedBy = a;
+        };
+        TakeDamageInfo hit = Hit(100);
+        hit.dodgeable = c.dodgeable;
+        EXPECT_NEAR(target.health->TakeDamage(hit), c.returned, 1e-4) << c.name;
+        EXPECT_NEAR(target.health->Health(), 1000 - c.returned, 1e-4) << c.name;
+        EXPECT_EQ(events.size(), c.eventCount) << c.name;
+        EXPECT_EQ(parried, c.parried) << c.name;
+        if (c.parried) {
+            EXPECT_EQ(parriedBy, attacker.health) << c.name;
+        }
+        if (c.name == std::string("invulnerable beats parry")) {
+            EXPECT_EQ(events[0].damage, 0);
+            EXPECT_EQ(events[0].damageRaw, 0);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(DamageIntakeTest, InterceptorTakesTheHitUnlessFeared) {
+    target.health->AddInterceptor(attacker.health, 1.5);
+    target.health->AddInterceptor(attacker.health, 0.0);  // the first chance stays
+    EXPECT_EQ(target.health->Protecters(), 1);
+    TakeDamageInfo hit = Hit(100);
+    EXPECT_EQ(target.health->TakeDamage(hit), 0);
+    EXPECT_DOUBLE_EQ(attacker.health->Health(), 900);
+    EXPECT_FALSE(hit.interceptable);
+    Status(target, StatusEffectType::Fear);
+    TakeDamageInfo second = Hit(100);
+    EXPECT_EQ(target.health->TakeDamage(second), 100);
+}
+
+TEST_F(DamageIntakeTest, OverkillClampsAndStartsDeath) {
+    target.health->health = 30;
+    TakeDamageInfo hit = Hit(100);
+    EXPECT_DOUBLE_EQ(target.health->TakeDamage(hit), 30);
+    EXPECT_DOUBLE_EQ(hit.damage, 30);
+    EXPECT_DOUBLE_EQ(hit.damageRaw, 100);
+    EXPECT_TRUE(target.health->IsDying());
+    EXPECT_FALSE(target.health->IsValid());
+    TakeDamageInfo late = Hit(10);
+    EXPECT_EQ(target.health->TakeDamage(late), 0);
+}
+
+TEST_F(DamageIntakeTest, LifestealGrowsWithTheVictimsBleed) {
+    attacker.health->health = 500;
+    target.health->health = 80;
+    target.effects->UpdateEffect(std::make_shared<BleedEffect>(1));
+    target.effects->UpdateEffect(std::make_shared<BleedEffect>(1));
+    TakeDamageInfo hit = Hit(80);
+    hit.lifesteal = 0.1;
+    target.health->TakeDamage(hit);
+    EXPECT_NEAR(attacker.health->Health(), 516, 1e-9);
+}
+
+TEST_F(DamageIntakeTest, HealsStopAtTheBaseMaximum) {
+    Stat(target, StatType::HealthPercent, 0.5f);
+    EXPECT_DOUBLE_EQ(target.health->MaxHealth(), 1500);
+    target.health->Heal(nullptr, 200, false, HealingType::Flat);
+    EXPECT_DOUBLE_EQ(target.health->Health(), 1000);
+    target.health->health = 400;
+    target.health->Heal(nullptr, 0.5, false, HealingType::MaxHealthPercentage);
+    EXPECT_DOUBLE_EQ(target.health->Health(), 900);
+    target.health->Heal(nullptr, 2.0, true, HealingType::CurrentHealthPercentage);
+    EXPECT_DOUBLE_EQ(target.health->Health(), 1500);
+    EXPECT_THROW(target.health->Heal(nullptr, 1, false, static_cast<HealingType>(7)),
+                 std::out_of_range);
+}
+
+TEST_F(DamageIntakeTest, SoulLinkSharesWithoutHealing) {
+    auto& source = scene->CreateObject("link").AddComponent<LinkSource>();
+    std::vector<TestUnit> group = {target, MakeUnit(*scene, 1000), MakeUnit(*scene, 1000),
+                                   MakeUnit(*scene, 5)};
+    RunFrames(1);
+    for (TestUnit& u : group) {
+        source.linked.push_back(u.health);
+        u.effects->UpdateEffect(
+            std::make_shared<StatusEffect>(&source, StatusEffectType::SoulLink, 0));
+    }
+    TakeDamageInfo hit = Hit(100);
+    target.health->TakeDamage(hit);
+    EXPECT_NEAR(target.health->Health(), 1000 - 7.5 - 70, 1e-4);
+    EXPECT_NEAR(group[1].health->Health(), 992.5, 1e-4);
+    EXPECT_NEAR(group[2].health->Health(), 992.5, 1e-4);  // a weak one before does not shrink it
+    EXPECT_DOUBLE_EQ(group[3].health->Health(), 0);
+
+    // A small hit never heals the group.
+    for (TestUnit& u : group) u.health->health = 500;
+    TakeDamageInfo tiny = Hit(1);
+    target.health->TakeDamage(tiny);
+    EXPECT_LE(group[1].health->Health(), 500);
+    EXPECT_LE(group[2].health->Health(), 500);
+}
+
+TEST_F(DamageIntakeTest, DeathInterrupterCancelsDeath) {
+    bool deathRaised = false;
+    target.health->OnDeath.AddLambda([&](TargetableComponent*) { deathRaised = true; });
+    target.health->InteruptDeath([this] {
+        target.health->health = 10;
+        return true;
+    });
+    TakeDamageInfo hit = Hit(5000);
+    target.health->TakeDamage(hit);
+    RunFrames(2);
+    EXPECT_TRUE(target.health->Targetable());
+    EXPECT_FALSE(target.health->IsDying());
+    EXPECT_FALSE(deathRaised);
+}
+
+TEST_F(DamageIntakeTest, RespawnRestoresAndShields) {
+    TakeDamageInfo hit = Hit(5000);
+    target.health->TakeDamage(hit);
+    target.health->Respawn(0.5f, 3.0f);
+    EXPECT_DOUBLE_EQ(target.health->Health(), 500);
+    EXPECT_TRUE(target.health->IsValid());
+    TakeDamageInfo second = Hit(100);
+    EXPECT_EQ(target.health->TakeDamage(second), 0);
+}
+
+TEST_F(DamageIntakeTest, HitRecordsOutliveTheirAttacker) {
+    TakeDamageInfo hit = Hit(100);
+    hit.lifesteal = 0.5;
+    engine::Engine::DestroyNow(*attacker.object);
+    EXPECT_EQ(hit.origin.get(), nullptr);
+    EXPECT_DOUBLE_EQ(target.health->TakeDamage(hit), 100);  // no heal of a gone attacker
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,318 @@
+// The unit runtime: start order, tick gating, the death timeline, targeting refresh and
+// reach, movement speeds, projectiles, the lookup and the spawners' catalogues.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/components/EffectBase.h"
+#include "battle/components/TargetProvider.h"
+#include "battle/units/CombatAnimator.h"
+#include "battle/units/ProjectileController.h"
+#include "battle/units/UnitCount.h"
+#include "economy/BoosterMinionSpeedController.h"
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/battle/Arena.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace dusk::battle;
+
+// The least battle context: the pause flag and the necromancer model.
+class TestContext : public IBattleContext {
+  public:
+    bool paused = false;
+    std::vector<dusk::Minion> team;
+    std::optional<dusk::Minion> none;
+    std::vector<Wave> waves;
+    engine::Event<IBattleContext*> lost;
+    const std::vector<dusk::Minion>& Minions() const override { return team; }
+    const std::optional<dusk::Minion>& Necromancer() const override { return none; }
+    const std::optional<dusk::Minion>& Didozo() const override { return none; }
+    const std::vector<Wave>& Waves() const override { return waves; }
+    const dusk::Minion* Minion(GeneratorType) const override { return nullptr; }
+    battle::BattleEnvironment BattleEnvironment() const override { return {}; }
+    void ReloadMinions(const BagObject*, const BagObject*, const BagObject*) override {}
+    void ReloadMinions() override {}
+    bool Paused() const override { return paused; }
+    void SetPaused(bool v) override { paused = v; }
+    bool PausedWithAnimations() const override { return paused; }
+    void SetPausedWithAnimations(bool v) override { paused = v; }
+    engine::Event<IBattleContext*>& OnCombatLost() override { return lost; }
+    void CombatLost() override { lost.Raise(this); }
+};
+
+class UnitRuntimeTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        arena = std::make_unique<Arena>(11);
+        combat_v2::CombatContextProvider::SetContext(&context);
+    }
+    void TearDown() override {
+        arena.reset();
+        engine::Engine::Get().Reset();
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(1.0 / 60.0);
+    }
+    template <class C>
+    static C* Last() {
+        auto all = engine::Engine::FindObjectsOfType<C>(false);
+        return all.empty() ? nullptr : all.back();
+    }
+    TestContext context;
+    std::unique_ptr<Arena> arena;
+};
+
+TEST_F(UnitRuntimeTest, StartOrderAndSetupOnce) {
+    std::vector<std::string> order;
+    auto& unit = engine::Prefabs::Instantiate("battle/minions/Zombie");
+    auto* c = unit.GetComponent<BattleMinionController>();
+    unit.GetComponentInChildren<AttackComponent>()->OnInitialized = [&] {
+        order.push_back("attack");
+    };
+    unit.GetComponent<MovementComponent>()->OnInitialized = [&] { order.push_back("move"); };
+    unit.GetComponent<TargetableComponent>()->OnInitialized = [&] { order.push_back("health"); };
+    unit.GetComponent<StatusEffectsComponent>()->OnInitialized = [&] {
+        order.push_back("effects");
+    };
+    c->Setup(std::make_shared<BattleMinion>(GeneratorType::Zombie, 5, 80, 50, RaceType::Zombie));
+    EXPECT_EQ(order, (std::vector<std::string>{"attack", "move", "health", "effects"}));
+    c->Setup(std::make_shared<BattleMinion>(GeneratorType::Zombie, 99, 999, 50, RaceType::Zombie));
+    Frames(2);
+    EXPECT_EQ(order.size(), 4u);
+    EXPECT_DOUBLE_EQ(c->Health()->MaxHealth(), 80);  // started with the first record
+}
+
+// Each row: a condition on a minion facing an enemy in reach; does it attack, does it walk?
+TEST_F(UnitRuntimeTest, TickGatingTable) {
+    struct Case {
+        const char* name;
+        std::function<void(UnitRuntimeTest&, BattleMinionController&)> apply;
+        bool attacks;
+        bool walks;
+    };
+    const Case cases[] = {
+        {"free, nothing in reach", [](auto&, auto&) {}, false, true},
+        {"paused", [](auto& t, auto&) { t.context.paused = true; }, false, false},
+        {"stunned",
+         [](auto&, auto& m) {
+             m.StatusEffects()->UpdateEffect(
+                 std::make_shared<StatusEffect>(nullptr, StatusEffectType::Stunned, 0));
+         },
+         false, false},
+        {"feared",
+         [](auto&, auto& m) {
+             m.StatusEffects()->UpdateEffect(
+                 std::make_shared<StatusEffect>(nullptr, StatusEffectType::Fear, 0));
+         },
+         false, false},
+        {"dying (a long death effect keeps it so)",
+         [](auto&, auto& m) {
+             auto& fx = m.object().template AddComponent<EffectBase>();
+             fx.duration = 100;
+             m.Health()->deathEffect = &fx;
+             m.Health()->ForceKill();
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        arena->AddMinion(GeneratorType::Zombie, 0, 0);
+        auto* minion = Last<BattleMinionController>();
+        Frames(2);  // the spawn routine ends: valid
+        ASSERT_TRUE(minion->Health()->IsValid());
+        c.apply(*this, *minion);
+        auto* body = minion->object().GetComponent<engine::Rigidbody>();
+        const float y0 = body->position().y;
+        const double cooldown0 = minion->Attack()->Cooldown();
+        Frames(30);
+        EXPECT_EQ(minion->Attack()->Cooldown() < cooldown0, c.attacks || c.walks) << c.name;
+        EXPECT_EQ(body->position().y > y0 + 0.05f, c.walks) << c.name;
+        if (!c.walks && std::string(c.name) != "paused") {
+            EXPECT_FALSE(minion->animator->GetBool("isMoving")) << c.name;
+        }
+    }
+}
+
+TEST_F(UnitRuntimeTest, InReachTheUnitStandsAndFights) {
+    arena->AddMinion(GeneratorType::Zombie, 0, 0);
+    arena->AddEnemy(EnemyType::Infantry, 0, 0.6f);
+    auto* minion = Last<BattleMinionController>();
+    auto* enemy = Last<BattleEnemyController>();
+    Frames(40);
+    EXPECT_TRUE(minion->Attack()->InRange());
+    EXPECT_FALSE(minion->animator->GetBool("isMoving"));
+    EXPECT_LT(enemy->Health()->Health(), enemy->Health()->MaxHealth());
+}
+
+TEST_F(UnitRuntimeTest, DeathTimelineToRemoval) {
+    arena->AddEnemy(EnemyType::Infantry, 0, 5);
+    auto* enemy = Last<BattleEnemyController>();
+    Frames(2);
+    engine::Ref<BattleEnemyController> ref = enemy;
+    int diedAt = -1;
+    uint64_t start = engine::Time::frameCount();
+    BattleUnitController<BattleEnemy>::Died.AddLambda(
+        [&](auto*, const auto&) { diedAt = static_cast<int>(engine::Time::frameCount() - start); });
+    const int before = EnemyCount::Total();
+    TakeDamageInfo kill(nullptr, 1e9, 0, false, false);
+    enemy->Health()->TakeDamage(kill);
+    EXPECT_FALSE(enemy->Health()->IsValid());
+    int frames = 0;
+    while (ref && frames < 10) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(diedAt, 0);  // raised within the frame of the killing blow
+    EXPECT_EQ(frames, 1);  // gone with the frame that runs the next physics step
+    EXPECT_EQ(EnemyCount::Total(), before - 1);
+    EXPECT_TRUE(misc::TargetLookup::Enemies().empty());
+}
+
+TEST_F(UnitRuntimeTest, TargetingRefreshReachAndBehind) {
+    arena->AddMinion(GeneratorType::Zombie, 0, 0);
+    auto* minion = Last<BattleMinionController>();
+    auto* targeting = minion->object().GetComponentInChildren<BetterTargeting>();
+    arena->AddEnemy(EnemyType::Infantry, 0.2f, 0.5f);
+    arena->AddEnemy(EnemyType::Infantry, -0.2f, 0.5f);
+    auto* far = Last<BattleEnemyController>();
+    context.paused = true;  // nobody walks or swings
+    Frames(9);
+    ASSERT_TRUE(targeting->HasValidTarget());
+    ITargetable* first = targeting->CachedTarget();
+    const int queries = targeting->QueryCount();
+    // The cached enemy drops behind: the next candidate of the last query takes over.
+    static_cast<TargetableComponent*>(first)->transform().SetPosition({0.2f, -0.5f, 0});
+    Frames(8);
+    EXPECT_TRUE(targeting->HasValidTarget());
+    EXPECT_NE(targeting->CachedTarget(), first);
+    EXPECT_EQ(targeting->QueryCount(), queries);
+    // Out of reach is not a target, even when forced.
+    far->transform().SetPosition({0, 40, 0});
+    targeting->OverrideTarget(far->Health());
+    EXPECT_FALSE(targeting->HasValidTarget());
+}
+
+TEST_F(UnitRuntimeTest, MinionSpeedTable) {
+    arena->AddMinion(GeneratorType::Zombie, 0, 0);
+    auto* movement = Last<BattleMinionController>()->object().GetComponent<MinionMovement>();
+    Frames(2);
+    const float base = movement->Speed();
+    struct Case {
+        float statBonus, booster, expected;
+    };
+    const Case cases[] = {{0, 0, 1}, {0.5f, 0, 1.5f}, {0, 0.2f, 1.2f}, {-0.5f, 0.2f, 0.6f}};
+    int n = 0;
+    for (const Case& c : cases) {
+        auto origin = EffectOrigin::Of(&cases[0]);
+        Last<BattleMinionController>()->StatusEffects()->UpdateStatEffect(
+            std::make_shared<StatEffect>(origin, StatType::MovementSpeed, c.statBonus, 0));
+        BoosterMinionSpeedController::SetSpeedModifier(c.booster);
+        EXPECT_NEAR(movement->Speed(), base * c.expected, 1e-4) << n++;
+    }
+    BoosterMinionSpeedController::SetSpeedModifier(0);
+}
+
+TEST_F(UnitRuntimeTest, EnemyKeepsAnUpwardPushOnly) {
+    arena->AddEnemy(EnemyType::Infantry, 0, 5);
+    auto* enemy = Last<BattleEnemyController>();
+    auto* body = enemy->object().GetComponent<engine::Rigidbody>();
+    auto* movement = enemy->object().GetComponent<EnemyMovement>();
+    Frames(2);
+    const float down = movement->Speed() * engine::Time::fixedDelta();
+    body->velocity = {0, 3 * down};
+    std::vector<float> ys;
+    for (int i = 0; i < 4; ++i) {
+        movement->Move();
+        ys.push_back(body->velocity.y / down);
+    }
+    EXPECT_THAT(ys, ::testing::Pointwise(::testing::FloatNear(1e-3f), {2.0f, 1.0f, 0.0f, -1.0f}));
+    body->velocity = {0, -5 * down};
+    movement->Move();
+    EXPECT_NEAR(body->velocity.y / down, -1.0f, 1e-3f);
+}
+
+TEST_F(UnitRuntimeTest, ProjectileFadesAfterItsRangeAndAimsAtTheOrigin) {
+    auto& shot = engine::Prefabs::Instantiate("battle/projectiles/Bone", {0, -3, 0}, 0);
+    auto* p = shot.GetComponent<ProjectileController>();
+    p->speed = 60;  // a unit a frame
+    p->Setup(engine::Vec3{0, 0, 0}, TakeDamageInfo(nullptr, 5, 0, true, true), 10);
+    EXPECT_FLOAT_EQ(p->fizzleStartDistance, 10);
+    EXPECT_FLOAT_EQ(p->fizzleEndDistance, 13);
+    engine::Ref<ProjectileController> ref = p;
+    Frames(12);
+    ASSERT_TRUE(ref);  // (0, 0, 0) is a target like any other
+    EXPECT_GT(shot.transform().position().y, 0);
+    EXPECT_LT(shot.transform().localScale.x, 1.0f);
+    Frames(3);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(UnitRuntimeTest, ProjectileWithoutTargetIsDropped) {
+    auto& shot = engine::Prefabs::Instantiate("battle/projectiles/Bone", {0, 0, 0}, 0);
+    engine::Ref<ProjectileController> ref = shot.GetComponent<ProjectileController>();
+    ref->Setup(std::nullopt, TakeDamageInfo(nullptr, 5, 0, true, true), 10);  // nobody in range
+    Frames(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(UnitRuntimeTest, InRangeIsStrictAndPlanar) {
+    arena->AddEnemy(EnemyType::Infantry, 1.99f, 0);
+    arena->AddEnemy(EnemyType::Infantry, 0, 2.0f);
+    Frames(1);
+    auto found = misc::TargetLookup::InRange(misc::TargetLookup::Enemies(), {0, 0, 50}, 2.0f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0]->Position().x, 1.99f, 1e-5);
+}
+
+TEST(TargetLookupTest, RandomCanDrawTheLastElement) {
+    engine::Random::Seed(1);
+    const int values[] = {1, 2, 3};
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i)
+        seen.insert(misc::TargetLookup::Random(std::span<const int>(values)));
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(misc::TargetLookup::Random(std::span<const int>()), 0);
+}
+
+TEST_F(UnitRuntimeTest, MissingTemplateCountsAsSpawnedAndDead) {
+    int died = 0;
+    BattleUnitController<BattleEnemy>::Died.AddLambda([&](auto* sender, const auto& args) {
+        EXPECT_EQ(sender, nullptr);
+        EXPECT_EQ(args.UnitData->type, EnemyType::Takon);
+        ++died;
+    });
+    EnemyBase takon(EnemyType::Takon);
+    Enemy model(&takon, nullptr);
+    EXPECT_TRUE(arena->enemySpawner->SpawnEnemy(model));
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(EnemyCount::Total(), 0);
+}
+
+TEST_F(UnitRuntimeTest, EnemySpawnerStopsAtTheCap) {
+    arena->enemySpawner->enemyCap = 2;
+    EXPECT_TRUE(arena->enemySpawner->SpawnEnemy(arena->MakeEnemy(EnemyType::Infantry, 1)));
+    EXPECT_TRUE(arena->enemySpawner->SpawnEnemy(arena->MakeEnemy(EnemyType::Infantry, 1)));
+    EXPECT_FALSE(arena->enemySpawner->SpawnEnemy(arena->MakeEnemy(EnemyType::Infantry, 1)));
+    EXPECT_EQ(EnemyCount::Total(), 2);
+}
+
+TEST_F(UnitRuntimeTest, ExpiringAttackSpeedRestoresTheInterval) {
+    arena->AddMinion(GeneratorType::Zombie, 0, 0);
+    auto* minion = Last<BattleMinionController>();
+    Frames(2);
+    minion->StatusEffects()->UpdateStatEffect(std::make_shared<StatEffect>(
+        EffectOrigin::Of(&context), StatType::AttackSpeed, 0.5f, 0.5f));
+    EXPECT_DOUBLE_EQ(minion->Attack()->TimeBetweenAttacks(), 0.5);
+    Frames(40);
+    EXPECT_DOUBLE_EQ(minion->Attack()->TimeBetweenAttacks(), 1.0);
+}
+
+}  // namespace
+}  // namespace dusk::test
