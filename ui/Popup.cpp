@@ -8,6 +8,8 @@
 
 namespace dusk {
 
+void Popup::SetBackground(Background* value) { background = value; }
+
 void Popup::Show() { object().SetActive(true); }
 
 void Popup::Hide() { object().SetActive(false); }

@@ -29,7 +29,7 @@ class Popup : public engine::Behaviour {
     // The object is active in the scene and this component enabled.
     bool isActive() const { return isActiveAndEnabled(); }
     Background* GetBackground() const { return background.get(); }
-    void SetBackground(Background* value) { background = value; }
+    void SetBackground(Background* value);
 
     void Show();
     void Hide();
