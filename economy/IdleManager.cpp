@@ -220,15 +220,14 @@ void IdleManager::CollectCurrency(CurrencyType type, double amount) {
 }
 
 engine::Routine<> IdleManager::CollectAnimation(CurrencyType type, double amount) {
-    TweenExplosionController* burst = tweenExplosion.get();
     bool started = false;
-    if (burst && Burst()) {
+    if (Burst()) {
         engine::Vec3 origin{};
         if (engine::Camera* camera = engine::Camera::main()) {
             const engine::Vec2 pointer = engine::Input::mousePosition();
             origin = camera->ScreenToWorldPoint(engine::Vec3(pointer.x, pointer.y, 0));
         }
-        started = Burst()(*burst, type, amount, origin);
+        started = Burst()(*this, type, amount, origin);
     }
     // Without a burst to fly it, a collected amount is granted at once rather than lost.
     if (!started) GrantNow(type, amount);

@@ -88,9 +88,10 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     static void FoundersReset();
 
     // --- seams to neighbours that register themselves ---
-    // Starts the scene's burst of `amount` of `currency` from `origin` (a world point); false
-    // when it could not, and the amount is then granted at once.
-    using BurstHook = std::function<bool(TweenExplosionController& burst, CurrencyType currency,
+    // Sets up and starts the manager's burst (`tweenExplosion`) for `amount` of `currency`
+    // from `origin`, a world point; false when there is no burst to start, and the amount is
+    // then granted at once.
+    using BurstHook = std::function<bool(IdleManager& manager, CurrencyType currency,
                                          double amount, engine::Vec3 origin)>;
     static BurstHook& Burst();
     // Raises the reliquary level of the campaign to at least `level`.
