@@ -46,6 +46,8 @@ void ForceSave::OnLateTick() {
         if (DataManager::Queue().empty()) firstQueued_ = -1;
         return;
     }
+    // An upload carries what is on disk: it waits until nothing is left to write.
+    if (!DataManager::Queue().empty()) return;
     PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService();
     if (!cloud || cloud->Queue <= 0 || cloud->UploadingState == OperationState::Pending ||
         cloud->GlobalFileLock != 0 || now < _lastQueuedCloud + cloudDelay)
