@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/EventManager.h"
+#include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Routine.h"
@@ -16,6 +17,7 @@
 #include "online/AnalyticsManager.h"
 #include "platform/FormatError.h"
 #include "platform/Preferences.h"
+#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 
@@ -220,17 +222,20 @@ void IdleManager::CollectCurrency(CurrencyType type, double amount) {
 }
 
 engine::Routine<> IdleManager::CollectAnimation(CurrencyType type, double amount) {
-    bool started = false;
-    if (Burst()) {
-        engine::Vec3 origin{};
+    if (TweenExplosionController* burst = tweenExplosion.get()) {
+        burst->Currency = type;
+        burst->CurrencyTotal = amount;
+        burst->TargetPosition = {};
         if (engine::Camera* camera = engine::Camera::main()) {
             const engine::Vec2 pointer = engine::Input::mousePosition();
-            origin = camera->ScreenToWorldPoint(engine::Vec3(pointer.x, pointer.y, 0));
+            burst->TargetPosition =
+                camera->ScreenToWorldPoint(engine::Vec3(pointer.x, pointer.y, 0));
         }
-        started = Burst()(*this, type, amount, origin);
+        burst->Init();
+    } else {
+        // Without a burst to fly it, a collected amount is granted at once rather than lost.
+        GrantNow(type, amount);
     }
-    // Without a burst to fly it, a collected amount is granted at once rather than lost.
-    if (!started) GrantNow(type, amount);
     co_await engine::NextFrame();
 }
 
@@ -251,16 +256,6 @@ void IdleManager::GrantNow(CurrencyType type, double amount) {
         default:
             AddCurrency(type, amount, 0);
     }
-}
-
-IdleManager::BurstHook& IdleManager::Burst() {
-    static BurstHook hook;
-    return hook;
-}
-
-IdleManager::LoadOldLevelHook& IdleManager::LoadOldLevel() {
-    static LoadOldLevelHook hook;
-    return hook;
 }
 
 // --- the old idle form ------------------------------------------------------------------------
@@ -314,7 +309,11 @@ void IdleManager::LoadSaveData(std::shared_ptr<IdleSaveFile> save) {
     if (save->ReliquaryCurrency) reliquaryCurrency = save->ReliquaryCurrency;
     if (save->ReliquaryLevel >= 1) {
         oldReliquaryLevel = save->ReliquaryLevel;
-        if (LoadOldLevel()) LoadOldLevel()(oldReliquaryLevel);
+        if (IncomeSystem* income = IncomeSystem::Instance()) {
+            // The store is loaded by now; the income system may not have heard of it yet.
+            if (!income->Loaded()) income->Load();
+            income->LoadOldLevel(oldReliquaryLevel);
+        }
         oldReliquaryLevel = 0;
     }
     // A NaN balance is unreadable: the balance starts again from 0.

@@ -7,7 +7,6 @@
 // It also keeps the scaled game time since it was created, remembers when the application was
 // paused, carries the generator list of the old idle form, moves two legacy values of old saves
 // into their new homes, and starts the currency burst of a collected amount.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,17 +85,6 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     static void Convert();
     // The founder offer's reset: Nether, Souls and Hearts go to 0; Blood stays.
     static void FoundersReset();
-
-    // --- seams to neighbours that register themselves ---
-    // Sets up and starts the manager's burst (`tweenExplosion`) for `amount` of `currency`
-    // from `origin`, a world point; false when there is no burst to start, and the amount is
-    // then granted at once.
-    using BurstHook = std::function<bool(IdleManager& manager, CurrencyType currency,
-                                         double amount, engine::Vec3 origin)>;
-    static BurstHook& Burst();
-    // Raises the reliquary level of the campaign to at least `level`.
-    using LoadOldLevelHook = std::function<void(int level)>;
-    static LoadOldLevelHook& LoadOldLevel();
 
     std::string SAVE_FILE() const override { return StaticKey; }
 
