@@ -54,6 +54,16 @@ int ToInt(double amount) {
     return static_cast<int>(amount);
 }
 
+// The live manager for an operation that needs it; without one the call is a caller's fault,
+// reported instead of reaching through null.
+IdleManager* Live(const char* operation, double amount) {
+    IdleManager* m = IdleManager::Instance();
+    if (!m)
+        engine::Log::Error("<color=red>IdleManager: {}({}) without an idle manager</color>",
+                           operation, amount);
+    return m;
+}
+
 // A delayed grant lands only on a manager more than a second old.
 bool PastFirstSecond(const IdleManager& m) { return m.gameTime > 1; }
 
@@ -82,7 +92,11 @@ float IdleManager::GameTime() {
     return m ? m->gameTime : 0;
 }
 std::vector<std::shared_ptr<IGenerator>>& IdleManager::GeneratorsList() {
-    return Instance()->generators;
+    static std::vector<std::shared_ptr<IGenerator>> none;
+    IdleManager* m = Instance();
+    if (m) return m->generators;
+    none.clear();
+    return none;
 }
 
 // --- pause preferences ------------------------------------------------------------------------
@@ -115,7 +129,9 @@ void IdleManager::SetPauseTime(platform::DateTime value) {
 // --- adding -----------------------------------------------------------------------------------
 
 void IdleManager::AddSoftCurrency(double amount, float delay) {
-    IdleManager& m = *Instance();
+    IdleManager* live = Live("AddSoftCurrency", amount);
+    if (!live) return;
+    IdleManager& m = *live;
     if (delay > 0) {
         m.StartRoutine(m.AddSoftCurrencyRoutine(amount, delay), "AddSoftCurrency");
         return;
@@ -129,7 +145,9 @@ void IdleManager::AddSoftCurrency(double amount, float delay) {
 void IdleManager::AddSoftCurrency(double amount) { AddSoftCurrency(amount, 0); }
 
 void IdleManager::AddPremiumCurrency(double amount, float delay) {
-    IdleManager& m = *Instance();
+    IdleManager* live = Live("AddPremiumCurrency", amount);
+    if (!live) return;
+    IdleManager& m = *live;
     if (delay > 0) {
         m.StartRoutine(m.AddPremiumCurrencyRoutine(amount, delay), "AddPremiumCurrency");
         return;
@@ -141,7 +159,9 @@ void IdleManager::AddPremiumCurrency(double amount, float delay) {
 }
 
 void IdleManager::AddAscensionCurrency(double amount, float delay, bool /*bank*/) {
-    IdleManager& m = *Instance();
+    IdleManager* live = Live("AddAscensionCurrency", amount);
+    if (!live) return;
+    IdleManager& m = *live;
     if (delay > 0) {
         m.StartRoutine(m.AddAscensionCurrencyRoutine(amount, delay), "AddAscensionCurrency");
         return;
@@ -154,7 +174,9 @@ void IdleManager::AddAscensionCurrency(double amount, float delay, bool /*bank*/
 }
 
 void IdleManager::AddReliquaryCurrency(double amount, float delay) {
-    IdleManager& m = *Instance();
+    IdleManager* live = Live("AddReliquaryCurrency", amount);
+    if (!live) return;
+    IdleManager& m = *live;
     if (delay > 0) {
         m.StartRoutine(m.AddReliquaryCurrencyRoutine(amount, delay), "AddReliquaryCurrency");
         return;
@@ -164,7 +186,9 @@ void IdleManager::AddReliquaryCurrency(double amount, float delay) {
 }
 
 void IdleManager::AddCurrency(CurrencyType currency, double amount, float delay) {
-    IdleManager& m = *Instance();
+    IdleManager* live = Live("AddCurrency", amount);
+    if (!live) return;
+    IdleManager& m = *live;
     if (delay > 0) {
         m.StartRoutine(m.AddCurrencyRoutine(currency, amount, delay), "AddCurrency");
         return;
@@ -212,12 +236,8 @@ void IdleManager::AddCurrencyWithAnimation(CurrencyType type, double amount) {
 }
 
 void IdleManager::CollectCurrency(CurrencyType type, double amount) {
-    IdleManager* m = Instance();
-    if (!m) {
-        engine::Log::Error("<color=red>IdleManager: no idle manager; {} {} not collected</color>",
-                           amount, static_cast<int>(type));
-        return;
-    }
+    IdleManager* m = Live("CollectCurrency", amount);
+    if (!m) return;
     m->StartRoutine(m->CollectAnimation(type, amount), "CollectAnimation");
 }
 
@@ -261,7 +281,9 @@ void IdleManager::GrantNow(CurrencyType type, double amount) {
 // --- the old idle form ------------------------------------------------------------------------
 
 std::shared_ptr<IGenerator> IdleManager::AddGenerator(std::shared_ptr<IGenerator> g) {
-    Instance()->generators.push_back(g);
+    IdleManager* m = Live("AddGenerator", 0);
+    if (!m) return nullptr;
+    m->generators.push_back(g);
     return g;
 }
 
@@ -269,14 +291,14 @@ std::shared_ptr<IGenerator> IdleManager::AddGenerator(GeneratorType type,
                                                       std::shared_ptr<IGenerator> parent,
                                                       bool /*free*/) {
     std::shared_ptr<IGenerator> g = CreateGenerator(type, std::move(parent));
-    if (g) AddGenerator(g);
-    return g;
+    return g ? AddGenerator(g) : nullptr;
 }
 
 void IdleManager::Convert() {
-    IdleManager& m = *Instance();
-    m.generators = {};
-    m.Save();
+    IdleManager* m = Live("Convert", 0);
+    if (!m) return;
+    m->generators = {};
+    m->Save();
 }
 
 void IdleManager::FoundersReset() {

@@ -50,6 +50,7 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     // Hearts held in the inventory's misc bag.
     static double ReliquaryCurrency();
     static float GameTime();
+    // The instance's generator list itself (empty without an instance).
     static std::vector<std::shared_ptr<IGenerator>>& GeneratorsList();
 
     // Preferences "gamePaused" and "pauseTime".
@@ -60,6 +61,8 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     void SetPauseTime(platform::DateTime value);
 
     // --- adding (amount may be negative: a charge) ---
+    // These, the collect calls, AddGenerator and Convert need the instance; without one they
+    // log an error and do nothing.
     // With delay > 0 the amount is added that many seconds of game time later, and only once
     // the manager is more than a second old; earlier it is dropped.
     static void AddSoftCurrency(double amount, float delay);

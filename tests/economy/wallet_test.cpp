@@ -154,6 +154,15 @@ TEST_F(WalletTest, WithoutAnInstanceBalancesReadZero) {
     EXPECT_DOUBLE_EQ(IdleManager::ReliquaryCurrency(), 30) << "Hearts live in the misc bag";
     IdleManager::FoundersReset();
     EXPECT_DOUBLE_EQ(IdleManager::ReliquaryCurrency(), 0) << "only the inventory's Hearts";
+
+    // A caller without the game scene's manager gets an error, not a crash.
+    IdleManager::AddSoftCurrency(5, 0);
+    IdleManager::AddCurrency(CurrencyType::Dust, 5, 1);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Blood, 5);
+    IdleManager::Convert();
+    EXPECT_EQ(IdleManager::AddGenerator(GeneratorType::Zombie, nullptr, false), nullptr);
+    EXPECT_TRUE(IdleManager::GeneratorsList().empty());
+    EXPECT_EQ(CountLines("without an idle manager"), 5);
 }
 
 TEST_F(WalletTest, FoundersResetKeepsOnlyBlood) {
