@@ -64,9 +64,6 @@ IdleManager* Live(const char* operation, double amount) {
     return m;
 }
 
-// A delayed grant lands only on a manager more than a second old.
-bool PastFirstSecond(const IdleManager& m) { return m.gameTime > 1; }
-
 }  // namespace
 
 // --- balances ---------------------------------------------------------------------------------
@@ -128,100 +125,68 @@ void IdleManager::SetPauseTime(platform::DateTime value) {
 
 // --- adding -----------------------------------------------------------------------------------
 
+// Every add: with a delay, later on a routine of the operation's name (dropped while the
+// manager is not yet a second old); else at once, then saved.
+bool IdleManager::Deferred(const char* operation, float delay, std::function<void()> later) {
+    if (delay <= 0) return false;
+    StartRoutine(Delayed(delay, std::move(later)), operation);
+    return true;
+}
+
+engine::Routine<> IdleManager::Delayed(float delay, std::function<void()> apply) {
+    co_await engine::Seconds(delay);
+    if (gameTime > 1) apply();
+}
+
+void IdleManager::Credit(Currency& balance, double amount, void (*gained)(double),
+                         void (*raise)(double, std::source_location)) {
+    balance += amount;
+    gained(amount);
+    raise(amount, std::source_location::current());
+    // Every add saves, Souls included: a gain just before a quit would be lost otherwise.
+    Save();
+}
+
 void IdleManager::AddSoftCurrency(double amount, float delay) {
-    IdleManager* live = Live("AddSoftCurrency", amount);
-    if (!live) return;
-    IdleManager& m = *live;
-    if (delay > 0) {
-        m.StartRoutine(m.AddSoftCurrencyRoutine(amount, delay), "AddSoftCurrency");
+    IdleManager* m = Live("AddSoftCurrency", amount);
+    if (!m || m->Deferred("AddSoftCurrency", delay, [amount] { AddSoftCurrency(amount, 0); }))
         return;
-    }
-    *m.softCurrency += amount;
-    AnalyticsManager::GainedNether(amount);
-    EventManager::ON_CURRENCY_SOFT_COLLECTED(amount);
-    m.Save();
+    m->Credit(*m->softCurrency, amount, &AnalyticsManager::GainedNether,
+              &EventManager::ON_CURRENCY_SOFT_COLLECTED);
 }
 
 void IdleManager::AddSoftCurrency(double amount) { AddSoftCurrency(amount, 0); }
 
 void IdleManager::AddPremiumCurrency(double amount, float delay) {
-    IdleManager* live = Live("AddPremiumCurrency", amount);
-    if (!live) return;
-    IdleManager& m = *live;
-    if (delay > 0) {
-        m.StartRoutine(m.AddPremiumCurrencyRoutine(amount, delay), "AddPremiumCurrency");
+    IdleManager* m = Live("AddPremiumCurrency", amount);
+    if (!m || m->Deferred("AddPremiumCurrency", delay, [amount] { AddPremiumCurrency(amount, 0); }))
         return;
-    }
-    *m.premiumCurrency += amount;
-    AnalyticsManager::GainedBlood(amount);
-    EventManager::ON_CURRENCY_PREMIUM_COLLECTED(amount);
-    m.Save();
+    m->Credit(*m->premiumCurrency, amount, &AnalyticsManager::GainedBlood,
+              &EventManager::ON_CURRENCY_PREMIUM_COLLECTED);
 }
 
 void IdleManager::AddAscensionCurrency(double amount, float delay, bool /*bank*/) {
-    IdleManager* live = Live("AddAscensionCurrency", amount);
-    if (!live) return;
-    IdleManager& m = *live;
-    if (delay > 0) {
-        m.StartRoutine(m.AddAscensionCurrencyRoutine(amount, delay), "AddAscensionCurrency");
+    IdleManager* m = Live("AddAscensionCurrency", amount);
+    if (!m || m->Deferred("AddAscensionCurrency", delay,
+                          [amount] { AddAscensionCurrency(amount, 0, false); }))
         return;
-    }
-    *m.ascensionCurrency += amount;
-    AnalyticsManager::GainedSouls(amount);
-    EventManager::ON_CURRENCY_ASCENSION_COLLECTED(amount);
-    // Saved like every other add: Souls gained just before a quit would be lost otherwise.
-    m.Save();
+    m->Credit(*m->ascensionCurrency, amount, &AnalyticsManager::GainedSouls,
+              &EventManager::ON_CURRENCY_ASCENSION_COLLECTED);
 }
 
+// The delayed forms of the item-held currencies round down where the immediate ones truncate.
 void IdleManager::AddReliquaryCurrency(double amount, float delay) {
-    IdleManager* live = Live("AddReliquaryCurrency", amount);
-    if (!live) return;
-    IdleManager& m = *live;
-    if (delay > 0) {
-        m.StartRoutine(m.AddReliquaryCurrencyRoutine(amount, delay), "AddReliquaryCurrency");
-        return;
-    }
-    InventoryManager::AddCurrency(CurrencyType::Hearts, ToInt(amount));
-    m.Save();
+    AddCurrency(CurrencyType::Hearts, amount, delay);
 }
 
 void IdleManager::AddCurrency(CurrencyType currency, double amount, float delay) {
-    IdleManager* live = Live("AddCurrency", amount);
-    if (!live) return;
-    IdleManager& m = *live;
-    if (delay > 0) {
-        m.StartRoutine(m.AddCurrencyRoutine(currency, amount, delay), "AddCurrency");
+    const char* name = currency == CurrencyType::Hearts ? "AddReliquaryCurrency" : "AddCurrency";
+    IdleManager* m = Live(name, amount);
+    if (!m || m->Deferred(name, delay,
+                          [currency, amount] { AddCurrency(currency, std::floor(amount), 0); }))
         return;
-    }
     InventoryManager::AddCurrency(currency, ToInt(amount));
-    m.Save();
-}
-
-engine::Routine<> IdleManager::AddSoftCurrencyRoutine(double amount, float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddSoftCurrency(amount, 0);
-}
-
-engine::Routine<> IdleManager::AddPremiumCurrencyRoutine(double amount, float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddPremiumCurrency(amount, 0);
-}
-
-engine::Routine<> IdleManager::AddAscensionCurrencyRoutine(double amount, float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddAscensionCurrency(amount, 0, false);
-}
-
-// The delayed forms round down where the immediate ones truncate.
-engine::Routine<> IdleManager::AddReliquaryCurrencyRoutine(double amount, float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddReliquaryCurrency(std::floor(amount), 0);
-}
-
-engine::Routine<> IdleManager::AddCurrencyRoutine(CurrencyType currency, double amount,
-                                                  float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddCurrency(currency, std::floor(amount), 0);
+    m->Save();
 }
 
 // --- collecting -------------------------------------------------------------------------------
@@ -355,8 +320,9 @@ void IdleManager::LoadSaveData(std::shared_ptr<IdleSaveFile> save) {
         if (auto g = AsGenerator(stored))
             generators.push_back(std::move(g));
         else if (stored)
-            engine::Log::Error("<color=red>IdleManager: an entry of the generator list is not a "
-                               "generator; dropped</color>");
+            engine::Log::Error(
+                "<color=red>IdleManager: an entry of the generator list is not a "
+                "generator; dropped</color>");
     }
 }
 

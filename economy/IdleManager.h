@@ -7,7 +7,9 @@
 // It also keeps the scaled game time since it was created, remembers when the application was
 // paused, carries the generator list of the old idle form, moves two legacy values of old saves
 // into their new homes, and starts the currency burst of a collected amount.
+#include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -101,11 +103,11 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     void LoadSaveData(std::shared_ptr<IdleSaveFile> save) override;
 
   private:
-    engine::Routine<> AddSoftCurrencyRoutine(double amount, float delay);
-    engine::Routine<> AddPremiumCurrencyRoutine(double amount, float delay);
-    engine::Routine<> AddAscensionCurrencyRoutine(double amount, float delay);
-    engine::Routine<> AddReliquaryCurrencyRoutine(double amount, float delay);
-    engine::Routine<> AddCurrencyRoutine(CurrencyType currency, double amount, float delay);
+    // Starts `later` after `delay` seconds of game time when delay > 0 (and says so).
+    bool Deferred(const char* operation, float delay, std::function<void()> later);
+    engine::Routine<> Delayed(float delay, std::function<void()> apply);
+    void Credit(Currency& balance, double amount, void (*gained)(double),
+                void (*raise)(double, std::source_location));
     engine::Routine<> CollectAnimation(CurrencyType type, double amount);
     // Grants at once what a burst would have granted piecewise.
     static void GrantNow(CurrencyType type, double amount);

@@ -34,9 +34,7 @@ class EconomyTest : public InventoryTest {
         const int frames = static_cast<int>(seconds * 10 + 0.5);
         if (frames > 0) RunFrames(frames, 0.1);
     }
-    static int Misc(CurrencyType type) {
-        return InventoryManager::MiscBagCurrency()->Amount(type);
-    }
+    static int Misc(CurrencyType type) { return InventoryManager::MiscBagCurrency()->Amount(type); }
     static bool IdleQueued() { return DataManager::Queue().contains(IdleManager::StaticKey); }
     static void ClearQueue() { DataManager::Queue().clear(); }
 };

@@ -199,9 +199,9 @@ TEST_F(IdleSaveTest, PauseTimeAndGamePausedLiveInThePreferences) {
         const char* name;
         std::optional<std::string> text;  // "pauseTime"; nullopt: missing
     };
-    for (const Case& c : {Case{"missing", std::nullopt}, Case{"empty", ""},
-                          Case{"not a number", "soon"}, Case{"number then text", "12ab"},
-                          Case{"ticks out of range", "4611686018427387903"}}) {
+    for (const Case& c :
+         {Case{"missing", std::nullopt}, Case{"empty", ""}, Case{"not a number", "soon"},
+          Case{"number then text", "12ab"}, Case{"ticks out of range", "4611686018427387903"}}) {
         SCOPED_TRACE(c.name);
         if (c.text)
             Preferences::SetString("pauseTime", *c.text);
@@ -222,8 +222,7 @@ TEST_F(IdleSaveTest, PauseTimeAndGamePausedLiveInThePreferences) {
 
     // While paused the record's quit time is the pause time.
     IdleManager::AddSoftCurrency(1);
-    EXPECT_EQ(QueuedIdle()->QuitTime,
-              stored);
+    EXPECT_EQ(QueuedIdle()->QuitTime, stored);
     m.SetGamePaused(false);
     IdleManager::AddSoftCurrency(1);
     ExpectLocalNow(QueuedIdle()->QuitTime);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/Time.h"
-#include "ui/TweenExplosionController.h"
 #include "online/AnalyticsManager.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/TweenExplosionController.h"
 
 namespace dusk::test {
 namespace {
@@ -36,12 +36,13 @@ struct AddCase {
     double start;         // that balance before
     std::function<void(float delay)> add;
     float delay;
-    double expected;                    // the balance afterwards
+    double expected;  // the balance afterwards
     std::optional<std::pair<std::string, double>> event;
-    Gains gains;                        // analytics totals afterwards
+    Gains gains;  // analytics totals afterwards
 };
 
 TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
+    // clang-format off
     const std::vector<AddCase> cases = {
         {"nether", "nether", 10, [](float d) { IdleManager::AddSoftCurrency(5.5, d); }, 0, 15.5,
          std::pair{"soft", 5.5}, {5.5, 0, 0}},
@@ -74,6 +75,7 @@ TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
          [](float d) { IdleManager::AddCurrency(CurrencyType::Dust, -2.5, d); }, 0.5f, 7,
          std::nullopt, {}},
     };
+    // clang-format on
     IdleManager& m = StartIdle();
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +205,8 @@ TEST_F(WalletTest, RandomTomesAreCollectedAsSingleKindsThatAddUpToTheAmount) {
 
 TEST_F(WalletTest, WithABurstTheBurstFliesTheAmountAndTheManagerGrantsNothing) {
     IdleManager& m = StartIdle();
-    auto& burst = engine::Scenes::Active()->CreateObject("Burst").AddComponent<TweenExplosionController>();
+    auto& burst =
+        engine::Scenes::Active()->CreateObject("Burst").AddComponent<TweenExplosionController>();
     m.tweenExplosion = &burst;
     IdleManager::AddCurrencyWithAnimation(CurrencyType::TomesRandom, 3);
     RunFrames(2);
