@@ -67,6 +67,16 @@ TEST_F(IncomeStash, StepwiseUpdatesAddUpAndStopOnceMaxed) {
     EXPECT_EQ(income->PileSize(), PileSize::Large);
 }
 
+TEST_F(IncomeStash, ALoweredCapTakesNothingBack) {
+    Advance(5);
+    income->UpdateStash();
+    config->remoteData.hourCap = 2;  // a remote value arrives with a smaller cap
+    Advance(1);
+    income->UpdateStash();
+    EXPECT_NEAR(Stash(C::Nether), 50, 1e-6);
+    EXPECT_TRUE(Data().maxed);
+}
+
 TEST_F(IncomeStash, ReliquaryAndBoostShareInTheStash) {
     Data().reliquaryCampaignLevel = 2;
     Data().premiumUnlocked = true;
