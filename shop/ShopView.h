@@ -1,16 +1,25 @@
 #pragma once
-// Stand-in for the shop page until the shop is built: only the nested record of one possible
-// deal, which the shop save keeps.
+// Stand-in for the shop page until the shop is built: the page's object with its main tab, and
+// the nested record of one possible deal, which the shop save keeps.
 #include <string>
 
 #include "core/CurrencyType.h"
 #include "core/RewardConfig.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
 #include "platform/Record.h"
+
+namespace dusk::engine::ui {
+class Toggle;
+}
 
 namespace dusk {
 
-class ShopView {
+class ShopView : public engine::Behaviour {
   public:
+    // The shop's main tab.
+    engine::Ref<engine::ui::Toggle> ShopToggle;
+
     struct ShopDeal {
         // One possible offer of a deal slot.
         struct ShopPool {

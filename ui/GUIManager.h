@@ -1,28 +1,95 @@
 #pragma once
-// Stand-in for the GUI manager until the page framework is built: its instance, the bottom
-// menu's tabs and whether a full-screen page covers the battlefield.
+// The main screen's hub: the counters that flying currency aims at, the gain labels, the menu
+// tabs, the shop, the gift view, the endless popup, the splash and the remove-ads button, with
+// static entry points to open a page, press a page's button, ask a question, offer the right
+// blood pack and tell whether a full-screen page covers the battlefield.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "ui/ConfirmationController.h"
+#include "ui/PageHelper.h"
 
+namespace dusk::engine {
+class SceneObject;
+}
 namespace dusk::engine::ui {
 class Toggle;
 }
 
 namespace dusk {
 
+class CurrencyGainLabel;
+class EndlessPopupView;
+class GiftView;
+class ShopView;
+
 class GUIManager : public engine::Behaviour {
   public:
+    using Pairs = ConfirmationController::Pairs;
+    using Answer = ConfirmationController::Answer;
+    using QuestionPopupStyling = ConfirmationController::QuestionPopupStyling;
+
+    engine::Ref<dusk::PageHelper> PageHelper;
+    // Where each counter sits; flying currency aims at these.
+    engine::Ref<engine::SceneObject> BloodCurrency, HeartsCurrency, PumpkinsCurrency,
+        CookiesCurrency, PagesCurrency;
+    engine::Ref<CurrencyGainLabel> BloodCurrencyGain;
     // The bottom menu's tabs, in menu order; the third (index 2) is the campaign tab.
     std::vector<engine::Ref<engine::ui::Toggle>> MenuToggles;
+    engine::Ref<engine::SceneObject> NetherCurrency;
+    engine::Ref<CurrencyGainLabel> NetherCurrencyGain;
+    engine::Ref<engine::SceneObject> RemoveAds;
+    engine::Ref<dusk::ShopView> ShopView;
+    engine::Ref<dusk::GiftView> GiftView;
+    engine::Ref<CurrencyGainLabel> SoulsCurrencyGain;
+    engine::Ref<engine::SceneObject> SoulsCurrencyTop;
+    // Covers the screen until the idle economy is ready.
+    engine::Ref<engine::SceneObject> Splash;
+    engine::Ref<dusk::EndlessPopupView> EndlessPopupView;
 
     // The manager created last.
     static GUIManager* Instance() { return instance.get(); }
+
+    static void ShowPage(PageHelper::Page page);
+    static void ShowAction(PageHelper::PageAction action);
+    static void ShowShop();
+    static void ShowGift();
+
+    // Every feature asks its questions through these two.
+    static void ShowQuestion(
+        const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
+        const std::string& noKey, Answer answer, bool centered = true,
+        const std::string& extraMessageKey = {}, const std::string& titleSheet = {},
+        const std::string& questionSheet = {}, const std::string& extraMessageSheet = {},
+        const std::string& yesSheet = {}, const std::string& noSheet = {},
+        const Pairs* titleReplaceKeys = nullptr, const Pairs* questionReplaceKeys = nullptr,
+        const Pairs* yesReplaceKeys = nullptr, const Pairs* noReplaceKeys = nullptr);
+    static void ShowQuestion(
+        const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
+        const std::string& noKey, Answer answer, const QuestionPopupStyling* styling,
+        const std::string& titleSheet = {}, const std::string& questionSheet = {},
+        const std::string& yesSheet = {}, const std::string& noSheet = {},
+        const Pairs* titleReplaceKeys = nullptr, const Pairs* questionReplaceKeys = nullptr,
+        const Pairs* yesReplaceKeys = nullptr, const Pairs* noReplaceKeys = nullptr);
+
+    // The bag is full: on yes, `onAnswer` (when given), then the armory's bag upgrade.
+    static void IncreaseBagSizeDialog(std::function<void()> onAnswer);
+    // Opens the smallest blood pack that covers what `cost` lacks of the blood held.
+    static void ShowBloodPack(double cost);
+
+    static void BloodCurrencyGained(double amount);
+    static void NetherCurrencyGained(double amount);
+    static void SoulsCurrencyGained(double amount);
+
     // A page other than the campaign page is showing: the campaign tab exists and is off.
     static bool IsFullscreen();
 
     void OnCreate() override;
+    void OnStart() override;
+    void OnTick() override;
 
   private:
     static inline engine::Ref<GUIManager> instance;

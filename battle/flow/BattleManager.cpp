@@ -12,7 +12,7 @@
 #include "inventory/MinionCardObject.h"
 #include "online/AnalyticsManager.h"
 #include "platform/Json.h"
-#include "ui/ConfirmationController.h"
+#include "ui/GUIManager.h"
 
 namespace dusk::battle {
 
@@ -88,7 +88,7 @@ void BattleManager::Menu(bool showConfirmation) {
         SceneTransitioner::LoadScene(1, false);
         return;
     }
-    ConfirmationController::ShowQuestion("MainMenu", "ExitToMenu", "Yes", "No", [](bool yes) {
+    GUIManager::ShowQuestion("MainMenu", "ExitToMenu", "Yes", "No", [](bool yes) {
         if (yes) SceneTransitioner::LoadScene(1, false);
     });
 }

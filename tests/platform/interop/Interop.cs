@@ -3,7 +3,8 @@
 // platform's binary formatter.
 //   mono Assembly-CSharp.exe write DIR   writes DIR/<case>.bin for every case
 //   mono Assembly-CSharp.exe check DIR   reads DIR/<case>.bin, compares field by field and
-//                                        prints "<case> OK" or "<case> FAIL <what>"
+//                                        prints "<case> OK" or "<case> FAIL <what>"; cases
+//                                        without a file are skipped
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -37,6 +38,53 @@ namespace Quillmoss.Viri {
     [Serializable] public class InventorySaveFile : SaveFile {
         public int CardsBagLevel;
         public Dictionary<string, Inventory.Bag> Bags = new Dictionary<string, Inventory.Bag>();
+    }
+}
+
+// The idle save with its old generator list, declared as the interface.
+namespace Quillmoss.Viri {
+    [Serializable] public class Currency { public double Value { get; set; } }
+    [Serializable] public class BoostsInventory { public int Income; public int Rate; public int Strength; }
+    public enum IncomeBoostType { Charge }
+    [Serializable] public class IncomeModifier {
+        public double Modifier; public double Duration; public double PauseDuration; public DateTime StartTime;
+        public IncomeBoostType Type;
+    }
+    public interface IGenerator {
+        GeneratorType Type { get; } string JSON_KEY { get; } bool Locked { get; set; }
+        IGenerator Parent { get; } int Tier { get; set; }
+    }
+    [Serializable] public abstract class Generator : IGenerator {
+        protected Generator(IGenerator parent) { Parent = parent; Tier = 1; }
+        public abstract string JSON_KEY { get; }
+        public bool Locked { get; set; }
+        public IGenerator Parent { get; private set; }
+        public int Tier { get; set; }
+        public abstract GeneratorType Type { get; }
+    }
+    [Serializable] public class ZombieGenerator : Generator {
+        public ZombieGenerator(IGenerator parent) : base(parent) { }
+        public override string JSON_KEY { get { return "zombie"; } }
+        public override GeneratorType Type { get { return GeneratorType.Zombie; } }
+    }
+    [Serializable] public class SkeletonGenerator : Generator {
+        public SkeletonGenerator(IGenerator parent) : base(parent) { }
+        public override string JSON_KEY { get { return "skeleton"; } }
+        public override GeneratorType Type { get { return GeneratorType.Skeleton; } }
+    }
+    [Serializable] public class BattleNecromancerGenerator : Generator {
+        public BattleNecromancerGenerator(IGenerator parent) : base(parent) { }
+        public override string JSON_KEY { get { return "battlenecromancer"; } }
+        public override GeneratorType Type { get { return GeneratorType.BattleNecromancer; } }
+    }
+    [Serializable] public class IdleSaveFile : SaveFile {
+        public Currency AscensionCurrency; public Currency AscensionCurrencyBank;
+        public double AverageNetherIncome; public bool AverageNetherIncomeReset;
+        public BoostsInventory BoostsInventory; public List<IGenerator> Generators;
+        public List<IncomeModifier> IncomeModifiers; public double OfflineDuration; public double OfflineIncome;
+        public double OfflineSouls; public Currency PremiumCurrency; public int PrestigeLevel; public DateTime QuitTime;
+        public Currency SoftCurrency; public Currency ReliquaryCurrency; public int ReliquaryLevel;
+        public double MinionSpeedDuration; public double AutoCollectDuration; public double DropRateDuration;
     }
 }
 
@@ -200,6 +248,7 @@ public static class Cases {
             return o;
         }
         case "inventory": return Inventory();
+        case "idle": return Idle();
         case "income": return Income();
         case "cloud": {
             var list = new List<DataEntry>();
@@ -231,7 +280,7 @@ public static class Cases {
     }
 
     public static readonly string[] All = { "primitives", "collections", "enums", "nested", "identity",
-        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "income" };
+        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
     static Quillmoss.Tests.Derived D(int b, string name, int own, long date) {
@@ -254,6 +303,21 @@ public static class Cases {
         d.maxed = false; d.premiumUnlocked = true;
         d.tempStash.Add(Amount(CurrencyType.Blood, 2));
         return d;
+    }
+
+    // Three generators, each unlocked from the one before; the wallet objects; the rest at zero.
+    static Quillmoss.Viri.IdleSaveFile Idle() {
+        var zombie = new Quillmoss.Viri.ZombieGenerator(null) { Locked = true };
+        var skeleton = new Quillmoss.Viri.SkeletonGenerator(zombie) { Tier = 3 };
+        var necromancer = new Quillmoss.Viri.BattleNecromancerGenerator(skeleton);
+        return new Quillmoss.Viri.IdleSaveFile {
+            AscensionCurrency = new Quillmoss.Viri.Currency { Value = 3 },
+            Generators = new List<Quillmoss.Viri.IGenerator> { zombie, skeleton, necromancer },
+            PremiumCurrency = new Quillmoss.Viri.Currency { Value = 77 },
+            QuitTime = new DateTime(638000000000000000L, DateTimeKind.Local),
+            SoftCurrency = new Quillmoss.Viri.Currency { Value = 1234.5 },
+            ReliquaryCurrency = new Quillmoss.Viri.Currency { Value = 0 },
+            ReliquaryLevel = 2 };
     }
 
     static Quillmoss.Viri.InventorySaveFile Inventory() {
@@ -347,6 +411,11 @@ public static class Compare {
             if (!ReferenceEquals(inv.Bags["/Saves/Bags/Necromancer.bag"].Items[0].Item, inv.Bags["/Saves/Bags/Cards.bag"].Items[0].Item))
                 return "the shared item came back as two";
         }
+        if (name == "idle") {
+            var gens = ((Quillmoss.Viri.IdleSaveFile)o).Generators;
+            if (!ReferenceEquals(gens[1].Parent, gens[0]) || !ReferenceEquals(gens[2].Parent, gens[1]))
+                return "a parent generator came back as a copy";
+        }
         return null;
     }
 }
@@ -358,15 +427,12 @@ public static class Program {
         int failures = 0;
         foreach (var name in Cases.All) {
             string file = Path.Combine(args[1], name + ".bin");
-            if (args[0] == "check" && !File.Exists(file)) {
-                // Each suite writes only its own cases.
-                Console.WriteLine(name + " MISSING");
-                continue;
-            }
             if (args[0] == "write") {
                 using (var s = File.Create(file)) f.Serialize(s, Cases.Build(name));
                 continue;
             }
+            // A suite checks only the streams it wrote.
+            if (!File.Exists(file)) continue;
             string result;
             try {
                 object got;

@@ -1,0 +1,29 @@
+#include "ui/MenuButton.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/PageSwiper.h"
+#include "engine/ui/Toggle.h"
+
+namespace dusk {
+
+void MenuButton::OnValueChanged(bool value) {
+    if (value) ScrollSnap->ChangePage(Page);
+}
+
+void MenuButton::OnCreate() {
+    toggle = object().GetComponent<engine::ui::Toggle>();
+    if (engine::ui::Toggle* t = toggle.get()) t->onValueChanged.Add(this, &MenuButton::OnValueChanged);
+}
+
+void MenuButton::OnTick() {
+    const bool on = toggle && toggle->isOn();
+    if (engine::SceneObject* b = Background.get()) b->SetActive(!on);
+    if (engine::SceneObject* s = Selected.get()) s->SetActive(on);
+}
+
+void MenuButton::OnDestroy() {
+    if (engine::ui::Toggle* t = toggle.get())
+        t->onValueChanged.Remove(this, &MenuButton::OnValueChanged);
+}
+
+}  // namespace dusk
