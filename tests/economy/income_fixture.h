@@ -1,6 +1,7 @@
 #pragma once
 // The income system on a save folder of the test's own, with network time the test moves,
 // campaign progress it sets, and rate curves of its own (the authored ones are tested apart).
+// Tests that pay start the wallet (StartIdle); without a burst it grants at once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,7 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
-#include "tests/core/SaveStoreTest.h"
+#include "tests/economy/EconomyFixture.h"
 
 namespace dusk::test {
 
@@ -29,11 +30,10 @@ inline KingdomCurrencyIncomeDefinition Flat(CurrencyType currency, double perDay
     return d;
 }
 
-class IncomeTest : public SaveStoreTest {
+class IncomeTest : public EconomyTest {
   protected:
     void SetUp() override {
-        SaveStoreTest::SetUp();
-        LoadEmptyScene();
+        EconomyTest::SetUp();
         DateTimeManager::SetNtpServer("127.0.0.1", 9);
         clock = &engine::Scenes::Active()->CreateObject("Time").AddComponent<DateTimeManager>();
         SetNow(Start());
@@ -52,7 +52,7 @@ class IncomeTest : public SaveStoreTest {
         income->remoteK1IncomeDefinition = nullptr;
         income->remoteK2IncomeDefinition = nullptr;
         income->remoteConfiguration = nullptr;
-        SaveStoreTest::TearDown();
+        EconomyTest::TearDown();
     }
 
     static DateTime Start() { return DateTimeManager::FromTicks(kStartTicks); }

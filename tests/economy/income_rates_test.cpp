@@ -160,6 +160,12 @@ TEST_F(IncomeRates, UpgradesAndOldLevelsSaveOnlyOnChange) {
     EXPECT_TRUE(DataManager::Queue().contains(IncomeSystem::StaticKey));
 }
 
+TEST_F(IncomeRates, TheWalletHandsOldReliquaryLevelsHere) {
+    ASSERT_TRUE(IdleManager::LoadOldLevel());
+    IdleManager::LoadOldLevel()(6);
+    EXPECT_EQ(income->ReliquaryCampaignLevel(), 6);
+}
+
 TEST_F(IncomeRates, ReliquaryIsNewUntilAnyProgress) {
     EXPECT_TRUE(income->NoProgressMadeInReliquary());
     income->UnlockPremium();

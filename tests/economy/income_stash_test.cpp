@@ -151,6 +151,8 @@ TEST_F(IncomeStash, PileSizeFollowsHoursSinceCollection) {
 }
 
 TEST_F(IncomeStash, CollectTakesOffWhatWasPaidNotWhatAccruedSince) {
+    StartIdle();
+    SetNow(Start());
     Advance(3);
     const IncomeViewModel paid = income->ViewModel();  // 30 Nether, 3 Souls, 3 Blood
     for (const CurrencyInt& c : paid.Currencies())
@@ -212,6 +214,7 @@ TEST_F(IncomeStash, AmountsBeyondAnIntAreClampedAndTheRestStays) {
 }
 
 TEST_F(IncomeStash, TempStashIsPaidOnceAndMerged) {
+    StartIdle();
     income->AddTemp({{C::Nether, 10.5}, {C::Souls, 2}});
     income->AddTemp({{C::Nether, 4.5}});
     ASSERT_EQ(Data().tempStash.size(), 2u);
@@ -225,8 +228,15 @@ TEST_F(IncomeStash, TempStashIsPaidOnceAndMerged) {
 }
 
 TEST_F(IncomeStash, APaymentErrorKeepsWhatWasNotPaid) {
-    // Hearts go to the inventory's misc bag, which this test has not started: that payment
-    // fails, after the Nether before it was paid.
+    StartIdle();
+    struct Restore {
+        IncomeSystem::Payment wallet;
+        ~Restore() { IncomeSystem::Pay() = wallet; }
+    } restore{IncomeSystem::Pay()};
+    IncomeSystem::Pay() = [](CurrencyType c, double amount) {
+        if (c == C::Hearts) throw std::runtime_error("no Hearts today");
+        IdleManager::AddCurrencyWithAnimation(c, amount);
+    };
     income->AddTemp({{C::Nether, 7}, {C::Hearts, 3}, {C::Souls, 1}});
     income->TryCollectTempStash();
     EXPECT_EQ(IdleManager::SoftCurrency(), 7);
@@ -234,8 +244,18 @@ TEST_F(IncomeStash, APaymentErrorKeepsWhatWasNotPaid) {
     EXPECT_EQ(Data().tempStash[0].type, C::Hearts);
     EXPECT_EQ(Data().tempStash[1].type, C::Souls);
     EXPECT_GE(CountLines("battle gains could not be paid"), 1);
+    IncomeSystem::Pay() = restore.wallet;
     income->TryCollectTempStash();
     EXPECT_EQ(IdleManager::SoftCurrency(), 7) << "nothing is paid twice";
+    EXPECT_EQ(Misc(C::Hearts), 3);
+    EXPECT_EQ(IdleManager::AscensionCurrency(), 1);
+    EXPECT_TRUE(Data().tempStash.empty());
+}
+
+TEST_F(IncomeStash, WithoutAWalletTheTempStashWaits) {
+    income->AddTemp({{C::Nether, 7}});
+    income->TryCollectTempStash();
+    EXPECT_EQ(Data().tempStash.size(), 1u);
 }
 
 TEST_F(IncomeStash, SavedRecordSurvivesARestart) {
