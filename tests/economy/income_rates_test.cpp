@@ -160,6 +160,20 @@ TEST_F(IncomeRates, UpgradesAndOldLevelsSaveOnlyOnChange) {
     EXPECT_TRUE(DataManager::Queue().contains(IncomeSystem::StaticKey));
 }
 
+TEST_F(IncomeRates, BoostBadgesCountTheUpgradesTheHeartsBuy) {
+    StartIdle();
+    EXPECT_FALSE(IncomeBoostController::CanBuy());
+    EXPECT_EQ(IncomeBoostController::UpgradesAvailable(), 0);
+    InventoryManager::AddCurrency(C::Hearts, 100);
+    RunFrames(1);  // the misc bag looks its slots up once a frame
+    EXPECT_TRUE(IncomeBoostController::CanBuy());
+    EXPECT_EQ(IncomeBoostController::UpgradesAvailable(), 4);  // 20 + 45 and 30 + 60
+    Data().reliquaryCampaignLevel = 30;                        // maxed: that track adds nothing
+    Data().reliquaryBloodLevel = 10;                           // next costs 330
+    EXPECT_FALSE(IncomeBoostController::CanBuy());
+    EXPECT_EQ(IncomeBoostController::UpgradesAvailable(), 0);
+}
+
 TEST_F(IncomeRates, TheWalletHandsOldReliquaryLevelsHere) {
     ASSERT_TRUE(IdleManager::LoadOldLevel());
     IdleManager::LoadOldLevel()(6);
