@@ -244,5 +244,17 @@ TEST_F(WalletTest, ACollectedAmountWithoutABurstIsGrantedAtOnce) {
     EXPECT_EQ(Misc(CurrencyType::Dust), 3);
 }
 
+// An inactive manager cannot run the routines that collect or wait: the amounts go in at once.
+TEST_F(WalletTest, AnInactiveManagerGrantsCollectedAndDelayedAmountsAtOnce) {
+    IdleManager& m = StartIdle();
+    m.object().SetActive(false);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Nether, 21);
+    IdleManager::AddPremiumCurrency(4, 0.5f);
+    IdleManager::AddCurrency(CurrencyType::Dust, 3, 0.5f);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 21);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 4);
+    EXPECT_EQ(Misc(CurrencyType::Dust), 3);
+}
+
 }  // namespace
 }  // namespace dusk::test
