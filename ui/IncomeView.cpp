@@ -5,7 +5,11 @@
 #include "core/DateTimeManager.h"
 #include "economy/IdleManager.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/NotificationsManager.h"
+#include "ui/DialogLayout.h"
+#include "ui/StyleGuide.h"
 
 namespace dusk {
 
@@ -15,7 +19,51 @@ constexpr const char* kFetchRoutine = "FetchPeriodicly";
 void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (engine::SceneObject* p = o.get()) p->SetActive(on);
 }
+// One pile picture: a heap of Nether icons, wider and taller as the pile grows.
+engine::SceneObject& Picture(engine::SceneObject& pile, const char* name, int icons, float size) {
+    engine::SceneObject& picture = pile.CreateChild(name);
+    engine::ui::RectOf(picture).Stretch();
+    picture.SetActive(false);
+    const std::string sprite = StyleGuide::CurrencySprite(CurrencyType::Nether);
+    for (int i = 0; i < icons; ++i) {
+        engine::SceneObject& icon = picture.CreateChild("Icon");
+        auto& rt = engine::ui::RectOf(icon);
+        rt.sizeDelta = {size, size};
+        const float row = static_cast<float>(i / 3), col = static_cast<float>(i % 3) - 1;
+        rt.SetAnchoredPosition({col * size * 0.7f + row * size * 0.35f, row * size * 0.45f - 30});
+        auto& image = icon.AddComponent<engine::ui::Image>();
+        image.SetSprite(sprite);
+        image.raycastTarget = false;
+    }
+    return picture;
+}
+
 }  // namespace
+
+IncomeView& IncomeView::Build(engine::SceneObject& parent) {
+    engine::SceneObject& pile = parent.CreateChild("IncomePile");
+    // Wired while inactive: the first refresh runs as soon as the view is enabled.
+    pile.SetActive(false);
+    auto& rt = engine::ui::RectOf(pile);
+    rt.anchorMin = rt.anchorMax = {0.5f, 0};
+    rt.sizeDelta = {240, 200};
+    rt.SetAnchoredPosition({0, 330});
+    // An invisible image takes the taps over the whole pile.
+    pile.AddComponent<engine::ui::Image>().color = engine::Color::Clear();
+    auto& view = pile.AddComponent<IncomeView>();
+    view.smallObj = Picture(pile, "Small", 1, 56);
+    view.MediumObj = Picture(pile, "Medium", 3, 64);
+    view.LargeObj = Picture(pile, "Large", 6, 70);
+    engine::SceneObject& caption = pile.CreateChild("Caption");
+    auto& crt = engine::ui::RectOf(caption);
+    crt.anchorMin = {0, 0};
+    crt.anchorMax = {1, 0};
+    crt.sizeDelta = {0, 30};
+    crt.SetAnchoredPosition({0, -10});
+    DialogLayout::AddLabel(caption, "<color=#b49cff>Income</color>", 22);
+    pile.SetActive(true);
+    return view;
+}
 
 void IncomeView::SetViewModel(IncomeViewModel model) {
     viewModel = std::move(model);

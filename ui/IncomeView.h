@@ -18,6 +18,10 @@ class IncomeView : public engine::Behaviour, public engine::ui::IPointerClickHan
     int updateRateInSeconds = 10;
     engine::Ref<engine::SceneObject> smallObj, MediumObj, LargeObj;
 
+    // The pile under `parent` (a canvas or one of its rectangles): a tappable area near the
+    // bottom of the screen with the three pictures.
+    static IncomeView& Build(engine::SceneObject& parent);
+
     const IncomeViewModel& ViewModel() const { return viewModel; }
     // Stores the model and shows its pile.
     void SetViewModel(IncomeViewModel model);

@@ -9,10 +9,14 @@
 #include "economy/IncomeSystem.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "inventory/InventoryManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/text/Composite.h"
+#include "ui/DialogLayout.h"
+#include "ui/StyleGuide.h"
 
 namespace dusk {
 
@@ -54,7 +58,62 @@ double HeartsHeld() {
     return bag ? bag->Amount(CurrencyType::Hearts) : 0;
 }
 
+// A child rectangle `height` tall, `fromTop` below the top of `parent`.
+engine::SceneObject& Row(engine::SceneObject& parent, const char* name, float fromTop,
+                         float height) {
+    engine::SceneObject& o = parent.CreateChild(name);
+    auto& rt = engine::ui::RectOf(o);
+    rt.anchorMin = {0, 1};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {-20, height};
+    rt.SetAnchoredPosition({0, -fromTop - height / 2});
+    return o;
+}
+
+engine::Ref<engine::SceneObject> Lantern(engine::SceneObject& panel, const char* name,
+                                         CurrencyType shown) {
+    engine::SceneObject& o = panel.CreateChild(name);
+    auto& rt = engine::ui::RectOf(o);
+    rt.anchorMin = rt.anchorMax = {0, 1};
+    rt.sizeDelta = {56, 56};
+    rt.SetAnchoredPosition({44, -44});
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.SetSprite(StyleGuide::CurrencySprite(shown));
+    image.raycastTarget = false;
+    return &o;
+}
+
 }  // namespace
+
+ReliquaryView& ReliquaryView::Build(engine::SceneObject& parent, ReliquaryType type) {
+    const bool premium = type == ReliquaryType::Premium;
+    engine::SceneObject& panel = parent.CreateChild(premium ? "PremiumReliquary" : "Reliquary");
+    engine::ui::RectOf(panel).sizeDelta = {480, 300};
+    panel.AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(36, 24, 52, 230);
+    // The view captures its labels' texts when created: fill the texts first.
+    panel.SetActive(false);
+    auto& view = panel.AddComponent<ReliquaryView>();
+    view.Type = type;
+    const std::string rates =
+        premium
+            ? "{0} {1}\n{2} " + StyleGuide::CurrencyIconString(CurrencyType::Blood, 100) + " {3}"
+            : "{0} {1}\n{2} " + StyleGuide::CurrencyIconString(CurrencyType::Nether, 100) +
+                  "  {3} " + StyleGuide::CurrencyIconString(CurrencyType::Souls, 100) + " {4}";
+    view.LevelTMP = &DialogLayout::AddLabel(Row(panel, "Level", 10, 40), "<b>{0}</b>", 30);
+    view.CurrentLevelTMP = &DialogLayout::AddLabel(Row(panel, "Current", 60, 70), rates, 22);
+    view.NextLevelTMP = &DialogLayout::AddLabel(Row(panel, "Next", 135, 70), rates, 22);
+    engine::SceneObject& button = Row(panel, "UpgradeButton", 215, 70);
+    engine::ui::RectOf(button).sizeDelta = {-240, 70};
+    button.AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(120, 60, 160);
+    view.UpgradeButton = &button.AddComponent<engine::ui::Button>();
+    engine::SceneObject& caption = button.CreateChild("Label");
+    engine::ui::RectOf(caption).Stretch();
+    view.UpgradeTMP = &DialogLayout::AddLabel(caption, "", 22);
+    view.lantern = Lantern(panel, "Lantern", CurrencyType::Hearts);
+    view.premiumLantern = Lantern(panel, "PremiumLantern", CurrencyType::Blood);
+    panel.SetActive(true);
+    return view;
+}
 
 void ReliquaryView::OnCreate() {
     engine::Behaviour::OnCreate();

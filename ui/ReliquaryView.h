@@ -28,6 +28,9 @@ class ReliquaryView : public engine::Behaviour {
     engine::Ref<engine::SceneObject> lantern, premiumLantern;
     std::vector<engine::Ref<engine::SceneObject>> premiumUI;
 
+    // A panel of `type` under `parent` with its labels, button and lanterns.
+    static ReliquaryView& Build(engine::SceneObject& parent, ReliquaryType type);
+
     // Buys the next level of this panel's track when it is affordable and not maxed.
     void PressedButton();
 

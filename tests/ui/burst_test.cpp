@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct SplitCase {
     bool stacked;
     std::vector<double> pieces;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class BurstSplits : public BurstTest, public ::testing::WithParamInterface<SplitCase> {};
 
@@ -211,6 +213,7 @@ struct CutCase {
     const char* name;
     std::function<void(BurstTest&)> cut;
 };
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class BurstCutShort : public BurstTest, public ::testing::WithParamInterface<CutCase> {
   public:

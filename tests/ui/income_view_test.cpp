@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,21 @@ TEST_F(IncomeViewTest, TapPaysTheWholeAmountsAsTheSpritesLand) {
     EXPECT_EQ(view.ViewModel().Size(), PileSize::None);
 }
 
+TEST_F(IncomeViewTest, BuiltPileShowsItsSizeAndPaysOnAClick) {
+    Stash({{CurrencyType::Nether, 9}}, 8h);
+    SceneObject& canvas = engine::Scenes::Active()->CreateObject("Canvas");
+    IncomeView& view = IncomeView::Build(canvas);
+    RunFrames(2, kDt);
+    EXPECT_TRUE(view.LargeObj->activeSelf());
+    EXPECT_FALSE(view.smallObj->activeSelf());
+    const double nether = IdleManager::SoftCurrency();
+    engine::ui::PointerEventData click{};
+    view.OnPointerClick(click);
+    Land();
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency() - nether, 9);
+    EXPECT_FALSE(view.LargeObj->activeSelf());
+}
+
 TEST_F(IncomeViewTest, TappingAnEmptyPileStillSettlesACollection) {
     Stash({}, 3h);
     IncomeView& view = View();
@@ -161,6 +177,7 @@ struct NoticeCase {
     bool scheduled;
     Ticks fireAfter;
 };
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
 
 class IncomeViewNotice : public IncomeViewTest, public ::testing::WithParamInterface<NoticeCase> {};
 

@@ -1,6 +1,7 @@
 // The reliquary panels (levels, rates, prices and the upgrade) and the dots on its tabs.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "campaign/CampaignManager.h"
@@ -100,6 +101,20 @@ TEST_F(ReliquaryTest, CampaignPanelAtTheTopLevelShowsMaxWhateverTheHearts) {
     RunFrames(1);
     EXPECT_EQ(income->ReliquaryCampaignLevel(), 30);
     EXPECT_EQ(Misc(CurrencyType::Hearts), 100000);
+}
+
+// The game's own panel: its formats take the numbers, and its button buys.
+TEST_F(ReliquaryTest, BuiltPanelShowsItsTrackAndItsButtonBuys) {
+    SceneObject& canvas = engine::Scenes::Active()->CreateObject("Canvas");
+    ReliquaryView& view = ReliquaryView::Build(canvas, ReliquaryType::Premium);
+    SetHearts(30);
+    EXPECT_EQ(view.LevelTMP->text, "<b>0</b>");
+    EXPECT_NE(view.NextLevelTMP->text.find(F(5)), std::string::npos) << view.NextLevelTMP->text;
+    ASSERT_TRUE(view.UpgradeButton->interactable);
+    view.UpgradeButton->onClick.Raise();
+    RunFrames(1);
+    EXPECT_EQ(income->ReliquaryBloodLevel(), 1);
+    EXPECT_EQ(Misc(CurrencyType::Hearts), 0);
 }
 
 struct PriceCase {
@@ -278,6 +293,7 @@ struct UpgradeDotCase {
     bool hardOpen;
     bool dot;
 };
+void PrintTo(const UpgradeDotCase& c, std::ostream* os) { *os << c.name; }
 
 class ReliquaryUpgradeDot : public ReliquaryBadgeTest,
                             public ::testing::WithParamInterface<UpgradeDotCase> {};
