@@ -160,6 +160,16 @@ void TweenController::Arrive() {
     engine::Engine::Destroy(object());
 }
 
+void TweenController::OnPause(bool paused) {
+    engine::Behaviour::OnPause(paused);
+    if (paused) PayGrant();
+}
+
+void TweenController::OnQuit() {
+    engine::Behaviour::OnQuit();
+    PayGrant();
+}
+
 void TweenController::OnDestroy() {
     // Gone before landing: the piece it carries is still the player's.
     PayGrant();

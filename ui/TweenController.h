@@ -51,8 +51,16 @@ class TweenController : public engine::Behaviour {
 
     float elapsed() const { return duration; }
 
+    // Before the store keeps its pending saves at a pause or a quit (the default order), so
+    // a grant paid then is in them.
+    int ExecutionOrder() const override { return -10; }
+
     void OnStart() override;
     void OnTick() override;
+    // A paused or quitting game may be closed for good: what is in the air is paid now, and
+    // the sprite flies on with nothing to pay.
+    void OnPause(bool paused) override;
+    void OnQuit() override;
     void OnDestroy() override;
 
   private:

@@ -257,6 +257,21 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A paused game may be closed without another frame: what is in the air is paid at once, and
+// the sprites land later without paying again.
+TEST_F(BurstTest, PauseMidFlightPaysAtOnceAndOnlyOnce) {
+    const double before = IdleManager::SoftCurrency();
+    Burst(CurrencyType::Nether, 6, 6);
+    RunFrames(2, kDt);
+    engine::Engine::Get().SetPaused(true);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency() - before, 6);
+    EXPECT_TRUE(IdleQueued());
+    engine::Engine::Get().SetPaused(false);
+    EXPECT_FALSE(Flying().empty());
+    Land();
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency() - before, 6);
+}
+
 // The burst object going away does not take its sprites with it: they land and pay.
 TEST_F(BurstTest, BurstDestroyedMidFlightStillPaysAsTheSpritesLand) {
     const double before = IdleManager::SoftCurrency();
