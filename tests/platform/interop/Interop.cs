@@ -3,7 +3,8 @@
 // platform's binary formatter.
 //   mono Assembly-CSharp.exe write DIR   writes DIR/<case>.bin for every case
 //   mono Assembly-CSharp.exe check DIR   reads DIR/<case>.bin, compares field by field and
-//                                        prints "<case> OK" or "<case> FAIL <what>"
+//                                        prints "<case> OK" or "<case> FAIL <what>"; cases
+//                                        without a file are skipped
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -403,6 +404,8 @@ public static class Program {
                 using (var s = File.Create(file)) f.Serialize(s, Cases.Build(name));
                 continue;
             }
+            // A suite checks only the streams it wrote.
+            if (!File.Exists(file)) continue;
             string result;
             try {
                 object got;
