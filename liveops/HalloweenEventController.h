@@ -1,24 +1,15 @@
 #pragma once
 // Stand-in for the Halloween event until the seasonal events are built: the event's pumpkin total
 // and the grant that adds to it.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "liveops/EventCurrency.h"
 
 namespace dusk {
 
-class HalloweenEventController : public engine::Behaviour {
+class HalloweenEventController : public EventCurrencyController<HalloweenEventController> {
   public:
     // With delay 0 or less at once, else that many seconds of game time later.
-    static void AddPumpkins(double amount, float delay);
-    static double Pumpkins();
-
-    // The controller created last.
-    static HalloweenEventController* Instance() { return instance.get(); }
-
-    void OnCreate() override;
-
-  private:
-    static inline engine::Ref<HalloweenEventController> instance;
+    static void AddPumpkins(double amount, float delay) { AddToTotal(amount, delay); }
+    static double Pumpkins() { return Total(); }
 };
 
 }  // namespace dusk

@@ -105,6 +105,18 @@ TEST_F(BurstTest, CurrenciesWithoutACounterAreGrantedAtOnce) {
     }
 }
 
+// The event totals take a delayed grant on their live controller, and at once without one.
+TEST_F(BurstTest, EventTotalsWaitTheDelayOnlyWithALiveController) {
+    HalloweenEventController::AddPumpkins(3, 0.5f);
+    EXPECT_DOUBLE_EQ(HalloweenEventController::Pumpkins(), 3);
+
+    engine::Scenes::Active()->CreateObject("Halloween").AddComponent<HalloweenEventController>();
+    HalloweenEventController::AddPumpkins(2, 0.5f);
+    EXPECT_DOUBLE_EQ(HalloweenEventController::Pumpkins(), 3);
+    RunFrames(11, kDt);
+    EXPECT_DOUBLE_EQ(HalloweenEventController::Pumpkins(), 5);
+}
+
 struct TimeCase {
     CurrencyType currency;
     bool granted;
