@@ -16,6 +16,12 @@ namespace dusk {
 namespace {
 constexpr const char* kFetchRoutine = "FetchPeriodicly";
 
+// The income system once its record is loaded; before that it has nothing to show or pay.
+IncomeSystem* LoadedIncome() {
+    IncomeSystem* income = IncomeSystem::Instance();
+    return income && income->Loaded() ? income : nullptr;
+}
+
 void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (engine::SceneObject* p = o.get()) p->SetActive(on);
 }
@@ -99,16 +105,16 @@ void IncomeView::OnDisable() {
 
 engine::Routine<> IncomeView::FetchPeriodicly() {
     for (;;) {
-        while (!DateTimeManager::IsReady()) co_await engine::NextFrame();
-        if (IncomeSystem* income = IncomeSystem::Instance()) SetViewModel(income->ViewModel());
+        while (!DateTimeManager::IsReady() || !LoadedIncome()) co_await engine::NextFrame();
+        SetViewModel(LoadedIncome()->ViewModel());
         co_await engine::Seconds(updateRateInSeconds);
     }
 }
 
 engine::Routine<> IncomeView::StartUp() {
-    while (!IdleManager::IsReady() || !DateTimeManager::IsReady()) co_await engine::NextFrame();
-    IncomeSystem* income = IncomeSystem::Instance();
-    if (!income) co_return;
+    while (!IdleManager::IsReady() || !DateTimeManager::IsReady() || !LoadedIncome())
+        co_await engine::NextFrame();
+    IncomeSystem* income = LoadedIncome();
     // The last battle's parked gains fly to the counters.
     income->TryCollectTempStash();
     while (!NotificationsManager::IsReady()) co_await engine::NextFrame();
@@ -123,9 +129,8 @@ engine::Routine<> IncomeView::StartUp() {
 void IncomeView::OnPointerClick(engine::ui::PointerEventData& /*e*/) { Collect(); }
 
 void IncomeView::Collect() {
-    if (!IdleManager::IsReady() || !DateTimeManager::IsReady()) return;
-    IncomeSystem* income = IncomeSystem::Instance();
-    if (!income) return;
+    IncomeSystem* income = LoadedIncome();
+    if (!IdleManager::IsReady() || !DateTimeManager::IsReady() || !income) return;
     SetViewModel(income->ViewModel());
     for (const CurrencyInt& c : viewModel.Currencies())
         IdleManager::AddCurrencyWithAnimation(c.type, c.amount);

@@ -139,6 +139,12 @@ float LargestComponent(engine::Vec3 v) {
 
 void TweenExplosionController::Grant(CurrencyType currency, double amount) {
     if (amount == 0) return;
+    if (!std::isfinite(amount)) {
+        // A balance plus NaN would clamp to nothing: refuse rather than wipe it.
+        engine::Log::Error("TweenExplosionController: refused a grant of {} of currency {}", amount,
+                           static_cast<int>(currency));
+        return;
+    }
     if (CanPay(currency)) {
         Pay(currency, amount);
         return;
@@ -213,6 +219,11 @@ void TweenExplosionController::Explode() {
     for (auto& o : ShakeObjects)
         if (o) engine::Tweens::ShakeScale(*o, shake, ShakeTime);
 
+    if (!std::isfinite(CurrencyTotal)) {
+        engine::Log::Error("TweenExplosionController: no burst of {} of currency {}", CurrencyTotal,
+                           static_cast<int>(Currency));
+        CurrencyTotal = 0;
+    }
     const double steps = std::min(CurrencySteps, CurrencyTotal);
     const int count =
         steps >= 1

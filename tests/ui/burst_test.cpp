@@ -2,7 +2,9 @@
 // as its sprite lands, and that a burst cut short still grants every piece exactly once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -88,6 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"PumpkinsToTheEventTotal", CurrencyType::Pumpkins, 2, 5, false, {2, 2, 1}},
         SplitCase{"CookiesToTheEventTotal", CurrencyType::Cookies, 10, 4, false, {1, 1, 1, 1}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A broken amount is refused with an error; the balance stays as it was.
+TEST_F(BurstTest, NonFiniteTotalIsRefusedAndTheBalanceKept) {
+    IdleManager::AddSoftCurrency(40, 0);
+    for (double total : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        Burst(CurrencyType::Nether, total, 5);
+        EXPECT_TRUE(Flying().empty());
+        Land();
+        EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 40);
+    }
+    TweenExplosionController::Grant(CurrencyType::Souls, std::nan(""));
+    EXPECT_DOUBLE_EQ(IdleManager::AscensionCurrency(), 0);
+    int errors = 0;
+    for (const std::string& line : LogTexts())
+        if (line.find("TweenExplosionController") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 3);
+}
 
 // Currencies no counter shows still reach the player: the sprite has nowhere to fly and pays
 // its piece as it goes.
