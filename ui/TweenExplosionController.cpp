@@ -190,17 +190,6 @@ const platform::PrefabRef& TweenExplosionController::TweenTemplate() const {
 void TweenExplosionController::OnCreate() {
     initScale = transform().localScale;
     DefineHandler("Exit", [this] { Exit(); });
-    // The wallet's collected amounts fly with the burst it points at.
-    IdleManager::Burst() = [](IdleManager& manager, CurrencyType currency, double amount,
-                              engine::Vec3 origin) {
-        TweenExplosionController* burst = manager.tweenExplosion.get();
-        if (!burst || !burst->isActiveAndEnabled()) return false;
-        burst->Currency = currency;
-        burst->CurrencyTotal = amount;
-        burst->TargetPosition = origin;
-        burst->Init();
-        return true;
-    };
 }
 
 void TweenExplosionController::Init() {
