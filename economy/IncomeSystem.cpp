@@ -333,13 +333,23 @@ void IncomeSystem::AddTemp(const std::vector<CurrencyDouble>& gained) {
     OnSaveEvent();
 }
 
+IncomeSystem::Payment& IncomeSystem::Pay() {
+    static Payment pay = &IdleManager::AddCurrencyWithAnimation;
+    return pay;
+}
+
 void IncomeSystem::TryCollectTempStash() {
     std::vector<CurrencyDouble>& pile = RuntimeData().tempStash;
     if (pile.empty()) return;
+    if (!IdleManager::Instance()) {
+        // Without a wallet nothing would be paid; the pile waits for the next try.
+        engine::Log::Warning("IncomeSystem: no idle manager; the battle gains wait");
+        return;
+    }
     while (!pile.empty()) {
         const CurrencyDouble next = pile.front();
         try {
-            IdleManager::AddCurrencyWithAnimation(next.type, next.amount);
+            Pay()(next.type, next.amount);
         } catch (const std::exception& e) {
             // What was paid is off the pile; the rest waits for the next try.
             engine::Log::Warning("IncomeSystem: the battle gains could not be paid ({})", e.what());
