@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "online/AnalyticsManager.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/GUIManager.h"
 #include "ui/TweenExplosionController.h"
 
 namespace dusk::test {
@@ -205,8 +206,11 @@ TEST_F(WalletTest, RandomTomesAreCollectedAsSingleKindsThatAddUpToTheAmount) {
 
 TEST_F(WalletTest, WithABurstTheBurstFliesTheAmountAndTheManagerGrantsNothing) {
     IdleManager& m = StartIdle();
-    auto& burst =
-        engine::Scenes::Active()->CreateObject("Burst").AddComponent<TweenExplosionController>();
+    // Counters for the sprites to fly to; without one a sprite pays at once.
+    auto& gui = engine::Scenes::Active()->CreateObject("GUI").AddComponent<GUIManager>();
+    gui.NetherCurrency = &gui.object().CreateChild("Nether").CreateChild("Icon");
+    gui.PagesCurrency = &gui.object().CreateChild("Pages").CreateChild("Icon");
+    auto& burst = BuildCurrencyBurst(engine::Scenes::Active()->CreateObject("Burst Parent"));
     m.tweenExplosion = &burst;
     IdleManager::AddCurrencyWithAnimation(CurrencyType::TomesRandom, 3);
     RunFrames(2);
