@@ -1,8 +1,8 @@
 #pragma once
 // The battle scene's layout: the containers units, particles and background go under, the
-// frontline area and the two spawn areas; and the small pieces that keep units on the field
-// and sorted by height.
+// frontline area and the two spawn areas; and the piece that keeps units on the field.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -23,6 +23,12 @@ enum class SpawnType : int32_t { Minion = 0, Enemy = 1 };
 
 // A uniform point of an area's bounds; the origin without an area.
 engine::Vec2 RandomPointIn(const engine::Collider* area);
+
+// A copy of a prefab under the particles container (the top of the scene without one), at
+// `at`'s position plus the prefab's own local position; its local scale multiplied by `at`'s
+// world scale when `scaled`, else 1.
+engine::SceneObject& SpawnEffect(const std::string& prefab, const engine::Transform& at,
+                                 bool scaled);
 
 class PositionProvider : public engine::Behaviour {
   public:
@@ -69,15 +75,6 @@ class OutOfMapComponent : public engine::Behaviour {
     static inline int offset = 0;
     int _offset = 0;
     bool _repositioned = false;
-};
-
-// Depth by height on screen: lower on the screen is drawn in front.
-class ZOrdering : public engine::Behaviour {
-  public:
-    engine::Ref<engine::SceneObject> _target;  // its own object when not set
-
-    void OnStart() override;
-    void OnPhysicsStep() override;
 };
 
 }  // namespace dusk::battle::misc

@@ -113,7 +113,9 @@ TEST_F(UnitRuntimeTest, TickGatingTable) {
          false, false},
         {"dying (a long death effect keeps it so)",
          [](auto&, auto& m) {
+             engine::Prefabs::Register("test/DeathEffect", [](engine::SceneObject&) {});
              auto& fx = m.object().template AddComponent<EffectBase>();
+             fx.effectTemplate = "test/DeathEffect";
              fx.duration = 100;
              m.Health()->deathEffect = &fx;
              m.Health()->ForceKill();
