@@ -1,6 +1,7 @@
 #include "battle/components/LootableEnemiesManager.h"
 
 #include "battle/second_generation/TemplateCatalogues.h"
+#include "core/ConfigurationReferences.h"
 #include "battle/units/PositionProvider.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
@@ -36,7 +37,9 @@ void LootableEnemiesManager::LootableEnemyKilled(int32_t rarity, engine::Vec3 po
 }
 
 RewardConfig LootableEnemiesManager::RandomRewardFromRarity(int32_t rarity) const {
-    const std::vector<RewardConfig>& list = rarity == 0 ? blueRewards : goldRewards;
+    if (!Configuration || !Configuration->remoteData.Rewards) return {};
+    const LootableEnemiesRewards& rewards = *Configuration->remoteData.Rewards;
+    const std::vector<RewardConfig>& list = rarity == 0 ? rewards.Blue : rewards.Gold;
     if (list.empty()) return {};
     return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }

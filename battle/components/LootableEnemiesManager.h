@@ -15,6 +15,10 @@ class Collider;
 class SceneObject;
 }  // namespace dusk::engine
 
+namespace dusk {
+class LootableEnemiesConfiguration;
+}
+
 namespace dusk::combat_v2 {
 class BattleLootTemplatesAsset;
 }
@@ -49,13 +53,13 @@ class LootableEnemiesManager : public engine::Behaviour {
   public:
     bool instantiated = false;
     engine::Ref<LootSpawnController> spawnController;
-    // The reward lists of the two rarities (the configuration's, once it exists).
-    std::vector<RewardConfig> blueRewards, goldRewards;
+    const LootableEnemiesConfiguration* Configuration = nullptr;
 
     static LootableEnemiesManager* Instance() { return instance_.get(); }
 
     void LootableEnemyKilled(int32_t rarity, engine::Vec3 position);
-    // A uniform entry of the rarity's list (blue for 0, gold otherwise); none for an empty list.
+    // A uniform entry of the configuration's remote reward list of the rarity (blue for 0,
+    // gold otherwise); none for an empty or missing list.
     RewardConfig RandomRewardFromRarity(int32_t rarity) const;
 
     void OnCreate() override {

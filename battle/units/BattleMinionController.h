@@ -42,6 +42,9 @@ class BattleNecromancerController : public BattleMinionController {
     static BattleNecromancerController* Instance() { return instance_.get(); }
     engine::Vec2 Position() const;
 
+    // Whether the periodic minion-speed boost runs now (its animation shows on the necromancer).
+    static bool SpeedBoostActive();
+
     void Respawn(float healthPercentage, float invulnerableDuration);
     void DidntRespawn();
 

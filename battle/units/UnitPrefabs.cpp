@@ -22,6 +22,24 @@ namespace dusk::battle {
 namespace {
 int Layer(const char* name) { return std::max(0, engine::PhysicsLayers::NameToLayer(name)); }
 
+// An enemy's controller with the two aura marks of a lootable enemy, hidden until marked. The
+// templates are laid out in world units: the lootable circle keeps the body's size (128 in the
+// marks' own units) and the body grows to 135 of those.
+void AddLootableMarks(engine::SceneObject& root, const UnitTemplateData& d) {
+    auto& enemy = root.AddComponent<BattleEnemyController>();
+    enemy.spriteRenderer = root.GetComponent<engine::SpriteRenderer>();
+    enemy.lootableCircleRadius = d.bodyRadius;
+    enemy.lootableBodyRadius = d.bodyRadius * 135.0f / 128.0f;
+    const char* names[] = {"BlueLootableAura", "GoldLootableAura"};
+    const char* sprites[] = {"battle/aura_blue", "battle/aura_gold"};
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject& aura = root.CreateChild(names[i]);
+        aura.AddComponent<engine::SpriteRenderer>().sprite = sprites[i];
+        aura.SetActive(false);
+        (i == 0 ? enemy.blueLootableAura : enemy.goldLootableAura) = &aura;
+    }
+}
+
 void Build(engine::SceneObject& root, const UnitTemplateData& d) {
     const bool necromancer = d.side == "Necromancer";
     const bool minion = necromancer || d.side == "Minions";
@@ -79,7 +97,7 @@ void Build(engine::SceneObject& root, const UnitTemplateData& d) {
     else if (minion)
         root.AddComponent<BattleMinionController>();
     else
-        root.AddComponent<BattleEnemyController>();
+        AddLootableMarks(root, d);
 }
 
 void Build(engine::SceneObject& root, const ProjectileTemplateData& d) {
