@@ -1,15 +1,19 @@
 // Entering and running a battle: the context's team, necromancer and Didozo, the pause flags,
 // the manager's entry points, the context provider and the second-generation waves.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/WaveViews.h"
 #include "battle/second_generation/WaveControllerV2.h"
 #include "campaign/CampaignManager.h"
 #include "core/EventManager.h"
 #include "core/SceneTransitioner.h"
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "inventory/BagObject.h"
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
@@ -158,9 +162,21 @@ class WavesTest : public ::testing::Test {
         auto& provider = engine::Scenes::Active()->CreateObject("Provider");
         provider.AddComponent<combat_v2::CombatContextProvider>().contextReferece = context;
         combat_v2::CombatContextProvider::SetContext(context);
+        // The views are put together inactive, so they are created with their parts.
+        auto& banner = engine::Scenes::Active()->CreateObject("Banner");
+        banner.SetActive(false);
+        bannerText = &banner.CreateChild("Text").AddComponent<engine::ui::Label>();
+        banner.AddComponent<WavePupupTextView>().TextTMP = bannerText;
+        banner.SetActive(true);
+        auto& bar = engine::Scenes::Active()->CreateObject("Progress");
+        progress = &bar.AddComponent<WaveProgressView>();
+        progress->tmp = &bar.CreateChild("Title").AddComponent<engine::ui::Label>();
+        progress->slider = &bar.CreateChild("Bar").AddComponent<engine::ui::Slider>();
         auto& waves = engine::Scenes::Active()->CreateObject("Controller");
         auto& c = waves.AddComponent<combat_v2::WaveControllerV2>();
         c.spawner = spawner;
+        c.popupText = banner.GetComponent<WavePupupTextView>();
+        c.progressView = progress;
         return c;
     }
     Wave Of(EnemyType type, int amount) {
@@ -180,15 +196,56 @@ class WavesTest : public ::testing::Test {
     std::unique_ptr<Arena> arena;
     CampaignBattleContextAsset* context = nullptr;
     combat_v2::EnemySpawner* spawner = nullptr;
+    engine::ui::Label* bannerText = nullptr;
+    WaveProgressView* progress = nullptr;
     int completed = 0;
 };
 
 TEST_F(WavesTest, NoWavesNeverComplete) {
     context->ReloadWaves({});
     auto& c = Controller();
+    EXPECT_FALSE(bannerText->object().activeSelf());  // hidden from the start
     Frames(5);
-    EXPECT_FALSE(c.WavesShown());
+    EXPECT_FALSE(c.popupText->object().activeSelf());
+    EXPECT_FALSE(c.progressView->object().activeSelf());
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(WavesTest, TheViewsFollowTheWave) {
+    context->ReloadWaves({Of(EnemyType::Infantry, 2), Of(EnemyType::Archer, 1)});
+    auto& c = Controller();
+    Frames(5);
+    ASSERT_TRUE(bannerText->object().activeSelf());
+    EXPECT_THAT(bannerText->text, ::testing::EndsWith("\n<size=250%>1</size>"));
+    EXPECT_THAT(progress->tmp->text, ::testing::EndsWith(" 1"));
+    EXPECT_FLOAT_EQ(progress->ProgressInWave(), 0.0f);
+    // A hit moves the bar by the share of the wave's health it took.
+    ITargetable* first = misc::TargetLookup::Enemies().begin()->second.target.get();
+    TakeDamageInfo hit(nullptr, 10, 0, false, false);
+    first->TakeDamage(hit);
+    EXPECT_NEAR(progress->ProgressInWave(), hit.damage / c.HealthInWave(), 1e-6);
+    KillAllEnemies();
+    Frames(5);
+    EXPECT_THAT(bannerText->text, ::testing::EndsWith("<size=250%>2</size>"));
+    EXPECT_THAT(progress->tmp->text, ::testing::EndsWith(" 2"));
+    EXPECT_FLOAT_EQ(progress->ProgressInWave(), 0.0f);
+}
+
+TEST(WaveProgressViewTest, AWaveWithoutHealthEmptiesTheBar) {
+    engine::Engine::Get().Reset();
+    engine::Scenes::Register(0, "Empty", [](engine::Scene&) {});
+    engine::Scenes::Load(0);
+    auto& bar = engine::Scenes::Active()->CreateObject("Progress");
+    auto& view = bar.AddComponent<WaveProgressView>();
+    view.tmp = &bar.CreateChild("Title").AddComponent<engine::ui::Label>();
+    view.slider = &bar.CreateChild("Bar").AddComponent<engine::ui::Slider>();
+    view._Update(3, 200, 50, 0, 0);
+    EXPECT_FLOAT_EQ(view.ProgressInWave(), 0.75f);
+    EXPECT_TRUE(view.slider->enabled());
+    view._Update(4, 0, 0, 0, 0);
+    EXPECT_EQ(view.tmp->text, "");
+    EXPECT_FALSE(view.slider->enabled());
+    engine::Engine::Get().Reset();
 }
 
 TEST_F(WavesTest, CapHoldsSpawningAndDeathsStartTheNextWave) {
