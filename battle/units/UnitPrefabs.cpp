@@ -40,6 +40,16 @@ void AddLootableMarks(engine::SceneObject& root, const UnitTemplateData& d) {
     }
 }
 
+// The necromancer's controller with the speed-boost effect drawn over it.
+void AddSpeedBoostLook(engine::SceneObject& root) {
+    auto& necromancer = root.AddComponent<BattleNecromancerController>();
+    engine::SceneObject& boost = root.CreateChild("SpeedBoost");
+    auto& animator = boost.AddComponent<engine::Animator>();
+    animator.controller =
+        &engine::Resources::Load<engine::AnimatorController>("battle/animators/SpeedBoost");
+    necromancer.boostAnimator = &animator;
+}
+
 void Build(engine::SceneObject& root, const UnitTemplateData& d) {
     const bool necromancer = d.side == "Necromancer";
     const bool minion = necromancer || d.side == "Minions";
@@ -93,7 +103,7 @@ void Build(engine::SceneObject& root, const UnitTemplateData& d) {
     attack->_statusEffects = &effects;
     targeting.SetRange(d.attackRange);
     if (necromancer)
-        root.AddComponent<BattleNecromancerController>();
+        AddSpeedBoostLook(root);
     else if (minion)
         root.AddComponent<BattleMinionController>();
     else

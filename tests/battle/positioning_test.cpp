@@ -65,7 +65,7 @@ TEST_F(PositioningTest, DepthFollowsTheSpritesLowestPoint) {
         {"an outline above the origin", {0, 0, 0}, 1, {{0, 0.2f}, {0, 0.6f}}, 0.2f},
     };
     for (const Case& c : cases) {
-        PositionRendererSorter& s = Sorter(c.at, c.scaleY, c.shape);
+        PositionRendererSorter& s = Sorter(c.at, c.scaleY, c.shape, false);
         engine::SceneObject& o = s.object();
         RunFrames(3);
         EXPECT_NEAR(s.bottomOffset, c.bottomOffset, 1e-5f) << c.name;
@@ -73,9 +73,16 @@ TEST_F(PositioningTest, DepthFollowsTheSpritesLowestPoint) {
         EXPECT_FLOAT_EQ(p.x, c.at.x) << c.name;
         EXPECT_FLOAT_EQ(p.y, c.at.y) << c.name;
         EXPECT_NEAR(p.z, (c.at.y + c.bottomOffset) / 1000.0f, 1e-7f) << c.name;
-        // Measured once, the sorter takes itself off.
-        EXPECT_EQ(o.GetComponent<PositionRendererSorter>(), nullptr) << c.name;
     }
+}
+
+TEST_F(PositioningTest, ASorterThatRunsOnceTakesItselfOffWhenMeasured) {
+    engine::SceneObject& o = Sorter({0, 3, 0}, 1, {}).object();
+    RunFrames(1);
+    EXPECT_NE(o.GetComponent<PositionRendererSorter>(), nullptr);
+    RunFrames(2);
+    EXPECT_EQ(o.GetComponent<PositionRendererSorter>(), nullptr);
+    EXPECT_NEAR(o.transform().localPosition.z, (3 - 0.5f) / 1000.0f, 1e-7f);
 }
 
 TEST_F(PositioningTest, MeasuringWaitsAFrameAfterEveryFifteenPoints) {
