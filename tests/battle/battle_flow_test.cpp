@@ -5,10 +5,12 @@
 
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/BehaviourWithBattleContext.h"
 #include "battle/flow/WaveViews.h"
 #include "battle/second_generation/WaveControllerV2.h"
 #include "campaign/CampaignManager.h"
 #include "core/EventManager.h"
+#include "economy/BoosterMinionSpeedController.h"
 #include "core/SceneTransitioner.h"
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
@@ -57,6 +59,32 @@ class BattleFlowTest : public EngineTest {
     BagObject team, owned, necro;
     CampaignBattleContextAsset* context = nullptr;
 };
+
+TEST_F(BattleFlowTest, EachStageHasItsEnvironment) {
+    const auto& environments = context->Environments();
+    ASSERT_FALSE(environments.empty());
+    const int stages = static_cast<int>(CampaignManager::Kingdom().stages.size());
+    ASSERT_GT(stages, 0);
+    for (int i = 0; i < stages && i < static_cast<int>(environments.size()); ++i) {
+        context->SelectStage(i);
+        EXPECT_EQ(context->BattleEnvironment(), environments[static_cast<size_t>(i)]) << i;
+    }
+}
+
+TEST_F(BattleFlowTest, TheContextBaseReadsTheCampaignContext) {
+    auto& scene = LoadEmptyScene();
+    auto& view = scene.CreateObject("View").AddComponent<BehaviourWithBattleContext>();
+    EXPECT_EQ(view.Context(), static_cast<ICampaignBattleContext*>(context));
+    const BattleStage stage(context->KingdomIndex(), context->StageIndex(), context->Difficulty(),
+                            context->LastStage());
+    EXPECT_EQ(stage.KingdomIndex(), context->KingdomIndex());
+    EXPECT_EQ(stage.StageIndex(), context->StageIndex());
+    EXPECT_EQ(stage.LastStage(), context->LastStage());
+    // A snapshot: selecting another stage later leaves it as it was.
+    const int before = stage.StageIndex();
+    if (CampaignManager::Kingdom().stages.size() > 1) context->SelectStage(before == 0 ? 1 : 0);
+    EXPECT_EQ(stage.StageIndex(), before);
+}
 
 TEST_F(BattleFlowTest, ReloadBuildsTeamNecromancerAndDidozo) {
     Put(team, 0, 2, 7);
@@ -295,6 +323,34 @@ namespace dusk::test {
 namespace {
 
 class NecromancerTest : public WavesTest {};
+
+TEST_F(NecromancerTest, TheSpeedBoostShowsWhileItRuns) {
+    context->ReloadMinions();
+    combat_v2::CombatContextProvider::SetContext(context);
+    engine::Prefabs::Instantiate("battle/Necromancer", {0, 0, 0}, 0);
+    Frames(2);
+    auto* necro = BattleNecromancerController::Instance();
+    ASSERT_NE(necro->boostAnimator.get(), nullptr);
+    necro->animator->SetBool("isMoving", true);
+    necro->animator->SetBool("isStruggling", true);
+    BoosterMinionSpeedController::SetSpeedModifier(0.5);
+    Frames(1);
+    EXPECT_TRUE(necro->boostAnimator->GetBool("isSpeeding"));
+    EXPECT_FALSE(necro->animator->GetBool("isMoving"));
+    EXPECT_FALSE(necro->animator->GetBool("isStruggling"));
+    BoosterMinionSpeedController::SetSpeedModifier(0);
+    necro->animator->SetBool("isStruggling", true);
+    Frames(1);
+    EXPECT_FALSE(necro->boostAnimator->GetBool("isSpeeding"));
+    EXPECT_TRUE(necro->animator->GetBool("isStruggling"));  // left alone without the boost
+    // A paused battle leaves the look as it was.
+    BoosterMinionSpeedController::SetSpeedModifier(0.5);
+    context->SetPaused(true);
+    Frames(1);
+    EXPECT_FALSE(necro->boostAnimator->GetBool("isSpeeding"));
+    context->SetPaused(false);
+    BoosterMinionSpeedController::SetSpeedModifier(0);
+}
 
 TEST_F(NecromancerTest, DeathWaitsAndHitsAreCredited) {
     context->ReloadMinions();
