@@ -63,8 +63,8 @@ class BattleFlowTest : public EngineTest {
 TEST_F(BattleFlowTest, EachStageHasItsEnvironment) {
     const auto& environments = context->Environments();
     ASSERT_FALSE(environments.empty());
-    const int stages = static_cast<int>(CampaignManager::Kingdom().stages.size());
-    ASSERT_GT(stages, 0);
+    CampaignManager::Kingdom().stages.resize(4);
+    const int stages = 4;
     for (int i = 0; i < stages && i < static_cast<int>(environments.size()); ++i) {
         context->SelectStage(i);
         EXPECT_EQ(context->BattleEnvironment(), environments[static_cast<size_t>(i)]) << i;
@@ -81,8 +81,10 @@ TEST_F(BattleFlowTest, TheContextBaseReadsTheCampaignContext) {
     EXPECT_EQ(stage.StageIndex(), context->StageIndex());
     EXPECT_EQ(stage.LastStage(), context->LastStage());
     // A snapshot: selecting another stage later leaves it as it was.
+    CampaignManager::Kingdom().stages.resize(2);
     const int before = stage.StageIndex();
-    if (CampaignManager::Kingdom().stages.size() > 1) context->SelectStage(before == 0 ? 1 : 0);
+    context->SelectStage(before == 0 ? 1 : 0);
+    EXPECT_NE(context->StageIndex(), before);
     EXPECT_EQ(stage.StageIndex(), before);
 }
 
