@@ -9,6 +9,7 @@
 #include "core/IUnit.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Collider;
@@ -56,5 +57,8 @@ class EnemyAbilitySystem : public AbilitySystem {
     std::vector<ITargetable*> AOETargets(const engine::Collider& area,
                                          uint32_t layerMask) const override;
 };
+
+DUSK_COMPONENT(AbilitySystem, (), (AutoAttackRef))
+DUSK_COMPONENT(EnemyAbilitySystem, (AbilitySystem), ())
 
 }  // namespace dusk::battle

@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class ParticleSystem;
@@ -54,5 +55,11 @@ class ParticleRunOnEnable : public engine::Behaviour {
     engine::Ref<engine::ParticleSystem> system;
     void OnEnable() override;
 };
+
+DUSK_COMPONENT(EffectBase, (),
+               (effectTemplate, hideWhileActive, duration, delayBeforeSound, audioSourceTemplate,
+                audioClip))
+DUSK_COMPONENT(SplashView, (), ())
+DUSK_COMPONENT(ParticleRunOnEnable, (), (system))
 
 }  // namespace dusk::battle

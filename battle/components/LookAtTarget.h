@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Component;
@@ -50,5 +51,8 @@ class EnemyLookAtTarget : public engine::Behaviour {
 
     void OnTick() override;
 };
+
+DUSK_COMPONENT(LookAtTarget, (), (abilitySystem, movement, animatorTransform, AngleThreshold))
+DUSK_COMPONENT(EnemyLookAtTarget, (), (_targetProviderObj, animatorTransform, AngleThreshold))
 
 }  // namespace dusk::battle

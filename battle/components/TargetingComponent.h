@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class CircleCollider;
@@ -56,5 +57,8 @@ class TargetingComponent : public engine::Behaviour {
     TargetRef _target;
     bool subscribed_ = false;
 };
+
+DUSK_COMPONENT(TargetingComponent, (),
+               (statusEffects, abilitySystem, targetType, rangeRadius, rangeCollider, layerMask))
 
 }  // namespace dusk::battle

@@ -5,6 +5,7 @@
 
 #include "battle/units/BattleUnitController.h"
 #include "engine/Math.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::combat_v2 {
 class EnemyTemplatesAsset;
@@ -90,5 +91,10 @@ class EnemySpawnController : public engine::Behaviour, public IEnemySpawner {
     bool Spawn(std::shared_ptr<BattleEnemy> record, engine::Vec2 position, bool lootable,
                int32_t rarity);
 };
+
+DUSK_COMPONENT(BattleEnemyController, (),
+               (canvas, healthProgress, spriteRenderer, blueLootableAura, goldLootableAura,
+                blueLootableMaterial, goldLootableMaterial, lootableCircleRadius,
+                lootableBodyRadius))
 
 }  // namespace dusk::battle

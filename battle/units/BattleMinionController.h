@@ -5,6 +5,7 @@
 
 #include "battle/units/BattleUnitController.h"
 #include "engine/Math.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class SpriteRenderer;
@@ -63,5 +64,8 @@ class BattleNecromancerController : public BattleMinionController {
     void UpdateHealthSprite();
     static inline engine::Ref<BattleNecromancerController> instance_;
 };
+
+DUSK_COMPONENT(BattleMinionController, (), ())
+DUSK_COMPONENT(BattleNecromancerController, (), (boostAnimator, healthSprite))
 
 }  // namespace dusk::battle

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Collider;
@@ -63,5 +64,9 @@ class ColliderFitterComponent : public engine::Behaviour {
     engine::Ref<engine::SpriteRenderer> targetRenderer;
     engine::Ref<engine::Collider> collider;
 };
+
+DUSK_COMPONENT(PositionRendererSorter, (), (bottomOffset, runOnlyOnce, rendererToBeSorted))
+DUSK_COMPONENT(ZOrdering, (), (_target))
+DUSK_COMPONENT(ColliderFitterComponent, (), (targetRenderer, collider))
 
 }  // namespace dusk::battle::misc

@@ -8,6 +8,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "platform/Record.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Collider;
@@ -20,6 +22,7 @@ class Transform;
 namespace dusk::battle::misc {
 
 enum class SpawnType : int32_t { Minion = 0, Enemy = 1 };
+DUSK_ENUM(SpawnType, "Quillmoss.Battle.Misc.SpawnType", Minion, Enemy)
 
 // A uniform point of an area's bounds; the origin without an area.
 engine::Vec2 RandomPointIn(const engine::Collider* area);
@@ -76,5 +79,7 @@ class OutOfMapComponent : public engine::Behaviour {
     int _offset = 0;
     bool _repositioned = false;
 };
+
+DUSK_COMPONENT(OutOfMapComponent, (), (destroy, _collider, _positionProvider, _rigidbody, type))
 
 }  // namespace dusk::battle::misc
