@@ -44,8 +44,7 @@ std::vector<ITargetable*> AbilitySystem::AOETargetsStatic(const engine::Collider
         if (enemyLookup)
             if (ITargetable* t = misc::TargetLookup::Enemy(c); t && t->IsValid()) out.push_back(t);
         if (minionLookup)
-            if (ITargetable* t = misc::TargetLookup::Minion(c); t && t->IsValid())
-                out.push_back(t);
+            if (ITargetable* t = misc::TargetLookup::Minion(c); t && t->IsValid()) out.push_back(t);
     }
     return out;
 }

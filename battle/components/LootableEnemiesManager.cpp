@@ -1,8 +1,8 @@
 #include "battle/components/LootableEnemiesManager.h"
 
 #include "battle/second_generation/TemplateCatalogues.h"
-#include "core/ConfigurationReferences.h"
 #include "battle/units/PositionProvider.h"
+#include "core/ConfigurationReferences.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

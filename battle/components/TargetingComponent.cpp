@@ -2,8 +2,8 @@
 
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilitySystem.h"
+#include "battle/units/StaggerCounter.h"
 #include "core/Extensions.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/CircleCollider.h"
@@ -11,10 +11,8 @@
 namespace dusk::battle {
 
 int TargetingComponent::NextOffset() {
-    static const bool reset = engine::OnProcessReset([] { offset = 0; });
-    (void)reset;
-    offset = (offset + 1) % 30;
-    return offset;
+    static misc::StaggerCounter offset(30);
+    return offset.Next();
 }
 
 void TargetingComponent::OnStart() {

@@ -52,7 +52,6 @@ class TargetingComponent : public engine::Behaviour {
   private:
     void OnStatusEffectsChanged();
 
-    static inline int offset = 0;
     int _offset = 0;
     TargetRef _target;
     bool subscribed_ = false;

@@ -45,8 +45,7 @@ void BattleEnemyController::OnCreate() {
         bar->object().SetActive(false);
         return;
     }
-    if (engine::Camera* camera = BattleCamera ? BattleCamera() : nullptr)
-        bar->worldCamera = camera;
+    if (engine::Camera* camera = BattleCamera ? BattleCamera() : nullptr) bar->worldCamera = camera;
     engine::Vec3& s = bar->transform().localScale;
     const engine::Vec3 base = screen->transform().localScale;
     s = {s.x * base.x * 100, s.y * base.y * 100, s.z * base.z * 100};

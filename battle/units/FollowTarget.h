@@ -15,8 +15,7 @@ namespace dusk::battle::misc {
 
 // One frame's step of a damped move toward `target`: a critically damped approach from rest
 // whose smoothing time is a twentieth of `time`, as a move re-aimed every frame takes.
-engine::Vec3 DampedMoveStep(engine::Vec3 current, engine::Vec3 target, float time,
-                            float deltaTime);
+engine::Vec3 DampedMoveStep(engine::Vec3 current, engine::Vec3 target, float time, float deltaTime);
 
 class FollowTarget : public engine::Behaviour {
   public:

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "battle/units/StaggerCounter.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -72,10 +72,8 @@ engine::Vec2 PositionProvider::SpawnPosition(SpawnType type) const {
 }
 
 int OutOfMapComponent::Offset() {
-    static const bool reset = engine::OnProcessReset([] { offset = 0; });
-    (void)reset;
-    offset = (offset + 1) % 30;
-    return offset;
+    static StaggerCounter offset(30);
+    return offset.Next();
 }
 
 void OutOfMapComponent::OnStart() {

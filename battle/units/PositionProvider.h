@@ -66,8 +66,8 @@ class OutOfMapComponent : public engine::Behaviour {
     engine::Ref<engine::Rigidbody> _rigidbody;
     SpawnType type = SpawnType::Enemy;
 
+    // Advances the shared counter (cycle 30) and gives its value.
     static int Offset();
-    static void ResetOffset() { offset = 0; }
     int InstanceOffset() const { return _offset; }
 
     void OnStart() override;
@@ -75,7 +75,6 @@ class OutOfMapComponent : public engine::Behaviour {
 
   private:
     std::vector<engine::TrailRenderer*> Trails() const;
-    static inline int offset = 0;
     int _offset = 0;
     bool _repositioned = false;
 };

@@ -35,9 +35,9 @@ class TypeLookup : public std::map<K, std::string> {
         const size_t n = std::min(_keys.size(), _values.size());
         for (size_t i = 0; i < n; ++i)
             if (!this->emplace(_keys[i], _values[i]).second)
-                throw std::invalid_argument("type listed twice: " +
-                                            std::string(boost::describe::enum_to_string(
-                                                _keys[i], "?")));
+                throw std::invalid_argument(
+                    "type listed twice: " +
+                    std::string(boost::describe::enum_to_string(_keys[i], "?")));
     }
 };
 

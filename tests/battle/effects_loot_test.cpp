@@ -17,6 +17,7 @@
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -30,7 +31,6 @@
 #include "engine/ui/Slider.h"
 #include "liveops/ThemeManager.h"
 #include "tests/battle/Arena.h"
-#include "engine/Scenes.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {
@@ -181,8 +181,8 @@ class EnemyTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(1.0 / 60.0);
     }
     BattleEnemyController* Spawn(float x, float y, bool lootable = false, int rarity = 0) {
-        arena->enemySpawner->SpawnEnemy(arena->MakeEnemy(EnemyType::Infantry, 1), {x, y},
-                                        lootable, rarity);
+        arena->enemySpawner->SpawnEnemy(arena->MakeEnemy(EnemyType::Infantry, 1), {x, y}, lootable,
+                                        rarity);
         return engine::Engine::FindObjectsOfType<BattleEnemyController>(false).back();
     }
     static engine::CircleCollider* Body(BattleEnemyController* e) {
@@ -198,7 +198,8 @@ TEST_F(EnemyTest, LootableMarksByRarity) {
         bool blueShown, goldShown;
         engine::Material* material;
     };
-    const Case cases[] = {{0, true, false, &blue}, {1, false, true, &gold}, {7, false, true, &gold}};
+    const Case cases[] = {
+        {0, true, false, &blue}, {1, false, true, &gold}, {7, false, true, &gold}};
     for (const Case& c : cases) {
         BattleEnemyController* e = Spawn(0, 5);
         e->blueLootableMaterial = &blue;

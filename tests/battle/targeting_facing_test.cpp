@@ -136,12 +136,17 @@ TEST_F(FacingTest, MinionsFaceThroughTheirSources) {
         float expected;
     };
     const Case cases[] = {
-        {"nothing to face: straight",
-         [](auto&, auto&, auto&, auto*) {}, 0},
+        {"nothing to face: straight", [](auto&, auto&, auto&, auto*) {}, 0},
         {"an override point is not clamped",
-         [](LookAtTarget& l, auto&, auto&, auto*) { l.SetOverride({kSin60, 0.5f}); }, -60},
+         [](LookAtTarget& l, auto&, auto&, auto*) {
+             l.SetOverride({kSin60, 0.5f});
+         },
+         -60},
         {"the hub's own point is not clamped",
-         [](auto&, AbilitySystem& a, auto&, auto*) { a.LookAtPosition = {-kSin60, 0.5f}; }, 60},
+         [](auto&, AbilitySystem& a, auto&, auto*) {
+             a.LookAtPosition = {-kSin60, 0.5f};
+         },
+         60},
         {"the auto attack's target, clamped",
          [](auto&, auto&, HeldTarget& h, ITargetable* side) { h.held = side; }, -30},
         {"a cleared override falls back",
