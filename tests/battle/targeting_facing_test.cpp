@@ -7,6 +7,7 @@
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/LookAtTarget.h"
+#include "battle/components/MovementComponent.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/components/TargetingComponent.h"
 #include "engine/SceneObject.h"
@@ -177,6 +178,22 @@ TEST_F(FacingTest, MinionsFaceThroughTheirSources) {
         RunFrames(1);
         EXPECT_NEAR(sprite.transform().localRotation, c.expected, 1e-3f) << c.name;
     }
+}
+
+TEST_F(FacingTest, AMinionFacesTheEnemyItWalksAtOnceClose) {
+    auto& unit = scene->CreateObject("walker");
+    unit.SetActive(false);
+    auto& walk = unit.AddComponent<MinionMovement>();
+    auto& look = unit.AddComponent<LookAtTarget>();
+    look.movement = &walk;
+    engine::SceneObject& sprite = Sprite(unit);
+    look.animatorTransform = &sprite;
+    unit.SetActive(true);
+    Enemy(3 * kSin60, 1.5f);  // 60 degrees right, within the walk's close distance
+    for (int i = 0; i < 35 && !walk.CloseToTarget(); ++i) RunFrames(1);
+    ASSERT_TRUE(walk.CloseToTarget());
+    RunFrames(1);
+    EXPECT_NEAR(sprite.transform().localRotation, -30.0f, 1e-3f);
 }
 
 TEST_F(FacingTest, AnEnemyTurnsItsBackToItsTarget) {
