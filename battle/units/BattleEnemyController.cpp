@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
+#include "engine/Reset.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/physics/CircleCollider.h"
@@ -35,6 +36,13 @@ void BattleEnemyController::OnDisable() {
     if (TargetableComponent* h = health.get())
         h->OnTakeDamage().Remove(this, &BattleEnemyController::OnTakeDamage);
 }
+
+namespace {
+const bool screenHooksReset = engine::OnProcessReset([] {
+    BattleEnemyController::ScreenCanvasBase = nullptr;
+    BattleEnemyController::BattleCamera = nullptr;
+});
+}  // namespace
 
 void BattleEnemyController::OnCreate() {
     AbilityUnitController::OnCreate();

@@ -172,8 +172,6 @@ class EnemyTest : public ::testing::Test {
         arena = std::make_unique<Arena>(21);
     }
     void TearDown() override {
-        BattleEnemyController::ScreenCanvasBase = nullptr;
-        BattleEnemyController::BattleCamera = nullptr;
         arena.reset();
         engine::Engine::Get().Reset();
     }
