@@ -17,6 +17,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "ui/CameraManager.h"
 
 namespace dusk::battle {
 
@@ -40,7 +41,6 @@ void BattleEnemyController::OnDisable() {
 namespace {
 const bool screenHooksReset = engine::OnProcessReset([] {
     BattleEnemyController::ScreenCanvasBase = nullptr;
-    BattleEnemyController::BattleCamera = nullptr;
 });
 }  // namespace
 
@@ -53,7 +53,9 @@ void BattleEnemyController::OnCreate() {
         bar->object().SetActive(false);
         return;
     }
-    if (engine::Camera* camera = BattleCamera ? BattleCamera() : nullptr) bar->worldCamera = camera;
+    CameraManager* cameras = CameraManager::Instance();
+    if (engine::Camera* camera = cameras ? cameras->MainCamera.get() : nullptr)
+        bar->worldCamera = camera;
     engine::Vec3& s = bar->transform().localScale;
     const engine::Vec3 base = screen->transform().localScale;
     s = {s.x * base.x * 100, s.y * base.y * 100, s.z * base.z * 100};

@@ -38,10 +38,9 @@ class BattleEnemyController : public AbilityUnitController<BattleEnemy> {
     float lootableBodyRadius = 135;
 
     // What the health bar needs of the battle screen: the base canvas of the screen canvas
-    // that floating texts use (none outside a battle) and the battle camera. The screen's
-    // managers fill them in; while unset the bars stay hidden.
+    // that floating texts use (none outside a battle; the screen fills it in, and while unset
+    // the bars stay hidden). The bars draw with the camera manager's camera.
     static inline std::function<engine::ui::Canvas*()> ScreenCanvasBase;
-    static inline std::function<engine::Camera*()> BattleCamera;
 
     // The damage of every hit any enemy takes; the sender is that enemy's controller.
     static inline engine::StaticEvent<BattleEnemyController*, double> TakeDamage;

@@ -30,6 +30,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "liveops/ThemeManager.h"
+#include "ui/CameraManager.h"
 #include "tests/battle/Arena.h"
 #include "tests/support/EngineTest.h"
 
@@ -335,7 +336,8 @@ TEST_F(EnemyTest, TheHealthBarFitsTheBattleScreenOrHides) {
     auto& cameraObject = engine::Scenes::Active()->CreateObject("Camera");
     auto* camera = &cameraObject.AddComponent<engine::Camera>();
     BattleEnemyController::ScreenCanvasBase = [base] { return base; };
-    BattleEnemyController::BattleCamera = [camera] { return camera; };
+    auto& cameras = cameraObject.AddComponent<CameraManager>();
+    cameras.MainCamera = camera;
     engine::ui::Canvas* shown = nullptr;
     build(&shown);
     EXPECT_TRUE(shown->object().activeSelf());
