@@ -16,6 +16,7 @@
 #include "economy/IncomeBoostController.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/Nrbf.h"
 
@@ -372,6 +373,21 @@ void IncomeSystem::Load() {
             "stays</color>",
             StaticKey);
         return;
+    }
+    if (saved) {
+        // A stored time that is no date-time would stop every accrual and collection for
+        // good: it restarts at now, and the levels and the stash stay.
+        for (int64_t* stored : {&saved->lastUpdatedAt, &saved->lastCollectedAt}) {
+            try {
+                (void)platform::DateTime::FromBinary(*stored);
+            } catch (const platform::FormatError& e) {
+                engine::Log::Error(
+                    "<color=red>IncomeSystem: {} holds an unreadable time ({}); it restarts at "
+                    "now</color>",
+                    StaticKey, e.what());
+                *stored = IncomeRuntimeData::ToStored(DateTimeManager::UtcNow());
+            }
+        }
     }
     runtimeData = saved ? std::move(saved) : std::make_shared<IncomeRuntimeData>();
     viewModel = {};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "core/EventManager.h"
 #include "economy/IdleManager.h"
@@ -288,6 +289,51 @@ TEST_F(IncomeStash, NoStoredRecordStartsFresh) {
     EXPECT_EQ(Data().reliquaryCampaignLevel, 0);
     EXPECT_EQ(Data().LastCollectedDateTime(), DateTimeManager::UtcNow());
 }
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// Stored times that are no date-time: the state loads, the bad time restarts at now.
+struct BadTimeCase {
+    const char* name;
+    bool updatedBad;
+    bool collectedBad;
+};
+
+class IncomeUnreadableTime : public IncomeStash, public ::testing::WithParamInterface<BadTimeCase> {
+};
+
+TEST_P(IncomeUnreadableTime, RestartsAtNowAndKeepsTheRest) {
+    constexpr int64_t kBad = -1;  // every bit set: ticks past the last date-time
+    const DateTime earlier = Start() - std::chrono::hours(2);
+    IncomeRuntimeData stored;
+    stored.reliquaryCampaignLevel = 3;
+    stored.stash = {{C::Souls, 5.5}};
+    stored.lastUpdatedAt = GetParam().updatedBad ? kBad : IncomeRuntimeData::ToStored(earlier);
+    stored.lastCollectedAt = GetParam().collectedBad ? kBad : IncomeRuntimeData::ToStored(earlier);
+    WriteRecord(IncomeSystem::StaticKey, stored);
+    DataManager::Queue().clear();
+    Store().Load();
+
+    EXPECT_EQ(Data().reliquaryCampaignLevel, 3);
+    EXPECT_EQ(Data().LastUpdatedDateTime(), GetParam().updatedBad ? Start() : earlier);
+    EXPECT_EQ(Data().LastCollectedDateTime(), GetParam().collectedBad ? Start() : earlier);
+    EXPECT_EQ(CountLines("unreadable time"),
+              int{GetParam().updatedBad} + int{GetParam().collectedBad});
+    IncomeViewModel model;
+    ASSERT_NO_THROW(model = income->ViewModel());
+    EXPECT_GE(Stash(C::Souls), 5.5) << "the stash stays";
+    ASSERT_NO_THROW(income->Collect(model));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IncomeUnreadableTime,
+                         ::testing::Values(BadTimeCase{"LastUpdated", true, false},
+                                           BadTimeCase{"LastCollected", false, true},
+                                           BadTimeCase{"Both", true, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dusk::test
