@@ -209,7 +209,7 @@ void IdleManager::CollectCurrency(CurrencyType type, double amount) {
     IdleManager* m = Live("CollectCurrency", amount);
     if (!m) return;
     if (!m->CanWait()) {
-        m->GrantNow(type, amount);
+        TweenExplosionController::Grant(type, amount);
         return;
     }
     m->StartRoutine(m->CollectAnimation(type, amount), "CollectAnimation");
@@ -228,28 +228,9 @@ engine::Routine<> IdleManager::CollectAnimation(CurrencyType type, double amount
         burst->Init();
     } else {
         // Without a burst to fly it, a collected amount is granted at once rather than lost.
-        GrantNow(type, amount);
+        TweenExplosionController::Grant(type, amount);
     }
     co_await engine::NextFrame();
-}
-
-void IdleManager::GrantNow(CurrencyType type, double amount) {
-    switch (type) {
-        case CurrencyType::Nether:
-            AddSoftCurrency(amount, 0);
-            return;
-        case CurrencyType::Souls:
-            AddAscensionCurrency(amount, 0, false);
-            return;
-        case CurrencyType::Blood:
-            AddPremiumCurrency(amount, 0);
-            return;
-        case CurrencyType::Hearts:
-            AddReliquaryCurrency(amount, 0);
-            return;
-        default:
-            AddCurrency(type, amount, 0);
-    }
 }
 
 // --- the old idle form ------------------------------------------------------------------------

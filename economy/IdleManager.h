@@ -111,8 +111,6 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     void Credit(Currency& balance, double amount, void (*gained)(double),
                 void (*raise)(double, std::source_location));
     engine::Routine<> CollectAnimation(CurrencyType type, double amount);
-    // Grants at once what a burst would have granted piecewise.
-    static void GrantNow(CurrencyType type, double amount);
 };
 DUSK_SAVE_PROVIDER(IdleManager, IdleSaveFile)
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "liveops/ChristmasEventController.h"
+#include "liveops/HalloweenEventController.h"
 #include "online/AnalyticsManager.h"
 #include "tests/economy/EconomyFixture.h"
 #include "ui/GUIManager.h"
@@ -240,7 +242,12 @@ TEST_F(WalletTest, ACollectedAmountWithoutABurstIsGrantedAtOnce) {
     IdleManager::AddCurrencyWithAnimation(CurrencyType::Souls, 2.5);
     IdleManager::AddCurrencyWithAnimation(CurrencyType::Hearts, 10);
     IdleManager::AddCurrencyWithAnimation(CurrencyType::Dust, 3);
+    // The event totals are not items: they go to their event, not the inventory.
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Pumpkins, 6);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Cookies, 2);
     RunFrames(2);
+    EXPECT_DOUBLE_EQ(HalloweenEventController::Pumpkins(), 6);
+    EXPECT_DOUBLE_EQ(ChristmasEventController::Cookies(), 2);
     EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 21);
     EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 4);
     EXPECT_DOUBLE_EQ(IdleManager::AscensionCurrency(), 2.5);
