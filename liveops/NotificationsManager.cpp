@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
 
@@ -19,7 +20,21 @@ std::vector<NotificationsManager::Scheduled>& List() {
 }
 }  // namespace
 
-bool NotificationsManager::IsReady() { return true; }
+bool NotificationsManager::IsReady() {
+    static bool listening = false;
+    static const bool reset = engine::OnProcessReset([] { listening = false; });
+    (void)reset;
+    if (!listening) {
+        EventManager::INCOME_COLLECTED.Remove(&NotificationsManager::OnIncomeCollected);
+        EventManager::INCOME_COLLECTED.Add(&NotificationsManager::OnIncomeCollected);
+        listening = true;
+    }
+    return true;
+}
+
+void NotificationsManager::OnIncomeCollected(const EventSender& /*sender*/) {
+    ScheduleIncomeNotification(std::chrono::hours(static_cast<int>(IncomeSystem::HourCap())));
+}
 
 void NotificationsManager::ScheduleIncomeNotification(Ticks after) {
     auto& list = List();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DateTimeManager.h"
+#include "core/EventManager.h"
 
 namespace dusk {
 
@@ -19,10 +20,13 @@ class NotificationsManager {
         Ticks fireAfter{};
     };
 
-    // The manager has finished its set-up (at once in the stand-in).
+    // The manager has finished its set-up (at once in the stand-in, which then listens to
+    // the collections of the income).
     static bool IsReady();
     // The "storage is full" notice, `after` from now; replaces an earlier one.
     static void ScheduleIncomeNotification(Ticks after);
+    // A collection empties the storage: it is full again the cap's whole hours from now.
+    static void OnIncomeCollected(const EventSender& sender);
     // What is scheduled now.
     static const std::vector<Scheduled>& ScheduledNotifications();
 };

@@ -204,6 +204,22 @@ INSTANTIATE_TEST_SUITE_P(IncomeView, IncomeViewNotice,
                                            NoticeCase{"ThirteenHoursAgo", 13h, false, {}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A tap empties the storage: the notice moves to a whole cap from the collection, also when
+// none was due at start.
+TEST_F(IncomeViewTest, ACollectionMovesTheNoticeToAFullCapAhead) {
+    Stash({{CurrencyType::Nether, 9}}, 13h);
+    IncomeView& view = View();
+    RunFrames(3, kDt);
+    ASSERT_TRUE(NotificationsManager::ScheduledNotifications().empty());
+
+    view.Collect();
+    Land();
+    const auto& list = NotificationsManager::ScheduledNotifications();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].identifier, 1);
+    EXPECT_EQ(list[0].fireAfter, Ticks(12h));
+}
+
 struct RevealCase {
     double shownSeconds;
     bool allowed;
