@@ -33,6 +33,7 @@ bool NotificationsManager::IsReady() {
 }
 
 void NotificationsManager::OnIncomeCollected(const EventSender& /*sender*/) {
+    if (!IncomeSystem::Instance()) return;  // no income, no storage to fill
     ScheduleIncomeNotification(std::chrono::hours(static_cast<int>(IncomeSystem::HourCap())));
 }
 
