@@ -15,6 +15,11 @@ void MenuButton::OnCreate() {
     if (engine::ui::Toggle* t = toggle.get()) t->onValueChanged.Add(this, &MenuButton::OnValueChanged);
 }
 
+void MenuButton::OnStart() {
+    if (toggle && toggle->isOn())
+        if (engine::ui::PageSwiper* swiper = ScrollSnap.get()) swiper->ChangePage(Page, true);
+}
+
 void MenuButton::OnTick() {
     const bool on = toggle && toggle->isOn();
     if (engine::SceneObject* b = Background.get()) b->SetActive(!on);
