@@ -231,10 +231,12 @@ void BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
     SceneObject& map = page.CreateChild("CampaignMapK1");
     engine::ui::RectOf(map).Stretch();
     AddImage(map, "", Color::FromBytes(30, 20, 46));
-    SceneObject& moon = Child(map, "Moon", {0.5f, 1}, {150, -90}, {110, 110});
-    AddImage(moon, "Moon", Color::FromBytes(255, 236, 190, 200));
-    SceneObject& yard = Child(map, "Graveyard", {0.5f, 0}, {0, 150}, {500, 260});
-    AddImage(yard, "Graveyard", Color::FromBytes(70, 52, 100));
+    SceneObject& moon = Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
+    AddImage(moon, "Moon", Color::FromBytes(255, 236, 190, 170));
+    SceneObject& yard = Child(map, "Graveyard", {0.5f, 0}, {-150, 150}, {200, 170});
+    AddImage(yard, "Graveyard", Color::FromBytes(88, 66, 124));
+    SceneObject& crypt = Child(map, "Crypt", {0.5f, 0}, {190, 270}, {110, 100});
+    AddImage(crypt, "Crypt", Color::FromBytes(72, 54, 104));
     menu.CampaignMapViewK1 = &map;
     SceneObject& mapK2 = page.CreateChild("CampaignMapK2");
     engine::ui::RectOf(mapK2).Stretch();
@@ -245,19 +247,19 @@ void BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
     AddTerm(kingdom, "Menu", "Kingdom1", 34, TextAlign::Center);
 
     // The income pile: one picture per size, over a base that is always there.
-    SceneObject& pile = Child(page, "IncomePile", {0.5f, 0.5f}, {0, 10}, {260, 230});
+    SceneObject& pile = Child(page, "IncomePile", {0.5f, 0.5f}, {0, 20}, {280, 280});
     auto& pileHit = pile.AddComponent<engine::ui::Image>();
     pileHit.color = Color::Clear();
-    SceneObject& base = Child(pile, "Base", {0.5f, 0}, {0, 22}, {240, 44});
-    AddImage(base, "", Color::FromBytes(58, 40, 86));
-    SceneObject& small = Child(pile, "Small", {0.5f, 0.5f}, {0, 10}, {110, 110});
-    AddImage(small, "IncomePileSmall", Color::FromBytes(186, 150, 255));
-    SceneObject& medium = Child(pile, "Medium", {0.5f, 0.5f}, {0, 20}, {160, 160});
-    AddImage(medium, "IncomePileMedium", Color::FromBytes(196, 162, 255));
-    SceneObject& large = Child(pile, "Large", {0.5f, 0.5f}, {0, 26}, {200, 200});
-    AddImage(large, "IncomePileLarge", Color::FromBytes(255, 214, 120));
+    SceneObject& base = Child(pile, "Altar", {0.5f, 0}, {0, 100}, {230, 130});
+    AddImage(base, "PileAltar", Color::White());
+    SceneObject& small = Child(pile, "Small", {0.5f, 0.5f}, {0, 60}, {100, 100});
+    AddImage(small, "IncomePileSmall", Color::White());
+    SceneObject& medium = Child(pile, "Medium", {0.5f, 0.5f}, {0, 72}, {140, 140});
+    AddImage(medium, "IncomePileMedium", Color::White());
+    SceneObject& large = Child(pile, "Large", {0.5f, 0.5f}, {0, 82}, {170, 170});
+    AddImage(large, "IncomePileLarge", Color::White());
     for (SceneObject* o : {&small, &medium, &large}) o->SetActive(false);
-    SceneObject& hint = Child(pile, "Hint", {0.5f, 0}, {0, -14}, {260, 30});
+    SceneObject& hint = Child(pile, "Hint", {0.5f, 0}, {0, 10}, {260, 30});
     AddTerm(hint, "Menu", "TapToCollect", 20, TextAlign::Center, kMuted);
 
     // The reliquary's entry, which also shows where flying Hearts land.
