@@ -112,6 +112,19 @@ SceneObject& AddCanvas(SceneObject& o, int sortingOrder) {
     return o;
 }
 
+// A bar across the whole width at the bottom (edge 0) or the top (edge 1) of the screen.
+SceneObject& AddBar(SceneObject& canvas, const std::string& name, float edge, float height) {
+    SceneObject& bar = canvas.CreateChild(name);
+    RectTransform& rt = engine::ui::RectOf(bar);
+    rt.anchorMin = {0, edge};
+    rt.anchorMax = {1, edge};
+    rt.pivot = {0.5f, edge};
+    rt.sizeDelta = {0, height};
+    rt.SetAnchoredPosition({0, 0});
+    AddImage(bar, "", kBar);
+    return bar;
+}
+
 // --- top bar -----------------------------------------------------------------------------
 
 struct Counter {
@@ -136,14 +149,7 @@ Counter AddCounter(SceneObject& bar, const std::string& name, CurrencyType type,
 }
 
 void BuildTopBar(SceneObject& canvas, GUIManager& gui, MainView& main) {
-    SceneObject& bar = canvas.CreateChild("TopBar");
-    RectTransform& rt = engine::ui::RectOf(bar);
-    rt.anchorMin = {0, 1};
-    rt.anchorMax = {1, 1};
-    rt.pivot = {0.5f, 1};
-    rt.sizeDelta = {0, kTopBarHeight};
-    rt.SetAnchoredPosition({0, 0});
-    AddImage(bar, "", kBar);
+    SceneObject& bar = AddBar(canvas, "TopBar", 1, kTopBarHeight);
     SceneObject& edge = Child(bar, "Edge", {0.5f, 0}, {0, 1}, {kScreenWidth, 3});
     AddImage(edge, "", Color::FromBytes(162, 123, 255, 140));
 
@@ -336,14 +342,7 @@ void BuildResearchPage(SceneObject& content, MenuView& menu) {
 
 void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& gui,
                PageHelper& pages) {
-    SceneObject& bar = canvas.CreateChild("Menu");
-    RectTransform& rt = engine::ui::RectOf(bar);
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 0};
-    rt.pivot = {0.5f, 0};
-    rt.sizeDelta = {0, kMenuHeight};
-    rt.SetAnchoredPosition({0, 0});
-    AddImage(bar, "", kBar);
+    SceneObject& bar = AddBar(canvas, "Menu", 0, kMenuHeight);
     auto& group = bar.AddComponent<engine::ui::ToggleGroup>();
 
     struct Tab {
