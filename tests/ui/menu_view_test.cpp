@@ -77,6 +77,18 @@ TEST_F(MenuViewTest, TheSwiperDrivesTheMenuView) {
     EXPECT_EQ(CanvasesOn(), std::vector<int>{HomeScreen::kArmoryPage});
 }
 
+TEST_F(MenuViewTest, TabsShowTheirSelectedLookOnlyWhileOn) {
+    for (int on : {HomeScreen::kResearchPage, HomeScreen::kGachaPage}) {
+        Tab(on).SetIsOn(true);
+        RunFrames(2);
+        for (int i = 0; i < HomeScreen::kPageCount; ++i) {
+            const std::string tab = "HomeCanvas/Menu/" + Tab(i).object().name;
+            EXPECT_EQ(Object(tab + "/Selected").activeSelf(), i == on) << tab;
+            EXPECT_EQ(Object(tab + "/Background").activeSelf(), i != on) << tab;
+        }
+    }
+}
+
 // The content background is not part of the home screen's pages: a bare view shows it.
 class MenuBackgroundTest : public EngineTest {};
 
