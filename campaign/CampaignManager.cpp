@@ -1,12 +1,15 @@
 #include "campaign/CampaignManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/Reset.h"
 
 namespace dusk {
 
 namespace {
 struct State {
-    dusk::Kingdom kingdom;
+    std::array<dusk::Kingdom, CampaignManager::kKingdoms> kingdoms{};
     StageDifficulty difficulty = StageDifficulty::Normal;
     std::vector<int> completed;
     int cleared = 0;
@@ -17,15 +20,46 @@ State& Get() {
     (void)reset;
     return s;
 }
+size_t Index(StageDifficulty d) { return static_cast<size_t>(d); }
 }  // namespace
 
-Kingdom& CampaignManager::Kingdom() { return Get().kingdom; }
+bool Kingdom::DifficultyUnlocked(StageDifficulty difficulty) const {
+    const size_t i = Index(difficulty);
+    return i < unlocked.size() && unlocked[i];
+}
+
+KingdomState Kingdom::State() const {
+    StageDifficulty d = StageDifficulty::Normal;
+    for (int i = static_cast<int>(StageDifficulty::Hard); i < kDifficulties; ++i) {
+        const auto next = static_cast<StageDifficulty>(i);
+        if (!DifficultyUnlocked(next)) break;
+        d = next;
+    }
+    return {d, clearedStages[Index(d)]};
+}
+
+Kingdom& CampaignManager::Kingdom() { return Get().kingdoms[0]; }
+
+Kingdom& CampaignManager::GetKingdom(int kingdom) {
+    if (kingdom < 0 || kingdom >= kKingdoms) throw std::out_of_range("no such kingdom");
+    return Get().kingdoms[static_cast<size_t>(kingdom)];
+}
+
+bool CampaignManager::K2Unlocked() {
+    return GetKingdom(0).DifficultyUnlocked(StageDifficulty::Hard);
+}
+
 StageDifficulty& CampaignManager::currentDifficulty() { return Get().difficulty; }
 std::vector<int>& CampaignManager::Completed() { return Get().completed; }
 
 void CampaignManager::CompleteStage(int selectedStageIndex) {
     Get().completed.push_back(selectedStageIndex);
     ++Get().cleared;
+    const size_t d = Index(Get().difficulty);
+    if (d < Kingdom::kDifficulties) {
+        int32_t& cleared = Kingdom().clearedStages[d];
+        cleared = std::max(cleared, selectedStageIndex + 1);
+    }
 }
 
 int CampaignManager::StagesCleared() { return Get().cleared; }

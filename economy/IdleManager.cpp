@@ -1,46 +1,365 @@
 #include "economy/IdleManager.h"
 
+#include <charconv>
 #include <cmath>
+#include <ctime>
+#include <limits>
 
+#include "core/EventManager.h"
+#include "engine/Log.h"
 #include "engine/Reset.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/fx/Camera.h"
+#include "engine/input/Input.h"
 #include "inventory/InventoryManager.h"
+#include "online/AnalyticsManager.h"
+#include "platform/FormatError.h"
+#include "platform/Preferences.h"
 
 namespace dusk {
 
+using platform::Preferences;
+
 namespace {
-struct Balances {
-    double nether = 0, souls = 0, blood = 0;
-};
-Balances& Wallet() {
-    static Balances b;
-    static const bool reset = engine::OnProcessReset([] { b = {}; });
-    (void)reset;
-    return b;
+
+constexpr const char* kGamePaused = "gamePaused";
+constexpr const char* kPauseTime = "pauseTime";
+// Ticks from 0001-01-01 to 1970-01-01.
+constexpr int64_t kUnixEpochTicks = 621355968000000000;
+
+// The device's local time now.
+platform::DateTime LocalNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
+            now.time_since_epoch());
+    return {kUnixEpochTicks + sinceEpoch.count() +
+                static_cast<int64_t>(local.tm_gmtoff) * platform::DateTime::kTicksPerSecond,
+            platform::DateTime::Kind::Local};
 }
+
+// Truncation toward zero to int, saturating where the double lies outside int's range.
+int ToInt(double amount) {
+    if (std::isnan(amount)) return 0;
+    if (amount >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (amount <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(amount);
+}
+
+// A delayed grant lands only on a manager more than a second old.
+bool PastFirstSecond(const IdleManager& m) { return m.gameTime > 1; }
+
 }  // namespace
 
-double IdleManager::SoftCurrency() { return Wallet().nether; }
-double IdleManager::AscensionCurrency() { return Wallet().souls; }
-double IdleManager::PremiumCurrency() { return Wallet().blood; }
+// --- balances ---------------------------------------------------------------------------------
+
+double IdleManager::SoftCurrency() {
+    IdleManager* m = Instance();
+    return m && m->softCurrency ? m->softCurrency->Value : 0;
+}
+double IdleManager::PremiumCurrency() {
+    IdleManager* m = Instance();
+    return m && m->premiumCurrency ? m->premiumCurrency->Value : 0;
+}
+double IdleManager::AscensionCurrency() {
+    IdleManager* m = Instance();
+    return m && m->ascensionCurrency ? m->ascensionCurrency->Value : 0;
+}
+double IdleManager::ReliquaryCurrency() {
+    InventoryManager::BagCurrency* bag = InventoryManager::MiscBagCurrency();
+    return bag ? bag->Amount(CurrencyType::Hearts) : 0;
+}
+float IdleManager::GameTime() {
+    IdleManager* m = Instance();
+    return m ? m->gameTime : 0;
+}
+std::vector<std::shared_ptr<IGenerator>>& IdleManager::GeneratorsList() {
+    return Instance()->generators;
+}
+
+// --- pause preferences ------------------------------------------------------------------------
+
+bool IdleManager::GamePaused() const { return Preferences::GetInt(kGamePaused, 0) == 1; }
+
+void IdleManager::SetGamePaused(bool paused) {
+    Preferences::SetInt(kGamePaused, paused ? 1 : 0);
+    Preferences::Flush();
+}
+
+platform::DateTime IdleManager::PauseTime() const {
+    const std::string text = Preferences::GetString(kPauseTime);
+    int64_t raw = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, raw);
+    if (text.empty() || ec != std::errc() || ptr != end) return LocalNow();
+    try {
+        return platform::DateTime::FromBinary(raw);
+    } catch (const platform::FormatError&) {
+        return LocalNow();
+    }
+}
+
+void IdleManager::SetPauseTime(platform::DateTime value) {
+    Preferences::SetString(kPauseTime, std::to_string(value.ToBinary()));
+    Preferences::Flush();
+}
+
+// --- adding -----------------------------------------------------------------------------------
+
+void IdleManager::AddSoftCurrency(double amount, float delay) {
+    IdleManager& m = *Instance();
+    if (delay > 0) {
+        m.StartRoutine(m.AddSoftCurrencyRoutine(amount, delay), "AddSoftCurrency");
+        return;
+    }
+    *m.softCurrency += amount;
+    AnalyticsManager::GainedNether(amount);
+    EventManager::ON_CURRENCY_SOFT_COLLECTED(amount);
+    m.Save();
+}
+
+void IdleManager::AddSoftCurrency(double amount) { AddSoftCurrency(amount, 0); }
+
+void IdleManager::AddPremiumCurrency(double amount, float delay) {
+    IdleManager& m = *Instance();
+    if (delay > 0) {
+        m.StartRoutine(m.AddPremiumCurrencyRoutine(amount, delay), "AddPremiumCurrency");
+        return;
+    }
+    *m.premiumCurrency += amount;
+    AnalyticsManager::GainedBlood(amount);
+    EventManager::ON_CURRENCY_PREMIUM_COLLECTED(amount);
+    m.Save();
+}
+
+void IdleManager::AddAscensionCurrency(double amount, float delay, bool /*bank*/) {
+    IdleManager& m = *Instance();
+    if (delay > 0) {
+        m.StartRoutine(m.AddAscensionCurrencyRoutine(amount, delay), "AddAscensionCurrency");
+        return;
+    }
+    *m.ascensionCurrency += amount;
+    AnalyticsManager::GainedSouls(amount);
+    EventManager::ON_CURRENCY_ASCENSION_COLLECTED(amount);
+    // Saved like every other add: Souls gained just before a quit would be lost otherwise.
+    m.Save();
+}
+
+void IdleManager::AddReliquaryCurrency(double amount, float delay) {
+    IdleManager& m = *Instance();
+    if (delay > 0) {
+        m.StartRoutine(m.AddReliquaryCurrencyRoutine(amount, delay), "AddReliquaryCurrency");
+        return;
+    }
+    InventoryManager::AddCurrency(CurrencyType::Hearts, ToInt(amount));
+    m.Save();
+}
+
+void IdleManager::AddCurrency(CurrencyType currency, double amount, float delay) {
+    IdleManager& m = *Instance();
+    if (delay > 0) {
+        m.StartRoutine(m.AddCurrencyRoutine(currency, amount, delay), "AddCurrency");
+        return;
+    }
+    InventoryManager::AddCurrency(currency, ToInt(amount));
+    m.Save();
+}
+
+engine::Routine<> IdleManager::AddSoftCurrencyRoutine(double amount, float delay) {
+    co_await engine::Seconds(delay);
+    if (PastFirstSecond(*this)) AddSoftCurrency(amount, 0);
+}
+
+engine::Routine<> IdleManager::AddPremiumCurrencyRoutine(double amount, float delay) {
+    co_await engine::Seconds(delay);
+    if (PastFirstSecond(*this)) AddPremiumCurrency(amount, 0);
+}
+
+engine::Routine<> IdleManager::AddAscensionCurrencyRoutine(double amount, float delay) {
+    co_await engine::Seconds(delay);
+    if (PastFirstSecond(*this)) AddAscensionCurrency(amount, 0, false);
+}
+
+// The delayed forms round down where the immediate ones truncate.
+engine::Routine<> IdleManager::AddReliquaryCurrencyRoutine(double amount, float delay) {
+    co_await engine::Seconds(delay);
+    if (PastFirstSecond(*this)) AddReliquaryCurrency(std::floor(amount), 0);
+}
+
+engine::Routine<> IdleManager::AddCurrencyRoutine(CurrencyType currency, double amount,
+                                                  float delay) {
+    co_await engine::Seconds(delay);
+    if (PastFirstSecond(*this)) AddCurrency(currency, std::floor(amount), 0);
+}
+
+// --- collecting -------------------------------------------------------------------------------
 
 void IdleManager::AddCurrencyWithAnimation(CurrencyType type, double amount) {
+    if (type == CurrencyType::TomesRandom) {
+        for (const auto& [tome, count] : InventoryManager::ConvertTomes(amount))
+            AddCurrencyWithAnimation(tome, count);
+        return;
+    }
+    CollectCurrency(type, amount);
+}
+
+void IdleManager::CollectCurrency(CurrencyType type, double amount) {
+    IdleManager* m = Instance();
+    if (!m) {
+        engine::Log::Error("<color=red>IdleManager: no idle manager; {} {} not collected</color>",
+                           amount, static_cast<int>(type));
+        return;
+    }
+    m->StartRoutine(m->CollectAnimation(type, amount), "CollectAnimation");
+}
+
+engine::Routine<> IdleManager::CollectAnimation(CurrencyType type, double amount) {
+    bool started = false;
+    if (Burst()) {
+        engine::Vec3 origin{};
+        if (engine::Camera* camera = engine::Camera::main()) {
+            const engine::Vec2 pointer = engine::Input::mousePosition();
+            origin = camera->ScreenToWorldPoint(engine::Vec3(pointer.x, pointer.y, 0));
+        }
+        started = Burst()(*this, type, amount, origin);
+    }
+    // Without a burst to fly it, a collected amount is granted at once rather than lost.
+    if (!started) GrantNow(type, amount);
+    co_await engine::NextFrame();
+}
+
+void IdleManager::GrantNow(CurrencyType type, double amount) {
     switch (type) {
         case CurrencyType::Nether:
-            Wallet().nether += amount;
+            AddSoftCurrency(amount, 0);
             return;
         case CurrencyType::Souls:
-            Wallet().souls += amount;
+            AddAscensionCurrency(amount, 0, false);
             return;
         case CurrencyType::Blood:
-            Wallet().blood += amount;
+            AddPremiumCurrency(amount, 0);
             return;
-        case CurrencyType::TomesRandom:
-            for (const auto& [tome, count] : InventoryManager::ConvertTomes(amount))
-                AddCurrencyWithAnimation(tome, count);
+        case CurrencyType::Hearts:
+            AddReliquaryCurrency(amount, 0);
             return;
         default:
-            InventoryManager::AddCurrency(type, static_cast<int>(std::lround(amount)));
+            AddCurrency(type, amount, 0);
     }
+}
+
+IdleManager::BurstHook& IdleManager::Burst() {
+    static BurstHook hook;
+    return hook;
+}
+
+IdleManager::LoadOldLevelHook& IdleManager::LoadOldLevel() {
+    static LoadOldLevelHook hook;
+    return hook;
+}
+
+// --- the old idle form ------------------------------------------------------------------------
+
+std::shared_ptr<IGenerator> IdleManager::AddGenerator(std::shared_ptr<IGenerator> g) {
+    Instance()->generators.push_back(g);
+    return g;
+}
+
+std::shared_ptr<IGenerator> IdleManager::AddGenerator(GeneratorType type,
+                                                      std::shared_ptr<IGenerator> parent,
+                                                      bool /*free*/) {
+    std::shared_ptr<IGenerator> g = CreateGenerator(type, std::move(parent));
+    if (g) AddGenerator(g);
+    return g;
+}
+
+void IdleManager::Convert() {
+    IdleManager& m = *Instance();
+    m.generators = {};
+    m.Save();
+}
+
+void IdleManager::FoundersReset() {
+    IdleManager* m = Instance();
+    if (m) {
+        m->softCurrency->Reset();
+        m->ascensionCurrency->Reset();
+        m->reliquaryCurrency->Reset();
+    }
+    InventoryManager::AddCurrency(CurrencyType::Hearts, ToInt(-ReliquaryCurrency()));
+    if (m) m->Save();
+}
+
+// --- persistence ------------------------------------------------------------------------------
+
+std::shared_ptr<IdleSaveFile> IdleManager::CreateSaveData() {
+    auto save = std::make_shared<IdleSaveFile>();
+    save->QuitTime = GamePaused() ? PauseTime() : LocalNow();
+    save->SoftCurrency = softCurrency;
+    save->PremiumCurrency = premiumCurrency;
+    save->AscensionCurrency = ascensionCurrency;
+    save->ReliquaryCurrency = reliquaryCurrency;
+    save->Generators.emplace();
+    for (const auto& g : generators) save->Generators->push_back(ToGeneratorRef(g));
+    return save;
+}
+
+void IdleManager::LoadSaveData(std::shared_ptr<IdleSaveFile> save) {
+    if (!save) return;
+    if (save->ReliquaryCurrency) reliquaryCurrency = save->ReliquaryCurrency;
+    if (save->ReliquaryLevel >= 1) {
+        oldReliquaryLevel = save->ReliquaryLevel;
+        if (LoadOldLevel()) LoadOldLevel()(oldReliquaryLevel);
+        oldReliquaryLevel = 0;
+    }
+    // A NaN balance is unreadable: the balance starts again from 0.
+    auto take = [](std::shared_ptr<Currency>& mine, const std::shared_ptr<Currency>& stored) {
+        if (!stored) return;
+        if (std::isnan(stored->Value))
+            mine->Reset();
+        else
+            mine = stored;
+    };
+    take(softCurrency, save->SoftCurrency);
+    take(ascensionCurrency, save->AscensionCurrency);
+    take(premiumCurrency, save->PremiumCurrency);
+    generators.clear();
+    if (!save->Generators) return;
+    for (const GeneratorRef& stored : *save->Generators) {
+        if (auto g = AsGenerator(stored))
+            generators.push_back(std::move(g));
+        else if (stored)
+            engine::Log::Error("<color=red>IdleManager: an entry of the generator list is not a "
+                               "generator; dropped</color>");
+    }
+}
+
+engine::Routine<> IdleManager::Initialize(bool loadedSaveFile) {
+    if (loadedSaveFile && reliquaryCurrency->Value > 0) {
+        InventoryManager::AddCurrency(CurrencyType::Hearts, ToInt(reliquaryCurrency->Value));
+        reliquaryCurrency->Reset();
+        Save();
+    }
+    co_return;
+}
+
+// --- engine hooks -----------------------------------------------------------------------------
+
+void IdleManager::OnCreate() {
+    PersistantManager::OnCreate();
+    RegisterGenerators();
+}
+
+void IdleManager::OnTick() { gameTime += engine::Time::delta(); }
+
+void IdleManager::OnPause(bool paused) {
+    SetGamePaused(paused);
+    if (paused) SetPauseTime(LocalNow());
 }
 
 }  // namespace dusk

@@ -1,20 +1,124 @@
 #pragma once
-// Stand-in for the idle economy until it is built: the Nether, Souls and Blood balances and the
-// collect step that pays currencies out. Amounts are added at once (no currency burst yet);
-// item-held currencies go to the inventory's misc bag, TomesRandom split into tome types first.
+// The wallet: Nether (soft), Blood (premium) and Souls (ascension) balances, and the one entry
+// point through which features pay or charge them. Hearts and every other currency are items of
+// the inventory's misc bag; the add operations forward them there. There is no spend call: a
+// caller checks the balance and adds the negative price.
+//
+// It also keeps the scaled game time since it was created, remembers when the application was
+// paused, carries the generator list of the old idle form, moves two legacy values of old saves
+// into their new homes, and starts the currency burst of a collected amount.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/CurrencyType.h"
+#include "core/GeneratorType.h"
+#include "core/PersistantManager.h"
+#include "core/SaveProviders.h"
+#include "economy/Currency.h"
+#include "economy/Generators.h"
+#include "economy/IdleSaveFile.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "platform/Values.h"
 
 namespace dusk {
 
-class IdleManager {
+class TweenExplosionController;
+
+class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
   public:
-    IdleManager() = delete;
+    static constexpr const char* StaticKey = "idle.save";
 
+    std::shared_ptr<Currency> ascensionCurrency = std::make_shared<Currency>(0);
+    // Seconds of scaled game time since this object was created.
+    float gameTime = 0;
+    std::vector<std::shared_ptr<IGenerator>> generators;
+    std::shared_ptr<Currency> premiumCurrency = std::make_shared<Currency>(0);
+    int prestigeLevel = 0;
+    // Hearts of old saves; emptied into the inventory at start-up.
+    std::shared_ptr<Currency> reliquaryCurrency = std::make_shared<Currency>(0);
+    int oldReliquaryLevel = 1;
+    std::shared_ptr<Currency> softCurrency = std::make_shared<Currency>(0);
+    // The scene's currency burst.
+    engine::Ref<TweenExplosionController> tweenExplosion;
+
+    // --- balances (0 without an instance) ---
     static double SoftCurrency();
-    static double AscensionCurrency();
     static double PremiumCurrency();
+    static double AscensionCurrency();
+    // Hearts held in the inventory's misc bag.
+    static double ReliquaryCurrency();
+    static float GameTime();
+    static std::vector<std::shared_ptr<IGenerator>>& GeneratorsList();
 
+    // Preferences "gamePaused" and "pauseTime".
+    bool GamePaused() const;
+    void SetGamePaused(bool paused);
+    // The time of the last pause; the local time now when none (or no readable one) is kept.
+    platform::DateTime PauseTime() const;
+    void SetPauseTime(platform::DateTime value);
+
+    // --- adding (amount may be negative: a charge) ---
+    // With delay > 0 the amount is added that many seconds of game time later, and only once
+    // the manager is more than a second old; earlier it is dropped.
+    static void AddSoftCurrency(double amount, float delay);
+    static void AddSoftCurrency(double amount);
+    static void AddPremiumCurrency(double amount, float delay);
+    // `bank` has no effect.
+    static void AddAscensionCurrency(double amount, float delay, bool bank);
+    static void AddReliquaryCurrency(double amount, float delay);
+    static void AddCurrency(CurrencyType currency, double amount, float delay);
+
+    // A collected amount: flies it to the counters with the currency burst, which grants it as
+    // the sprites land (TomesRandom is split into tome kinds first). Callers add nothing.
     static void AddCurrencyWithAnimation(CurrencyType type, double amount);
+    // The same without the tome split.
+    static void CollectCurrency(CurrencyType type, double amount);
+
+    // --- the old idle form ---
+    static std::shared_ptr<IGenerator> AddGenerator(std::shared_ptr<IGenerator> g);
+    // `free` has no effect; null for a minion kind without a generator class.
+    static std::shared_ptr<IGenerator> AddGenerator(GeneratorType type,
+                                                    std::shared_ptr<IGenerator> parent, bool free);
+    // The old progress was converted: the generator list is emptied.
+    static void Convert();
+    // The founder offer's reset: Nether, Souls and Hearts go to 0; Blood stays.
+    static void FoundersReset();
+
+    // --- seams to neighbours that register themselves ---
+    // Sets up and starts the manager's burst (`tweenExplosion`) for `amount` of `currency`
+    // from `origin`, a world point; false when there is no burst to start, and the amount is
+    // then granted at once.
+    using BurstHook = std::function<bool(IdleManager& manager, CurrencyType currency,
+                                         double amount, engine::Vec3 origin)>;
+    static BurstHook& Burst();
+    // Raises the reliquary level of the campaign to at least `level`.
+    using LoadOldLevelHook = std::function<void(int level)>;
+    static LoadOldLevelHook& LoadOldLevel();
+
+    std::string SAVE_FILE() const override { return StaticKey; }
+
+    void OnCreate() override;
+    void OnTick() override;
+    void OnPause(bool paused) override;
+
+  protected:
+    std::shared_ptr<IdleSaveFile> CreateSaveData() override;
+    engine::Routine<> Initialize(bool loadedSaveFile) override;
+    void LoadSaveData(std::shared_ptr<IdleSaveFile> save) override;
+
+  private:
+    engine::Routine<> AddSoftCurrencyRoutine(double amount, float delay);
+    engine::Routine<> AddPremiumCurrencyRoutine(double amount, float delay);
+    engine::Routine<> AddAscensionCurrencyRoutine(double amount, float delay);
+    engine::Routine<> AddReliquaryCurrencyRoutine(double amount, float delay);
+    engine::Routine<> AddCurrencyRoutine(CurrencyType currency, double amount, float delay);
+    engine::Routine<> CollectAnimation(CurrencyType type, double amount);
+    // Grants at once what a burst would have granted piecewise.
+    static void GrantNow(CurrencyType type, double amount);
 };
+DUSK_SAVE_PROVIDER(IdleManager, IdleSaveFile)
 
 }  // namespace dusk

@@ -11,4 +11,21 @@ std::vector<AnalyticsManager::LevelEvent>& AnalyticsManager::Events() {
     return events;
 }
 
+AnalyticsManager::Gains& AnalyticsManager::Gained() {
+    static Gains gains;
+    static const bool reset = engine::OnProcessReset([] { gains = {}; });
+    (void)reset;
+    return gains;
+}
+
+void AnalyticsManager::GainedNether(double amount) {
+    if (amount >= 0) Gained().nether += amount;
+}
+void AnalyticsManager::GainedBlood(double amount) {
+    if (amount >= 0) Gained().blood += amount;
+}
+void AnalyticsManager::GainedSouls(double amount) {
+    if (amount >= 0) Gained().souls += amount;
+}
+
 }  // namespace dusk

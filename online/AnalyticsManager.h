@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in for the analytics hub until the online services are built: the level events with
-// stage, kingdom and difficulty, kept in order.
+// stage, kingdom and difficulty, kept in order, and the running totals of currency gains.
 #include <array>
 #include <string>
 #include <vector>
@@ -24,6 +24,15 @@ class AnalyticsManager {
         Events().push_back({"LevelFail", currentLevel, currentKingdom, difficulty});
     }
     static std::vector<LevelEvent>& Events();
+
+    // Gains only: a negative amount (a charge) is ignored.
+    static void GainedNether(double amount);
+    static void GainedBlood(double amount);
+    static void GainedSouls(double amount);
+    struct Gains {
+        double nether = 0, blood = 0, souls = 0;
+    };
+    static Gains& Gained();
 };
 
 }  // namespace dusk

@@ -59,6 +59,21 @@ void Material::Bind(std::string_view text) {
     static_cast<ShaderParams&>(*this) = std::move(read);
 }
 
+void Material::SetTexture(std::string_view name, TextureKey texture) {
+    auto it = textures_.find(name);
+    if (it == textures_.end())
+        textures_.emplace(std::string(name), texture);
+    else
+        it->second = texture;
+}
+
+bool Material::HasTexture(std::string_view name) const { return textures_.count(name) > 0; }
+
+TextureKey Material::GetTexture(std::string_view name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? TextureKey{} : it->second;
+}
+
 ShaderParams& Material::Globals() {
     static ShaderParams globals;
     static const bool reset = OnProcessReset([] { globals.Clear(); });

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/Reset.h"
+#include "engine/fx/Material.h"
 
 namespace dusk::engine {
 namespace {
@@ -204,6 +205,22 @@ uint64_t Fonts::AtlasVersion(uint32_t page) {
 }
 
 bool Fonts::Available() { return FaceFor(Key(kFontNormal, 16)).font != nullptr; }
+
+Material* Fonts::FontMaterial() {
+    // Never destroyed: labels may still ask while the process exits.
+    static Material* material = [] {
+        auto* m = new Material;
+        m->shader = "UI/Font";
+        m->SetTexture(Material::kMainTex, TextureKey::Glyph(0));
+        return m;
+    }();
+    static const bool reset = OnProcessReset([] {
+        material->Clear();
+        material->SetTexture(Material::kMainTex, TextureKey::Glyph(0));
+    });
+    (void)reset;
+    return Available() ? material : nullptr;
+}
 
 void Fonts::SetFontFolder(std::string folder) {
     auto& s = S();

@@ -10,6 +10,8 @@
 
 namespace dusk::engine {
 
+class Material;
+
 enum FontStyle : uint8_t {
     kFontNormal = 0,
     kFontBold = 1,
@@ -44,6 +46,10 @@ class Fonts {
     static uint64_t AtlasVersion(uint32_t page);
     // False when the font files are missing (estimated metrics in use).
     static bool Available();
+    // The font's material: its main texture ("_MainTex") is the glyph atlas's first page, the
+    // one labels draw from (glyphs that spill onto later pages keep their own page). Null when
+    // the font files are missing: there is no font then.
+    static Material* FontMaterial();
     static void SetFontFolder(std::string folder);
 };
 

@@ -1,6 +1,8 @@
 #include "engine/ui/Label.h"
 
 #include "engine/SceneObject.h"
+#include "engine/fx/Material.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -89,6 +91,11 @@ float Label::PreferredSize(int axis) {
     return axis == 0 ? preferredWidth() : PreferredHeightAt(rectTransform().lastRect.width);
 }
 
+TextureKey Label::DrawTexture() {
+    const Material* font = Fonts::FontMaterial();
+    return font ? font->mainTexture() : TextureKey{};
+}
+
 void Label::Draw(const DrawContext& ctx) {
     Color c = DrawColor(ctx.alpha);
     if (c.a <= 0 || text.empty()) return;
@@ -103,11 +110,15 @@ void Label::Draw(const DrawContext& ctx) {
         g = {mul(g.topLeft), mul(g.topRight), mul(g.bottomLeft), mul(g.bottomRight)};
         hasGradient = true;
     }
-    // The quads only change with the layout, the colour or the gradients.
+    // The quads only change with the layout, the colour, the gradients or the texture.
     uint32_t packed = PackColor(c);
+    TextureKey texture = DrawTexture();
     if (quadsFor_ != layoutStamp_ || quadsColor_ != packed || quadsGradient_ != gradientPreset ||
-        quadsGradients_ != TextGradientVersion()) {
+        quadsGradients_ != TextGradientVersion() || quadsTexture_ != texture) {
         BuildTextQuads(l, hasGradient ? &g : nullptr, c.a, quads_);
+        if (texture != Label::DrawTexture())
+            for (TextQuad& q : quads_) q.texture = texture;
+        quadsTexture_ = texture;
         quadsFor_ = layoutStamp_;
         quadsColor_ = packed;
         quadsGradient_ = gradientPreset;

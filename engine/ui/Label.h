@@ -35,6 +35,10 @@ class Label : public Graphic {
     float preferredHeight();  // wrapped at the current width
     float PreferredHeightAt(float width);
 
+    // The texture the glyphs are drawn with: the font's atlas (each glyph from its own page),
+    // none without a font. Any other answer is sampled by every glyph instead.
+    virtual TextureKey DrawTexture();
+
     void Draw(const DrawContext& ctx) override;
     float PreferredSize(int axis) override;
     void OnEnable() override;
@@ -60,6 +64,7 @@ class Label : public Graphic {
     std::vector<TextQuad> quads_;
     uint64_t layoutStamp_ = 0, quadsFor_ = UINT64_MAX, quadsGradients_ = 0;
     uint32_t quadsColor_ = 0;
+    TextureKey quadsTexture_;
     std::string quadsGradient_;
 };
 

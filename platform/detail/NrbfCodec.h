@@ -177,6 +177,10 @@ TypeInfo MakeInfo() {
         return t;
     } else if constexpr (kString<T>) {
         return ClassInfo(BinaryType::String, "System.String", "");
+    } else if constexpr (platform::detail::IsInterface<T>::value) {
+        constexpr RecordName n =
+            dusk_interface_name(RecordTag<typename T::interface_type>{});
+        return ClassInfo(BinaryType::Class, std::string(n.className), FullLibraryName(n.library));
     } else if constexpr (kObject<T>) {
         return ClassInfo(BinaryType::Object, "System.Object", "");
     } else if constexpr (IsShared<T>::value) {

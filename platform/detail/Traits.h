@@ -18,6 +18,8 @@
 
 namespace dusk::platform {
 class Object;
+template <class I>
+class Interface;
 }
 
 namespace dusk::platform::detail {
@@ -105,7 +107,12 @@ inline constexpr bool kPrimitive = PrimitiveOf<T>() != nrbf::PrimitiveType::None
 template <class T>
 inline constexpr bool kString = std::is_same_v<T, std::string>;
 template <class T>
-inline constexpr bool kObject = std::is_same_v<T, Object>;
+struct IsInterface : std::false_type {};
+template <class I>
+struct IsInterface<Interface<I>> : std::true_type {};
+// Object, or an interface-typed member, which is an Object declared under another name.
+template <class T>
+inline constexpr bool kObject = std::is_same_v<T, Object> || IsInterface<T>::value;
 template <class T>
 inline constexpr bool kVec2 = std::is_same_v<T, engine::Vec2>;
 

@@ -5,6 +5,7 @@
 
 #include "engine/fx/Material.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/render/Fonts.h"
 #include "tests/engine/physics_test_scene.h"
 
 namespace dusk::test {
@@ -62,6 +63,31 @@ TEST_F(MaterialTest, FromJson) {
         EXPECT_THROW(kept.Bind(bad), std::runtime_error) << bad;
         EXPECT_FLOAT_EQ(kept.GetFloat("_Keep"), 1.0f) << bad;
     }
+}
+
+TEST_F(MaterialTest, TexturesByName) {
+    Material m;
+    EXPECT_FALSE(m.HasTexture(Material::kMainTex));
+    EXPECT_EQ(m.mainTexture(), TextureKey{});  // none until set
+    m.SetTexture("_MainTex", TextureKey::Sprite(4, 32));
+    m.SetTexture("_Mask", TextureKey::Glyph(1));
+    m.SetTexture("_MainTex", TextureKey::Glyph(0));  // replaces, never adds a second
+    EXPECT_EQ(m.mainTexture(), TextureKey::Glyph(0));
+    EXPECT_EQ(m.GetTexture("_Mask"), TextureKey::Glyph(1));
+    EXPECT_FALSE(m.Has("_MainTex")) << "textures are not shader values";
+}
+
+TEST_F(MaterialTest, TheFontMaterialDrawsFromTheFirstAtlasPage) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no font files";
+    Material* font = Fonts::FontMaterial();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->mainTexture(), TextureKey::Glyph(0));
+    font->SetTexture(Material::kMainTex, TextureKey::Sprite(1, 1));
+    Engine::Get().Reset();
+    EXPECT_EQ(Fonts::FontMaterial()->mainTexture(), TextureKey::Glyph(0));
+    Fonts::SetFontFolder("/nonexistent-font-folder");
+    EXPECT_EQ(Fonts::FontMaterial(), nullptr) << "no font files: no font";
+    Fonts::SetFontFolder("/usr/share/fonts/truetype/dejavu");
 }
 
 }  // namespace

@@ -327,6 +327,31 @@ TEST_F(UiWidgetsTest, GradientPresetShadesEachCharacter) {
     EXPECT_EQ(DrawList::Current().vertices()[0].rgba, 0xFFFFFFFFu);
 }
 
+// A label that draws its glyphs from a texture of its own.
+class SpriteTextLabel : public Label {
+  public:
+    TextureKey DrawTexture() override { return TextureKey::Sprite(9, 64); }
+};
+
+TEST_F(UiWidgetsTest, LabelsDrawGlyphsFromTheTextureTheyAnswer) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no font files";
+    SceneObject& c = MakeCanvas("Canvas");
+    auto& plain = Box(c, "Plain", 0, 0, 200, 50).AddComponent<Label>();
+    plain.text = "ab";
+    EXPECT_EQ(plain.DrawTexture(), TextureKey::Glyph(0));
+    RunFrames(1);
+    ASSERT_EQ(DrawList::Current().batches().size(), 1u);
+    EXPECT_EQ(DrawList::Current().batches()[0].texture, TextureKey::Glyph(0));
+
+    auto& own = Box(c, "Own", 0, 60, 200, 50).AddComponent<SpriteTextLabel>();
+    own.text = "cd";
+    RunFrames(1);
+    const DrawList& list = DrawList::Current();
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[1].texture, TextureKey::Sprite(9, 64));
+    EXPECT_EQ(list.batches()[1].indexCount, 12u);  // both glyphs
+}
+
 TEST_F(UiWidgetsTest, WorldLabelsDrawThroughTheCamera) {
     SceneObject& cam = scene->CreateObject("Camera");
     cam.tag = "MainCamera";

@@ -436,6 +436,9 @@ TEST_F(ManagerTest, TheCardDrawPassesWeightOnAndAlwaysEnds) {
 
 TEST_F(ManagerTest, CardsLeavingTheCardsBagRefundTheirLevels) {
     InventoryManager& m = Start();
+    // The wallet the refund is paid into; without a burst it pays at once.
+    engine::Scenes::Active()->CreateObject("IdleManager").AddComponent<IdleManager>();
+    RunFrames(2);
     auto card = assets.cards->GetItem(1)->CreateItem(1, 5);
     m.cardsBag->AddItem(card, 3, false);
     ASSERT_TRUE(m.cardsBag->RemoveItem(card, 2, false));

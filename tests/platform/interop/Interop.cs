@@ -30,6 +30,53 @@ namespace Quillmoss.Viri {
     }
 }
 
+// The idle save with its old generator list, declared as the interface.
+namespace Quillmoss.Viri {
+    [Serializable] public class Currency { public double Value { get; set; } }
+    [Serializable] public class BoostsInventory { public int Income; public int Rate; public int Strength; }
+    public enum IncomeBoostType { Charge }
+    [Serializable] public class IncomeModifier {
+        public double Modifier; public double Duration; public double PauseDuration; public DateTime StartTime;
+        public IncomeBoostType Type;
+    }
+    public interface IGenerator {
+        GeneratorType Type { get; } string JSON_KEY { get; } bool Locked { get; set; }
+        IGenerator Parent { get; } int Tier { get; set; }
+    }
+    [Serializable] public abstract class Generator : IGenerator {
+        protected Generator(IGenerator parent) { Parent = parent; Tier = 1; }
+        public abstract string JSON_KEY { get; }
+        public bool Locked { get; set; }
+        public IGenerator Parent { get; private set; }
+        public int Tier { get; set; }
+        public abstract GeneratorType Type { get; }
+    }
+    [Serializable] public class ZombieGenerator : Generator {
+        public ZombieGenerator(IGenerator parent) : base(parent) { }
+        public override string JSON_KEY { get { return "zombie"; } }
+        public override GeneratorType Type { get { return GeneratorType.Zombie; } }
+    }
+    [Serializable] public class SkeletonGenerator : Generator {
+        public SkeletonGenerator(IGenerator parent) : base(parent) { }
+        public override string JSON_KEY { get { return "skeleton"; } }
+        public override GeneratorType Type { get { return GeneratorType.Skeleton; } }
+    }
+    [Serializable] public class BattleNecromancerGenerator : Generator {
+        public BattleNecromancerGenerator(IGenerator parent) : base(parent) { }
+        public override string JSON_KEY { get { return "battlenecromancer"; } }
+        public override GeneratorType Type { get { return GeneratorType.BattleNecromancer; } }
+    }
+    [Serializable] public class IdleSaveFile : SaveFile {
+        public Currency AscensionCurrency; public Currency AscensionCurrencyBank;
+        public double AverageNetherIncome; public bool AverageNetherIncomeReset;
+        public BoostsInventory BoostsInventory; public List<IGenerator> Generators;
+        public List<IncomeModifier> IncomeModifiers; public double OfflineDuration; public double OfflineIncome;
+        public double OfflineSouls; public Currency PremiumCurrency; public int PrestigeLevel; public DateTime QuitTime;
+        public Currency SoftCurrency; public Currency ReliquaryCurrency; public int ReliquaryLevel;
+        public double MinionSpeedDuration; public double AutoCollectDuration; public double DropRateDuration;
+    }
+}
+
 namespace Quillmoss.Viri.Inventory {
     [Serializable] public class MinionStat { public StatType Type; public double Amount; }
     [Serializable] public class ItemStat : MinionStat { public Quillmoss.Viri.RaceType Race; }
@@ -190,6 +237,7 @@ public static class Cases {
             return o;
         }
         case "inventory": return Inventory();
+        case "idle": return Idle();
         case "cloud": {
             var list = new List<DataEntry>();
             list.Add(new DataEntry { Key = "inventory.save", Data = Inventory() });
@@ -220,13 +268,28 @@ public static class Cases {
     }
 
     public static readonly string[] All = { "primitives", "collections", "enums", "nested", "identity",
-        "objects", "inventory", "cloud", "queue", "empties", "nullruns" };
+        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
     static Quillmoss.Tests.Derived D(int b, string name, int own, long date) {
         var d = new Quillmoss.Tests.Derived { baseValue = b, baseName = name, ownValue = own };
         d.Date = new DateTime(date, DateTimeKind.Utc);
         return d;
+    }
+
+    // Three generators, each unlocked from the one before; the wallet objects; the rest at zero.
+    static Quillmoss.Viri.IdleSaveFile Idle() {
+        var zombie = new Quillmoss.Viri.ZombieGenerator(null) { Locked = true };
+        var skeleton = new Quillmoss.Viri.SkeletonGenerator(zombie) { Tier = 3 };
+        var necromancer = new Quillmoss.Viri.BattleNecromancerGenerator(skeleton);
+        return new Quillmoss.Viri.IdleSaveFile {
+            AscensionCurrency = new Quillmoss.Viri.Currency { Value = 3 },
+            Generators = new List<Quillmoss.Viri.IGenerator> { zombie, skeleton, necromancer },
+            PremiumCurrency = new Quillmoss.Viri.Currency { Value = 77 },
+            QuitTime = new DateTime(638000000000000000L, DateTimeKind.Local),
+            SoftCurrency = new Quillmoss.Viri.Currency { Value = 1234.5 },
+            ReliquaryCurrency = new Quillmoss.Viri.Currency { Value = 0 },
+            ReliquaryLevel = 2 };
     }
 
     static Quillmoss.Viri.InventorySaveFile Inventory() {
@@ -319,6 +382,11 @@ public static class Compare {
             var inv = (Quillmoss.Viri.InventorySaveFile)o;
             if (!ReferenceEquals(inv.Bags["/Saves/Bags/Necromancer.bag"].Items[0].Item, inv.Bags["/Saves/Bags/Cards.bag"].Items[0].Item))
                 return "the shared item came back as two";
+        }
+        if (name == "idle") {
+            var gens = ((Quillmoss.Viri.IdleSaveFile)o).Generators;
+            if (!ReferenceEquals(gens[1].Parent, gens[0]) || !ReferenceEquals(gens[2].Parent, gens[1]))
+                return "a parent generator came back as a copy";
         }
         return null;
     }

@@ -1,0 +1,82 @@
+#include "economy/IncomeBoostController.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "core/SettingsManager.h"
+#include "economy/IncomeSystem.h"
+#include "engine/Reset.h"
+#include "inventory/InventoryManager.h"
+
+namespace dusk {
+
+namespace {
+struct State {
+    bool exists = false;
+    DateTime finishedAt{};
+    int32_t step = 0;
+    ReliquaryBoostConfig config;
+};
+State& Get() {
+    static State s;
+    static const bool reset = engine::OnProcessReset([] { s = {}; });
+    (void)reset;
+    return s;
+}
+
+double Hearts() {
+    InventoryManager::BagCurrency* bag = InventoryManager::MiscBagCurrency();
+    return bag ? bag->Amount(CurrencyType::Hearts) : 0.0;
+}
+}  // namespace
+
+void IncomeBoostController::Start(DateTime finishedAt, int32_t step) {
+    State& s = Get();
+    s.exists = true;
+    s.finishedAt = finishedAt;
+    s.step = step;
+}
+
+void IncomeBoostController::SetConfig(const ReliquaryBoostConfig& config) { Get().config = config; }
+
+bool IncomeBoostController::Exists() { return Get().exists; }
+int32_t IncomeBoostController::MaxCharges() { return Get().config.charges; }
+int32_t IncomeBoostController::DurationPerCharge() { return Get().config.duration; }
+
+double IncomeBoostController::SecondsLeft() {
+    if (!Exists()) return 0;
+    const auto left = std::chrono::duration<double>(Get().finishedAt - DateTimeManager::UtcNow());
+    return std::max(0.0, left.count());
+}
+
+bool IncomeBoostController::Active() { return Exists() && SecondsLeft() > 0; }
+int32_t IncomeBoostController::CurrentCharge() { return Get().step; }
+
+bool IncomeBoostController::Interactable() {
+    return Exists() &&
+           SecondsLeft() < static_cast<double>(DurationPerCharge()) * (MaxCharges() - 1) &&
+           SettingsManager::RemoveAds();
+}
+
+bool IncomeBoostController::Premium() {
+    const IncomeSystem* income = IncomeSystem::Instance();
+    return income && income->Loaded() && income->PremiumUnlocked();
+}
+
+bool IncomeBoostController::CanBuy() {
+    const IncomeSystem* income = IncomeSystem::Instance();
+    if (!income || !income->Loaded()) return false;
+    const double hearts = Hearts();
+    return (!income->ReliqaryCampaignMaxed() && hearts >= income->CampaignReliquaryCost()) ||
+           (!income->ReliqaryBloodMaxed() && hearts >= income->BloodReliquaryCost());
+}
+
+int32_t IncomeBoostController::UpgradesAvailable() {
+    const IncomeSystem* income = IncomeSystem::Instance();
+    if (!income || !income->Loaded()) return 0;
+    const double hearts = Hearts();
+    return (income->ReliqaryCampaignMaxed() ? 0 : income->CampaignReliquaryUpgrades(hearts)) +
+           (income->ReliqaryBloodMaxed() ? 0 : income->BloodReliquaryUpgrades(hearts));
+}
+
+}  // namespace dusk

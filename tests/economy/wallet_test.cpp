@@ -1,0 +1,244 @@
+// The wallet's add operations: what each adds, raises, reports and saves, at once and delayed,
+// and the collect path that routes a collected amount through the burst.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Time.h"
+#include "online/AnalyticsManager.h"
+#include "tests/economy/EconomyFixture.h"
+
+namespace dusk::test {
+namespace {
+
+using Gains = AnalyticsManager::Gains;
+
+class WalletTest : public EconomyTest {};
+
+// A balance the table reads: the three wallet objects and two item-held currencies.
+double Balance(const std::string& which) {
+    if (which == "nether") return IdleManager::SoftCurrency();
+    if (which == "blood") return IdleManager::PremiumCurrency();
+    if (which == "souls") return IdleManager::AscensionCurrency();
+    if (which == "hearts") return IdleManager::ReliquaryCurrency();
+    return InventoryManager::MiscBagCurrency()->Amount(CurrencyType::Dust);
+}
+
+struct AddCase {
+    std::string name;
+    std::string balance;  // what the operation changes
+    double start;         // that balance before
+    std::function<void(float delay)> add;
+    float delay;
+    double expected;                    // the balance afterwards
+    std::optional<std::pair<std::string, double>> event;
+    Gains gains;                        // analytics totals afterwards
+};
+
+TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
+    const std::vector<AddCase> cases = {
+        {"nether", "nether", 10, [](float d) { IdleManager::AddSoftCurrency(5.5, d); }, 0, 15.5,
+         std::pair{"soft", 5.5}, {5.5, 0, 0}},
+        {"nether without a delay argument", "nether", 10,
+         [](float) { IdleManager::AddSoftCurrency(4); }, 0, 14, std::pair{"soft", 4.0},
+         {4, 0, 0}},
+        {"a charge above the balance leaves 0 and reports no gain", "nether", 10,
+         [](float d) { IdleManager::AddSoftCurrency(-25, d); }, 0, 0, std::pair{"soft", -25.0},
+         {}},
+        {"blood", "blood", 3, [](float d) { IdleManager::AddPremiumCurrency(7, d); }, 0, 10,
+         std::pair{"premium", 7.0}, {0, 7, 0}},
+        {"souls, banked or not, saves too", "souls", 1,
+         [](float d) { IdleManager::AddAscensionCurrency(5, d, true); }, 0, 6,
+         std::pair{"ascension", 5.0}, {0, 0, 5}},
+        {"hearts truncate", "hearts", 4,
+         [](float d) { IdleManager::AddReliquaryCurrency(2.9, d); }, 0, 6, std::nullopt, {}},
+        {"an item currency truncates toward zero", "dust", 10,
+         [](float d) { IdleManager::AddCurrency(CurrencyType::Dust, -2.5, d); }, 0, 8,
+         std::nullopt, {}},
+        {"delayed nether", "nether", 10, [](float d) { IdleManager::AddSoftCurrency(5.5, d); },
+         0.5f, 15.5, std::pair{"soft", 5.5}, {5.5, 0, 0}},
+        {"delayed souls save as well", "souls", 0,
+         [](float d) { IdleManager::AddAscensionCurrency(5, d, false); }, 0.5f, 5,
+         std::pair{"ascension", 5.0}, {0, 0, 5}},
+        {"delayed blood", "blood", 0, [](float d) { IdleManager::AddPremiumCurrency(2, d); },
+         0.5f, 2, std::pair{"premium", 2.0}, {0, 2, 0}},
+        {"delayed hearts round down", "hearts", 4,
+         [](float d) { IdleManager::AddReliquaryCurrency(2.9, d); }, 0.5f, 6, std::nullopt, {}},
+        {"a delayed item currency rounds down", "dust", 10,
+         [](float d) { IdleManager::AddCurrency(CurrencyType::Dust, -2.5, d); }, 0.5f, 7,
+         std::nullopt, {}},
+    };
+    IdleManager& m = StartIdle();
+    for (const AddCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Set the starting balance and forget what that did.
+        m.softCurrency->Value = c.balance == "nether" ? c.start : 0;
+        m.premiumCurrency->Value = c.balance == "blood" ? c.start : 0;
+        m.ascensionCurrency->Value = c.balance == "souls" ? c.start : 0;
+        for (CurrencyType t : {CurrencyType::Hearts, CurrencyType::Dust}) {
+            const bool target = c.balance == (t == CurrencyType::Hearts ? "hearts" : "dust");
+            InventoryManager::AddCurrency(t, (target ? static_cast<int>(c.start) : 0) - Misc(t));
+        }
+        RunFrames(1);  // the misc bag's currency view answers once per frame
+        ClearQueue();
+        AnalyticsManager::Gained() = {};
+        CurrencyEvents events;
+
+        c.add(c.delay);
+        if (c.delay > 0) {
+            RunFrames(1);
+            EXPECT_DOUBLE_EQ(Balance(c.balance), c.start) << "nothing before the delay";
+            EXPECT_FALSE(IdleQueued());
+            Age(c.delay + 0.1);
+        } else {
+            EXPECT_TRUE(IdleQueued()) << "saved at once";
+            RunFrames(1);
+        }
+        EXPECT_DOUBLE_EQ(Balance(c.balance), c.expected);
+        if (c.event) {
+            ASSERT_EQ(events.raised.size(), 1u);
+            EXPECT_EQ(events.raised[0], *c.event);
+        } else {
+            EXPECT_TRUE(events.raised.empty());
+        }
+        EXPECT_DOUBLE_EQ(AnalyticsManager::Gained().nether, c.gains.nether);
+        EXPECT_DOUBLE_EQ(AnalyticsManager::Gained().blood, c.gains.blood);
+        EXPECT_DOUBLE_EQ(AnalyticsManager::Gained().souls, c.gains.souls);
+        EXPECT_TRUE(IdleQueued()) << "every add saves \"idle.save\"";
+    }
+}
+
+TEST_F(WalletTest, ADelayedAddThatEndsInTheFirstSecondCreditsNothing) {
+    IdleManager& m = StartIdle(0.2);
+    ClearQueue();
+    CurrencyEvents events;
+    IdleManager::AddSoftCurrency(10, 0.5f);
+    IdleManager::AddCurrency(CurrencyType::Dust, 3, 0.5f);
+    Age(1);
+    EXPECT_GT(m.gameTime, 1.0f);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 0);
+    EXPECT_EQ(Misc(CurrencyType::Dust), 0);
+    EXPECT_TRUE(events.raised.empty());
+    EXPECT_FALSE(IdleQueued());
+
+    IdleManager::AddSoftCurrency(10, 0.5f);
+    Age(0.6);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 10) << "once older than a second it lands";
+}
+
+TEST_F(WalletTest, GameTimeCountsScaledTimeOfTheInstanceOnly) {
+    EXPECT_FLOAT_EQ(IdleManager::GameTime(), 0) << "no instance";
+    IdleManager& m = StartIdle(0);
+    const float start = IdleManager::GameTime();
+    engine::Time::SetScale(0);
+    RunFrames(10, 0.1);
+    EXPECT_FLOAT_EQ(IdleManager::GameTime(), start) << "a paused game does not age it";
+    engine::Time::SetScale(1);
+    RunFrames(10, 0.1);
+    EXPECT_NEAR(IdleManager::GameTime(), start + 1, 1e-3);
+    EXPECT_EQ(IdleManager::GameTime(), m.gameTime);
+}
+
+TEST_F(WalletTest, WithoutAnInstanceBalancesReadZero) {
+    Start();
+    InventoryManager::AddCurrency(CurrencyType::Hearts, 30);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 0);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 0);
+    EXPECT_DOUBLE_EQ(IdleManager::AscensionCurrency(), 0);
+    EXPECT_DOUBLE_EQ(IdleManager::ReliquaryCurrency(), 30) << "Hearts live in the misc bag";
+    IdleManager::FoundersReset();
+    EXPECT_DOUBLE_EQ(IdleManager::ReliquaryCurrency(), 0) << "only the inventory's Hearts";
+}
+
+TEST_F(WalletTest, FoundersResetKeepsOnlyBlood) {
+    IdleManager& m = StartIdle();
+    m.premiumCurrency->Value = 500;
+    m.softCurrency->Value = 40;
+    m.ascensionCurrency->Value = 12;
+    m.reliquaryCurrency->Value = 3;
+    InventoryManager::AddCurrency(CurrencyType::Hearts, 30);
+    ClearQueue();
+    IdleManager::FoundersReset();
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 500);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 0);
+    EXPECT_DOUBLE_EQ(IdleManager::AscensionCurrency(), 0);
+    EXPECT_DOUBLE_EQ(m.reliquaryCurrency->Value, 0);
+    EXPECT_DOUBLE_EQ(IdleManager::ReliquaryCurrency(), 0);
+    EXPECT_TRUE(IdleQueued());
+}
+
+// What a registered burst was asked to fly.
+struct BurstLog {
+    std::vector<std::pair<CurrencyType, double>> bursts;
+    bool accept = true;
+    IdleManager::BurstHook Hook() {
+        return [this](IdleManager&, CurrencyType c, double amount, engine::Vec3) {
+            bursts.emplace_back(c, amount);
+            return accept;
+        };
+    }
+};
+
+TEST_F(WalletTest, RandomTomesBurstAsSingleKindsThatAddUpToTheAmount) {
+    StartIdle();
+    BurstLog log;
+    IdleManager::Burst() = log.Hook();
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::TomesRandom, 3);
+    RunFrames(2);
+    ASSERT_GE(log.bursts.size(), 1u);
+    ASSERT_LE(log.bursts.size(), 3u);
+    double total = 0;
+    std::map<CurrencyType, int> seen;
+    for (const auto& [type, amount] : log.bursts) {
+        EXPECT_NE(type, CurrencyType::TomesRandom);
+        EXPECT_GE(type, CurrencyType::TomesNecromancer);
+        EXPECT_LE(type, CurrencyType::TomesVampiric);
+        EXPECT_EQ(++seen[type], 1) << "one burst per kind";
+        total += amount;
+    }
+    EXPECT_DOUBLE_EQ(total, 3);
+    int held = 0;
+    for (CurrencyType t : {CurrencyType::TomesNecromancer, CurrencyType::TomesZombie,
+                           CurrencyType::TomesSkeletal, CurrencyType::TomesEthereal,
+                           CurrencyType::TomesVampiric})
+        held += Misc(t);
+    EXPECT_EQ(held, 0) << "the burst grants as its sprites land, not the manager";
+
+    log.bursts.clear();
+    IdleManager::CollectCurrency(CurrencyType::TomesRandom, 3);
+    RunFrames(2);
+    ASSERT_EQ(log.bursts.size(), 1u) << "collecting does not split";
+    EXPECT_EQ(log.bursts[0].first, CurrencyType::TomesRandom);
+}
+
+TEST_F(WalletTest, ACollectedAmountWithoutABurstIsGrantedAtOnce) {
+    StartIdle();
+    BurstLog log;
+    log.accept = false;  // a scene whose burst cannot start
+    for (bool registered : {false, true}) {
+        SCOPED_TRACE(registered ? "burst refuses" : "no burst at all");
+        IdleManager::Burst() = registered ? log.Hook() : nullptr;
+        const double nether = IdleManager::SoftCurrency(), blood = IdleManager::PremiumCurrency(),
+                     souls = IdleManager::AscensionCurrency();
+        const int hearts = Misc(CurrencyType::Hearts), dust = Misc(CurrencyType::Dust);
+        IdleManager::AddCurrencyWithAnimation(CurrencyType::Nether, 21);
+        IdleManager::AddCurrencyWithAnimation(CurrencyType::Blood, 4);
+        IdleManager::AddCurrencyWithAnimation(CurrencyType::Souls, 2.5);
+        IdleManager::AddCurrencyWithAnimation(CurrencyType::Hearts, 10);
+        IdleManager::AddCurrencyWithAnimation(CurrencyType::Dust, 3);
+        RunFrames(2);
+        EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), nether + 21);
+        EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood + 4);
+        EXPECT_DOUBLE_EQ(IdleManager::AscensionCurrency(), souls + 2.5);
+        EXPECT_EQ(Misc(CurrencyType::Hearts), hearts + 10);
+        EXPECT_EQ(Misc(CurrencyType::Dust), dust + 3);
+    }
+    EXPECT_EQ(log.bursts.size(), 5u) << "the registered burst was asked first";
+}
+
+}  // namespace
+}  // namespace dusk::test
