@@ -30,8 +30,6 @@ void AddGain(engine::Ref<CurrencyGainLabel> GUIManager::*label, double amount) {
     if (CurrencyGainLabel* l = (m->*label).get()) l->Add(amount);
 }
 
-bool IdleReady() { return true; }
-
 }  // namespace
 
 void GUIManager::ShowPage(PageHelper::Page page) {
@@ -138,7 +136,7 @@ void GUIManager::OnStart() {
 void GUIManager::OnTick() {
     if (engine::SceneObject* removeAds = RemoveAds.get())
         removeAds->SetActive(!SettingsManager::RemoveAds());
-    if (engine::SceneObject* splash = Splash.get()) splash->SetActive(!IdleReady());
+    if (engine::SceneObject* splash = Splash.get()) splash->SetActive(!IdleManager::IsReady());
 }
 
 }  // namespace dusk

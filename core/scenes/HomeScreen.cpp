@@ -7,6 +7,8 @@
 #include "campaign/EndlessPopupView.h"
 #include "core/CurrencyType.h"
 #include "core/Label_i2L.h"
+#include "economy/ForceSave.h"
+#include "economy/IdleManager.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/fx/Camera.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "inventory/GiftView.h"
+#include "inventory/InventoryManager.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
@@ -27,6 +30,7 @@
 #include "ui/MenuButton.h"
 #include "ui/MenuView.h"
 #include "ui/PageHelper.h"
+#include "ui/ParticleManager.h"
 #include "ui/StyleGuide.h"
 
 namespace dusk {
@@ -426,6 +430,12 @@ void HomeScreen::Build(engine::Scene& scene) {
     SceneObject& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     camera.AddComponent<engine::Camera>().backgroundColor = kNight;
+
+    // The economy the screen shows, and the pump that writes its saves.
+    scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
+    scene.CreateObject("IdleManager").AddComponent<IdleManager>();
+    scene.CreateObject("ForceSave").AddComponent<ForceSave>();
+    scene.CreateObject("ParticleManager").AddComponent<ParticleManager>();
 
     SceneObject& guiObject = scene.CreateObject("GUIManager");
     GUIManager& gui = guiObject.AddComponent<GUIManager>();

@@ -16,6 +16,7 @@
 #include "core/SceneTransitioner.h"
 #include "core/SettingsManager.h"
 #include "core/UpdateController.h"
+#include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
@@ -97,7 +98,7 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
-             PlayFabManager::Instance()})
+             PlayFabManager::Instance(), IncomeSystem::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

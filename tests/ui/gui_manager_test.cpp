@@ -10,6 +10,8 @@
 #include "campaign/EndlessManager.h"
 #include "campaign/EndlessPopupView.h"
 #include "core/SettingsManager.h"
+#include "economy/IdleManager.h"
+#include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "inventory/GiftView.h"
 #include "shop/ShopView.h"
@@ -96,6 +98,15 @@ TEST_F(GuiManagerTest, RemoveAdsButtonHidesOnceAdsAreRemoved) {
     EXPECT_TRUE(Gui().RemoveAds->activeSelf());
 }
 
+TEST_F(GuiManagerTest, SplashCoversTheScreenWhileTheWalletIsNotReady) {
+    RunFrames(5);
+    ASSERT_TRUE(IdleManager::IsReady());
+    EXPECT_FALSE(Gui().Splash->activeSelf());
+    engine::Engine::DestroyNow(IdleManager::Instance()->object());
+    RunFrames(1);
+    EXPECT_TRUE(Gui().Splash->activeSelf());
+}
+
 TEST_F(GuiManagerTest, GainsGoToTheirOwnLabels) {
     GUIManager::BloodCurrencyGained(2);
     GUIManager::NetherCurrencyGained(30);
@@ -111,7 +122,7 @@ TEST_F(GuiManagerTest, NoEndlessPopupUnlessAsked) {
 }
 
 // Back from an endless battle: the main screen reopens the endless popup, which settles the ask.
-class GuiManagerEndlessTest : public EngineTest {};
+class GuiManagerEndlessTest : public DataFolderTest {};
 
 TEST_F(GuiManagerEndlessTest, ReturnFromEndlessReopensItsPopup) {
     EndlessManager::RestoreView() = true;

@@ -1,9 +1,14 @@
 #pragma once
 // The home screen built by the game's own builder, run headless.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/scenes/HomeScreen.h"
+#include "engine/Application.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
 #include "engine/input/InputScript.h"
@@ -14,10 +19,32 @@
 
 namespace dusk::test {
 
-class HomeTest : public EngineTest {
+// A data folder of the test's own, so the screen's save pump never writes the player's saves.
+class DataFolderTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        static std::atomic<int> counter{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("dusk_home_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        oldDir = engine::Application::dataDirOverride;
+        engine::Application::dataDirOverride = dir.string();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Application::dataDirOverride = oldDir;
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::string oldDir;
+};
+
+class HomeTest : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
         engine::Scenes::Register(1, "Main", HomeScreen::Build);
         engine::Scenes::Load(1);
         RunFrames(2);

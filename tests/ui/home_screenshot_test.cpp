@@ -11,12 +11,12 @@
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
-#include "tests/support/EngineTest.h"
+#include "tests/ui/home_fixture.h"
 
 namespace dusk {
 namespace {
 
-class HomeScreenshot : public test::EngineTest {};
+class HomeScreenshot : public test::DataFolderTest {};
 
 TEST_F(HomeScreenshot, TopBarPileAndReliquary) {
     engine::Scenes::Register(1, "Main", HomeScreen::Build);
