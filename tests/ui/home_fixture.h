@@ -3,11 +3,26 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/DateTimeManager.h"
+#include "core/Game.h"
 #include "core/scenes/HomeScreen.h"
+#include "economy/IdleManager.h"
+#include "economy/IncomeSystem.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/Application.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
@@ -76,6 +91,103 @@ class HomeTest : public DataFolderTest {
             if (Tab(i).isOn()) on.push_back(i);
         return on;
     }
+};
+
+inline constexpr const char* kPile = "HomeCanvas/Pages/Content/CampaignPage/IncomePile";
+
+// The whole game from the boot scene, headless, as the app runs it.
+class GameRunTest : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        // Nothing answers network time on the loopback address: the device clock is used, and
+        // the test moves it. Seeded, the platform's answers come at the next frame.
+        ::setenv("DUSK_NTP_SERVER", "127.0.0.1", 1);
+        oldSeed = engine::Application::seed;
+        oldHeadless = engine::Application::headless;
+        engine::Application::seed = 1;
+        engine::Application::headless = true;
+        display = engine::MakeHeadlessDisplay(1.0 / 60.0);
+    }
+    void TearDown() override {
+        engine::Application::seed = oldSeed;
+        engine::Application::headless = oldHeadless;
+        ::unsetenv("DUSK_NTP_SERVER");
+        DataFolderTest::TearDown();
+    }
+
+    void Frame() {
+        ++frame;
+        if (script) script->Step(frame);
+        display->PumpEvents();
+        engine::Engine::Get().Frame(display->NextDelta());
+        display->Present();
+    }
+    // Frames until `done` holds; false after `limit` frames.
+    bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void RunFor(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
+    }
+
+    // Boots the game and waits for the home screen with its economy ready.
+    void Start(bool acceptTerms) {
+        frame = 0;
+        script.reset();
+        if (acceptTerms)
+            script = engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) +
+                                               "/startup/accept_terms.txt");
+        RegisterGame();
+        engine::Scenes::Load(kBootScene);
+        ASSERT_TRUE(RunUntil([] {
+            engine::Scene* active = engine::Scenes::Active();
+            IncomeSystem* income = IncomeSystem::Instance();
+            return active && active->buildIndex() == kMainScene && IdleManager::IsReady() &&
+                   DateTimeManager::IsReady() && income && income->Loaded() &&
+                   engine::InputScript::FindPath(kPile);
+        })) << "the home screen never became ready";
+        ASSERT_FALSE(script && script->failed()) << script->error();
+        script.reset();
+    }
+
+    static DateTimeManager& Clock() {
+        auto* clock = engine::Engine::FindObjectOfType<DateTimeManager>(true);
+        if (!clock) throw std::runtime_error("no network clock");
+        return *clock;
+    }
+    static void AdvanceClock(double hours) {
+        const DateTime later = DateTimeManager::UtcNow() +
+                               std::chrono::duration_cast<Ticks>(
+                                   std::chrono::duration<double, std::ratio<3600>>(hours));
+        Clock().SetTime(DateTimeManager::ToTicks(later));
+    }
+    // A scripted tap at the pile's centre, in screen pixels.
+    void TapPile() {
+        const engine::Vec2 c =
+            engine::Screen::ToPixel(engine::ui::RectOf(*engine::InputScript::FindPath(kPile)).ScreenCenter());
+        script = engine::InputScript::Parse("tap " + std::to_string(static_cast<int>(c.x)) + " " +
+                                            std::to_string(static_cast<int>(c.y)));
+        frame = 0;
+    }
+
+    static std::map<CurrencyType, double> Balances() {
+        return {{CurrencyType::Nether, IdleManager::SoftCurrency()},
+                {CurrencyType::Souls, IdleManager::AscensionCurrency()},
+                {CurrencyType::Blood, IdleManager::PremiumCurrency()},
+                {CurrencyType::Hearts, IdleManager::ReliquaryCurrency()}};
+    }
+    std::filesystem::path SaveFile(const std::string& key) const { return dir / "Saves" / key; }
+
+    std::unique_ptr<engine::Display> display;
+    std::optional<engine::InputScript> script;
+    uint64_t frame = 0;
+    std::optional<uint64_t> oldSeed;
+    bool oldHeadless = false;
 };
 
 }  // namespace dusk::test
