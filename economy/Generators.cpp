@@ -11,8 +11,8 @@ namespace {
 using AllGenerators =
     std::tuple<ZombieGenerator, SkeletonGenerator, GraveWolfGenerator, GhostGenerator,
                GhoulGenerator, FlyingSkullGenerator, SkeletonWarriorGenerator,
-               FrankenzombieGenerator, WraithGenerator, EliteSkeletonGenerator,
-               GargantuanGenerator, BattleNecromancerGenerator>;
+               FrankenzombieGenerator, WraithGenerator, EliteSkeletonGenerator, GargantuanGenerator,
+               BattleNecromancerGenerator>;
 
 template <class F>
 void ForEachGenerator(F&& f) {

@@ -61,19 +61,19 @@ class Generator : public IGenerator {
 };
 DUSK_RECORD(Generator, "Quillmoss.Viri.Generator", (), (locked, parent, tier))
 
-#define DUSK_GENERATOR(Class, TypeValue, Key)                                                 \
-    class Class : public Generator {                                                          \
-      public:                                                                                 \
-        Class() = default;                                                                    \
-        explicit Class(std::shared_ptr<IGenerator> parentGenerator)                           \
-            : Generator(std::move(parentGenerator)) {}                                        \
-        GeneratorType Type() const override { return GeneratorType::TypeValue; }              \
-        std::string JSON_KEY() const override { return Key; }                                 \
-        bool operator==(const Class& o) const { return Generator::operator==(o); }            \
-    };                                                                                        \
-    DUSK_RECORD(Class, "Quillmoss.Viri." #Class, (Generator), ())                             \
-    DUSK_STORED_NAMES(Class, "locked", "Generator+<Locked>k__BackingField", "parent",         \
-                      "Generator+<Parent>k__BackingField", "tier",                            \
+#define DUSK_GENERATOR(Class, TypeValue, Key)                                         \
+    class Class : public Generator {                                                  \
+      public:                                                                         \
+        Class() = default;                                                            \
+        explicit Class(std::shared_ptr<IGenerator> parentGenerator)                   \
+            : Generator(std::move(parentGenerator)) {}                                \
+        GeneratorType Type() const override { return GeneratorType::TypeValue; }      \
+        std::string JSON_KEY() const override { return Key; }                         \
+        bool operator==(const Class& o) const { return Generator::operator==(o); }    \
+    };                                                                                \
+    DUSK_RECORD(Class, "Quillmoss.Viri." #Class, (Generator), ())                     \
+    DUSK_STORED_NAMES(Class, "locked", "Generator+<Locked>k__BackingField", "parent", \
+                      "Generator+<Parent>k__BackingField", "tier",                    \
                       "Generator+<Tier>k__BackingField")
 
 DUSK_GENERATOR(ZombieGenerator, Zombie, "zombie")

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/EventManager.h"
+#include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Routine.h"
@@ -16,6 +17,7 @@
 #include "online/AnalyticsManager.h"
 #include "platform/FormatError.h"
 #include "platform/Preferences.h"
+#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 
@@ -52,8 +54,15 @@ int ToInt(double amount) {
     return static_cast<int>(amount);
 }
 
-// A delayed grant lands only on a manager more than a second old.
-bool PastFirstSecond(const IdleManager& m) { return m.gameTime > 1; }
+// The live manager for an operation that needs it; without one the call is a caller's fault,
+// reported instead of reaching through null.
+IdleManager* Live(const char* operation, double amount) {
+    IdleManager* m = IdleManager::Instance();
+    if (!m)
+        engine::Log::Error("<color=red>IdleManager: {}({}) without an idle manager</color>",
+                           operation, amount);
+    return m;
+}
 
 }  // namespace
 
@@ -80,7 +89,11 @@ float IdleManager::GameTime() {
     return m ? m->gameTime : 0;
 }
 std::vector<std::shared_ptr<IGenerator>>& IdleManager::GeneratorsList() {
-    return Instance()->generators;
+    static std::vector<std::shared_ptr<IGenerator>> none;
+    IdleManager* m = Instance();
+    if (m) return m->generators;
+    none.clear();
+    return none;
 }
 
 // --- pause preferences ------------------------------------------------------------------------
@@ -112,90 +125,68 @@ void IdleManager::SetPauseTime(platform::DateTime value) {
 
 // --- adding -----------------------------------------------------------------------------------
 
+// Every add: with a delay, later on a routine of the operation's name (dropped while the
+// manager is not yet a second old); else at once, then saved.
+bool IdleManager::Deferred(const char* operation, float delay, std::function<void()> later) {
+    if (delay <= 0) return false;
+    StartRoutine(Delayed(delay, std::move(later)), operation);
+    return true;
+}
+
+engine::Routine<> IdleManager::Delayed(float delay, std::function<void()> apply) {
+    co_await engine::Seconds(delay);
+    if (gameTime > 1) apply();
+}
+
+void IdleManager::Credit(Currency& balance, double amount, void (*gained)(double),
+                         void (*raise)(double, std::source_location)) {
+    balance += amount;
+    gained(amount);
+    raise(amount, std::source_location::current());
+    // Every add saves, Souls included: a gain just before a quit would be lost otherwise.
+    Save();
+}
+
 void IdleManager::AddSoftCurrency(double amount, float delay) {
-    IdleManager& m = *Instance();
-    if (delay > 0) {
-        m.StartRoutine(m.AddSoftCurrencyRoutine(amount, delay), "AddSoftCurrency");
+    IdleManager* m = Live("AddSoftCurrency", amount);
+    if (!m || m->Deferred("AddSoftCurrency", delay, [amount] { AddSoftCurrency(amount, 0); }))
         return;
-    }
-    *m.softCurrency += amount;
-    AnalyticsManager::GainedNether(amount);
-    EventManager::ON_CURRENCY_SOFT_COLLECTED(amount);
-    m.Save();
+    m->Credit(*m->softCurrency, amount, &AnalyticsManager::GainedNether,
+              &EventManager::ON_CURRENCY_SOFT_COLLECTED);
 }
 
 void IdleManager::AddSoftCurrency(double amount) { AddSoftCurrency(amount, 0); }
 
 void IdleManager::AddPremiumCurrency(double amount, float delay) {
-    IdleManager& m = *Instance();
-    if (delay > 0) {
-        m.StartRoutine(m.AddPremiumCurrencyRoutine(amount, delay), "AddPremiumCurrency");
+    IdleManager* m = Live("AddPremiumCurrency", amount);
+    if (!m || m->Deferred("AddPremiumCurrency", delay, [amount] { AddPremiumCurrency(amount, 0); }))
         return;
-    }
-    *m.premiumCurrency += amount;
-    AnalyticsManager::GainedBlood(amount);
-    EventManager::ON_CURRENCY_PREMIUM_COLLECTED(amount);
-    m.Save();
+    m->Credit(*m->premiumCurrency, amount, &AnalyticsManager::GainedBlood,
+              &EventManager::ON_CURRENCY_PREMIUM_COLLECTED);
 }
 
 void IdleManager::AddAscensionCurrency(double amount, float delay, bool /*bank*/) {
-    IdleManager& m = *Instance();
-    if (delay > 0) {
-        m.StartRoutine(m.AddAscensionCurrencyRoutine(amount, delay), "AddAscensionCurrency");
+    IdleManager* m = Live("AddAscensionCurrency", amount);
+    if (!m || m->Deferred("AddAscensionCurrency", delay,
+                          [amount] { AddAscensionCurrency(amount, 0, false); }))
         return;
-    }
-    *m.ascensionCurrency += amount;
-    AnalyticsManager::GainedSouls(amount);
-    EventManager::ON_CURRENCY_ASCENSION_COLLECTED(amount);
-    // Saved like every other add: Souls gained just before a quit would be lost otherwise.
-    m.Save();
+    m->Credit(*m->ascensionCurrency, amount, &AnalyticsManager::GainedSouls,
+              &EventManager::ON_CURRENCY_ASCENSION_COLLECTED);
 }
 
+// The delayed forms of the item-held currencies round down where the immediate ones truncate.
 void IdleManager::AddReliquaryCurrency(double amount, float delay) {
-    IdleManager& m = *Instance();
-    if (delay > 0) {
-        m.StartRoutine(m.AddReliquaryCurrencyRoutine(amount, delay), "AddReliquaryCurrency");
-        return;
-    }
-    InventoryManager::AddCurrency(CurrencyType::Hearts, ToInt(amount));
-    m.Save();
+    AddCurrency(CurrencyType::Hearts, amount, delay);
 }
 
 void IdleManager::AddCurrency(CurrencyType currency, double amount, float delay) {
-    IdleManager& m = *Instance();
-    if (delay > 0) {
-        m.StartRoutine(m.AddCurrencyRoutine(currency, amount, delay), "AddCurrency");
+    const char* name = currency == CurrencyType::Hearts ? "AddReliquaryCurrency" : "AddCurrency";
+    IdleManager* m = Live(name, amount);
+    if (!m || m->Deferred(name, delay,
+                          [currency, amount] { AddCurrency(currency, std::floor(amount), 0); }))
         return;
-    }
     InventoryManager::AddCurrency(currency, ToInt(amount));
-    m.Save();
-}
-
-engine::Routine<> IdleManager::AddSoftCurrencyRoutine(double amount, float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddSoftCurrency(amount, 0);
-}
-
-engine::Routine<> IdleManager::AddPremiumCurrencyRoutine(double amount, float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddPremiumCurrency(amount, 0);
-}
-
-engine::Routine<> IdleManager::AddAscensionCurrencyRoutine(double amount, float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddAscensionCurrency(amount, 0, false);
-}
-
-// The delayed forms round down where the immediate ones truncate.
-engine::Routine<> IdleManager::AddReliquaryCurrencyRoutine(double amount, float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddReliquaryCurrency(std::floor(amount), 0);
-}
-
-engine::Routine<> IdleManager::AddCurrencyRoutine(CurrencyType currency, double amount,
-                                                  float delay) {
-    co_await engine::Seconds(delay);
-    if (PastFirstSecond(*this)) AddCurrency(currency, std::floor(amount), 0);
+    m->Save();
 }
 
 // --- collecting -------------------------------------------------------------------------------
@@ -210,27 +201,26 @@ void IdleManager::AddCurrencyWithAnimation(CurrencyType type, double amount) {
 }
 
 void IdleManager::CollectCurrency(CurrencyType type, double amount) {
-    IdleManager* m = Instance();
-    if (!m) {
-        engine::Log::Error("<color=red>IdleManager: no idle manager; {} {} not collected</color>",
-                           amount, static_cast<int>(type));
-        return;
-    }
+    IdleManager* m = Live("CollectCurrency", amount);
+    if (!m) return;
     m->StartRoutine(m->CollectAnimation(type, amount), "CollectAnimation");
 }
 
 engine::Routine<> IdleManager::CollectAnimation(CurrencyType type, double amount) {
-    bool started = false;
-    if (Burst()) {
-        engine::Vec3 origin{};
+    if (TweenExplosionController* burst = tweenExplosion.get()) {
+        burst->Currency = type;
+        burst->CurrencyTotal = amount;
+        burst->TargetPosition = {};
         if (engine::Camera* camera = engine::Camera::main()) {
             const engine::Vec2 pointer = engine::Input::mousePosition();
-            origin = camera->ScreenToWorldPoint(engine::Vec3(pointer.x, pointer.y, 0));
+            burst->TargetPosition =
+                camera->ScreenToWorldPoint(engine::Vec3(pointer.x, pointer.y, 0));
         }
-        started = Burst()(*this, type, amount, origin);
+        burst->Init();
+    } else {
+        // Without a burst to fly it, a collected amount is granted at once rather than lost.
+        GrantNow(type, amount);
     }
-    // Without a burst to fly it, a collected amount is granted at once rather than lost.
-    if (!started) GrantNow(type, amount);
     co_await engine::NextFrame();
 }
 
@@ -253,20 +243,12 @@ void IdleManager::GrantNow(CurrencyType type, double amount) {
     }
 }
 
-IdleManager::BurstHook& IdleManager::Burst() {
-    static BurstHook hook;
-    return hook;
-}
-
-IdleManager::LoadOldLevelHook& IdleManager::LoadOldLevel() {
-    static LoadOldLevelHook hook;
-    return hook;
-}
-
 // --- the old idle form ------------------------------------------------------------------------
 
 std::shared_ptr<IGenerator> IdleManager::AddGenerator(std::shared_ptr<IGenerator> g) {
-    Instance()->generators.push_back(g);
+    IdleManager* m = Live("AddGenerator", 0);
+    if (!m) return nullptr;
+    m->generators.push_back(g);
     return g;
 }
 
@@ -274,14 +256,14 @@ std::shared_ptr<IGenerator> IdleManager::AddGenerator(GeneratorType type,
                                                       std::shared_ptr<IGenerator> parent,
                                                       bool /*free*/) {
     std::shared_ptr<IGenerator> g = CreateGenerator(type, std::move(parent));
-    if (g) AddGenerator(g);
-    return g;
+    return g ? AddGenerator(g) : nullptr;
 }
 
 void IdleManager::Convert() {
-    IdleManager& m = *Instance();
-    m.generators = {};
-    m.Save();
+    IdleManager* m = Live("Convert", 0);
+    if (!m) return;
+    m->generators = {};
+    m->Save();
 }
 
 void IdleManager::FoundersReset() {
@@ -314,7 +296,11 @@ void IdleManager::LoadSaveData(std::shared_ptr<IdleSaveFile> save) {
     if (save->ReliquaryCurrency) reliquaryCurrency = save->ReliquaryCurrency;
     if (save->ReliquaryLevel >= 1) {
         oldReliquaryLevel = save->ReliquaryLevel;
-        if (LoadOldLevel()) LoadOldLevel()(oldReliquaryLevel);
+        if (IncomeSystem* income = IncomeSystem::Instance()) {
+            // The store is loaded by now; the income system may not have heard of it yet.
+            if (!income->Loaded()) income->Load();
+            income->LoadOldLevel(oldReliquaryLevel);
+        }
         oldReliquaryLevel = 0;
     }
     // A NaN balance is unreadable: the balance starts again from 0.
@@ -334,8 +320,9 @@ void IdleManager::LoadSaveData(std::shared_ptr<IdleSaveFile> save) {
         if (auto g = AsGenerator(stored))
             generators.push_back(std::move(g));
         else if (stored)
-            engine::Log::Error("<color=red>IdleManager: an entry of the generator list is not a "
-                               "generator; dropped</color>");
+            engine::Log::Error(
+                "<color=red>IdleManager: an entry of the generator list is not a "
+                "generator; dropped</color>");
     }
 }
 

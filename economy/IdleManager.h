@@ -9,6 +9,7 @@
 // into their new homes, and starts the currency burst of a collected amount.
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     // Hearts held in the inventory's misc bag.
     static double ReliquaryCurrency();
     static float GameTime();
+    // The instance's generator list itself (empty without an instance).
     static std::vector<std::shared_ptr<IGenerator>>& GeneratorsList();
 
     // Preferences "gamePaused" and "pauseTime".
@@ -61,6 +63,8 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     void SetPauseTime(platform::DateTime value);
 
     // --- adding (amount may be negative: a charge) ---
+    // These, the collect calls, AddGenerator and Convert need the instance; without one they
+    // log an error and do nothing.
     // With delay > 0 the amount is added that many seconds of game time later, and only once
     // the manager is more than a second old; earlier it is dropped.
     static void AddSoftCurrency(double amount, float delay);
@@ -87,17 +91,6 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     // The founder offer's reset: Nether, Souls and Hearts go to 0; Blood stays.
     static void FoundersReset();
 
-    // --- seams to neighbours that register themselves ---
-    // Sets up and starts the manager's burst (`tweenExplosion`) for `amount` of `currency`
-    // from `origin`, a world point; false when there is no burst to start, and the amount is
-    // then granted at once.
-    using BurstHook = std::function<bool(IdleManager& manager, CurrencyType currency,
-                                         double amount, engine::Vec3 origin)>;
-    static BurstHook& Burst();
-    // Raises the reliquary level of the campaign to at least `level`.
-    using LoadOldLevelHook = std::function<void(int level)>;
-    static LoadOldLevelHook& LoadOldLevel();
-
     std::string SAVE_FILE() const override { return StaticKey; }
 
     void OnCreate() override;
@@ -110,11 +103,11 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     void LoadSaveData(std::shared_ptr<IdleSaveFile> save) override;
 
   private:
-    engine::Routine<> AddSoftCurrencyRoutine(double amount, float delay);
-    engine::Routine<> AddPremiumCurrencyRoutine(double amount, float delay);
-    engine::Routine<> AddAscensionCurrencyRoutine(double amount, float delay);
-    engine::Routine<> AddReliquaryCurrencyRoutine(double amount, float delay);
-    engine::Routine<> AddCurrencyRoutine(CurrencyType currency, double amount, float delay);
+    // Starts `later` after `delay` seconds of game time when delay > 0 (and says so).
+    bool Deferred(const char* operation, float delay, std::function<void()> later);
+    engine::Routine<> Delayed(float delay, std::function<void()> apply);
+    void Credit(Currency& balance, double amount, void (*gained)(double),
+                void (*raise)(double, std::source_location));
     engine::Routine<> CollectAnimation(CurrencyType type, double amount);
     // Grants at once what a burst would have granted piecewise.
     static void GrantNow(CurrencyType type, double amount);

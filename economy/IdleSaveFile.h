@@ -23,17 +23,18 @@ struct IdleSaveFile : SaveFile {
     double AverageNetherIncome = 0;
     bool AverageNetherIncomeReset = false;
     std::shared_ptr<dusk::BoostsInventory> BoostsInventory;
-    std::optional<std::vector<GeneratorRef>> Generators;                 // Required
-    std::optional<std::vector<std::shared_ptr<IncomeModifier>>> IncomeModifiers;  // Required, AllowDefault
-    double OfflineDuration = 0;                       // Required, AllowDefault
-    double OfflineIncome = 0;                         // Required, AllowDefault
-    double OfflineSouls = 0;                          // AllowDefault, Required
-    std::shared_ptr<Currency> PremiumCurrency;        // Required
-    int32_t PrestigeLevel = 0;                        // Required, AllowDefault
-    platform::DateTime QuitTime;                      // Required
-    std::shared_ptr<Currency> SoftCurrency;           // Required
-    std::shared_ptr<Currency> ReliquaryCurrency;      // Required
-    int32_t ReliquaryLevel = 0;                       // Required
+    std::optional<std::vector<GeneratorRef>> Generators;  // Required
+    std::optional<std::vector<std::shared_ptr<IncomeModifier>>>
+        IncomeModifiers;                          // Required, AllowDefault
+    double OfflineDuration = 0;                   // Required, AllowDefault
+    double OfflineIncome = 0;                     // Required, AllowDefault
+    double OfflineSouls = 0;                      // AllowDefault, Required
+    std::shared_ptr<Currency> PremiumCurrency;    // Required
+    int32_t PrestigeLevel = 0;                    // Required, AllowDefault
+    platform::DateTime QuitTime;                  // Required
+    std::shared_ptr<Currency> SoftCurrency;       // Required
+    std::shared_ptr<Currency> ReliquaryCurrency;  // Required
+    int32_t ReliquaryLevel = 0;                   // Required
     double MinionSpeedDuration = 0;
     double AutoCollectDuration = 0;
     double DropRateDuration = 0;
@@ -41,8 +42,8 @@ struct IdleSaveFile : SaveFile {
 DUSK_RECORD(IdleSaveFile, "Quillmoss.Viri.IdleSaveFile", (SaveFile),
             (AscensionCurrency, AscensionCurrencyBank, AverageNetherIncome,
              AverageNetherIncomeReset, BoostsInventory, Generators, IncomeModifiers,
-             OfflineDuration, OfflineIncome, OfflineSouls, PremiumCurrency, PrestigeLevel,
-             QuitTime, SoftCurrency, ReliquaryCurrency, ReliquaryLevel, MinionSpeedDuration,
+             OfflineDuration, OfflineIncome, OfflineSouls, PremiumCurrency, PrestigeLevel, QuitTime,
+             SoftCurrency, ReliquaryCurrency, ReliquaryLevel, MinionSpeedDuration,
              AutoCollectDuration, DropRateDuration))
 
 }  // namespace dusk

@@ -6,7 +6,7 @@
 #include "core/SettingsManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Reset.h"
-#include "inventory/InventoryManager.h"
+#include "economy/IdleManager.h"
 
 namespace dusk {
 
@@ -24,10 +24,7 @@ State& Get() {
     return s;
 }
 
-double Hearts() {
-    InventoryManager::BagCurrency* bag = InventoryManager::MiscBagCurrency();
-    return bag ? bag->Amount(CurrencyType::Hearts) : 0.0;
-}
+double Hearts() { return IdleManager::ReliquaryCurrency(); }
 }  // namespace
 
 void IncomeBoostController::Start(DateTime finishedAt, int32_t step) {

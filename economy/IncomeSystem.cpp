@@ -63,6 +63,17 @@ void IncomeSystem::Bind(std::string_view json) {
 
 void IncomeSystem::OnEnable() {
     ScriptableSingletonManager::OnEnable();
+    // Old idle saves carry a reliquary level; the wallet hands it here when it loads one.
+    IdleManager::LoadOldLevel() = [](int level) {
+        IncomeSystem* self = Instance();
+        if (self && self->Loaded())
+            self->LoadOldLevel(level);
+        else
+            engine::Log::Error(
+                "<color=red>IncomeSystem: the old reliquary level {} came before the income "
+                "save</color>",
+                level);
+    };
     DataManager::OnLoad.Remove(this, &IncomeSystem::Load);  // once only
     DataManager::OnLoad.Add(this, &IncomeSystem::Load);
 }
@@ -333,13 +344,23 @@ void IncomeSystem::AddTemp(const std::vector<CurrencyDouble>& gained) {
     OnSaveEvent();
 }
 
+IncomeSystem::Payment& IncomeSystem::Pay() {
+    static Payment pay = &IdleManager::AddCurrencyWithAnimation;
+    return pay;
+}
+
 void IncomeSystem::TryCollectTempStash() {
     std::vector<CurrencyDouble>& pile = RuntimeData().tempStash;
     if (pile.empty()) return;
+    if (!IdleManager::Instance()) {
+        // Without a wallet nothing would be paid; the pile waits for the next try.
+        engine::Log::Warning("IncomeSystem: no idle manager; the battle gains wait");
+        return;
+    }
     while (!pile.empty()) {
         const CurrencyDouble next = pile.front();
         try {
-            IdleManager::AddCurrencyWithAnimation(next.type, next.amount);
+            Pay()(next.type, next.amount);
         } catch (const std::exception& e) {
             // What was paid is off the pile; the rest waits for the next try.
             engine::Log::Warning("IncomeSystem: the battle gains could not be paid ({})", e.what());

@@ -109,6 +109,10 @@ class IncomeSystem : public ScriptableSingletonManager<IncomeSystem>, public IDa
     void AddTemp(const std::vector<CurrencyDouble>& gained);
     // Pays the temporary pile. What fails to pay stays in the pile (logged as a warning).
     void TryCollectTempStash();
+    // Where the temporary pile is paid: the wallet's collect entry. Tests put a failing one in
+    // its place.
+    using Payment = void (*)(CurrencyType type, double amount);
+    static Payment& Pay();
 
     // --- persistence
     // The save store's load handler: the stored record, a new one when none; a record of

@@ -20,8 +20,8 @@ class Interface : public Object {
   public:
     using interface_type = I;
     Interface() = default;
-    Interface(std::nullptr_t) {}                          // NOLINT: null converts
-    Interface(Object o) : Object(std::move(o)) {}         // NOLINT
+    Interface(std::nullptr_t) {}                   // NOLINT: null converts
+    Interface(Object o) : Object(std::move(o)) {}  // NOLINT
     template <class T>
     requires std::is_base_of_v<I, T> Interface(std::shared_ptr<T> p)  // NOLINT
         : Object(std::move(p)) {}
@@ -30,8 +30,8 @@ class Interface : public Object {
 }  // namespace dusk::platform
 
 // The stored name of an interface type (it has no fields of its own to describe).
-#define DUSK_INTERFACE(Type, ClassName)                                       \
+#define DUSK_INTERFACE(Type, ClassName)                                          \
     [[maybe_unused]] constexpr ::dusk::platform::RecordName dusk_interface_name( \
-        ::dusk::platform::RecordTag<Type>) {                                  \
-        return {ClassName, ::dusk::platform::kGameLibrary, false};            \
+        ::dusk::platform::RecordTag<Type>) {                                     \
+        return {ClassName, ::dusk::platform::kGameLibrary, false};               \
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The wallet on top of the inventory fixture: an inventory manager (the misc bag holds Hearts,
-// Dust and the tomes) and an idle manager on a save store of the test's own. The currency
-// burst is left out unless a test registers one.
+// Dust and the tomes) and an idle manager on a save store of the test's own, without a currency
+// burst unless a test gives it one.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,19 +18,6 @@ namespace dusk::test {
 
 class EconomyTest : public InventoryTest {
   protected:
-    void SetUp() override {
-        InventoryTest::SetUp();
-        savedBurst = IdleManager::Burst();
-        savedLoadOldLevel = IdleManager::LoadOldLevel();
-        IdleManager::Burst() = nullptr;
-        IdleManager::LoadOldLevel() = nullptr;
-    }
-    void TearDown() override {
-        IdleManager::Burst() = savedBurst;
-        IdleManager::LoadOldLevel() = savedLoadOldLevel;
-        InventoryTest::TearDown();
-    }
-
     // Starts the inventory (unless it runs already), then the idle manager, and runs both
     // until they are ready. `age` seconds of game time pass afterwards.
     IdleManager& StartIdle(double age = 2) {
@@ -47,14 +34,9 @@ class EconomyTest : public InventoryTest {
         const int frames = static_cast<int>(seconds * 10 + 0.5);
         if (frames > 0) RunFrames(frames, 0.1);
     }
-    static int Misc(CurrencyType type) {
-        return InventoryManager::MiscBagCurrency()->Amount(type);
-    }
+    static int Misc(CurrencyType type) { return InventoryManager::MiscBagCurrency()->Amount(type); }
     static bool IdleQueued() { return DataManager::Queue().contains(IdleManager::StaticKey); }
     static void ClearQueue() { DataManager::Queue().clear(); }
-
-    IdleManager::BurstHook savedBurst;
-    IdleManager::LoadOldLevelHook savedLoadOldLevel;
 };
 
 // Records every currency event raised while it lives.

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "economy/IncomeSystem.h"
 #include "platform/DataFolder.h"
 #include "platform/Nrbf.h"
 #include "tests/economy/EconomyFixture.h"
@@ -76,13 +77,11 @@ TEST_F(IdleInteropTest, TheRecordMonoWritesLoadsIntoTheIdleManager) {
               platform::nrbf::Write(PeerIdle()));
 
     WriteFile(IdleManager::StaticKey, bytes);
-    std::vector<int> levels;
-    IdleManager::LoadOldLevel() = [&](int level) { levels.push_back(level); };
     IdleManager& m = StartIdle(0);
     EXPECT_EQ(IdleManager::SoftCurrency(), 1234.5);
     EXPECT_EQ(IdleManager::PremiumCurrency(), 77);
     EXPECT_EQ(IdleManager::AscensionCurrency(), 3);
-    EXPECT_EQ(levels, std::vector<int>{2});
+    EXPECT_GE(IncomeSystem::Instance()->ReliquaryCampaignLevel(), 2);
     ASSERT_EQ(m.generators.size(), 3u);
     EXPECT_EQ(m.generators[0]->JSON_KEY(), "zombie");
     EXPECT_TRUE(m.generators[0]->Locked());

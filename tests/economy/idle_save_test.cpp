@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/IncomeSystem.h"
 #include "engine/Engine.h"
 #include "platform/Preferences.h"
 #include "tests/economy/EconomyFixture.h"
@@ -77,12 +78,10 @@ TEST_F(IdleSaveTest, AnOldSaveMovesItsHeartsAndReliquaryLevelOnce) {
     r->ReliquaryCurrency = std::make_shared<Currency>(120.6);
     r->ReliquaryLevel = 7;
     WriteRecord(IdleManager::StaticKey, r);
-    std::vector<int> levels;
-    IdleManager::LoadOldLevel() = [&](int level) { levels.push_back(level); };
     Start();
     InventoryManager::AddCurrency(CurrencyType::Hearts, 5);
     IdleManager& m = StartIdle(0);
-    EXPECT_EQ(levels, std::vector<int>{7});
+    EXPECT_GE(IncomeSystem::Instance()->ReliquaryCampaignLevel(), 7);
     EXPECT_EQ(m.oldReliquaryLevel, 0);
     EXPECT_EQ(Misc(CurrencyType::Hearts), 125);
     EXPECT_EQ(m.reliquaryCurrency->Value, 0);
@@ -92,9 +91,8 @@ TEST_F(IdleSaveTest, AnOldSaveMovesItsHeartsAndReliquaryLevelOnce) {
     Pump();
     Restart();
     LoadEmptyScene();
-    levels.clear();
     StartIdle(0);
-    EXPECT_TRUE(levels.empty()) << "the saved level is 0";
+    EXPECT_EQ(QueuedIdle(), nullptr) << "nothing left to move, nothing saved";
     EXPECT_EQ(Misc(CurrencyType::Hearts), 125) << "no Hearts moved again";
 }
 
@@ -201,9 +199,9 @@ TEST_F(IdleSaveTest, PauseTimeAndGamePausedLiveInThePreferences) {
         const char* name;
         std::optional<std::string> text;  // "pauseTime"; nullopt: missing
     };
-    for (const Case& c : {Case{"missing", std::nullopt}, Case{"empty", ""},
-                          Case{"not a number", "soon"}, Case{"number then text", "12ab"},
-                          Case{"ticks out of range", "4611686018427387903"}}) {
+    for (const Case& c :
+         {Case{"missing", std::nullopt}, Case{"empty", ""}, Case{"not a number", "soon"},
+          Case{"number then text", "12ab"}, Case{"ticks out of range", "4611686018427387903"}}) {
         SCOPED_TRACE(c.name);
         if (c.text)
             Preferences::SetString("pauseTime", *c.text);
@@ -224,8 +222,7 @@ TEST_F(IdleSaveTest, PauseTimeAndGamePausedLiveInThePreferences) {
 
     // While paused the record's quit time is the pause time.
     IdleManager::AddSoftCurrency(1);
-    EXPECT_EQ(QueuedIdle()->QuitTime,
-              stored);
+    EXPECT_EQ(QueuedIdle()->QuitTime, stored);
     m.SetGamePaused(false);
     IdleManager::AddSoftCurrency(1);
     ExpectLocalNow(QueuedIdle()->QuitTime);

@@ -129,6 +129,18 @@ TEST_F(SavePumpTest, TheCloudUploadWaitsForAnEmptyQueueAndFifteenSeconds) {
     EXPECT_EQ(cloud->Uploads, 2);
 }
 
+TEST_F(SavePumpTest, AFailedWriteStaysQueuedAndIsTriedAgain) {
+    // A folder where the file should go: the write cannot replace it.
+    std::filesystem::create_directories(SavePath(NoteKeeper::StaticKey) / "blocked");
+    DataManager::Enqueue(NoteKeeper::StaticKey, Note(3));
+    Run(2);
+    EXPECT_TRUE(DataManager::Queue().contains(NoteKeeper::StaticKey));
+    std::filesystem::remove_all(SavePath(NoteKeeper::StaticKey));
+    Run(kFrame);
+    EXPECT_TRUE(DataManager::Queue().empty());
+    EXPECT_EQ(FileNote(NoteKeeper::StaticKey), Note(3));
+}
+
 TEST_F(SavePumpTest, RecordsStillQueuedAtAPauseAreKeptInThePreferences) {
     engine::Scenes::Active()->CreateObject("SaveTheSave").AddComponent<SaveTheSave>();
     RunFrames(1, kFrame);

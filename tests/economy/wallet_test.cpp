@@ -2,6 +2,7 @@
 // and the collect path that routes a collected amount through the burst.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/Time.h"
 #include "online/AnalyticsManager.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/TweenExplosionController.h"
 
 namespace dusk::test {
 namespace {
@@ -34,12 +36,13 @@ struct AddCase {
     double start;         // that balance before
     std::function<void(float delay)> add;
     float delay;
-    double expected;                    // the balance afterwards
+    double expected;  // the balance afterwards
     std::optional<std::pair<std::string, double>> event;
-    Gains gains;                        // analytics totals afterwards
+    Gains gains;  // analytics totals afterwards
 };
 
 TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
+    // clang-format off
     const std::vector<AddCase> cases = {
         {"nether", "nether", 10, [](float d) { IdleManager::AddSoftCurrency(5.5, d); }, 0, 15.5,
          std::pair{"soft", 5.5}, {5.5, 0, 0}},
@@ -72,6 +75,7 @@ TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
          [](float d) { IdleManager::AddCurrency(CurrencyType::Dust, -2.5, d); }, 0.5f, 7,
          std::nullopt, {}},
     };
+    // clang-format on
     IdleManager& m = StartIdle();
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +156,15 @@ TEST_F(WalletTest, WithoutAnInstanceBalancesReadZero) {
     EXPECT_DOUBLE_EQ(IdleManager::ReliquaryCurrency(), 30) << "Hearts live in the misc bag";
     IdleManager::FoundersReset();
     EXPECT_DOUBLE_EQ(IdleManager::ReliquaryCurrency(), 0) << "only the inventory's Hearts";
+
+    // A caller without the game scene's manager gets an error, not a crash.
+    IdleManager::AddSoftCurrency(5, 0);
+    IdleManager::AddCurrency(CurrencyType::Dust, 5, 1);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Blood, 5);
+    IdleManager::Convert();
+    EXPECT_EQ(IdleManager::AddGenerator(GeneratorType::Zombie, nullptr, false), nullptr);
+    EXPECT_TRUE(IdleManager::GeneratorsList().empty());
+    EXPECT_EQ(CountLines("without an idle manager"), 5);
 }
 
 TEST_F(WalletTest, FoundersResetKeepsOnlyBlood) {
@@ -171,73 +184,64 @@ TEST_F(WalletTest, FoundersResetKeepsOnlyBlood) {
     EXPECT_TRUE(IdleQueued());
 }
 
-// What a registered burst was asked to fly.
-struct BurstLog {
-    std::vector<std::pair<CurrencyType, double>> bursts;
-    bool accept = true;
-    IdleManager::BurstHook Hook() {
-        return [this](IdleManager&, CurrencyType c, double amount, engine::Vec3) {
-            bursts.emplace_back(c, amount);
-            return accept;
-        };
-    }
-};
+constexpr CurrencyType kTomes[] = {CurrencyType::TomesNecromancer, CurrencyType::TomesZombie,
+                                   CurrencyType::TomesSkeletal, CurrencyType::TomesEthereal,
+                                   CurrencyType::TomesVampiric};
 
-TEST_F(WalletTest, RandomTomesBurstAsSingleKindsThatAddUpToTheAmount) {
+TEST_F(WalletTest, RandomTomesAreCollectedAsSingleKindsThatAddUpToTheAmount) {
     StartIdle();
-    BurstLog log;
-    IdleManager::Burst() = log.Hook();
+    CurrencyEvents events;
     IdleManager::AddCurrencyWithAnimation(CurrencyType::TomesRandom, 3);
     RunFrames(2);
-    ASSERT_GE(log.bursts.size(), 1u);
-    ASSERT_LE(log.bursts.size(), 3u);
-    double total = 0;
-    std::map<CurrencyType, int> seen;
-    for (const auto& [type, amount] : log.bursts) {
-        EXPECT_NE(type, CurrencyType::TomesRandom);
-        EXPECT_GE(type, CurrencyType::TomesNecromancer);
-        EXPECT_LE(type, CurrencyType::TomesVampiric);
-        EXPECT_EQ(++seen[type], 1) << "one burst per kind";
-        total += amount;
-    }
-    EXPECT_DOUBLE_EQ(total, 3);
-    int held = 0;
-    for (CurrencyType t : {CurrencyType::TomesNecromancer, CurrencyType::TomesZombie,
-                           CurrencyType::TomesSkeletal, CurrencyType::TomesEthereal,
-                           CurrencyType::TomesVampiric})
+    int held = 0, kinds = 0;
+    for (CurrencyType t : kTomes) {
         held += Misc(t);
-    EXPECT_EQ(held, 0) << "the burst grants as its sprites land, not the manager";
+        kinds += Misc(t) > 0;
+    }
+    EXPECT_EQ(held, 3);
+    EXPECT_GE(kinds, 1);
+    EXPECT_TRUE(events.raised.empty());
+}
 
-    log.bursts.clear();
-    IdleManager::CollectCurrency(CurrencyType::TomesRandom, 3);
+TEST_F(WalletTest, WithABurstTheBurstFliesTheAmountAndTheManagerGrantsNothing) {
+    IdleManager& m = StartIdle();
+    auto& burst =
+        engine::Scenes::Active()->CreateObject("Burst").AddComponent<TweenExplosionController>();
+    m.tweenExplosion = &burst;
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::TomesRandom, 3);
     RunFrames(2);
-    ASSERT_EQ(log.bursts.size(), 1u) << "collecting does not split";
-    EXPECT_EQ(log.bursts[0].first, CurrencyType::TomesRandom);
+    EXPECT_TRUE(burst.Animating);
+    EXPECT_NE(std::find(std::begin(kTomes), std::end(kTomes), burst.Currency), std::end(kTomes))
+        << "a single tome kind, never TomesRandom";
+    EXPECT_GE(burst.CurrencyTotal, 1);
+    EXPECT_LE(burst.CurrencyTotal, 3);
+    for (CurrencyType t : kTomes) EXPECT_EQ(Misc(t), 0) << "granted as the sprites land";
+
+    IdleManager::CollectCurrency(CurrencyType::TomesRandom, 3);
+    RunFrames(1);
+    EXPECT_EQ(burst.Currency, CurrencyType::TomesRandom) << "collecting does not split";
+    EXPECT_EQ(burst.CurrencyTotal, 3);
+
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Nether, 21);
+    RunFrames(1);
+    EXPECT_EQ(burst.Currency, CurrencyType::Nether);
+    EXPECT_EQ(burst.CurrencyTotal, 21);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 0);
 }
 
 TEST_F(WalletTest, ACollectedAmountWithoutABurstIsGrantedAtOnce) {
     StartIdle();
-    BurstLog log;
-    log.accept = false;  // a scene whose burst cannot start
-    for (bool registered : {false, true}) {
-        SCOPED_TRACE(registered ? "burst refuses" : "no burst at all");
-        IdleManager::Burst() = registered ? log.Hook() : nullptr;
-        const double nether = IdleManager::SoftCurrency(), blood = IdleManager::PremiumCurrency(),
-                     souls = IdleManager::AscensionCurrency();
-        const int hearts = Misc(CurrencyType::Hearts), dust = Misc(CurrencyType::Dust);
-        IdleManager::AddCurrencyWithAnimation(CurrencyType::Nether, 21);
-        IdleManager::AddCurrencyWithAnimation(CurrencyType::Blood, 4);
-        IdleManager::AddCurrencyWithAnimation(CurrencyType::Souls, 2.5);
-        IdleManager::AddCurrencyWithAnimation(CurrencyType::Hearts, 10);
-        IdleManager::AddCurrencyWithAnimation(CurrencyType::Dust, 3);
-        RunFrames(2);
-        EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), nether + 21);
-        EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood + 4);
-        EXPECT_DOUBLE_EQ(IdleManager::AscensionCurrency(), souls + 2.5);
-        EXPECT_EQ(Misc(CurrencyType::Hearts), hearts + 10);
-        EXPECT_EQ(Misc(CurrencyType::Dust), dust + 3);
-    }
-    EXPECT_EQ(log.bursts.size(), 5u) << "the registered burst was asked first";
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Nether, 21);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Blood, 4);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Souls, 2.5);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Hearts, 10);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Dust, 3);
+    RunFrames(2);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 21);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 4);
+    EXPECT_DOUBLE_EQ(IdleManager::AscensionCurrency(), 2.5);
+    EXPECT_EQ(Misc(CurrencyType::Hearts), 10);
+    EXPECT_EQ(Misc(CurrencyType::Dust), 3);
 }
 
 }  // namespace

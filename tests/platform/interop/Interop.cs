@@ -3,7 +3,8 @@
 // platform's binary formatter.
 //   mono Assembly-CSharp.exe write DIR   writes DIR/<case>.bin for every case
 //   mono Assembly-CSharp.exe check DIR   reads DIR/<case>.bin, compares field by field and
-//                                        prints "<case> OK" or "<case> FAIL <what>"
+//                                        prints "<case> OK" or "<case> FAIL <what>"; cases
+//                                        without a file are skipped
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -20,7 +21,17 @@ public enum StatType { Health, Damage, AttackSpeed, CriticalChance }
     public object Data;
 }
 
+public enum CurrencyType { Nether = 0, Souls = 1, Blood = 2, Hearts = 3, Pages = 11, Scrolls = 12, TomesRandom = 18 }
+
 namespace Quillmoss.Viri {
+    [Serializable] public class CurrencyDouble { public CurrencyType type; public double amount; }
+    [Serializable] public class IncomeRuntimeData {
+        public int reliquaryCampaignLevel; public int reliquaryBloodLevel;
+        public List<CurrencyDouble> stash = new List<CurrencyDouble>();
+        public long lastUpdatedAt; public long lastCollectedAt;
+        public bool maxed; public bool premiumUnlocked;
+        public List<CurrencyDouble> tempStash = new List<CurrencyDouble>();
+    }
     public enum RaceType { All, Necromancer, Zombie, Skeletal, Ethereal, Vampiric }
     public enum GeneratorType { Zombie = 0, Skeleton = 1, None = 12, BattleNecromancer = 13 }
     [Serializable] public class SaveFile { }
@@ -238,6 +249,7 @@ public static class Cases {
         }
         case "inventory": return Inventory();
         case "idle": return Idle();
+        case "income": return Income();
         case "cloud": {
             var list = new List<DataEntry>();
             list.Add(new DataEntry { Key = "inventory.save", Data = Inventory() });
@@ -268,12 +280,28 @@ public static class Cases {
     }
 
     public static readonly string[] All = { "primitives", "collections", "enums", "nested", "identity",
-        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle" };
+        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
     static Quillmoss.Tests.Derived D(int b, string name, int own, long date) {
         var d = new Quillmoss.Tests.Derived { baseValue = b, baseName = name, ownValue = own };
         d.Date = new DateTime(date, DateTimeKind.Utc);
+        return d;
+    }
+
+    static Quillmoss.Viri.CurrencyDouble Amount(CurrencyType t, double a) {
+        return new Quillmoss.Viri.CurrencyDouble { type = t, amount = a };
+    }
+
+    // The stored times are DateTime.ToBinary of UTC times: 2026-06-01 00:00 and an hour before.
+    static Quillmoss.Viri.IncomeRuntimeData Income() {
+        var d = new Quillmoss.Viri.IncomeRuntimeData { reliquaryCampaignLevel = 3, reliquaryBloodLevel = 1 };
+        d.stash.Add(Amount(CurrencyType.Nether, 12.5));
+        d.stash.Add(Amount(CurrencyType.Souls, 0.25));
+        d.lastUpdatedAt = new DateTime(639158688000000000, DateTimeKind.Utc).ToBinary();
+        d.lastCollectedAt = new DateTime(639158688000000000 - 36000000000, DateTimeKind.Utc).ToBinary();
+        d.maxed = false; d.premiumUnlocked = true;
+        d.tempStash.Add(Amount(CurrencyType.Blood, 2));
         return d;
     }
 
@@ -403,6 +431,8 @@ public static class Program {
                 using (var s = File.Create(file)) f.Serialize(s, Cases.Build(name));
                 continue;
             }
+            // A suite checks only the streams it wrote.
+            if (!File.Exists(file)) continue;
             string result;
             try {
                 object got;

@@ -1,0 +1,293 @@
+// The stash on network time: accrual with the cap, the maxed state, a clock that went back,
+// the boost's share, the view model, collection of what was paid, and the temporary pile.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "core/EventManager.h"
+#include "economy/IdleManager.h"
+#include "tests/economy/income_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+using C = CurrencyType;
+
+class IncomeStash : public IncomeTest {
+  protected:
+    void SetUp() override {
+        IncomeTest::SetUp();
+        SetK1({Flat(C::Nether, 240), Flat(C::Souls, 24), Flat(C::Blood, 1)});
+        collected = 0;
+        EventManager::INCOME_COLLECTED.Add(this, &IncomeStash::OnCollected);
+    }
+    void TearDown() override {
+        EventManager::INCOME_COLLECTED.Remove(this, &IncomeStash::OnCollected);
+        IncomeTest::TearDown();
+    }
+    void OnCollected(const EventSender&) { ++collected; }
+    int collected = 0;
+};
+
+struct AccrualCase {
+    double hoursAway;
+    double creditedHours;
+    bool maxed;
+};
+
+TEST_F(IncomeStash, AccruesUpToTheCapFromTheLastCollection) {
+    const AccrualCase cases[] = {
+        {0.5, 0.5, false}, {2, 2, false}, {12, 12, false}, {12.5, 12, true}, {30, 12, true}};
+    for (const AccrualCase& c : cases) {
+        SetNow(Start());
+        Data().Reset();
+        Data().stash.clear();
+        Advance(c.hoursAway);
+        income->UpdateStash();
+        EXPECT_NEAR(Stash(C::Nether), 10 * c.creditedHours, 1e-6) << c.hoursAway;
+        EXPECT_NEAR(Stash(C::Souls), 1 * c.creditedHours, 1e-6) << c.hoursAway;
+        EXPECT_NEAR(Stash(C::Blood), 1 * c.creditedHours, 1e-6) << "Blood is per hour";
+        EXPECT_EQ(Data().maxed, c.maxed) << c.hoursAway;
+        EXPECT_EQ(Data().LastUpdatedDateTime(), DateTimeManager::UtcNow());
+    }
+}
+
+TEST_F(IncomeStash, StepwiseUpdatesAddUpAndStopOnceMaxed) {
+    for (int i = 0; i < 10; ++i) {
+        Advance(1.5);
+        income->UpdateStash();
+    }
+    EXPECT_NEAR(Stash(C::Nether), 120, 1e-6) << "12 hours, not 15";
+    EXPECT_TRUE(Data().maxed);
+    Advance(5);
+    income->UpdateStash();
+    EXPECT_NEAR(Stash(C::Nether), 120, 1e-6);
+    EXPECT_EQ(income->PileSize(), PileSize::Large);
+}
+
+TEST_F(IncomeStash, ALoweredCapTakesNothingBack) {
+    Advance(5);
+    income->UpdateStash();
+    config->remoteData.hourCap = 2;  // a remote value arrives with a smaller cap
+    Advance(1);
+    income->UpdateStash();
+    EXPECT_NEAR(Stash(C::Nether), 50, 1e-6);
+    EXPECT_TRUE(Data().maxed);
+}
+
+TEST_F(IncomeStash, ReliquaryAndBoostShareInTheStash) {
+    Data().reliquaryCampaignLevel = 2;
+    Data().premiumUnlocked = true;
+    Advance(3);
+    Boost(1);  // one hour of boost is left now, of the three hours away
+    income->UpdateStash();
+    const double perHour = 240 * 1.10 * 2 / 24.0;
+    EXPECT_NEAR(Stash(C::Nether), perHour * 3 + perHour * 1, 1e-6);
+    EXPECT_NEAR(Stash(C::Blood), 3, 1e-6) << "no doubling of Blood";
+}
+
+TEST_F(IncomeStash, BloodTrackAccruesPerHour) {
+    SetK1({});
+    Data().reliquaryBloodLevel = 3;
+    Advance(2);
+    income->UpdateStash();
+    EXPECT_NEAR(Stash(C::Blood), 2 * 35.0 / 24, 1e-9);
+    EXPECT_NEAR(Stash(C::Blood), 2.917, 1e-3);
+}
+
+TEST_F(IncomeStash, AClockThatWentBackEmptiesTheStash) {
+    Advance(2);
+    income->UpdateStash();
+    ASSERT_GT(Stash(C::Nether), 0);
+    Pump();
+    SetNow(Start() - std::chrono::hours(1));
+    income->UpdateStash();
+    EXPECT_TRUE(Data().stash.empty());
+    EXPECT_EQ(Data().LastUpdatedDateTime(), DateTimeManager::UtcNow());
+    EXPECT_EQ(Data().LastCollectedDateTime(), DateTimeManager::UtcNow());
+    EXPECT_TRUE(DataManager::Queue().contains(IncomeSystem::StaticKey));
+}
+
+TEST_F(IncomeStash, NothingHappensWithoutNetworkTime) {
+    Pump();
+    clock->Reset();  // waiting for an answer again
+    ASSERT_FALSE(DateTimeManager::IsReady());
+    income->UpdateStash();
+    EXPECT_TRUE(Data().stash.empty());
+    EXPECT_FALSE(DataManager::Queue().contains(IncomeSystem::StaticKey));
+}
+
+TEST_F(IncomeStash, ViewModelShowsWholeAmountsOfAtLeastOne) {
+    SetK1({});
+    Data().stash = {{C::Nether, 0.7}, {C::Souls, 5.4}};
+    const IncomeViewModel m = income->ViewModel();
+    ASSERT_EQ(m.Currencies().size(), 1u);
+    EXPECT_EQ(m.Currencies()[0], (CurrencyInt{C::Souls, 5}));
+    EXPECT_EQ(m.Size(), PileSize::Small);
+    EXPECT_EQ(income->LastViewModel(), m);
+
+    income->Collect(m);
+    EXPECT_NEAR(Stash(C::Souls), 0.4, 1e-9);
+    EXPECT_NEAR(Stash(C::Nether), 0.7, 1e-9);
+    EXPECT_EQ(collected, 1);
+
+    Data().stash.clear();
+    EXPECT_EQ(income->ViewModel().Size(), PileSize::None);
+}
+
+TEST_F(IncomeStash, PileSizeFollowsHoursSinceCollection) {
+    SetK1({});
+    Data().stash = {{C::Nether, 3}};
+    const std::pair<double, PileSize> cases[] = {{0, PileSize::Small},     {3.9, PileSize::Small},
+                                                 {3.97, PileSize::Medium}, {7.9, PileSize::Medium},
+                                                 {7.93, PileSize::Large},  {40, PileSize::Large}};
+    for (auto [hours, size] : cases) {
+        SetNow(Start() + std::chrono::duration_cast<Ticks>(
+                             std::chrono::duration<double, std::ratio<3600>>(hours)));
+        EXPECT_EQ(income->PileSize(), size) << hours;
+    }
+}
+
+TEST_F(IncomeStash, CollectTakesOffWhatWasPaidNotWhatAccruedSince) {
+    StartIdle();
+    SetNow(Start());
+    Advance(3);
+    const IncomeViewModel paid = income->ViewModel();  // 30 Nether, 3 Souls, 3 Blood
+    for (const CurrencyInt& c : paid.Currencies())
+        IdleManager::AddCurrencyWithAnimation(c.type, c.amount);
+    Advance(1);  // the pile grows before the collection settles
+    income->Collect(paid);
+    EXPECT_EQ(IdleManager::SoftCurrency(), 30);
+    EXPECT_NEAR(Stash(C::Nether), 10, 1e-6) << "the hour after the tap stays in the stash";
+    EXPECT_NEAR(Stash(C::Souls), 1, 1e-6);
+    EXPECT_FALSE(Data().maxed);
+    EXPECT_EQ(Data().LastCollectedDateTime(), DateTimeManager::UtcNow());
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(IncomeStash, CollectClearsMaxedAndAccrualResumes) {
+    Advance(20);
+    income->Collect(income->ViewModel());
+    EXPECT_FALSE(Data().maxed);
+    EXPECT_NEAR(Stash(C::Nether), 0, 1e-6);
+    Advance(2);
+    income->UpdateStash();
+    EXPECT_NEAR(Stash(C::Nether), 20, 1e-6);
+}
+
+TEST_F(IncomeStash, CollectAfterTheClockWentBackOwesNothing) {
+    Advance(2);
+    const IncomeViewModel paid = income->ViewModel();
+    SetNow(Start() - std::chrono::hours(3));
+    income->Collect(paid);
+    EXPECT_TRUE(Data().stash.empty());
+    EXPECT_EQ(collected, 0);
+}
+
+TEST_F(IncomeStash, CollectWithoutNetworkTimeStillTakesOffThePayment) {
+    Advance(2);
+    const IncomeViewModel paid = income->ViewModel();
+    clock->Reset();
+    ASSERT_FALSE(DateTimeManager::IsReady());
+    income->Collect(paid);
+    EXPECT_NEAR(Stash(C::Nether), 0, 1e-6) << "a paid amount is never paid twice";
+    EXPECT_EQ(collected, 0);
+}
+
+TEST_F(IncomeStash, AmountsBeyondAnIntAreClampedAndTheRestStays) {
+    SetK1({});
+    const double huge = 5e9 + 0.5;
+    Data().stash = {{C::Nether, huge}, {C::Souls, 16777217.9}};
+    const IncomeViewModel m = income->ViewModel();
+    ASSERT_EQ(m.Currencies().size(), 2u);
+    EXPECT_EQ(m.Currencies()[0].amount, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(m.Currencies()[1].amount, 16777217) << "never more than the stash holds";
+    income->Collect(m);
+    EXPECT_NEAR(Stash(C::Nether), huge - std::numeric_limits<int32_t>::max(), 1e-3);
+    EXPECT_NEAR(Stash(C::Souls), 0.9, 1e-6);
+    // The rest comes with the next taps.
+    income->Collect(income->ViewModel());
+    income->Collect(income->ViewModel());
+    EXPECT_NEAR(Stash(C::Nether), 0.5, 1e-3);
+}
+
+TEST_F(IncomeStash, TempStashIsPaidOnceAndMerged) {
+    StartIdle();
+    income->AddTemp({{C::Nether, 10.5}, {C::Souls, 2}});
+    income->AddTemp({{C::Nether, 4.5}});
+    ASSERT_EQ(Data().tempStash.size(), 2u);
+    EXPECT_EQ(Data().tempStash[0], (CurrencyDouble{C::Nether, 15}));
+    EXPECT_TRUE(DataManager::Queue().contains(IncomeSystem::StaticKey));
+    income->TryCollectTempStash();
+    income->TryCollectTempStash();
+    EXPECT_EQ(IdleManager::SoftCurrency(), 15);
+    EXPECT_EQ(IdleManager::AscensionCurrency(), 2);
+    EXPECT_TRUE(Data().tempStash.empty());
+}
+
+TEST_F(IncomeStash, APaymentErrorKeepsWhatWasNotPaid) {
+    StartIdle();
+    struct Restore {
+        IncomeSystem::Payment wallet;
+        ~Restore() { IncomeSystem::Pay() = wallet; }
+    } restore{IncomeSystem::Pay()};
+    IncomeSystem::Pay() = [](CurrencyType c, double amount) {
+        if (c == C::Hearts) throw std::runtime_error("no Hearts today");
+        IdleManager::AddCurrencyWithAnimation(c, amount);
+    };
+    income->AddTemp({{C::Nether, 7}, {C::Hearts, 3}, {C::Souls, 1}});
+    income->TryCollectTempStash();
+    EXPECT_EQ(IdleManager::SoftCurrency(), 7);
+    ASSERT_EQ(Data().tempStash.size(), 2u);
+    EXPECT_EQ(Data().tempStash[0].type, C::Hearts);
+    EXPECT_EQ(Data().tempStash[1].type, C::Souls);
+    EXPECT_GE(CountLines("battle gains could not be paid"), 1);
+    IncomeSystem::Pay() = restore.wallet;
+    income->TryCollectTempStash();
+    EXPECT_EQ(IdleManager::SoftCurrency(), 7) << "nothing is paid twice";
+    EXPECT_EQ(Misc(C::Hearts), 3);
+    EXPECT_EQ(IdleManager::AscensionCurrency(), 1);
+    EXPECT_TRUE(Data().tempStash.empty());
+}
+
+TEST_F(IncomeStash, WithoutAWalletTheTempStashWaits) {
+    income->AddTemp({{C::Nether, 7}});
+    income->TryCollectTempStash();
+    EXPECT_EQ(Data().tempStash.size(), 1u);
+}
+
+TEST_F(IncomeStash, SavedRecordSurvivesARestart) {
+    Advance(2);
+    income->UpgradeBloodReliquary();
+    income->UpdateStash();
+    Pump();
+    const IncomeRuntimeData before = Data();
+    Restart();
+    LoadEmptyScene();
+    IncomeSystem* again = IncomeSystem::Instance();
+    Store().Load();
+    ASSERT_TRUE(again->Loaded());
+    EXPECT_EQ(again->RuntimeData(), before);
+}
+
+TEST_F(IncomeStash, AStoredRecordOfAnotherClassIsRefused) {
+    Data().reliquaryCampaignLevel = 4;
+    WriteRecord(IncomeSystem::StaticKey, Note(3));
+    Store().Load();
+    EXPECT_EQ(Data().reliquaryCampaignLevel, 4) << "the state stays";
+    EXPECT_GE(CountLines("does not hold an IncomeRuntimeData"), 1);
+}
+
+TEST_F(IncomeStash, NoStoredRecordStartsFresh) {
+    Data().reliquaryCampaignLevel = 4;
+    std::filesystem::remove(SavePath(IncomeSystem::StaticKey));
+    DataManager::Queue().clear();
+    Store().Load();
+    EXPECT_EQ(Data().reliquaryCampaignLevel, 0);
+    EXPECT_EQ(Data().LastCollectedDateTime(), DateTimeManager::UtcNow());
+}
+
+}  // namespace
+}  // namespace dusk::test
