@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/fx/Camera.h"
 #include "engine/input/Input.h"
@@ -129,9 +130,13 @@ void IdleManager::SetPauseTime(platform::DateTime value) {
 // manager is not yet a second old); else at once, then saved.
 bool IdleManager::Deferred(const char* operation, float delay, std::function<void()> later) {
     if (delay <= 0) return false;
+    // An inactive manager cannot wait: the amount goes in at once rather than being lost.
+    if (!CanWait()) return false;
     StartRoutine(Delayed(delay, std::move(later)), operation);
     return true;
 }
+
+bool IdleManager::CanWait() const { return !destroyRequested() && object().activeInTree(); }
 
 engine::Routine<> IdleManager::Delayed(float delay, std::function<void()> apply) {
     co_await engine::Seconds(delay);
@@ -203,6 +208,10 @@ void IdleManager::AddCurrencyWithAnimation(CurrencyType type, double amount) {
 void IdleManager::CollectCurrency(CurrencyType type, double amount) {
     IdleManager* m = Live("CollectCurrency", amount);
     if (!m) return;
+    if (!m->CanWait()) {
+        m->GrantNow(type, amount);
+        return;
+    }
     m->StartRoutine(m->CollectAnimation(type, amount), "CollectAnimation");
 }
 

@@ -106,6 +106,8 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     // Starts `later` after `delay` seconds of game time when delay > 0 (and says so).
     bool Deferred(const char* operation, float delay, std::function<void()> later);
     engine::Routine<> Delayed(float delay, std::function<void()> apply);
+    // Whether routines can run on the manager's object now.
+    bool CanWait() const;
     void Credit(Currency& balance, double amount, void (*gained)(double),
                 void (*raise)(double, std::source_location));
     engine::Routine<> CollectAnimation(CurrencyType type, double amount);

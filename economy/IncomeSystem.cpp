@@ -63,17 +63,6 @@ void IncomeSystem::Bind(std::string_view json) {
 
 void IncomeSystem::OnEnable() {
     ScriptableSingletonManager::OnEnable();
-    // Old idle saves carry a reliquary level; the wallet hands it here when it loads one.
-    IdleManager::LoadOldLevel() = [](int level) {
-        IncomeSystem* self = Instance();
-        if (self && self->Loaded())
-            self->LoadOldLevel(level);
-        else
-            engine::Log::Error(
-                "<color=red>IncomeSystem: the old reliquary level {} came before the income "
-                "save</color>",
-                level);
-    };
     DataManager::OnLoad.Remove(this, &IncomeSystem::Load);  // once only
     DataManager::OnLoad.Add(this, &IncomeSystem::Load);
 }

@@ -65,6 +65,12 @@ class TweenExplosionController : public engine::Behaviour {
     TweenController* CreateTween(int index, double amount);
     void Exit();
 
+    // Pays `amount` of `currency` at once to its owner. Before the wallet is ready (a scene
+    // change under way) the grant waits and is paid in the first frame the wallet is back.
+    static void Grant(CurrencyType currency, double amount);
+    // Grants still waiting for their owner.
+    static size_t PendingGrantCount();
+
     void OnCreate() override;
 
   private:
@@ -72,5 +78,9 @@ class TweenExplosionController : public engine::Behaviour {
     // Counter of the last regular sprite.
     engine::Ref<engine::SceneObject> target;
 };
+
+// The scene's burst under `parent`, its templates registered and set; the idle manager's
+// tweenExplosion points at it.
+TweenExplosionController& BuildCurrencyBurst(engine::SceneObject& parent);
 
 }  // namespace dusk

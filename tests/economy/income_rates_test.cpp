@@ -174,12 +174,6 @@ TEST_F(IncomeRates, BoostBadgesCountTheUpgradesTheHeartsBuy) {
     EXPECT_EQ(IncomeBoostController::UpgradesAvailable(), 0);
 }
 
-TEST_F(IncomeRates, TheWalletHandsOldReliquaryLevelsHere) {
-    ASSERT_TRUE(IdleManager::LoadOldLevel());
-    IdleManager::LoadOldLevel()(6);
-    EXPECT_EQ(income->ReliquaryCampaignLevel(), 6);
-}
-
 TEST_F(IncomeRates, ReliquaryIsNewUntilAnyProgress) {
     EXPECT_TRUE(income->NoProgressMadeInReliquary());
     income->UnlockPremium();

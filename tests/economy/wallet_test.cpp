@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "online/AnalyticsManager.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/GUIManager.h"
 #include "ui/TweenExplosionController.h"
 
 namespace dusk::test {
@@ -205,8 +206,11 @@ TEST_F(WalletTest, RandomTomesAreCollectedAsSingleKindsThatAddUpToTheAmount) {
 
 TEST_F(WalletTest, WithABurstTheBurstFliesTheAmountAndTheManagerGrantsNothing) {
     IdleManager& m = StartIdle();
-    auto& burst =
-        engine::Scenes::Active()->CreateObject("Burst").AddComponent<TweenExplosionController>();
+    // Counters for the sprites to fly to; without one a sprite pays at once.
+    auto& gui = engine::Scenes::Active()->CreateObject("GUI").AddComponent<GUIManager>();
+    gui.NetherCurrency = &gui.object().CreateChild("Nether").CreateChild("Icon");
+    gui.PagesCurrency = &gui.object().CreateChild("Pages").CreateChild("Icon");
+    auto& burst = BuildCurrencyBurst(engine::Scenes::Active()->CreateObject("Burst Parent"));
     m.tweenExplosion = &burst;
     IdleManager::AddCurrencyWithAnimation(CurrencyType::TomesRandom, 3);
     RunFrames(2);
@@ -241,6 +245,18 @@ TEST_F(WalletTest, ACollectedAmountWithoutABurstIsGrantedAtOnce) {
     EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 4);
     EXPECT_DOUBLE_EQ(IdleManager::AscensionCurrency(), 2.5);
     EXPECT_EQ(Misc(CurrencyType::Hearts), 10);
+    EXPECT_EQ(Misc(CurrencyType::Dust), 3);
+}
+
+// An inactive manager cannot run the routines that collect or wait: the amounts go in at once.
+TEST_F(WalletTest, AnInactiveManagerGrantsCollectedAndDelayedAmountsAtOnce) {
+    IdleManager& m = StartIdle();
+    m.object().SetActive(false);
+    IdleManager::AddCurrencyWithAnimation(CurrencyType::Nether, 21);
+    IdleManager::AddPremiumCurrency(4, 0.5f);
+    IdleManager::AddCurrency(CurrencyType::Dust, 3, 0.5f);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 21);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 4);
     EXPECT_EQ(Misc(CurrencyType::Dust), 3);
 }
 

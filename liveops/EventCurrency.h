@@ -1,0 +1,54 @@
+#pragma once
+// Base of the seasonal events' controllers while they are stand-ins: the running total of the
+// event's currency and the grant that adds to it. A grant with a delay waits that many seconds
+// of game time on the live controller; without one it is added at once, so nothing collected
+// is lost.
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Reset.h"
+#include "engine/Routine.h"
+
+namespace dusk {
+
+template <class T>
+class EventCurrencyController : public engine::Behaviour {
+  public:
+    // The controller created last.
+    static T* Instance() { return instance.get(); }
+
+    void OnCreate() override {
+        engine::Behaviour::OnCreate();
+        RegisterReset();
+        instance = static_cast<T*>(this);
+    }
+
+  protected:
+    static void AddToTotal(double amount, float delay) {
+        RegisterReset();
+        T* controller = instance.get();
+        if (delay > 0 && controller && controller->isActiveAndEnabled()) {
+            controller->StartRoutine(AddLater(amount, delay));
+            return;
+        }
+        total += amount;
+    }
+    static double Total() { return total; }
+
+  private:
+    static engine::Routine<> AddLater(double amount, float delay) {
+        co_await engine::Seconds(delay);
+        total += amount;
+    }
+    static void RegisterReset() {
+        static const bool reset = engine::OnProcessReset([] {
+            instance.reset();
+            total = 0;
+        });
+        (void)reset;
+    }
+
+    static inline engine::Ref<T> instance;
+    static inline double total = 0;
+};
+
+}  // namespace dusk

@@ -1,0 +1,15 @@
+#pragma once
+// Stand-in for the Halloween event until the seasonal events are built: the event's pumpkin total
+// and the grant that adds to it.
+#include "liveops/EventCurrency.h"
+
+namespace dusk {
+
+class HalloweenEventController : public EventCurrencyController<HalloweenEventController> {
+  public:
+    // With delay 0 or less at once, else that many seconds of game time later.
+    static void AddPumpkins(double amount, float delay) { AddToTotal(amount, delay); }
+    static double Pumpkins() { return Total(); }
+};
+
+}  // namespace dusk
