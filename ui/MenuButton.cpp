@@ -12,7 +12,8 @@ void MenuButton::OnValueChanged(bool value) {
 
 void MenuButton::OnCreate() {
     toggle = object().GetComponent<engine::ui::Toggle>();
-    if (engine::ui::Toggle* t = toggle.get()) t->onValueChanged.Add(this, &MenuButton::OnValueChanged);
+    if (engine::ui::Toggle* t = toggle.get())
+        t->onValueChanged.Add(this, &MenuButton::OnValueChanged);
 }
 
 void MenuButton::OnStart() {

@@ -21,17 +21,22 @@
 #include "engine/ui/Toggle.h"
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
+#include "platform/localization/Localization.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
+#include "ui/IncomeView.h"
 #include "ui/MainView.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuView.h"
 #include "ui/PageHelper.h"
 #include "ui/ParticleManager.h"
+#include "ui/Popup.h"
+#include "ui/ReliquaryView.h"
 #include "ui/StyleGuide.h"
+#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 
@@ -235,7 +240,8 @@ void BuildGachaPage(SceneObject& content, MenuView& menu) {
     menu.MinionAnimations = &minions;
 }
 
-void BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
+// Returns the reliquary's entry button.
+engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
     SceneObject& page = AddPage(content, "CampaignPage", menu, "");
     // The first kingdom's map behind the pile; the second kingdom's is not reachable yet.
     SceneObject& map = page.CreateChild("CampaignMapK1");
@@ -258,6 +264,8 @@ void BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
 
     // The income pile: one picture per size, over a base that is always there.
     SceneObject& pile = Child(page, "IncomePile", {0.5f, 0.5f}, {0, 20}, {280, 280});
+    // Wired while inactive, so the view's first refresh finds its pictures.
+    pile.SetActive(false);
     auto& pileHit = pile.AddComponent<engine::ui::Image>();
     pileHit.color = Color::Clear();
     SceneObject& base = Child(pile, "Altar", {0.5f, 0}, {0, 100}, {230, 130});
@@ -269,12 +277,17 @@ void BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
     SceneObject& large = Child(pile, "Large", {0.5f, 0.5f}, {0, 82}, {170, 170});
     AddImage(large, "IncomePileLarge", Color::White());
     for (SceneObject* o : {&small, &medium, &large}) o->SetActive(false);
+    auto& income = pile.AddComponent<IncomeView>();
+    income.smallObj = &small;
+    income.MediumObj = &medium;
+    income.LargeObj = &large;
     SceneObject& hint = Child(pile, "Hint", {0.5f, 0}, {0, 10}, {260, 30});
     AddTerm(hint, "Menu", "TapToCollect", 20, TextAlign::Center, kMuted);
+    pile.SetActive(true);
 
     // The reliquary's entry, which also shows where flying Hearts land.
     SceneObject& reliquary = Child(page, "ReliquaryButton", {1, 0}, {-78, 70}, {128, 120});
-    AddButton(reliquary, kPanel);
+    engine::ui::Button& reliquaryButton = AddButton(reliquary, kPanel);
     SceneObject& lantern = Child(reliquary, "Lantern", {0.5f, 0.5f}, {0, 14}, {72, 72});
     AddImage(lantern, "Reliquary", Color::FromBytes(255, 196, 110));
     SceneObject& caption = Child(reliquary, "Caption", {0.5f, 0}, {0, 18}, {124, 28});
@@ -286,6 +299,7 @@ void BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
     SceneObject& noAds = Child(removeAds, "Caption", {0.5f, 0.5f}, {0, 0}, {88, 60});
     AddTerm(noAds, "Menu", "RemoveAds", 18, TextAlign::Center);
     gui.RemoveAds = &removeAds;
+    return reliquaryButton;
 }
 
 // Sub-page tabs of the armory; each shows its own panel while on.
@@ -299,11 +313,11 @@ engine::ui::Toggle& AddSubTab(SceneObject& page, engine::ui::ToggleGroup& group,
     toggle.SetGroup(&group);
     SceneObject& caption = Child(tab, "Caption", {0.5f, 0.5f}, {0, 0}, {196, 48});
     AddTerm(caption, "Menu", key, 22, TextAlign::Center);
-    toggle.onValueChanged.AddLambda(
-        [p = engine::Ref<SceneObject>(&panel), i = engine::Ref<engine::ui::Image>(&image)](bool on) {
-            if (p) p->SetActive(on);
-            if (i) i->color = on ? kPanelLight : kPanel;
-        });
+    toggle.onValueChanged.AddLambda([p = engine::Ref<SceneObject>(&panel),
+                                     i = engine::Ref<engine::ui::Image>(&image)](bool on) {
+        if (p) p->SetActive(on);
+        if (i) i->color = on ? kPanelLight : kPanel;
+    });
     return toggle;
 }
 
@@ -411,7 +425,23 @@ void BuildSplash(SceneObject& root, GUIManager& gui) {
     gui.Splash = &splash;
 }
 
-void BuildPopups(SceneObject& root, GUIManager& gui) {
+// The reliquary's two tracks in one window, opened from its entry on the campaign page.
+void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
+    const std::string title =
+        platform::Localization::GetTranslation("Menu/Reliquary").value_or("Reliquary");
+    SceneObject& window = DialogLayout::Build(popups, "ReliquaryPopup", title, "", true);
+    engine::ui::RectOf(window).sizeDelta = {500, 780};
+    window.AddComponent<Popup>();
+    Place(ReliquaryView::Build(window, ReliquaryType::Campaign).object(), {0.5f, 0.5f}, {0, 140},
+          {480, 300});
+    Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(), {0.5f, 0.5f}, {0, -175},
+          {480, 300});
+    entry.onClick.AddLambda([w = engine::Ref<SceneObject>(&window)] {
+        if (w) w->SetActive(true);
+    });
+}
+
+void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliquaryEntry) {
     SceneObject& popups = AddCanvas(root.CreateChild("HomePopups"), kPopupSortingOrder);
     engine::ui::RectOf(popups).Stretch();
 
@@ -422,6 +452,8 @@ void BuildPopups(SceneObject& root, GUIManager& gui) {
 
     SceneObject& endless = DialogLayout::Build(popups, "EndlessPopup", "", "", true);
     gui.EndlessPopupView = &endless.AddComponent<dusk::EndlessPopupView>();
+
+    BuildReliquaryPopup(popups, reliquaryEntry);
 }
 
 }  // namespace
@@ -433,9 +465,12 @@ void HomeScreen::Build(engine::Scene& scene) {
 
     // The economy the screen shows, and the pump that writes its saves.
     scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
-    scene.CreateObject("IdleManager").AddComponent<IdleManager>();
+    IdleManager& idle = scene.CreateObject("IdleManager").AddComponent<IdleManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();
-    scene.CreateObject("ParticleManager").AddComponent<ParticleManager>();
+    // Collected currency bursts out as sprites under the effect container.
+    SceneObject& effects = scene.CreateObject("ParticleManager");
+    effects.AddComponent<ParticleManager>();
+    idle.tweenExplosion = &BuildCurrencyBurst(effects);
 
     SceneObject& guiObject = scene.CreateObject("GUIManager");
     GUIManager& gui = guiObject.AddComponent<GUIManager>();
@@ -460,7 +495,7 @@ void HomeScreen::Build(engine::Scene& scene) {
 
     BuildShopPage(content, menu, gui, pages);
     BuildGachaPage(content, menu);
-    BuildCampaignPage(content, menu, gui);
+    engine::ui::Button& reliquaryEntry = BuildCampaignPage(content, menu, gui);
     BuildArmoryPage(content, menu, pages);
     BuildResearchPage(content, menu);
     BuildTopBar(canvas, gui, main);
@@ -477,7 +512,7 @@ void HomeScreen::Build(engine::Scene& scene) {
         if (m) m->OnPageChangeEnd(page);
     });
 
-    BuildPopups(canvas, gui);
+    BuildPopups(canvas, gui, reliquaryEntry);
     BuildSplash(canvas, gui);
     SceneObject& dialogs = AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);
     BuildConfirmationDialog(dialogs);

@@ -18,16 +18,16 @@
 #include "core/scenes/HomeScreen.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
+#include "engine/Application.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/Application.h"
-#include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/EngineTest.h"
 #include "ui/GUIManager.h"
@@ -54,18 +54,8 @@ class DataFolderTest : public EngineTest {
     }
     std::filesystem::path dir;
     std::string oldDir;
-};
 
-class HomeTest : public DataFolderTest {
-  protected:
-    void SetUp() override {
-        DataFolderTest::SetUp();
-        engine::Scenes::Register(1, "Main", HomeScreen::Build);
-        engine::Scenes::Load(1);
-        RunFrames(2);
-        ASSERT_NE(GUIManager::Instance(), nullptr);
-    }
-
+    // --- the home screen's objects
     static GUIManager& Gui() { return *GUIManager::Instance(); }
 
     static engine::SceneObject& Object(const std::string& path) {
@@ -90,6 +80,17 @@ class HomeTest : public DataFolderTest {
         for (int i = 0; i < static_cast<int>(Gui().MenuToggles.size()); ++i)
             if (Tab(i).isOn()) on.push_back(i);
         return on;
+    }
+};
+
+class HomeTest : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        engine::Scenes::Register(1, "Main", HomeScreen::Build);
+        engine::Scenes::Load(1);
+        RunFrames(2);
+        ASSERT_NE(GUIManager::Instance(), nullptr);
     }
 };
 
@@ -153,6 +154,8 @@ class GameRunTest : public DataFolderTest {
         })) << "the home screen never became ready";
         ASSERT_FALSE(script && script->failed()) << script->error();
         script.reset();
+        // The splash goes and the menu shows its page.
+        RunFor(0.5);
     }
 
     static DateTimeManager& Clock() {
@@ -161,15 +164,15 @@ class GameRunTest : public DataFolderTest {
         return *clock;
     }
     static void AdvanceClock(double hours) {
-        const DateTime later = DateTimeManager::UtcNow() +
-                               std::chrono::duration_cast<Ticks>(
-                                   std::chrono::duration<double, std::ratio<3600>>(hours));
+        const DateTime later =
+            DateTimeManager::UtcNow() + std::chrono::duration_cast<Ticks>(
+                                            std::chrono::duration<double, std::ratio<3600>>(hours));
         Clock().SetTime(DateTimeManager::ToTicks(later));
     }
     // A scripted tap at the pile's centre, in screen pixels.
     void TapPile() {
-        const engine::Vec2 c =
-            engine::Screen::ToPixel(engine::ui::RectOf(*engine::InputScript::FindPath(kPile)).ScreenCenter());
+        const engine::Vec2 c = engine::Screen::ToPixel(
+            engine::ui::RectOf(*engine::InputScript::FindPath(kPile)).ScreenCenter());
         script = engine::InputScript::Parse("tap " + std::to_string(static_cast<int>(c.x)) + " " +
                                             std::to_string(static_cast<int>(c.y)));
         frame = 0;

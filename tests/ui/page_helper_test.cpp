@@ -105,10 +105,10 @@ TEST_F(PageHelperTest, BloodPackCoversTheShortfall) {
         const char* pack;
     };
     const Case cases[] = {
-        {80, "BloodSmallDose"},       {80.5, "BloodSmallVial"}, {500, "BloodSmallVial"},
-        {500.5, "BloodVialPack"},     {1200, "BloodVialPack"},  {2500, "BloodRoyal"},
-        {2501, "BloodRoyalPack"},     {6500, "BloodRoyalPack"}, {6501, "BloodBloodbath"},
-        {1e12, "BloodBloodbath"},     {0, "BloodSmallDose"},    {-40, "BloodSmallDose"},
+        {80, "BloodSmallDose"},   {80.5, "BloodSmallVial"}, {500, "BloodSmallVial"},
+        {500.5, "BloodVialPack"}, {1200, "BloodVialPack"},  {2500, "BloodRoyal"},
+        {2501, "BloodRoyalPack"}, {6500, "BloodRoyalPack"}, {6501, "BloodBloodbath"},
+        {1e12, "BloodBloodbath"}, {0, "BloodSmallDose"},    {-40, "BloodSmallDose"},
     };
     const char* packs[] = {"BloodSmallDose", "BloodSmallVial", "BloodVialPack",
                            "BloodRoyal",     "BloodRoyalPack", "BloodBloodbath"};
