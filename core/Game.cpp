@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/units/UnitPrefabs.h"
 #include "core/scenes/StartupScenes.h"
 #include "engine/Resources.h"
 #include "platform/app/StoreReview.h"
@@ -13,6 +14,7 @@ namespace dusk {
 void RegisterGame() {
     // Unit, projectile and effect templates are data; a broken file is logged and skipped.
     platform::LoadPrefabFolder(engine::Resources::Root() / "prefabs");
+    battle::UnitPrefabs::RegisterAll();
     StartupScenes::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());

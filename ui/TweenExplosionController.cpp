@@ -239,7 +239,15 @@ void TweenExplosionController::Explode() {
         }
     }
     const double remainder = CurrencyTotal - sum;
-    if (remainder >= 1) CreateTween(count, std::floor(remainder));
+    if (IsWallet(Currency)) {
+        // Wallet balances are fractional: a part below one unit still reaches the player
+        // (a parked 0.5 Souls would otherwise vanish). Rounding noise of the even split is not
+        // a part.
+        if (remainder > 1e-9 * std::max(1.0, std::abs(CurrencyTotal)))
+            CreateTween(count, remainder);
+    } else if (remainder >= 1) {
+        CreateTween(count, std::floor(remainder));
+    }
 
     // The burst vanishes while its sprites fly.
     transform().localScale = engine::Vec3{0, 0, 0};

@@ -11,6 +11,7 @@
 #include "core/RaceType.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Animator;
@@ -85,5 +86,7 @@ class StatusEffectsComponent : public ControlledBehaviour<enemies::IUnit> {
     bool _subscribed = false;
     TargetRef _subscribedTo;
 };
+
+DUSK_COMPONENT(StatusEffectsComponent, (), (race, _animator))
 
 }  // namespace dusk::battle

@@ -18,16 +18,10 @@
 namespace dusk::battle {
 
 namespace {
-engine::Vec3 Scaled(engine::Vec3 a, engine::Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-
-// A prefab copy under the particles container, placed and scaled as the unit's own part.
+// A prefab copy under the particles container, placed, turned and scaled as the unit's part.
 engine::SceneObject& SpawnAt(const std::string& prefab, const engine::Transform& unit) {
-    engine::SceneObject& copy =
-        engine::Prefabs::Instantiate(prefab, misc::PositionProvider::ParticlesContainer());
-    const engine::Vec3 local = copy.transform().localPosition;
-    copy.transform().SetPosition(unit.position() + local);
+    engine::SceneObject& copy = misc::SpawnEffect(prefab, unit, true);
     copy.transform().localRotation = unit.rotation();
-    copy.transform().localScale = Scaled(copy.transform().localScale, unit.lossyScale());
     return copy;
 }
 }  // namespace
@@ -143,7 +137,7 @@ void ExplsionAttackComponent::OnCreate() {
 void ExplsionAttackComponent::OnHit() {
     AOEAttackComponent::OnHit();
     if (!explosionEffect.empty()) {
-        engine::SceneObject& fx = SpawnAt(explosionEffect, transform());
+        engine::SceneObject& fx = misc::SpawnEffect(explosionEffect, transform(), true);
         fx.transform().SetPosition(transform().position());
     }
     if (TargetableComponent* s = self.get()) s->ForceKill();

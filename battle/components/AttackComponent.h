@@ -9,6 +9,7 @@
 #include "battle/units/TargetLookup.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Collider;
@@ -89,5 +90,11 @@ class ExplsionAttackComponent : public AOEAttackComponent {
   protected:
     void OnHit() override;
 };
+
+DUSK_COMPONENT(AttackComponent, (),
+               (damage, timeBetweenAttacks, attackRange, type, projectile, _statusEffects, animator,
+                targetProvider))
+DUSK_COMPONENT(AOEAttackComponent, (AttackComponent), (areaOfEffect, layerMask, lookUpType))
+DUSK_COMPONENT(ExplsionAttackComponent, (AOEAttackComponent), (self, explosionEffect))
 
 }  // namespace dusk::battle

@@ -1,16 +1,65 @@
 #pragma once
-// A spawn, death or hit effect on a unit: a routine that plays for a while.
+// A spawn or death effect on a unit: shows a copy of an effect template, hides some of the
+// unit's sprites while it plays, may play a sound after a delay, and ends after its duration.
+#include <string>
+#include <vector>
+
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "platform/prefabs/ComponentDescription.h"
+
+namespace dusk::engine {
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace dusk::engine
 
 namespace dusk::battle {
 
-class EffectBase : public engine::Behaviour {
+class IEffect {
   public:
-    float duration = 0;  // seconds the effect plays
-
-    // Runs to the effect's end.
-    virtual engine::Routine<> Effect();
+    virtual ~IEffect() = default;
+    virtual engine::Routine<> Effect() = 0;
 };
+
+class EffectBase : public engine::Behaviour, public IEffect {
+  public:
+    std::string effectTemplate;  // a prefab; without one the effect ends at once
+    std::vector<engine::Ref<engine::SpriteRenderer>> hideWhileActive;
+    float duration = 0.35f;  // game seconds
+    float delayBeforeSound = 0;
+    std::string audioSourceTemplate;  // a prefab carrying an audio source
+    std::string audioClip;
+
+    // Runs to the effect's end; the effect copy looks after its own lifetime.
+    engine::Routine<> Effect() override;
+    // Plays the effect on this component, to try it out.
+    void Test();
+
+  private:
+    void PlaySound();
+};
+
+// A cover that stays up until the seasonal theme is known.
+class SplashView : public engine::Behaviour {
+  public:
+    void OnStart() override;
+
+  private:
+    engine::Routine<> HideWhenThemeReady();
+};
+
+// Plays its particle system every time its object is enabled.
+class ParticleRunOnEnable : public engine::Behaviour {
+  public:
+    engine::Ref<engine::ParticleSystem> system;
+    void OnEnable() override;
+};
+
+DUSK_COMPONENT(EffectBase, (),
+               (effectTemplate, hideWhileActive, duration, delayBeforeSound, audioSourceTemplate,
+                audioClip))
+DUSK_COMPONENT(SplashView, (), ())
+DUSK_COMPONENT(ParticleRunOnEnable, (), (system))
 
 }  // namespace dusk::battle

@@ -6,6 +6,7 @@
 #include "core/StatType.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "platform/Record.h"
 
 namespace dusk::engine {
 class Collider;
@@ -26,6 +27,7 @@ enum class HealingType : int32_t {
 };
 // Which side of the battlefield lookup a unit belongs to or searches.
 enum class LookUpType : int32_t { Enemies = 0, Minions = 1 };
+DUSK_ENUM(LookUpType, "Quillmoss.Battle.LookUpType", Enemies, Minions)
 
 // What the unit's data record tells its health.
 class IHealthDataProvider {

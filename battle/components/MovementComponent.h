@@ -8,6 +8,7 @@
 #include "battle/units/BattleUnit.h"
 #include "battle/units/ControlledBehaviour.h"
 #include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Animator;
@@ -92,5 +93,9 @@ class EnemyMovement : public MovementComponent {
   private:
     bool _closeToNecromancer = false;
 };
+
+DUSK_COMPONENT(MovementComponent, (), (speed, _rigidbody, _statusEffectsComponent, _animator))
+DUSK_COMPONENT(MinionMovement, (MovementComponent), (_distance, _speedModifier))
+DUSK_COMPONENT(EnemyMovement, (MovementComponent), (distance))
 
 }  // namespace dusk::battle

@@ -9,6 +9,7 @@
 #include "battle/units/TargetLookup.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class CircleCollider;
@@ -77,5 +78,7 @@ class BetterTargeting : public TargetProvider {
     int queries_ = 0;
     static inline int _sharedOffsetIndex = 0;
 };
+
+DUSK_COMPONENT(BetterTargeting, (), (_selfTarget, rangeCollider, lookUpType, layerMask))
 
 }  // namespace dusk::battle

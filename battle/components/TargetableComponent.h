@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Rigidbody;
@@ -108,5 +109,9 @@ class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>, pub
     std::vector<std::function<bool()>> interruptOnDeath_;
     static inline bool _quitting = false;
 };
+
+DUSK_COMPONENT(TargetableComponent, (),
+               (StatusEffects, rigidbody2D, _collider, health, selfType, deathEffect, spawnEffect,
+                healEffect, maxHealth))
 
 }  // namespace dusk::battle

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/KingdomBattleEnvironments.h"
 #include "battle/flow/MinionConfigurationManager.h"
 #include "campaign/CampaignManager.h"
 #include "engine/Time.h"
@@ -149,10 +150,22 @@ void CampaignBattleContextAsset::SelectStage(int32_t selectedStageIndex) {
     ReloadWaves(stages[static_cast<size_t>(selectedStageIndex)].waves);
 }
 
+void CampaignBattleContextAsset::Bind(std::string_view json) {
+    BattleContext::Bind(json);
+    CampaignContextNames n;
+    platform::json::Read(json, n);
+    _environments = LoadNamed<KingdomBattleEnvironmentsConfiguration>(n.environments);
+}
+
+const std::vector<battle::BattleEnvironment>& CampaignBattleContextAsset::Environments() const {
+    return _environments ? _environments->Environments() : noEnvironments_;
+}
+
 battle::BattleEnvironment CampaignBattleContextAsset::BattleEnvironment() const {
-    if (_stageIndex < 0 || static_cast<size_t>(_stageIndex) >= _environments.size())
+    const auto& environments = Environments();
+    if (_stageIndex < 0 || static_cast<size_t>(_stageIndex) >= environments.size())
         throw std::out_of_range("stage index outside the environment list");
-    return _environments[static_cast<size_t>(_stageIndex)];
+    return environments[static_cast<size_t>(_stageIndex)];
 }
 
 void CampaignBattleContextAsset::CompleteStage(int32_t selectedStageIndex) {

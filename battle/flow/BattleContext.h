@@ -93,10 +93,21 @@ class ICampaignBattleContext : public virtual IBattleStage {
     virtual void CompleteStage(int32_t selectedStageIndex) = 0;
 };
 
+class KingdomBattleEnvironmentsConfiguration;
+
+// The campaign context's extra asset names.
+struct CampaignContextNames {
+    std::string environments;
+};
+DUSK_RECORD(CampaignContextNames, "CampaignContextNames", (), (environments))
+
 class CampaignBattleContextAsset : public BattleContext, public ICampaignBattleContext {
   public:
-    std::vector<battle::BattleEnvironment> _environments;
+    const KingdomBattleEnvironmentsConfiguration* _environments = nullptr;
 
+    void Bind(std::string_view json) override;
+    // The environment of every stage of the current kingdom; none without the asset.
+    const std::vector<battle::BattleEnvironment>& Environments() const;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -112,6 +123,7 @@ class CampaignBattleContextAsset : public BattleContext, public ICampaignBattleC
   private:
     void OnTeamChanged(BagObject&, const BagObject::ItemsEventArgs*) { ReloadMinions(); }
     int32_t _stageIndex = 0;
+    std::vector<battle::BattleEnvironment> noEnvironments_;
 };
 
 }  // namespace dusk::battle

@@ -8,6 +8,7 @@
 #include "battle/flow/Wave.h"
 #include "core/StageDifficulty.h"
 #include "engine/Event.h"
+#include "platform/Record.h"
 
 namespace dusk {
 class BagObject;
@@ -25,6 +26,8 @@ enum class BattleEnvironment : int32_t {
     Castle = 6,
     Debug = 999,
 };
+DUSK_ENUM(BattleEnvironment, "Quillmoss.Battle.BattleEnvironment", Unknown, Forest, Village,
+          Barracks, Fortress, Town, Castle, Debug)
 
 class IMinions {
   public:

@@ -15,13 +15,20 @@ struct EnemyList {
 struct MinionList {
     std::vector<MinionTemplate> minions;
 };
+struct LootList {
+    std::vector<BattleLootTemplate> lootTemplates;
+};
 BOOST_DESCRIBE_STRUCT(EnemyList, (), (enemies))
+BOOST_DESCRIBE_STRUCT(LootList, (), (lootTemplates))
 BOOST_DESCRIBE_STRUCT(MinionList, (), (minions))
 [[maybe_unused]] constexpr platform::RecordName dusk_record_name(platform::RecordTag<EnemyList>) {
     return {"EnemyList", platform::kGameLibrary, false};
 }
 [[maybe_unused]] constexpr platform::RecordName dusk_record_name(platform::RecordTag<MinionList>) {
     return {"MinionList", platform::kGameLibrary, false};
+}
+[[maybe_unused]] constexpr platform::RecordName dusk_record_name(platform::RecordTag<LootList>) {
+    return {"LootList", platform::kGameLibrary, false};
 }
 
 template <class K, class E>
@@ -62,6 +69,22 @@ void MinionTemplatesAsset::Bind(std::string_view json) {
 
 const std::string& MinionTemplatesAsset::Template(GeneratorType type) const {
     return Lookup(_lookup, built_, minions, type, "MinionTemplatesAsset");
+}
+
+void BattleLootTemplatesAsset::Bind(std::string_view json) {
+    LootList list;
+    platform::json::Read(json, list);
+    lootTemplates = std::move(list.lootTemplates);
+}
+
+const std::string& BattleLootTemplatesAsset::Template(int32_t rarity) const {
+    for (const BattleLootTemplate& e : lootTemplates) {
+        if (e.Rarity != rarity) continue;
+        if (e.Rarity == 0 && e.Template.empty()) break;
+        return e.Template;
+    }
+    throw std::invalid_argument("BattleLootTemplatesAsset has no template for " +
+                                std::to_string(rarity));
 }
 
 }  // namespace dusk::combat_v2

@@ -29,6 +29,12 @@ struct MinionTemplate {
 DUSK_RECORD(MinionTemplate, "_Quillmoss.CombatV2.MinionTemplate", (), (Type, Template))
 DUSK_JSON_ENUMS_BY_NAME(MinionTemplate, "Type")
 
+struct BattleLootTemplate {
+    int32_t Rarity = 0;
+    std::string Template;
+};
+DUSK_RECORD(BattleLootTemplate, "_Quillmoss.CombatV2.BattleLootTemplate", (), (Rarity, Template))
+
 class IEnemyTemplateProvider {
   public:
     virtual ~IEnemyTemplateProvider() = default;
@@ -63,6 +69,16 @@ class MinionTemplatesAsset : public engine::ConfigAsset, public IMinionTemplateP
   private:
     mutable std::map<GeneratorType, std::string> _lookup;
     mutable bool built_ = false;
+};
+
+// Loot templates by rarity: the first entry of that rarity. A rarity without an entry, or
+// whose entry is rarity 0 without a template, is std::invalid_argument; another rarity's
+// entry without a template gives the empty name.
+class BattleLootTemplatesAsset : public engine::ConfigAsset {
+  public:
+    std::vector<BattleLootTemplate> lootTemplates;
+    void Bind(std::string_view json) override;
+    const std::string& Template(int32_t rarity) const;
 };
 
 // The prefab a catalogue names for a type, or empty with the reason logged ("enemy spawn

@@ -76,7 +76,9 @@ void WaveControllerV2::OnStart() {
     if (c && !c->Waves().empty()) {
         StartWave(1);
     } else {
-        wavesShown_ = false;  // the pop-up text and the progress view are hidden
+        for (engine::Behaviour* view : {static_cast<engine::Behaviour*>(popupText.get()),
+                                        static_cast<engine::Behaviour*>(progressView.get())})
+            if (view) view->object().SetActive(false);
     }
 }
 
@@ -91,6 +93,8 @@ void WaveControllerV2::StartWave(int wave) {
     for (const EnemySpawnDetail& d : c->Waves()[static_cast<size_t>(_waveIndex)].enemies)
         if (d.enemy) _totalHealth += d.enemy->Health() * d.amount;
     _currentHealth = _totalHealth;
+    ShowProgress();
+    if (battle::WavePupupTextView* p = popupText.get()) p->ShowText(CurrentWave());
     StartRoutine(SpawnRoutine());
 }
 
@@ -114,6 +118,12 @@ engine::Routine<> WaveControllerV2::SpawnRoutine() {
 
 void WaveControllerV2::OnEnemyDamaged(battle::BattleEnemyController*, double damage) {
     _currentHealth -= damage;
+    ShowProgress();
+}
+
+void WaveControllerV2::ShowProgress() {
+    if (battle::WaveProgressView* p = progressView.get())
+        p->_Update(CurrentWave(), _totalHealth, _currentHealth, 0, 0);
 }
 
 void WaveControllerV2::OnEnemyDied(battle::BattleUnitController<battle::BattleEnemy>*,

@@ -4,6 +4,7 @@
 // announces the end of the last one. Also the two second-generation spawners.
 #include <cstdint>
 
+#include "battle/flow/WaveViews.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/MinionSpawnController.h"
 #include "engine/Routine.h"
@@ -39,6 +40,8 @@ class MinionSpawner : public MinionSpawnerBase {
 
 class WaveControllerV2 : public engine::Behaviour {
   public:
+    engine::Ref<battle::WavePupupTextView> popupText;
+    engine::Ref<battle::WaveProgressView> progressView;
     engine::Ref<EnemySpawner> spawner;
     float spawnCapRefresh = 1;
     int32_t enemyCap = 80;
@@ -50,7 +53,6 @@ class WaveControllerV2 : public engine::Behaviour {
     static double HealthInWave() { return _instance ? _instance->_totalHealth : 0; }
     double CurrentHealth() const { return _currentHealth; }
     int EnemyCount() const { return _enemyCount; }
-    bool WavesShown() const { return wavesShown_; }
 
     void StartWave(int wave);
 
@@ -64,13 +66,13 @@ class WaveControllerV2 : public engine::Behaviour {
     void OnEnemyDied(battle::BattleUnitController<battle::BattleEnemy>*,
                      const battle::UnitDeathArgs<battle::BattleEnemy>&);
     void OnEnemyDamaged(battle::BattleEnemyController*, double damage);
+    void ShowProgress();
 
     static inline engine::Ref<WaveControllerV2> _instance;
     int32_t _waveIndex = 0;
     double _totalHealth = 0;
     double _currentHealth = 0;
     int32_t _enemyCount = 0;
-    bool wavesShown_ = true;
 };
 
 }  // namespace dusk::combat_v2

@@ -1,5 +1,8 @@
 #include "battle/units/BattleEnemyController.h"
 
+#include <stdexcept>
+
+#include "battle/components/LootableEnemiesManager.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/PositionProvider.h"
@@ -8,7 +11,13 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
-#include "engine/physics/Collider.h"
+#include "engine/Reset.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "ui/CameraManager.h"
 
 namespace dusk::battle {
 
@@ -29,18 +38,65 @@ void BattleEnemyController::OnDisable() {
         h->OnTakeDamage().Remove(this, &BattleEnemyController::OnTakeDamage);
 }
 
+namespace {
+const bool screenHooksReset = engine::OnProcessReset([] {
+    BattleEnemyController::ScreenCanvasBase = nullptr;
+});
+}  // namespace
+
+void BattleEnemyController::OnCreate() {
+    AbilityUnitController::OnCreate();
+    engine::ui::Canvas* bar = canvas.get();
+    if (!bar || !bar->object().activeSelf()) return;
+    engine::ui::Canvas* screen = ScreenCanvasBase ? ScreenCanvasBase() : nullptr;
+    if (!screen) {
+        bar->object().SetActive(false);
+        return;
+    }
+    CameraManager* cameras = CameraManager::Instance();
+    if (engine::Camera* camera = cameras ? cameras->MainCamera.get() : nullptr)
+        bar->worldCamera = camera;
+    engine::Vec3& s = bar->transform().localScale;
+    const engine::Vec3 base = screen->transform().localScale;
+    s = {s.x * base.x * 100, s.y * base.y * 100, s.z * base.z * 100};
+}
+
 void BattleEnemyController::OnTakeDamage(ITargetable* /*sender*/, const TakeDamageInfo& e) {
     if (TakeDamage.HasSubscribers()) TakeDamage.Raise(this, e.damage);
+    engine::ui::Slider* bar = healthProgress.get();
+    if (bar && bar->object().activeInTree() && _data && _data->Health() > 0)
+        if (TargetableComponent* h = health.get())
+            bar->SetValue(static_cast<float>(h->Health() / _data->Health()));
 }
 
 void BattleEnemyController::OnDeath() {
     if (_data) EventManager::ON_ENEMY_KILLED(*_data);
+    if (isLootableEnemy)
+        if (LootableEnemiesManager* loot = LootableEnemiesManager::Instance())
+            loot->LootableEnemyKilled(lootableEnemyRarity, transform().position());
     BattleUnitController::OnDeath();
 }
 
 void BattleEnemyController::SetLootableEnemyVisuals(bool lootable, int32_t rarity) {
     lootableEnemyRarity = rarity;
     isLootableEnemy = lootable;
+    for (auto* aura : {blueLootableAura.get(), goldLootableAura.get()})
+        if (aura) aura->SetActive(false);
+    if (!lootable) return;
+    auto* own = object().GetComponent<engine::CircleCollider>();
+    if (own) own->radius = lootableCircleRadius;
+    TargetableComponent* h = health.get();
+    auto* body = h ? dynamic_cast<engine::CircleCollider*>(h->Collider()) : nullptr;
+    if (!body)
+        throw std::logic_error("a lootable enemy's targetable needs a circle collider (" +
+                               object().name + ")");
+    body->radius = lootableBodyRadius;
+    if (own) body->offset = own->offset;
+    const bool blue = rarity == 0;
+    if (engine::SceneObject* aura = (blue ? blueLootableAura : goldLootableAura).get())
+        aura->SetActive(true);
+    if (engine::SpriteRenderer* sprite = spriteRenderer.get())
+        sprite->material = blue ? blueLootableMaterial.get() : goldLootableMaterial.get();
 }
 
 void EnemySpawnController::OnEnable() { enemyCap = BattleManager::Settings().EnemySpawnCap; }

@@ -6,6 +6,7 @@
 #include "battle/second_generation/RespawnController.h"
 #include "battle/units/UnitCount.h"
 #include "core/EventManager.h"
+#include "economy/BoosterMinionSpeedController.h"
 #include "engine/fx/SpriteRenderer.h"
 
 namespace dusk::battle {
@@ -74,10 +75,26 @@ void BattleNecromancerController::OnDisable() {
     }
 }
 
+bool BattleNecromancerController::SpeedBoostActive() {
+    // The periodic speed boost grants its bonus exactly while it runs.
+    return BoosterMinionSpeedController::SpeedModifier() > 0;
+}
+
 void BattleNecromancerController::OnTick() {
     IBattleContext* c = Context();
     if (c && c->Paused()) return;
     BattleMinionController::OnTick();
+    engine::Animator* boost = boostAnimator.get();
+    if (!boost) return;
+    static const int speeding = engine::Animator::StringToHash("isSpeeding");
+    static const int struggling = engine::Animator::StringToHash("isStruggling");
+    const bool active = SpeedBoostActive();
+    boost->SetBool(speeding, active);
+    if (!active) return;
+    if (engine::Animator* a = animator.get()) {
+        a->SetBool(IsMovingBool(), false);
+        a->SetBool(struggling, false);
+    }
 }
 
 void BattleNecromancerController::LogDamage(ITargetable* /*sender*/, const TakeDamageInfo& e) {

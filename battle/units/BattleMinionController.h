@@ -5,6 +5,7 @@
 
 #include "battle/units/BattleUnitController.h"
 #include "engine/Math.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class SpriteRenderer;
@@ -42,6 +43,9 @@ class BattleNecromancerController : public BattleMinionController {
     static BattleNecromancerController* Instance() { return instance_.get(); }
     engine::Vec2 Position() const;
 
+    // Whether the periodic minion-speed boost runs now (its animation shows on the necromancer).
+    static bool SpeedBoostActive();
+
     void Respawn(float healthPercentage, float invulnerableDuration);
     void DidntRespawn();
 
@@ -60,5 +64,8 @@ class BattleNecromancerController : public BattleMinionController {
     void UpdateHealthSprite();
     static inline engine::Ref<BattleNecromancerController> instance_;
 };
+
+DUSK_COMPONENT(BattleMinionController, (), ())
+DUSK_COMPONENT(BattleNecromancerController, (), (boostAnimator, healthSprite))
 
 }  // namespace dusk::battle

@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Animator;
@@ -53,5 +54,7 @@ class CombatAnimator : public engine::Behaviour, public ICombatAnimator {
     CombatAnimatorState state_ = CombatAnimatorState::Viri;
     engine::Event<> onAttackAnimation_;
 };
+
+DUSK_COMPONENT(CombatAnimator, (), (animator, _particleTemplate, _particleOffset))
 
 }  // namespace dusk::battle

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "battle/units/StaggerCounter.h"
 #include "engine/Engine.h"
+#include "engine/Prefabs.h"
 #include "engine/Random.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/fx/Camera.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,6 +41,21 @@ engine::Vec2 RandomPointIn(const engine::Collider* area) {
     return {engine::Random::Range(b.min.x, b.max.x), engine::Random::Range(b.min.y, b.max.y)};
 }
 
+engine::SceneObject& SpawnEffect(const std::string& prefab, const engine::Transform& at,
+                                 bool scaled) {
+    engine::SceneObject& copy =
+        engine::Prefabs::Instantiate(prefab, PositionProvider::ParticlesContainer());
+    engine::Transform& t = copy.transform();
+    t.SetPosition(at.position() + t.localPosition);
+    if (scaled) {
+        const engine::Vec3 s = at.lossyScale();
+        t.localScale = {t.localScale.x * s.x, t.localScale.y * s.y, t.localScale.z * s.z};
+    } else {
+        t.localScale = {1, 1, 1};
+    }
+    return copy;
+}
+
 engine::Vec2 PositionProvider::SpawnPosition(SpawnType type) const {
     const engine::Collider* area = nullptr;
     switch (type) {
@@ -57,10 +72,8 @@ engine::Vec2 PositionProvider::SpawnPosition(SpawnType type) const {
 }
 
 int OutOfMapComponent::Offset() {
-    static const bool reset = engine::OnProcessReset([] { offset = 0; });
-    (void)reset;
-    offset = (offset + 1) % 30;
-    return offset;
+    static StaggerCounter offset(30);
+    return offset.Next();
 }
 
 void OutOfMapComponent::OnStart() {
@@ -103,18 +116,6 @@ void OutOfMapComponent::OnTick() {
     _repositioned = true;
     const engine::Vec2 p = provider->SpawnPosition(type);
     moved.transform().SetPosition({p.x, p.y, 0});
-}
-
-void ZOrdering::OnStart() {
-    if (!_target) _target = &object();
-}
-
-void ZOrdering::OnPhysicsStep() {
-    engine::Camera* cam = engine::Camera::main();
-    engine::SceneObject* target = _target.get();
-    if (!cam || !target) return;
-    engine::Vec3& local = target->transform().localPosition;
-    local.z = (cam->transform().position().y - target->transform().position().y) / -10.0f;
 }
 
 }  // namespace dusk::battle::misc

@@ -1,13 +1,15 @@
 #pragma once
 // The battle scene's layout: the containers units, particles and background go under, the
-// frontline area and the two spawn areas; and the small pieces that keep units on the field
-// and sorted by height.
+// frontline area and the two spawn areas; and the piece that keeps units on the field.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "platform/Record.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Collider;
@@ -20,9 +22,16 @@ class Transform;
 namespace dusk::battle::misc {
 
 enum class SpawnType : int32_t { Minion = 0, Enemy = 1 };
+DUSK_ENUM(SpawnType, "Quillmoss.Battle.Misc.SpawnType", Minion, Enemy)
 
 // A uniform point of an area's bounds; the origin without an area.
 engine::Vec2 RandomPointIn(const engine::Collider* area);
+
+// A copy of a prefab under the particles container (the top of the scene without one), at
+// `at`'s position plus the prefab's own local position; its local scale multiplied by `at`'s
+// world scale when `scaled`, else 1.
+engine::SceneObject& SpawnEffect(const std::string& prefab, const engine::Transform& at,
+                                 bool scaled);
 
 class PositionProvider : public engine::Behaviour {
   public:
@@ -57,8 +66,8 @@ class OutOfMapComponent : public engine::Behaviour {
     engine::Ref<engine::Rigidbody> _rigidbody;
     SpawnType type = SpawnType::Enemy;
 
+    // Advances the shared counter (cycle 30) and gives its value.
     static int Offset();
-    static void ResetOffset() { offset = 0; }
     int InstanceOffset() const { return _offset; }
 
     void OnStart() override;
@@ -66,18 +75,10 @@ class OutOfMapComponent : public engine::Behaviour {
 
   private:
     std::vector<engine::TrailRenderer*> Trails() const;
-    static inline int offset = 0;
     int _offset = 0;
     bool _repositioned = false;
 };
 
-// Depth by height on screen: lower on the screen is drawn in front.
-class ZOrdering : public engine::Behaviour {
-  public:
-    engine::Ref<engine::SceneObject> _target;  // its own object when not set
-
-    void OnStart() override;
-    void OnPhysicsStep() override;
-};
+DUSK_COMPONENT(OutOfMapComponent, (), (destroy, _collider, _positionProvider, _rigidbody, type))
 
 }  // namespace dusk::battle::misc

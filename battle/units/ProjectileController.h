@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/physics/ContactListener.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Collider;
@@ -76,5 +77,10 @@ class FireBallProjectile : public ProjectileController {
   protected:
     void Hit(ITargetable& target) override;
 };
+
+DUSK_COMPONENT(ProjectileController, (),
+               (maxFizzleDistance, speed, layerMask, areaOfEffect, targetType, spriteRenderer,
+                trailRenderer))
+DUSK_COMPONENT(FireBallProjectile, (ProjectileController), ())
 
 }  // namespace dusk::battle

@@ -1,56 +1,19 @@
 #pragma once
-// The unit and projectile templates of the battle, built from their numbers in
-// assets/battle/templates.json and registered as prefabs under their names.
-#include <string>
-#include <vector>
-
-#include "platform/Record.h"
+// The unit, projectile and effect templates of the battle are prefab files under
+// assets/battle/prefabs; their names keep the "battle/" prefix of the files' own folder, so they
+// never meet the shared prefabs' names.
+#include "platform/prefabs/PrefabFiles.h"
 
 namespace dusk::battle {
-
-// How a unit template is put together.
-struct UnitTemplateData {
-    std::string name;        // the prefab name
-    std::string side;        // "Minions" or "Enemies"
-    std::string attack;      // "Melee", "Ranged" or "Area"
-    std::string projectile;  // prefab of a ranged attack
-    std::string animator = "battle/animators/Melee";
-    std::string sprite;
-    float bodyRadius = 0.3f;
-    float attackRange = 0.5f;  // the reach circle's world radius
-    float areaRadius = 0.0f;   // the area of an area attack
-    float mass = 1.0f;
-};
-DUSK_RECORD(UnitTemplateData, "UnitTemplateData", (),
-            (name, side, attack, projectile, animator, sprite, bodyRadius, attackRange, areaRadius,
-             mass))
-
-struct ProjectileTemplateData {
-    std::string name;
-    std::string side = "Enemies";  // the side it hits
-    std::string sprite;
-    float speed = 6.0f;
-    float radius = 0.1f;
-    float areaRadius = 0.0f;  // above 0: explodes over this radius
-    bool burns = false;       // a fireball
-};
-DUSK_RECORD(ProjectileTemplateData, "ProjectileTemplateData", (),
-            (name, side, sprite, speed, radius, areaRadius, burns))
-
-struct BattleTemplates {
-    std::vector<UnitTemplateData> units;
-    std::vector<ProjectileTemplateData> projectiles;
-};
-DUSK_RECORD(BattleTemplates, "BattleTemplates", (), (units, projectiles))
 
 class UnitPrefabs {
   public:
     UnitPrefabs() = delete;
-    static constexpr const char* kAsset = "battle/templates";
-    // Registers every template of the asset; a malformed asset registers none and is logged.
-    static void RegisterAll();
-    static void Register(const UnitTemplateData& data);
-    static void Register(const ProjectileTemplateData& data);
+    static constexpr const char* kFolder = "battle/prefabs";
+    // Makes the battle's components known to prefab files under their class names.
+    static void RegisterComponentTypes();
+    // The component types, then every template file; a broken file is logged and skipped.
+    static platform::PrefabLoadResult RegisterAll();
 };
 
 }  // namespace dusk::battle

@@ -3,6 +3,7 @@
 // factories from the assets' base values, and a log of every death.
 #include <fmt/format.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ class Arena {
         using engine::Resources;
         engine::Engine::Get().Reset();
         engine::Random::Seed(seed);
-        battle::UnitPrefabs::RegisterAll();
+        const auto loaded = battle::UnitPrefabs::RegisterAll();
+        if (!loaded.ok()) throw std::runtime_error(loaded.errors.front().message);
         minionDeps.bases = &Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
         minionDeps.configs = &Resources::Load<MinionConfigsReference>("battle/MinionConfigs");
         minionDeps.ranks = &Resources::Load<RankModifiersReference>("battle/RankModifiers");

@@ -1,15 +1,21 @@
 // Entering and running a battle: the context's team, necromancer and Didozo, the pause flags,
 // the manager's entry points, the context provider and the second-generation waves.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/BehaviourWithBattleContext.h"
+#include "battle/flow/WaveViews.h"
 #include "battle/second_generation/WaveControllerV2.h"
 #include "campaign/CampaignManager.h"
 #include "core/EventManager.h"
 #include "core/SceneTransitioner.h"
+#include "economy/BoosterMinionSpeedController.h"
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "inventory/BagObject.h"
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
@@ -53,6 +59,34 @@ class BattleFlowTest : public EngineTest {
     BagObject team, owned, necro;
     CampaignBattleContextAsset* context = nullptr;
 };
+
+TEST_F(BattleFlowTest, EachStageHasItsEnvironment) {
+    const auto& environments = context->Environments();
+    ASSERT_FALSE(environments.empty());
+    CampaignManager::Kingdom().stages.resize(4);
+    const int stages = 4;
+    for (int i = 0; i < stages && i < static_cast<int>(environments.size()); ++i) {
+        context->SelectStage(i);
+        EXPECT_EQ(context->BattleEnvironment(), environments[static_cast<size_t>(i)]) << i;
+    }
+}
+
+TEST_F(BattleFlowTest, TheContextBaseReadsTheCampaignContext) {
+    auto& scene = LoadEmptyScene();
+    auto& view = scene.CreateObject("View").AddComponent<BehaviourWithBattleContext>();
+    EXPECT_EQ(view.Context(), static_cast<ICampaignBattleContext*>(context));
+    const BattleStage stage(context->KingdomIndex(), context->StageIndex(), context->Difficulty(),
+                            context->LastStage());
+    EXPECT_EQ(stage.KingdomIndex(), context->KingdomIndex());
+    EXPECT_EQ(stage.StageIndex(), context->StageIndex());
+    EXPECT_EQ(stage.LastStage(), context->LastStage());
+    // A snapshot: selecting another stage later leaves it as it was.
+    CampaignManager::Kingdom().stages.resize(2);
+    const int before = stage.StageIndex();
+    context->SelectStage(before == 0 ? 1 : 0);
+    EXPECT_NE(context->StageIndex(), before);
+    EXPECT_EQ(stage.StageIndex(), before);
+}
 
 TEST_F(BattleFlowTest, ReloadBuildsTeamNecromancerAndDidozo) {
     Put(team, 0, 2, 7);
@@ -158,9 +192,21 @@ class WavesTest : public ::testing::Test {
         auto& provider = engine::Scenes::Active()->CreateObject("Provider");
         provider.AddComponent<combat_v2::CombatContextProvider>().contextReferece = context;
         combat_v2::CombatContextProvider::SetContext(context);
+        // The views are put together inactive, so they are created with their parts.
+        auto& banner = engine::Scenes::Active()->CreateObject("Banner");
+        banner.SetActive(false);
+        bannerText = &banner.CreateChild("Text").AddComponent<engine::ui::Label>();
+        banner.AddComponent<WavePupupTextView>().TextTMP = bannerText;
+        banner.SetActive(true);
+        auto& bar = engine::Scenes::Active()->CreateObject("Progress");
+        progress = &bar.AddComponent<WaveProgressView>();
+        progress->tmp = &bar.CreateChild("Title").AddComponent<engine::ui::Label>();
+        progress->slider = &bar.CreateChild("Bar").AddComponent<engine::ui::Slider>();
         auto& waves = engine::Scenes::Active()->CreateObject("Controller");
         auto& c = waves.AddComponent<combat_v2::WaveControllerV2>();
         c.spawner = spawner;
+        c.popupText = banner.GetComponent<WavePupupTextView>();
+        c.progressView = progress;
         return c;
     }
     Wave Of(EnemyType type, int amount) {
@@ -180,15 +226,56 @@ class WavesTest : public ::testing::Test {
     std::unique_ptr<Arena> arena;
     CampaignBattleContextAsset* context = nullptr;
     combat_v2::EnemySpawner* spawner = nullptr;
+    engine::ui::Label* bannerText = nullptr;
+    WaveProgressView* progress = nullptr;
     int completed = 0;
 };
 
 TEST_F(WavesTest, NoWavesNeverComplete) {
     context->ReloadWaves({});
     auto& c = Controller();
+    EXPECT_FALSE(bannerText->object().activeSelf());  // hidden from the start
     Frames(5);
-    EXPECT_FALSE(c.WavesShown());
+    EXPECT_FALSE(c.popupText->object().activeSelf());
+    EXPECT_FALSE(c.progressView->object().activeSelf());
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(WavesTest, TheViewsFollowTheWave) {
+    context->ReloadWaves({Of(EnemyType::Infantry, 2), Of(EnemyType::Archer, 1)});
+    auto& c = Controller();
+    Frames(5);
+    ASSERT_TRUE(bannerText->object().activeSelf());
+    EXPECT_THAT(bannerText->text, ::testing::EndsWith("\n<size=250%>1</size>"));
+    EXPECT_THAT(progress->tmp->text, ::testing::EndsWith(" 1"));
+    EXPECT_FLOAT_EQ(progress->ProgressInWave(), 0.0f);
+    // A hit moves the bar by the share of the wave's health it took.
+    ITargetable* first = misc::TargetLookup::Enemies().begin()->second.target.get();
+    TakeDamageInfo hit(nullptr, 10, 0, false, false);
+    first->TakeDamage(hit);
+    EXPECT_NEAR(progress->ProgressInWave(), hit.damage / c.HealthInWave(), 1e-6);
+    KillAllEnemies();
+    Frames(5);
+    EXPECT_THAT(bannerText->text, ::testing::EndsWith("<size=250%>2</size>"));
+    EXPECT_THAT(progress->tmp->text, ::testing::EndsWith(" 2"));
+    EXPECT_FLOAT_EQ(progress->ProgressInWave(), 0.0f);
+}
+
+TEST(WaveProgressViewTest, AWaveWithoutHealthEmptiesTheBar) {
+    engine::Engine::Get().Reset();
+    engine::Scenes::Register(0, "Empty", [](engine::Scene&) {});
+    engine::Scenes::Load(0);
+    auto& bar = engine::Scenes::Active()->CreateObject("Progress");
+    auto& view = bar.AddComponent<WaveProgressView>();
+    view.tmp = &bar.CreateChild("Title").AddComponent<engine::ui::Label>();
+    view.slider = &bar.CreateChild("Bar").AddComponent<engine::ui::Slider>();
+    view._Update(3, 200, 50, 0, 0);
+    EXPECT_FLOAT_EQ(view.ProgressInWave(), 0.75f);
+    EXPECT_TRUE(view.slider->enabled());
+    view._Update(4, 0, 0, 0, 0);
+    EXPECT_EQ(view.tmp->text, "");
+    EXPECT_FALSE(view.slider->enabled());
+    engine::Engine::Get().Reset();
 }
 
 TEST_F(WavesTest, CapHoldsSpawningAndDeathsStartTheNextWave) {
@@ -238,6 +325,34 @@ namespace dusk::test {
 namespace {
 
 class NecromancerTest : public WavesTest {};
+
+TEST_F(NecromancerTest, TheSpeedBoostShowsWhileItRuns) {
+    context->ReloadMinions();
+    combat_v2::CombatContextProvider::SetContext(context);
+    engine::Prefabs::Instantiate("battle/Necromancer", {0, 0, 0}, 0);
+    Frames(2);
+    auto* necro = BattleNecromancerController::Instance();
+    ASSERT_NE(necro->boostAnimator.get(), nullptr);
+    necro->animator->SetBool("isMoving", true);
+    necro->animator->SetBool("isStruggling", true);
+    BoosterMinionSpeedController::SetSpeedModifier(0.5);
+    Frames(1);
+    EXPECT_TRUE(necro->boostAnimator->GetBool("isSpeeding"));
+    EXPECT_FALSE(necro->animator->GetBool("isMoving"));
+    EXPECT_FALSE(necro->animator->GetBool("isStruggling"));
+    BoosterMinionSpeedController::SetSpeedModifier(0);
+    necro->animator->SetBool("isStruggling", true);
+    Frames(1);
+    EXPECT_FALSE(necro->boostAnimator->GetBool("isSpeeding"));
+    EXPECT_TRUE(necro->animator->GetBool("isStruggling"));  // left alone without the boost
+    // A paused battle leaves the look as it was.
+    BoosterMinionSpeedController::SetSpeedModifier(0.5);
+    context->SetPaused(true);
+    Frames(1);
+    EXPECT_FALSE(necro->boostAnimator->GetBool("isSpeeding"));
+    context->SetPaused(false);
+    BoosterMinionSpeedController::SetSpeedModifier(0);
+}
 
 TEST_F(NecromancerTest, DeathWaitsAndHitsAreCredited) {
     context->ReloadMinions();

@@ -113,7 +113,9 @@ TEST_F(UnitRuntimeTest, TickGatingTable) {
          false, false},
         {"dying (a long death effect keeps it so)",
          [](auto&, auto& m) {
+             engine::Prefabs::Register("test/DeathEffect", [](engine::SceneObject&) {});
              auto& fx = m.object().template AddComponent<EffectBase>();
+             fx.effectTemplate = "test/DeathEffect";
              fx.duration = 100;
              m.Health()->deathEffect = &fx;
              m.Health()->ForceKill();
@@ -312,6 +314,57 @@ TEST_F(UnitRuntimeTest, ExpiringAttackSpeedRestoresTheInterval) {
     EXPECT_DOUBLE_EQ(minion->Attack()->TimeBetweenAttacks(), 0.5);
     Frames(40);
     EXPECT_DOUBLE_EQ(minion->Attack()->TimeBetweenAttacks(), 1.0);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// Every template file loads, and each unit comes out wired: its controller, attack, reach and
+// the projectile its attack fires.
+TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
+    engine::Log::SetEcho(false);
+    engine::Engine::Get().Reset();
+    engine::Scenes::Register(0, "Templates", [](engine::Scene&) {});
+    engine::Scenes::Load(0);
+    const auto loaded = battle::UnitPrefabs::RegisterAll();
+    ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
+    EXPECT_EQ(loaded.registered.size(), 10u);
+    for (const std::string& name : loaded.registered) {
+        engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
+        if (name.starts_with("battle/projectiles/")) {
+            auto* p = o.GetComponent<battle::ProjectileController>();
+            ASSERT_NE(p, nullptr) << name;
+            EXPECT_NE(p->spriteRenderer.get(), nullptr) << name;
+            continue;
+        }
+        auto* attack = o.GetComponentInChildren<battle::AttackComponent>();
+        ASSERT_NE(attack, nullptr) << name;
+        EXPECT_NE(attack->animator.get(), nullptr) << name;
+        EXPECT_NE(attack->targetProvider.get(), nullptr) << name;
+        EXPECT_NE(attack->_statusEffects.get(), nullptr) << name;
+        if (!attack->projectile.empty()) {
+            EXPECT_TRUE(engine::Prefabs::Exists(attack->projectile)) << name;
+        }
+        auto* health = o.GetComponent<battle::TargetableComponent>();
+        ASSERT_NE(health, nullptr) << name;
+        EXPECT_NE(health->StatusEffects.get(), nullptr) << name;
+        const bool enemy = name.starts_with("battle/enemies/");
+        EXPECT_EQ(health->selfType,
+                  enemy ? battle::LookUpType::Enemies : battle::LookUpType::Minions)
+            << name;
+        if (enemy) {
+            auto* c = o.GetComponent<battle::BattleEnemyController>();
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_NE(c->blueLootableAura.get(), nullptr) << name;
+            EXPECT_FALSE(c->goldLootableAura->activeSelf()) << name;
+        } else {
+            EXPECT_NE(o.GetComponent<battle::BattleMinionController>(), nullptr) << name;
+        }
+    }
+    engine::Engine::Get().Reset();
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                   12.5,
                   false,
                   {1.25, 1.25, 1.25, 1.25, 1.25, 1.25, 1.25, 1.25, 1.25, 1.25}},
-        SplitCase{"TotalBelowOneShowsNothing", CurrencyType::Nether, 10, 0.6, false, {}},
+        SplitCase{"WholeUnitTotalBelowOneShowsNothing", CurrencyType::Hearts, 10, 0.6, false, {}},
+        SplitCase{"WalletTotalBelowOneStillPays", CurrencyType::Nether, 10, 0.6, false, {0.6}},
+        SplitCase{"WalletStepsBelowOnePayTheWhole", CurrencyType::Blood, 0.5, 3.7, false, {3.7}},
         SplitCase{
             "StepsBelowOneOneSpriteOfTheWholePart", CurrencyType::Hearts, 0.5, 3.7, false, {3}},
         SplitCase{"PagesFlyToTheBookCounter", CurrencyType::TomesZombie, 3, 3, false, {1, 1, 1}},

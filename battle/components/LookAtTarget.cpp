@@ -1,0 +1,78 @@
+#include "battle/components/LookAtTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "abilities/framework/AbilitySystem.h"
+#include "battle/components/MovementComponent.h"
+#include "battle/components/TargetProvider.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+
+namespace dusk::battle {
+
+float ClampFacing(float localDegrees, float threshold) {
+    float a = std::fmod(localDegrees, 360.0f);
+    if (a <= -180.0f) a += 360.0f;
+    if (a > 180.0f) a -= 360.0f;
+    return std::clamp(a, -threshold, threshold);
+}
+
+float UpAxisAngle(engine::Vec2 direction) {
+    return std::atan2(-direction.x, direction.y) * 57.2957795f;
+}
+
+namespace {
+void Face(engine::Transform& t, engine::Vec2 direction, bool clamped, float threshold) {
+    if (direction.x == 0 && direction.y == 0) return;
+    t.SetRotation(UpAxisAngle(direction));
+    if (clamped) t.localRotation = ClampFacing(t.localRotation, threshold);
+}
+}  // namespace
+
+void LookAtTarget::OnTick() {
+    engine::SceneObject* sprite = animatorTransform.get();
+    if (!sprite) return;
+    engine::Vec2 point{};
+    bool clamped = true;
+    bool found = false;
+    if (_override) {
+        point = _overridePosition;
+        clamped = false;
+        found = true;
+    } else if (AbilitySystem* a = abilitySystem.get(); a && a->TryLookAt(point, clamped)) {
+        found = true;
+    } else if (MinionMovement* m = movement.get(); m && m->HasValidTarget() && m->CloseToTarget()) {
+        const engine::Vec3 p = m->CachedTarget()->Position();
+        point = {p.x, p.y};
+        clamped = true;
+        found = true;
+    }
+    engine::Transform& t = sprite->transform();
+    if (!found) {
+        t.localRotation = 0;
+        return;
+    }
+    const engine::Vec3 own = t.position();
+    Face(t, {point.x - own.x, point.y - own.y}, clamped, AngleThreshold);
+}
+
+void EnemyLookAtTarget::OnTick() {
+    engine::SceneObject* sprite = animatorTransform.get();
+    engine::Component* obj = _targetProviderObj.get();
+    if (!sprite) return;
+    auto* provider = dynamic_cast<ITargetProvider*>(obj);
+    if (obj && !provider) throw std::bad_cast();
+    engine::Transform& t = sprite->transform();
+    if (!provider || !provider->HasValidTarget()) {
+        t.localRotation = 0;
+        return;
+    }
+    // An enemy's sprite faces along its down axis: its up axis points away from the target.
+    const engine::Vec3 target = provider->CachedTarget()->Position();
+    const engine::Vec3 own = t.position();
+    Face(t, {own.x - target.x, own.y - target.y}, true, AngleThreshold);
+}
+
+}  // namespace dusk::battle
