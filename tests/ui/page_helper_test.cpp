@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/IdleManager.h"
 #include "engine/ui/PageSwiper.h"
 #include "tests/ui/home_fixture.h"
 
@@ -126,6 +127,21 @@ TEST_F(PageHelperTest, BloodPackCoversTheShortfall) {
             EXPECT_EQ(*counts[i], std::string(packs[i]) == c.pack ? 1 : 0)
                 << "cost " << c.cost << ", pack " << packs[i];
     }
+}
+
+TEST_F(PageHelperTest, BloodPackCountsTheBloodHeld) {
+    RunFrames(5);
+    ASSERT_TRUE(IdleManager::IsReady());
+    IdleManager::AddPremiumCurrency(50, 0);
+    int& dose = Presses(PagePath("ShopPage/BloodSmallDose"));
+    int& vial = Presses(PagePath("ShopPage/BloodSmallVial"));
+    GUIManager::ShowBloodPack(130);  // 80 missing
+    RunFrames(30);
+    EXPECT_EQ(dose, 1);
+    GUIManager::ShowBloodPack(131);
+    RunFrames(30);
+    EXPECT_EQ(vial, 1);
+    EXPECT_EQ(dose, 1);
 }
 
 }  // namespace
