@@ -246,7 +246,6 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     // The first kingdom's map behind the pile; the second kingdom's is not reachable yet.
     SceneObject& map = page.CreateChild("CampaignMapK1");
     engine::ui::RectOf(map).Stretch();
-    AddImage(map, "", Color::FromBytes(30, 20, 46));
     SceneObject& moon = Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
     AddImage(moon, "Moon", Color::FromBytes(255, 236, 190, 170));
     SceneObject& yard = Child(map, "Graveyard", {0.5f, 0}, {-150, 150}, {200, 170});
@@ -487,7 +486,9 @@ void HomeScreen::Build(engine::Scene& scene) {
     vrt.Stretch();
     vrt.SetOffsetMin({0, kMenuHeight});
     vrt.SetOffsetMax({0, -kTopBarHeight});
-    viewport.AddComponent<engine::ui::Image>().color = kNight;  // takes the swipes
+    // Takes the swipes. Clear, like the pages: the camera's colour is the backdrop, so the
+    // currency sprites, drawn with the world under every screen canvas, show as they fly.
+    viewport.AddComponent<engine::ui::Image>().color = Color::Clear();
     viewport.AddComponent<engine::ui::RectMask>();
     auto& swiper = viewport.AddComponent<engine::ui::PageSwiper>();
     SceneObject& content = viewport.CreateChild("Content");
