@@ -578,7 +578,9 @@ bool InventoryManager::ReadBagSettings(std::string_view json) {
 }
 
 std::string InventoryManager::RemoteValue(std::string_view key) const {
-    return platform::RemoteConfigService::Instance().appConfig()->GetJson(key, "{}");
+    // Before any fetch has completed there are no remote values: the defaults apply.
+    const auto config = platform::RemoteConfigService::Instance().appConfig();
+    return config ? config->GetJson(key, "{}") : "{}";
 }
 
 std::vector<BagObject*> InventoryManager::SavedBags() const {

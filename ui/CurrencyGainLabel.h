@@ -12,7 +12,7 @@ namespace dusk {
 
 class CurrencyGainLabel : public engine::Behaviour {
   public:
-    float duration = 5;  // seconds the label stays up after the last gain
+    float duration = 5;                  // seconds the label stays up after the last gain
     engine::Ref<engine::ui::Label> tmp;  // the label on the same object, found at creation
     float counter = 0;                   // seconds since the last gain; starts at duration
     double amount = 0;                   // gains summed since the label last emptied

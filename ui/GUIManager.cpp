@@ -30,8 +30,6 @@ void AddGain(engine::Ref<CurrencyGainLabel> GUIManager::*label, double amount) {
     if (CurrencyGainLabel* l = (m->*label).get()) l->Add(amount);
 }
 
-bool IdleReady() { return true; }
-
 }  // namespace
 
 void GUIManager::ShowPage(PageHelper::Page page) {
@@ -53,8 +51,8 @@ void GUIManager::ShowShop() {
 void GUIManager::ShowGift() { Live().GiftView->object().SetActive(true); }
 
 void GUIManager::ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                              const std::string& yesKey, const std::string& noKey,
-                              Answer answer, bool centered, const std::string& extraMessageKey,
+                              const std::string& yesKey, const std::string& noKey, Answer answer,
+                              bool centered, const std::string& extraMessageKey,
                               const std::string& titleSheet, const std::string& questionSheet,
                               const std::string& extraMessageSheet, const std::string& yesSheet,
                               const std::string& noSheet, const Pairs* titleReplaceKeys,
@@ -67,25 +65,23 @@ void GUIManager::ShowQuestion(const std::string& titleKey, const std::string& qu
 }
 
 void GUIManager::ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                              const std::string& yesKey, const std::string& noKey,
-                              Answer answer, const QuestionPopupStyling* styling,
-                              const std::string& titleSheet, const std::string& questionSheet,
-                              const std::string& yesSheet, const std::string& noSheet,
-                              const Pairs* titleReplaceKeys, const Pairs* questionReplaceKeys,
-                              const Pairs* yesReplaceKeys, const Pairs* noReplaceKeys) {
-    ConfirmationController::ShowQuestion(titleKey, questionKey, yesKey, noKey, std::move(answer),
-                                         styling, titleSheet, questionSheet, yesSheet, noSheet,
-                                         titleReplaceKeys, questionReplaceKeys, yesReplaceKeys,
-                                         noReplaceKeys);
+                              const std::string& yesKey, const std::string& noKey, Answer answer,
+                              const QuestionPopupStyling* styling, const std::string& titleSheet,
+                              const std::string& questionSheet, const std::string& yesSheet,
+                              const std::string& noSheet, const Pairs* titleReplaceKeys,
+                              const Pairs* questionReplaceKeys, const Pairs* yesReplaceKeys,
+                              const Pairs* noReplaceKeys) {
+    ConfirmationController::ShowQuestion(
+        titleKey, questionKey, yesKey, noKey, std::move(answer), styling, titleSheet, questionSheet,
+        yesSheet, noSheet, titleReplaceKeys, questionReplaceKeys, yesReplaceKeys, noReplaceKeys);
 }
 
 void GUIManager::IncreaseBagSizeDialog(std::function<void()> onAnswer) {
-    ShowQuestion("FullBag", "FullBagQ", "Okay", "No",
-                 [onAnswer = std::move(onAnswer)](bool yes) {
-                     if (!yes) return;
-                     if (onAnswer) onAnswer();
-                     ShowAction(PageHelper::PageAction::Armory_Minion_Upgrade_Inventory);
-                 });
+    ShowQuestion("FullBag", "FullBagQ", "Okay", "No", [onAnswer = std::move(onAnswer)](bool yes) {
+        if (!yes) return;
+        if (onAnswer) onAnswer();
+        ShowAction(PageHelper::PageAction::Armory_Minion_Upgrade_Inventory);
+    });
 }
 
 void GUIManager::ShowBloodPack(double cost) {
@@ -130,15 +126,14 @@ void GUIManager::OnCreate() {
 
 void GUIManager::OnStart() {
     if (EndlessManager::RestoreView()) {
-        if (dusk::EndlessPopupView* popup = EndlessPopupView.get())
-            popup->object().SetActive(true);
+        if (dusk::EndlessPopupView* popup = EndlessPopupView.get()) popup->object().SetActive(true);
     }
 }
 
 void GUIManager::OnTick() {
     if (engine::SceneObject* removeAds = RemoveAds.get())
         removeAds->SetActive(!SettingsManager::RemoveAds());
-    if (engine::SceneObject* splash = Splash.get()) splash->SetActive(!IdleReady());
+    if (engine::SceneObject* splash = Splash.get()) splash->SetActive(!IdleManager::IsReady());
 }
 
 }  // namespace dusk

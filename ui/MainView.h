@@ -11,9 +11,9 @@ namespace dusk {
 
 class MainView : public engine::Behaviour {
   public:
-    engine::Ref<engine::ui::Label> SoftCurrencyTMP;        // Nether
-    engine::Ref<engine::ui::Label> PremiumCurrencyTMP;     // Blood
-    engine::Ref<engine::ui::Label> AscensionCurrencyTMP;   // Souls
+    engine::Ref<engine::ui::Label> SoftCurrencyTMP;           // Nether
+    engine::Ref<engine::ui::Label> PremiumCurrencyTMP;        // Blood
+    engine::Ref<engine::ui::Label> AscensionCurrencyTMP;      // Souls
     engine::Ref<engine::ui::Label> AscensionCurrencyBankTMP;  // kept, never written
 
     void OnTick() override;

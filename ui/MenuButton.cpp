@@ -12,7 +12,13 @@ void MenuButton::OnValueChanged(bool value) {
 
 void MenuButton::OnCreate() {
     toggle = object().GetComponent<engine::ui::Toggle>();
-    if (engine::ui::Toggle* t = toggle.get()) t->onValueChanged.Add(this, &MenuButton::OnValueChanged);
+    if (engine::ui::Toggle* t = toggle.get())
+        t->onValueChanged.Add(this, &MenuButton::OnValueChanged);
+}
+
+void MenuButton::OnStart() {
+    if (toggle && toggle->isOn())
+        if (engine::ui::PageSwiper* swiper = ScrollSnap.get()) swiper->ChangePage(Page, true);
 }
 
 void MenuButton::OnTick() {

@@ -26,6 +26,8 @@ class MenuButton : public engine::Behaviour {
     void OnValueChanged(bool value);
 
     void OnCreate() override;
+    // The tab that starts switched on shows its page at once.
+    void OnStart() override;
     void OnTick() override;
     void OnDestroy() override;
 };

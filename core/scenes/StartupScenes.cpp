@@ -1,5 +1,7 @@
 #include "core/scenes/StartupScenes.h"
 
+#include "core/scenes/HomeScreen.h"
+
 #include <algorithm>
 #include <string>
 
@@ -29,7 +31,6 @@
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
 #include "ui/DialogLayout.h"
-#include "ui/GUIManager.h"
 #include "ui/RatingPopupView.h"
 #include "ui/StartupDialogs.h"
 
@@ -157,13 +158,7 @@ void StartupScenes::BuildBoot(engine::Scene& scene) {
 }
 
 void StartupScenes::BuildMain(engine::Scene& scene) {
-    AddCamera(scene, Color::FromBytes(24, 16, 36));
-
-    SceneObject& canvas = AddCanvas(scene.CreateObject("Canvas"), 0);
-    AddText(canvas, "Title", "<b>Duskbinder</b>", 48, 120, 80);
-    AddText(canvas, "Message", "<color=#b49cff>Your legion awaits.</color>", 28, 460, 60);
-
-    scene.CreateObject("GUIManager").AddComponent<GUIManager>();
+    HomeScreen::Build(scene);
     engine::Prefabs::Instantiate(kAudioManagerPrefab, scene);
 
     SceneObject& popups = scene.CreateObject("Popups");

@@ -1,0 +1,51 @@
+// A headless picture of the home screen of a player who just collected an hour of income and
+// was away for nine more: the top bar with Nether, Blood and Souls and their gains, the full
+// income pile, the reliquary entry and the menu. Written to $DUSK_SHOT_DIR (or the temporary
+// folder) as home_screen.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "campaign/CampaignManager.h"
+#include "economy/IdleManager.h"
+#include "economy/IncomeSystem.h"
+#include "engine/ui/Label.h"
+#include "tests/ui/home_fixture.h"
+#include "ui/CurrencyGainLabel.h"
+#include "ui/IncomeView.h"
+#include "ui/MainView.h"
+
+namespace dusk::test {
+namespace {
+
+class HomeScreenshot : public GameRunTest {};
+
+TEST_F(HomeScreenshot, TopBarPileAndReliquary) {
+    Start(true);
+    CampaignManager::CompleteStage(39);
+    IdleManager::AddPremiumCurrency(120, 0);
+    AdvanceClock(1);
+    TapPile();
+    RunFor(2.5);
+    AdvanceClock(9);
+    // The pile shows the new stash at once instead of at its next refresh.
+    IncomeView& pile = Get<IncomeView>(kPile);
+    pile.SetViewModel(IncomeSystem::Instance()->ViewModel());
+    RunFor(0.5);
+    EXPECT_EQ(pile.ViewModel().Size(), PileSize::Large);
+    EXPECT_NE(Gui().NetherCurrencyGain->tmp->text, "");
+    EXPECT_EQ(Get<MainView>("GUIManager").PremiumCurrencyTMP->text, "120");
+
+    const char* out = std::getenv("DUSK_SHOT_DIR");
+    const std::filesystem::path file =
+        std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
+        "home_screen.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,126 @@
+// Page canvases and decorations while the player swipes between the menu's pages, and the
+// content background's height animation.
+#include "ui/MenuView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PageSwiper.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+class MenuViewTest : public HomeTest {
+  protected:
+    static MenuView& Menu() { return Get<MenuView>("GUIManager"); }
+    static std::vector<int> CanvasesOn() {
+        std::vector<int> on;
+        for (int i = 0; i < static_cast<int>(Menu().MenuCanvases.size()); ++i)
+            if (Menu().MenuCanvases[i]->enabled()) on.push_back(i);
+        return on;
+    }
+    static bool MapsShown() {
+        return Menu().CampaignMapViewK1->activeSelf() && Menu().CampaignMapViewK2->activeSelf();
+    }
+};
+
+TEST_F(MenuViewTest, SwipeDrawsEveryPageItPassesOver) {
+    struct Case {
+        int from, to;
+        std::vector<int> drawn;
+        bool maps;
+    };
+    const Case cases[] = {
+        {0, 3, {0, 1, 2, 3}, true}, {3, 0, {0, 1, 2, 3}, true}, {4, 3, {3, 4}, false},
+        {1, 2, {1, 2}, true},       {2, 2, {2}, true},          {0, 1, {0, 1}, false},
+    };
+    for (const Case& c : cases) {
+        Menu().OnPageChange(c.from, c.to);
+        EXPECT_EQ(CanvasesOn(), c.drawn) << c.from << " -> " << c.to;
+        EXPECT_EQ(Menu().CampaignMapViewK1->activeSelf(), c.maps) << c.from << " -> " << c.to;
+        EXPECT_EQ(Menu().CampaignMapViewK2->activeSelf(), c.maps) << c.from << " -> " << c.to;
+    }
+}
+
+TEST_F(MenuViewTest, SwipeEndKeepsOnlyItsPageAndDecoration) {
+    for (int page = 0; page < HomeScreen::kPageCount; ++page) {
+        Menu().OnPageChange(0, HomeScreen::kPageCount - 1);
+        Menu().OnPageChangeEnd(page);
+        EXPECT_EQ(CanvasesOn(), std::vector<int>{page});
+        EXPECT_EQ(MapsShown(), page == 2) << page;
+        EXPECT_EQ(Menu().CharacterAnimation->activeSelf(), page == 3) << page;
+        EXPECT_EQ(Menu().MinionAnimations->activeSelf(), page == 1) << page;
+        EXPECT_EQ(Menu().VampireAnimation->activeSelf(), page == 0) << page;
+    }
+}
+
+TEST_F(MenuViewTest, TheSwiperDrivesTheMenuView) {
+    EXPECT_EQ(CanvasesOn(), std::vector<int>{HomeScreen::kCampaignPage});
+    Tab(HomeScreen::kShopPage).SetIsOn(true);
+    RunFrames(1);
+    EXPECT_EQ(CanvasesOn(), (std::vector<int>{0, 1, 2})) << "during the swipe";
+    EXPECT_TRUE(MapsShown());
+    RunFrames(30);
+    EXPECT_EQ(CanvasesOn(), std::vector<int>{HomeScreen::kShopPage});
+    EXPECT_FALSE(MapsShown());
+    EXPECT_TRUE(Menu().VampireAnimation->activeSelf());
+
+    // The next swipe starts where this one ended.
+    Tab(HomeScreen::kArmoryPage).SetIsOn(true);
+    RunFrames(1);
+    EXPECT_EQ(CanvasesOn(), (std::vector<int>{0, 1, 2, 3}));
+    RunFrames(30);
+    EXPECT_EQ(CanvasesOn(), std::vector<int>{HomeScreen::kArmoryPage});
+}
+
+TEST_F(MenuViewTest, TabsShowTheirSelectedLookOnlyWhileOn) {
+    for (int on : {HomeScreen::kResearchPage, HomeScreen::kGachaPage}) {
+        Tab(on).SetIsOn(true);
+        RunFrames(2);
+        for (int i = 0; i < HomeScreen::kPageCount; ++i) {
+            const std::string tab = "HomeCanvas/Menu/" + Tab(i).object().name;
+            EXPECT_EQ(Object(tab + "/Selected").activeSelf(), i == on) << tab;
+            EXPECT_EQ(Object(tab + "/Background").activeSelf(), i != on) << tab;
+        }
+    }
+}
+
+// The content background is not part of the home screen's pages: a bare view shows it.
+class MenuBackgroundTest : public EngineTest {};
+
+TEST_F(MenuBackgroundTest, BackgroundHeightAnimatesOverContentHeightTime) {
+    engine::Scene& scene = LoadEmptyScene();
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::SceneObject& back = canvas.CreateChild("Background");
+    engine::ui::RectTransform& rt = engine::ui::RectOf(back);
+    rt.sizeDelta = {300, 100};
+    auto& menu = canvas.AddComponent<MenuView>();
+    menu.ContentBackground = &rt;
+    RunFrames(1);
+
+    menu.ChangeBackgroundHeight(400);
+    RunFrames(6, 0.02);  // 0.12 s
+    EXPECT_GT(rt.size().y, 100);
+    EXPECT_LT(rt.size().y, 400);
+    EXPECT_FLOAT_EQ(rt.size().x, 300);
+    // A second height replaces the first animation rather than racing it.
+    menu.ChangeBackgroundHeight(250);
+    RunFrames(20, 0.02);
+    EXPECT_FLOAT_EQ(rt.size().y, 250);
+    EXPECT_FLOAT_EQ(rt.size().x, 300);
+}
+
+TEST_F(MenuBackgroundTest, WithoutBackgroundNothingHappens) {
+    engine::Scene& scene = LoadEmptyScene();
+    auto& menu = scene.CreateObject("Menu").AddComponent<MenuView>();
+    EXPECT_NO_THROW(menu.ChangeBackgroundHeight(100));
+    RunFrames(20);
+}
+
+}  // namespace
+}  // namespace dusk::test
