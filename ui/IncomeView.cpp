@@ -3,9 +3,11 @@
 #include <chrono>
 
 #include "core/DateTimeManager.h"
+#include "core/Label_i2L.h"
 #include "economy/IdleManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/NotificationsManager.h"
 #include "ui/DialogLayout.h"
@@ -14,6 +16,8 @@
 namespace dusk {
 
 namespace {
+
+constexpr engine::Color kCaptionColor = engine::Color::FromBytes(0xb4, 0x9c, 0xff);
 constexpr const char* kFetchRoutine = "FetchPeriodicly";
 
 // The income system once its record is loaded; before that it has nothing to show or pay.
@@ -66,7 +70,11 @@ IncomeView& IncomeView::Build(engine::SceneObject& parent) {
     crt.anchorMax = {1, 0};
     crt.sizeDelta = {0, 30};
     crt.SetAnchoredPosition({0, -10});
-    DialogLayout::AddLabel(caption, "<color=#b49cff>Income</color>", 22);
+    auto& term = caption.AddComponent<Label_i2L>();
+    term.label = &DialogLayout::AddLabel(caption, "", 22);
+    term.label->color = kCaptionColor;
+    term.sheet = "Menu";
+    term.key = "Income";
     pile.SetActive(true);
     return view;
 }

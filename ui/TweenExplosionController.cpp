@@ -226,7 +226,9 @@ void TweenExplosionController::Explode() {
         if (stacked)
             amount = i == 0 ? CurrencyTotal : 0;
         else if (IsWallet(Currency))
-            amount = CurrencyTotal / count;
+            // The last piece takes what the even split leaves, so the pieces add up to the
+            // total exactly rather than to a rounding error beside it.
+            amount = i == count - 1 ? CurrencyTotal - sum : CurrencyTotal / count;
         else
             amount = std::floor(CurrencyTotal / count);
         TweenController* sprite = CreateTween(i, amount);

@@ -93,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CookiesToTheEventTotal", CurrencyType::Cookies, 10, 4, false, {1, 1, 1, 1}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Ten pieces of 4.1 summed naively land beside 41; the last piece takes up the rounding.
+TEST_F(BurstTest, WalletPiecesAddUpToTheTotalExactly) {
+    const double before = IdleManager::SoftCurrency();
+    Burst(CurrencyType::Nether, 41, 10);
+    Land();
+    EXPECT_EQ(IdleManager::SoftCurrency() - before, 41.0);
+}
+
 // A broken amount is refused with an error; the balance stays as it was.
 TEST_F(BurstTest, NonFiniteTotalIsRefusedAndTheBalanceKept) {
     IdleManager::AddSoftCurrency(40, 0);
