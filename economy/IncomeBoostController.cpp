@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/ConfigurationReferences.h"
 #include "core/SettingsManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Reset.h"
+#include "engine/Resources.h"
 #include "economy/IdleManager.h"
 
 namespace dusk {
@@ -17,10 +19,25 @@ struct State {
     int32_t step = 0;
     ReliquaryBoostConfig config;
 };
+// The authored boost, until a test or the real controller sets another.
+ReliquaryBoostConfig AuthoredConfig() {
+    auto* asset = engine::Resources::TryLoad<ReliquaryBoostConfigReference>(
+        "Config/ReliquaryBoostConfigReference");
+    if (!asset || !asset->Value().bosterWithCharges) return {};
+    return asset->Config();
+}
 State& Get() {
     static State s;
-    static const bool reset = engine::OnProcessReset([] { s = {}; });
+    static bool loaded = false;
+    static const bool reset = engine::OnProcessReset([] {
+        s = {};
+        loaded = false;
+    });
     (void)reset;
+    if (!loaded) {
+        loaded = true;
+        s.config = AuthoredConfig();
+    }
     return s;
 }
 

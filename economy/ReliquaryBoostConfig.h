@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the reliquary income boost's configuration until the economy is built.
+// The income boost's tuning: the premium reward of every fifth charge, the most charges of
+// boost time, and the seconds each charge adds.
 #include <cstdint>
 
 #include "platform/Record.h"

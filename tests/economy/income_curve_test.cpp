@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/ConfigurationReferences.h"
+#include "economy/IncomeBoostController.h"
 #include "economy/IncomeRecords.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Resources.h"
@@ -158,6 +160,29 @@ TEST_F(AuthoredIncome, SecondKingdomPaysMoreNetherThanTheFirst) {
                     last = v;
                 }
         }
+}
+
+// The boost divides by its charges and seconds per charge: the authored values and the remote
+// defaults both need them positive, and the controller starts from them.
+TEST_F(AuthoredIncome, BoostConfigurationIsUsableAndMatchesItsRemoteDefault) {
+    const auto& asset =
+        engine::Resources::Load<ReliquaryBoostConfigReference>("Config/ReliquaryBoostConfigReference");
+    const ReliquaryBoostConfig& local = asset.Config();
+    EXPECT_GT(local.charges, 0);
+    EXPECT_GT(local.duration, 0);
+    EXPECT_GT(local.reward_premium, 0);
+    EXPECT_EQ(IncomeBoostController::MaxCharges(), local.charges);
+    EXPECT_EQ(IncomeBoostController::DurationPerCharge(), local.duration);
+    for (const auto& file :
+         std::filesystem::directory_iterator(engine::Resources::Root() / "remote")) {
+        const auto all = nlohmann::ordered_json::parse(
+            engine::Resources::ReadText("remote/" + file.path().filename().string()));
+        if (!all.contains("App Values")) continue;
+        ASSERT_TRUE(all.contains(asset.remoteKey)) << file.path();
+        ReliquaryBoostConfigWrapper remote;
+        ASSERT_TRUE(platform::json::Read(all[asset.remoteKey].dump(), remote));
+        EXPECT_EQ(platform::json::Write(remote), platform::json::Write(asset.data)) << file.path();
+    }
 }
 
 TEST_F(AuthoredIncome, ConfigurationHoldsTheDefaults) {
