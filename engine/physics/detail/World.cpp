@@ -97,7 +97,7 @@ void World::MakeWorld() {
     // Units are slow and projectiles move by their transforms: no sweeps needed.
     world_->SetContinuousPhysics(false);
     world_->SetContactFilter(this);
-    inert_ = std::make_unique<b2DynamicTree>();
+    for (auto& tree : trees_) tree.reset();
 }
 
 void World::EnsureSystem() {
@@ -116,6 +116,7 @@ void World::Reset() {
         c->body_ = nullptr;
         c->fixture_ = nullptr;
         c->proxy_ = -1;
+        c->proxyLayer_ = -1;
         c->rb_ = nullptr;
     }
     for (Rigidbody* rb : bodies_) {
@@ -174,18 +175,6 @@ void World::SyncRecent() {
 // Colliders whose layer touches no layer never need a Box2D fixture.
 bool Inert(const Collider& c) { return PhysicsLayers::CollisionMask(c.object().layer) == 0; }
 
-uint32_t InertLayers() {
-    static uint64_t version = 0;
-    static uint32_t mask = 0;
-    if (version != PhysicsLayers::version()) {
-        version = PhysicsLayers::version();
-        mask = 0;
-        for (int l = 0; l < PhysicsLayers::kCount; ++l)
-            if (PhysicsLayers::CollisionMask(l) == 0) mask |= 1u << l;
-    }
-    return mask;
-}
-
 void World::Attach(Collider& c, Rigidbody* rb) {
     WorldShape w = c.ComputeWorldShape();
     c.rb_ = rb;
@@ -221,10 +210,6 @@ void World::BuildShape(Collider& c, const WorldShape& w) {
         UpdateWorldShape(c);
         return;
     }
-    if (c.proxy_ >= 0) {
-        inert_->DestroyProxy(c.proxy_);
-        c.proxy_ = -1;
-    }
     b2CircleShape circle;
     b2PolygonShape box;
     b2FixtureDef def;
@@ -249,23 +234,38 @@ void World::BuildShape(Collider& c, const WorldShape& w) {
 }
 
 // The world shape from the body (or, for a fixed inert collider, as built), and its place in
-// the query tree when it has one.
+// the search tree of its layer.
 void World::UpdateWorldShape(Collider& c) {
     Vec2 was = c.world_.center;
     c.world_ = c.body_ ? ToWorld(c.local_, c.body_->GetTransform()) : c.local_;
-    if (c.fixture_) return;
+    if (c.proxy_ >= 0 && c.proxyLayer_ != c.builtLayer_) DropProxy(c);
+    // A layer outside 0..31 is never searched for.
+    if (PhysicsLayers::MaskOf(c.builtLayer_) == 0) return;
     Bounds b = c.world_.bounds();
     b2AABB aabb;
     aabb.lowerBound = {b.min.x, b.min.y};
     aabb.upperBound = {b.max.x, b.max.y};
+    auto& tree = trees_[static_cast<size_t>(c.builtLayer_)];
+    if (!tree) tree = std::make_unique<b2DynamicTree>();
     if (c.proxy_ < 0) {
-        c.proxy_ = inert_->CreateProxy(aabb, &c);
+        c.proxy_ = tree->CreateProxy(aabb, &c);
+        c.proxyLayer_ = c.builtLayer_;
     } else {
         // The motion lets the tree stretch the box ahead, so it is rebuilt less often.
         Vec2 moved = c.world_.center - was;
-        inert_->MoveProxy(c.proxy_, aabb, {moved.x, moved.y});
+        tree->MoveProxy(c.proxy_, aabb, {moved.x, moved.y});
     }
 }
+
+void World::DropProxy(Collider& c) {
+    trees_[static_cast<size_t>(c.proxyLayer_)]->DestroyProxy(c.proxy_);
+    c.proxy_ = -1;
+    c.proxyLayer_ = -1;
+}
+
+// Box2D keeps no broad-phase entry for the fixtures of a body that is switched off; searches
+// pass over them the same way.
+bool World::Searchable(const Collider& c) { return !c.fixture_ || c.body_->IsEnabled(); }
 
 void World::DestroyFixture(Collider& c) {
     c.body_->DestroyFixture(c.fixture_);
@@ -277,9 +277,8 @@ void World::DestroyFixture(Collider& c) {
 void World::Detach(Collider& c) {
     if (c.fixture_) DestroyFixture(c);
     if (c.body_ && !c.rb_) world_->DestroyBody(c.body_);
-    if (c.proxy_ >= 0) inert_->DestroyProxy(c.proxy_);
+    if (c.proxy_ >= 0) DropProxy(c);
     if (c.rb_) EraseItem(c.rb_->colliders_, &c);
-    c.proxy_ = -1;
     c.body_ = nullptr;
     c.rb_ = nullptr;
 }
@@ -450,7 +449,7 @@ void World::PreStep(Rigidbody& rb) {
     }
 }
 
-void World::SyncCollider(Collider& c) {
+void World::SyncCollider(Collider& c, bool stepping) {
     const bool inert = Inert(c);
     // A new parent, a layer that now touches something (or nothing), or no body yet: start
     // over.
@@ -485,6 +484,7 @@ void World::SyncCollider(Collider& c) {
         c.builtLayer_ = c.object().layer;
         if (c.fixture_) Refilter(c);
     }
+    if (stepping && c.rb_ && c.rb_->simulated) return;  // PostStep places it
     UpdateWorldShape(c);
 }
 
@@ -510,7 +510,7 @@ void World::Step(float dt) {
             if (c->fixture_) Refilter(*c);
     }
     for (Rigidbody* rb : bodies_) PreStep(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
     recent_.clear();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody* rb : bodies_) PostStep(*rb);
