@@ -72,6 +72,9 @@ class Collider : public Behaviour {
     b2Fixture* fixture_ = nullptr;
     int proxy_ = -1;  // entry in the search tree of its layer
     int proxyLayer_ = -1;
+    Vec2 placedAt_;        // centre when last placed in that tree
+    int staleIndex_ = -1;  // place in the list of colliders that moved since, if there
+    int staleLayer_ = -1;
     Rigidbody* rb_ = nullptr;
     // What the fixture was last built from, in the body's frame.
     physics_detail::WorldShape local_;

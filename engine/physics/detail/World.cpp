@@ -117,6 +117,8 @@ void World::Reset() {
         c->fixture_ = nullptr;
         c->proxy_ = -1;
         c->proxyLayer_ = -1;
+        c->staleIndex_ = -1;
+        c->staleLayer_ = -1;
         c->rb_ = nullptr;
     }
     for (Rigidbody* rb : bodies_) {
@@ -127,6 +129,7 @@ void World::Reset() {
     colliders_.clear();
     bodies_.clear();
     recent_.clear();
+    for (auto& list : stale_) list.clear();
     pairs_.clear();
     pending_.clear();
     delivering_ = false;
@@ -233,14 +236,35 @@ void World::BuildShape(Collider& c, const WorldShape& w) {
     UpdateWorldShape(c);
 }
 
-// The world shape from the body (or, for a fixed inert collider, as built), and its place in
-// the search tree of its layer.
+// The world shape from the body (or, for a fixed inert collider, as built); its place in the
+// search tree of its layer follows when that layer is next searched.
 void World::UpdateWorldShape(Collider& c) {
-    Vec2 was = c.world_.center;
     c.world_ = c.body_ ? ToWorld(c.local_, c.body_->GetTransform()) : c.local_;
-    if (c.proxy_ >= 0 && c.proxyLayer_ != c.builtLayer_) DropProxy(c);
+    if (c.staleIndex_ >= 0 && c.staleLayer_ == c.builtLayer_) return;
+    Unstale(c);
     // A layer outside 0..31 is never searched for.
-    if (PhysicsLayers::MaskOf(c.builtLayer_) == 0) return;
+    if (PhysicsLayers::MaskOf(c.builtLayer_) == 0) {
+        if (c.proxy_ >= 0) DropProxy(c);
+        return;
+    }
+    auto& list = stale_[static_cast<size_t>(c.builtLayer_)];
+    c.staleIndex_ = static_cast<int>(list.size());
+    c.staleLayer_ = c.builtLayer_;
+    list.push_back(&c);
+}
+
+void World::Flush(int layer) {
+    auto& list = stale_[static_cast<size_t>(layer)];
+    for (Collider* c : list) {
+        c->staleIndex_ = -1;
+        c->staleLayer_ = -1;
+        Place(*c);
+    }
+    list.clear();
+}
+
+void World::Place(Collider& c) {
+    if (c.proxy_ >= 0 && c.proxyLayer_ != c.builtLayer_) DropProxy(c);
     Bounds b = c.world_.bounds();
     b2AABB aabb;
     aabb.lowerBound = {b.min.x, b.min.y};
@@ -252,9 +276,21 @@ void World::UpdateWorldShape(Collider& c) {
         c.proxyLayer_ = c.builtLayer_;
     } else {
         // The motion lets the tree stretch the box ahead, so it is rebuilt less often.
-        Vec2 moved = c.world_.center - was;
+        Vec2 moved = c.world_.center - c.placedAt_;
         tree->MoveProxy(c.proxy_, aabb, {moved.x, moved.y});
     }
+    c.placedAt_ = c.world_.center;
+}
+
+void World::Unstale(Collider& c) {
+    if (c.staleIndex_ < 0) return;
+    auto& list = stale_[static_cast<size_t>(c.staleLayer_)];
+    Collider* last = list.back();
+    list[static_cast<size_t>(c.staleIndex_)] = last;
+    last->staleIndex_ = c.staleIndex_;
+    list.pop_back();
+    c.staleIndex_ = -1;
+    c.staleLayer_ = -1;
 }
 
 void World::DropProxy(Collider& c) {
@@ -277,6 +313,7 @@ void World::DestroyFixture(Collider& c) {
 void World::Detach(Collider& c) {
     if (c.fixture_) DestroyFixture(c);
     if (c.body_ && !c.rb_) world_->DestroyBody(c.body_);
+    Unstale(c);
     if (c.proxy_ >= 0) DropProxy(c);
     if (c.rb_) EraseItem(c.rb_->colliders_, &c);
     c.body_ = nullptr;

@@ -43,7 +43,7 @@ class World : public b2ContactFilter {
     // Every registered collider on a layer of `layerMask` whose broad-phase box meets `box`, in
     // no particular order. Layers are as the world last saw them.
     template <class F>
-    void ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) const;
+    void ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn);
 
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
@@ -81,6 +81,10 @@ class World : public b2ContactFilter {
     void BuildShape(Collider& c, const WorldShape& w);
     void PlaceInTree(Collider& c);
     void UpdateWorldShape(Collider& c);
+    // Tree places are caught up lazily, when a search asks for the layer.
+    void Flush(int layer);
+    void Place(Collider& c);
+    void Unstale(Collider& c);
     void DropProxy(Collider& c);
     // In searches: fixtures of a body switched off are not.
     static bool Searchable(const Collider& c);
@@ -106,6 +110,7 @@ class World : public b2ContactFilter {
     // visits the crowd of its own. Colliders on layers that touch nothing stay out of Box2D
     // (its pair search would cost every step) and are only here.
     std::array<std::unique_ptr<b2DynamicTree>, 32> trees_;
+    std::array<std::vector<Collider*>, 32> stale_;  // moved since placed, by layer
     std::vector<Collider*> colliders_;  // by creation id
     std::vector<Rigidbody*> bodies_;    // by creation id
     std::vector<Collider*> recent_;     // joined since the last step
@@ -119,7 +124,7 @@ class World : public b2ContactFilter {
 Collider* ColliderOf(b2Fixture* f);
 
 template <class F>
-void World::ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) const {
+void World::ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) {
     struct Callback {
         F* fn;
         const b2DynamicTree* tree;
@@ -134,7 +139,9 @@ void World::ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) const {
     aabb.lowerBound = {box.min.x, box.min.y};
     aabb.upperBound = {box.max.x, box.max.y};
     for (uint32_t m = layerMask; m != 0; m &= m - 1) {
-        const b2DynamicTree* tree = trees_[static_cast<size_t>(std::countr_zero(m))].get();
+        const int layer = std::countr_zero(m);
+        Flush(layer);
+        const b2DynamicTree* tree = trees_[static_cast<size_t>(layer)].get();
         if (!tree) continue;
         cb.tree = tree;
         tree->Query(&cb, aabb);
