@@ -70,7 +70,11 @@ class Collider : public Behaviour {
     bool registered_ = false;
     b2Body* body_ = nullptr;  // the rigid body's, or its own fixed one (none when inert)
     b2Fixture* fixture_ = nullptr;
-    int proxy_ = -1;  // entry in the query tree of colliders that touch nothing
+    int proxy_ = -1;  // entry in the search tree of its layer
+    int proxyLayer_ = -1;
+    Vec2 placedAt_;        // centre when last placed in that tree
+    int staleIndex_ = -1;  // place in the list of colliders that moved since, if there
+    int staleLayer_ = -1;
     Rigidbody* rb_ = nullptr;
     // What the fixture was last built from, in the body's frame.
     physics_detail::WorldShape local_;

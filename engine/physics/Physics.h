@@ -2,7 +2,8 @@
 // Queries on the 2D physics world. Results go into the caller's buffer (cleared first), ordered
 // by collider creation id; ray hits by distance, then creation id. The querying shape is taken
 // from its current transform and fields; the other colliders as the world last saw them (at
-// the last physics step, or when they joined or were moved through their rigid body).
+// the last physics step, or when they joined or were moved through their rigid body), their
+// layer included: one moved onto a searched layer is found from the next step.
 // Colliders that are disabled, on inactive objects, on bodies that are not simulated, or
 // whose destruction has been asked for are never found. Touching counts as overlapping.
 #include <cstdint>

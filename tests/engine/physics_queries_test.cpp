@@ -1,6 +1,8 @@
 // Overlap, circle, ray and distance queries: filters, result order and geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/Shapes.h"
 #include "tests/engine/physics_test_scene.h"
 
 namespace dusk::test {
@@ -219,6 +222,114 @@ TEST_F(QueryTest, BoundsAndWorldRadiusFollowScaleOffsetAndTurn) {
     EXPECT_TRUE((Bounds{{0, 0}, {1, 1}}).Intersects(Bounds{{1, 0}, {2, 1}}));
     EXPECT_FALSE((Bounds{{0, 0}, {1, 1}}).Intersects(Bounds{{1.001f, 0}, {2, 1}}));
 }
+
+TEST_F(QueryTest, BodySwitchedBackOnIsFoundFromTheNextStep) {
+    auto& c = Circle("resting", {0, 0}, 0.5f, "enemy");
+    auto& rb = c.object().AddComponent<Rigidbody>();
+    rb.simulated = false;
+    Steps(1);
+    std::vector<Collider*> found;
+    rb.simulated = true;
+    EXPECT_EQ(Physics::OverlapCircle({0, 0}, 1, PhysicsLayers::kAll, found), 0);
+    Steps(1);
+    EXPECT_EQ(Physics::OverlapCircle({0, 0}, 1, PhysicsLayers::kAll, found), 1);
+}
+
+// Searches keep their own per-layer trees, caught up lazily; whatever moves, switches layer,
+// leaves or returns, a search must give what a walk over every collider as the world last saw
+// it gives.
+struct ChurnCase {
+    const char* name;
+    int searchEvery;  // steps between searches, so trees fall behind by several steps
+    std::function<void(int step, std::vector<Collider*>& units)> churn;
+};
+
+class SearchChurnTest : public QueryTest, public ::testing::WithParamInterface<ChurnCase> {};
+
+TEST_P(SearchChurnTest, SearchesMatchEveryColliderAsLastSeen) {
+    const ChurnCase& cc = GetParam();
+    const char* layers[] = {"enemy", "minion", "range"};
+    std::vector<Collider*> units;
+    for (int i = 0; i < 36; ++i) {
+        const float x = static_cast<float>(i % 6) - 2.5f, y = static_cast<float>(i / 6) - 2.5f;
+        auto& c = Circle("u" + std::to_string(i), {x, y}, 0.3f, layers[i % 3], i % 5 == 0);
+        if (i % 4 != 3) {
+            auto& rb = c.object().AddComponent<Rigidbody>();
+            rb.velocity = {static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 3) - 1.0f};
+        }
+        units.push_back(&c);
+    }
+    const uint32_t masks[] = {PhysicsLayers::GetMask({"enemy"}), PhysicsLayers::GetMask({"minion"}),
+                              PhysicsLayers::GetMask({"enemy", "range"}), PhysicsLayers::kAll};
+    auto expected = [&](Vec2 at, float r, uint32_t mask) {
+        physics_detail::WorldShape q;
+        q.center = at;
+        q.radius = r;
+        std::vector<Collider*> out;
+        for (Collider* c : units) {
+            if (!c || !c->registered() || c->destroyRequested()) continue;
+            if (!(mask & PhysicsLayers::MaskOf(c->object().layer))) continue;
+            const Rigidbody* rb = c->attachedRigidbody();
+            if (rb && !rb->simulated) continue;
+            if (physics_detail::Overlap(q, c->shapeInWorld())) out.push_back(c);
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
+        return out;
+    };
+    std::vector<Collider*> found;
+    for (int step = 0; step < 60; ++step) {
+        cc.churn(step, units);
+        Steps(1);
+        if (step % cc.searchEvery != 0) continue;
+        for (int k = 0; k < 9; ++k) {
+            const Vec2 at{static_cast<float>(k % 3) * 2.0f - 2.0f,
+                          static_cast<float>(k / 3) * 2.0f - 2.0f};
+            for (uint32_t mask : masks) {
+                Physics::OverlapCircle(at, 1.2f, mask, found);
+                ASSERT_EQ(found, expected(at, 1.2f, mask))
+                    << "step " << step << " at " << at.x << "," << at.y << " mask " << mask;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchChurnTest,
+    ::testing::Values(
+        ChurnCase{"MovingEveryStep", 1, [](int, std::vector<Collider*>&) {}},
+        ChurnCase{"MovingUnsearchedForSteps", 7, [](int, std::vector<Collider*>&) {}},
+        ChurnCase{"FixedOnesMovedByTransform", 3,
+                  [](int step, std::vector<Collider*>& units) {
+                      for (size_t i = 3; i < units.size(); i += 4)
+                          units[i]->object().transform().localPosition = {
+                              static_cast<float>((step * 7 + static_cast<int>(i)) % 9) - 4.0f,
+                              static_cast<float>((step + static_cast<int>(i)) % 5) - 2.0f, 0};
+                  }},
+        ChurnCase{"SwitchingLayers", 2,
+                  [](int step, std::vector<Collider*>& units) {
+                      const char* names[] = {"enemy", "minion", "range", "Default"};
+                      for (size_t i = static_cast<size_t>(step % 3); i < units.size(); i += 3)
+                          units[i]->object().layer =
+                              PhysicsLayers::NameToLayer(names[(step + i) % 4]);
+                  }},
+        ChurnCase{"LeavingAndReturning", 2,
+                  [](int step, std::vector<Collider*>& units) {
+                      for (size_t i = static_cast<size_t>(step % 5); i < units.size(); i += 5)
+                          units[i]->SetEnabled(!units[i]->enabled());
+                      for (size_t i = static_cast<size_t>(step % 4); i < units.size(); i += 9)
+                          if (auto* rb = units[i]->object().GetComponent<Rigidbody>())
+                              rb->simulated = !rb->simulated;
+                  }},
+        ChurnCase{"Destroyed", 1,
+                  [](int step, std::vector<Collider*>& units) {
+                      if (step % 4 != 1) return;
+                      const size_t i = static_cast<size_t>(step * 5) % units.size();
+                      if (!units[i]) return;
+                      Engine::DestroyNow(units[i]->object());
+                      units[i] = nullptr;
+                  }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace dusk::test

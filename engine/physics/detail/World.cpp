@@ -15,6 +15,13 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 
+// Box2D times every island of every step for its profile, which the game never reads, and
+// on our machines each clock read is a large part of a crowded step. These stand in for its
+// own timer (the library calls it through its symbol table): the profile reads zero.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace dusk::engine::physics_detail {
 
 uint64_t NextColliderId();
@@ -97,7 +104,7 @@ void World::MakeWorld() {
     // Units are slow and projectiles move by their transforms: no sweeps needed.
     world_->SetContinuousPhysics(false);
     world_->SetContactFilter(this);
-    inert_ = std::make_unique<b2DynamicTree>();
+    for (auto& tree : trees_) tree.reset();
 }
 
 void World::EnsureSystem() {
@@ -116,6 +123,9 @@ void World::Reset() {
         c->body_ = nullptr;
         c->fixture_ = nullptr;
         c->proxy_ = -1;
+        c->proxyLayer_ = -1;
+        c->staleIndex_ = -1;
+        c->staleLayer_ = -1;
         c->rb_ = nullptr;
     }
     for (Rigidbody* rb : bodies_) {
@@ -126,6 +136,7 @@ void World::Reset() {
     colliders_.clear();
     bodies_.clear();
     recent_.clear();
+    for (auto& list : stale_) list.clear();
     pairs_.clear();
     pending_.clear();
     delivering_ = false;
@@ -174,18 +185,6 @@ void World::SyncRecent() {
 // Colliders whose layer touches no layer never need a Box2D fixture.
 bool Inert(const Collider& c) { return PhysicsLayers::CollisionMask(c.object().layer) == 0; }
 
-uint32_t InertLayers() {
-    static uint64_t version = 0;
-    static uint32_t mask = 0;
-    if (version != PhysicsLayers::version()) {
-        version = PhysicsLayers::version();
-        mask = 0;
-        for (int l = 0; l < PhysicsLayers::kCount; ++l)
-            if (PhysicsLayers::CollisionMask(l) == 0) mask |= 1u << l;
-    }
-    return mask;
-}
-
 void World::Attach(Collider& c, Rigidbody* rb) {
     WorldShape w = c.ComputeWorldShape();
     c.rb_ = rb;
@@ -221,10 +220,6 @@ void World::BuildShape(Collider& c, const WorldShape& w) {
         UpdateWorldShape(c);
         return;
     }
-    if (c.proxy_ >= 0) {
-        inert_->DestroyProxy(c.proxy_);
-        c.proxy_ = -1;
-    }
     b2CircleShape circle;
     b2PolygonShape box;
     b2FixtureDef def;
@@ -248,24 +243,72 @@ void World::BuildShape(Collider& c, const WorldShape& w) {
     UpdateWorldShape(c);
 }
 
-// The world shape from the body (or, for a fixed inert collider, as built), and its place in
-// the query tree when it has one.
+// The world shape from the body (or, for a fixed inert collider, as built); its place in the
+// search tree of its layer follows when that layer is next searched.
 void World::UpdateWorldShape(Collider& c) {
-    Vec2 was = c.world_.center;
     c.world_ = c.body_ ? ToWorld(c.local_, c.body_->GetTransform()) : c.local_;
-    if (c.fixture_) return;
+    if (c.staleIndex_ >= 0 && c.staleLayer_ == c.builtLayer_) return;
+    Unstale(c);
+    // A layer outside 0..31 is never searched for.
+    if (PhysicsLayers::MaskOf(c.builtLayer_) == 0) {
+        if (c.proxy_ >= 0) DropProxy(c);
+        return;
+    }
+    auto& list = stale_[static_cast<size_t>(c.builtLayer_)];
+    c.staleIndex_ = static_cast<int>(list.size());
+    c.staleLayer_ = c.builtLayer_;
+    list.push_back(&c);
+}
+
+void World::Flush(int layer) {
+    auto& list = stale_[static_cast<size_t>(layer)];
+    for (Collider* c : list) {
+        c->staleIndex_ = -1;
+        c->staleLayer_ = -1;
+        Place(*c);
+    }
+    list.clear();
+}
+
+void World::Place(Collider& c) {
+    if (c.proxy_ >= 0 && c.proxyLayer_ != c.builtLayer_) DropProxy(c);
     Bounds b = c.world_.bounds();
     b2AABB aabb;
     aabb.lowerBound = {b.min.x, b.min.y};
     aabb.upperBound = {b.max.x, b.max.y};
+    auto& tree = trees_[static_cast<size_t>(c.builtLayer_)];
+    if (!tree) tree = std::make_unique<b2DynamicTree>();
     if (c.proxy_ < 0) {
-        c.proxy_ = inert_->CreateProxy(aabb, &c);
+        c.proxy_ = tree->CreateProxy(aabb, &c);
+        c.proxyLayer_ = c.builtLayer_;
     } else {
         // The motion lets the tree stretch the box ahead, so it is rebuilt less often.
-        Vec2 moved = c.world_.center - was;
-        inert_->MoveProxy(c.proxy_, aabb, {moved.x, moved.y});
+        Vec2 moved = c.world_.center - c.placedAt_;
+        tree->MoveProxy(c.proxy_, aabb, {moved.x, moved.y});
     }
+    c.placedAt_ = c.world_.center;
 }
+
+void World::Unstale(Collider& c) {
+    if (c.staleIndex_ < 0) return;
+    auto& list = stale_[static_cast<size_t>(c.staleLayer_)];
+    Collider* last = list.back();
+    list[static_cast<size_t>(c.staleIndex_)] = last;
+    last->staleIndex_ = c.staleIndex_;
+    list.pop_back();
+    c.staleIndex_ = -1;
+    c.staleLayer_ = -1;
+}
+
+void World::DropProxy(Collider& c) {
+    trees_[static_cast<size_t>(c.proxyLayer_)]->DestroyProxy(c.proxy_);
+    c.proxy_ = -1;
+    c.proxyLayer_ = -1;
+}
+
+// Box2D keeps no broad-phase entry for the fixtures of a body that is switched off; searches
+// pass over them the same way.
+bool World::Searchable(const Collider& c) { return !c.fixture_ || c.body_->IsEnabled(); }
 
 void World::DestroyFixture(Collider& c) {
     c.body_->DestroyFixture(c.fixture_);
@@ -277,9 +320,9 @@ void World::DestroyFixture(Collider& c) {
 void World::Detach(Collider& c) {
     if (c.fixture_) DestroyFixture(c);
     if (c.body_ && !c.rb_) world_->DestroyBody(c.body_);
-    if (c.proxy_ >= 0) inert_->DestroyProxy(c.proxy_);
+    Unstale(c);
+    if (c.proxy_ >= 0) DropProxy(c);
     if (c.rb_) EraseItem(c.rb_->colliders_, &c);
-    c.proxy_ = -1;
     c.body_ = nullptr;
     c.rb_ = nullptr;
 }
@@ -450,7 +493,7 @@ void World::PreStep(Rigidbody& rb) {
     }
 }
 
-void World::SyncCollider(Collider& c) {
+void World::SyncCollider(Collider& c, bool stepping) {
     const bool inert = Inert(c);
     // A new parent, a layer that now touches something (or nothing), or no body yet: start
     // over.
@@ -485,6 +528,7 @@ void World::SyncCollider(Collider& c) {
         c.builtLayer_ = c.object().layer;
         if (c.fixture_) Refilter(c);
     }
+    if (stepping && c.rb_ && c.rb_->simulated) return;  // PostStep places it
     UpdateWorldShape(c);
 }
 
@@ -510,7 +554,7 @@ void World::Step(float dt) {
             if (c->fixture_) Refilter(*c);
     }
     for (Rigidbody* rb : bodies_) PreStep(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
     recent_.clear();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody* rb : bodies_) PostStep(*rb);

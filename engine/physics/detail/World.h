@@ -3,6 +3,8 @@
 // the contact pairs that the callbacks are derived from. Internal to the physics module.
 #include <box2d/box2d.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,10 +40,10 @@ class World : public b2ContactFilter {
     // one count in queries at once.
     void SyncRecent();
 
-    // Every registered collider on a layer of `layerMask` (and maybe others) whose broad-phase
-    // box meets `box`, in no particular order.
+    // Every registered collider on a layer of `layerMask` whose broad-phase box meets `box`, in
+    // no particular order. Layers are as the world last saw them.
     template <class F>
-    void ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) const;
+    void ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn);
 
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
@@ -79,7 +81,15 @@ class World : public b2ContactFilter {
     void BuildShape(Collider& c, const WorldShape& w);
     void PlaceInTree(Collider& c);
     void UpdateWorldShape(Collider& c);
-    void SyncCollider(Collider& c);
+    // Tree places are caught up lazily, when a search asks for the layer.
+    void Flush(int layer);
+    void Place(Collider& c);
+    void Unstale(Collider& c);
+    void DropProxy(Collider& c);
+    // In searches: fixtures of a body switched off are not.
+    static bool Searchable(const Collider& c);
+    // `stepping`: a world step follows, which places the riders of simulated bodies anew.
+    void SyncCollider(Collider& c, bool stepping = false);
     void Refilter(Collider& c);
     void PreStep(Rigidbody& rb);
     void PostStep(Rigidbody& rb);
@@ -96,9 +106,11 @@ class World : public b2ContactFilter {
     void RefreshListeners(Collider& c);
 
     std::unique_ptr<b2World> world_;
-    // Colliders on layers that touch nothing stay out of Box2D (its pair search would cost
-    // every step) and live in this tree, only for queries.
-    std::unique_ptr<b2DynamicTree> inert_;
+    // Searches walk their own trees, one per layer, so a search for the other side never
+    // visits the crowd of its own. Colliders on layers that touch nothing stay out of Box2D
+    // (its pair search would cost every step) and are only here.
+    std::array<std::unique_ptr<b2DynamicTree>, 32> trees_;
+    std::array<std::vector<Collider*>, 32> stale_;  // moved since placed, by layer
     std::vector<Collider*> colliders_;  // by creation id
     std::vector<Rigidbody*> bodies_;    // by creation id
     std::vector<Collider*> recent_;     // joined since the last step
@@ -111,30 +123,29 @@ class World : public b2ContactFilter {
 
 Collider* ColliderOf(b2Fixture* f);
 
-uint32_t InertLayers();
-
 template <class F>
-void World::ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) const {
-    struct Callback : b2QueryCallback {
+void World::ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) {
+    struct Callback {
         F* fn;
         const b2DynamicTree* tree;
-        bool ReportFixture(b2Fixture* f) override {
-            (*fn)(ColliderOf(f));
-            return true;
-        }
         bool QueryCallback(int32 proxy) {
-            (*fn)(static_cast<Collider*>(tree->GetUserData(proxy)));
+            auto* c = static_cast<Collider*>(tree->GetUserData(proxy));
+            if (Searchable(*c)) (*fn)(c);
             return true;
         }
     } cb;
     cb.fn = &fn;
-    cb.tree = inert_.get();
     b2AABB aabb;
     aabb.lowerBound = {box.min.x, box.min.y};
     aabb.upperBound = {box.max.x, box.max.y};
-    const uint32_t inert = InertLayers();
-    if (layerMask & ~inert) world_->QueryAABB(&cb, aabb);
-    if (layerMask & inert) inert_->Query(&cb, aabb);
+    for (uint32_t m = layerMask; m != 0; m &= m - 1) {
+        const int layer = std::countr_zero(m);
+        Flush(layer);
+        const b2DynamicTree* tree = trees_[static_cast<size_t>(layer)].get();
+        if (!tree) continue;
+        cb.tree = tree;
+        tree->Query(&cb, aabb);
+    }
 }
 
 }  // namespace dusk::engine::physics_detail
