@@ -15,13 +15,6 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 
-// Box2D times every island of every step for its profile, which the game never reads, and
-// on our machines each clock read is a large part of a crowded step. These stand in for its
-// own timer (the library calls it through its symbol table): the profile reads zero.
-b2Timer::b2Timer() {}
-void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0.0f; }
-
 namespace dusk::engine::physics_detail {
 
 uint64_t NextColliderId();
