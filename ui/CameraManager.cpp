@@ -1,9 +1,6 @@
 #include "ui/CameraManager.h"
 
-#include <memory>
-
 #include "battle/units/BattleMinionController.h"
-#include "engine/Random.h"
 #include "engine/Reset.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -23,19 +20,6 @@ namespace {
 bool FollowsInScene(int buildIndex) { return buildIndex == 2 || buildIndex >= 5; }
 
 constexpr float kZoomedSize = 2;
-
-// Shakes draw from their own generator, so a shake never shifts the battle's random stream.
-engine::RandomState& ShakeRandom() {
-    static engine::RandomState rng(0x5eed);
-    static const bool reset = engine::OnProcessReset([] { rng.Seed(0x5eed); });
-    (void)reset;
-    return rng;
-}
-
-float Jitter(float amount, float progress) {
-    float unit = static_cast<float>(ShakeRandom().NextU32() >> 8) / 16777215.0f * 2 - 1;
-    return unit * amount * (1 - progress);
-}
 
 }  // namespace
 
@@ -119,26 +103,8 @@ void CameraManager::ZoomOut() {
 
 void CameraManager::Shake(Vec3 amount, float time) {
     CameraManager* m = Instance();
-    engine::SceneObject* cam = m ? m->_camTransform.get() : nullptr;
-    if (!cam) return;
-    // The jitter is applied as an offset on top of wherever the follow puts the camera, and
-    // taken off again at the end, so the two never drag each other.
-    auto offset = std::make_shared<Vec3>();
-    engine::Ref<engine::SceneObject> target(cam);
-    auto apply = [target, offset](Vec3 next) {
-        engine::SceneObject* o = target.get();
-        if (!o) return;
-        o->transform().localPosition += next - *offset;
-        *offset = next;
-    };
-    engine::Tweens::Value(
-        cam, 0.0f, 1.0f, time,
-        [apply, amount](float p) {
-            if (p >= 1) return apply({});
-            apply({Jitter(amount.x, p), Jitter(amount.y, p), Jitter(amount.z, p)});
-        })
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([apply] { apply({}); });
+    if (engine::SceneObject* cam = m ? m->_camTransform.get() : nullptr)
+        engine::Tweens::ShakePosition(*cam, amount, time);
 }
 
 void CameraManager::Restart() {

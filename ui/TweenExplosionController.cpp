@@ -131,10 +131,6 @@ engine::SceneObject* CounterFor(CurrencyType c) {
     }
 }
 
-float LargestComponent(engine::Vec3 v) {
-    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-}
-
 }  // namespace
 
 void TweenExplosionController::Grant(CurrencyType currency, double amount) {
@@ -204,9 +200,8 @@ void TweenExplosionController::Init() {
 
 void TweenExplosionController::Explode() {
     transform().localScale = initScale;
-    const float shake = LargestComponent(ShakeAmount);
     for (auto& o : ShakeObjects)
-        if (o) engine::Tweens::ShakeScale(*o, shake, ShakeTime);
+        if (o) engine::Tweens::ShakeScale(*o, ShakeAmount, ShakeTime);
 
     if (!std::isfinite(CurrencyTotal)) {
         engine::Log::Error("TweenExplosionController: no burst of {} of currency {}", CurrencyTotal,

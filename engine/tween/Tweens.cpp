@@ -40,6 +40,7 @@ struct Tween {
     double elapsed = 0;
     Ease ease = Ease::NotSet;
     bool unscaled = false, speedBased = false, started = false, done = false, reversed = false;
+    bool perAxis = false;  // a scale shake with its own strength per axis (in `to`)
     LoopType loop = LoopType::None;
     int loopsLeft = 0;
     int vibrato = 6;
@@ -151,6 +152,7 @@ void Begin(Tween& t) {
             break;
         case Kind::ShakePos:
             Put(t.base, tr->localPosition);
+            Put(t.from, tr->localPosition);
             break;
         default:
             break;
@@ -167,11 +169,12 @@ void Begin(Tween& t) {
 }
 
 // A random offset in [-strength, strength] that dies down with the eased progress.
-float Jitter(Tween& t, float p, float e) {
+float Jitter(Tween& t, float p, float e, float strength) {
     if (p >= 1) return 0;
     float r = (static_cast<float>(t.rng.NextU32() >> 8) / 16777216.0f) * 2 - 1;
-    return r * t.strength * (1 - e);
+    return r * strength * (1 - e);
 }
+float Jitter(Tween& t, float p, float e) { return Jitter(t, p, e, t.strength); }
 
 void Apply(Tween& t, float p) {
     float e = Evaluate(t.ease, t.reversed ? 1 - p : p);
@@ -206,11 +209,25 @@ void Apply(Tween& t, float p) {
         case Kind::Call:
             break;
         case Kind::ShakeScale:
-            tr->localScale = Base3(t) * (1 + Jitter(t, p, e));
+            if (t.perAxis) {
+                const Vec3 b = Base3(t);
+                const float jx = Jitter(t, p, e, t.to[0]), jy = Jitter(t, p, e, t.to[1]),
+                            jz = Jitter(t, p, e, t.to[2]);
+                tr->localScale = {b.x * (1 + jx), b.y * (1 + jy), b.z * (1 + jz)};
+            } else {
+                tr->localScale = Base3(t) * (1 + Jitter(t, p, e));
+            }
             break;
         case Kind::ShakePos: {
-            float dx = Jitter(t, p, e), dy = Jitter(t, p, e);
-            tr->localPosition = Base3(t) + Vec3{dx, dy, 0};
+            // `base` is the resting place and `from` the place last set. A move made by others
+            // since then moves the resting place with it; untouched, the resting place stays
+            // exact, so the object ends precisely where it was.
+            const Vec3 placed{t.from[0], t.from[1], t.from[2]};
+            if (tr->localPosition != placed) Put(t.base, Base3(t) + (tr->localPosition - placed));
+            const float dx = Jitter(t, p, e, t.to[0]), dy = Jitter(t, p, e, t.to[1]);
+            const float dz = t.to[2] != 0 ? Jitter(t, p, e, t.to[2]) : 0;
+            tr->localPosition = Base3(t) + Vec3{dx, dy, dz};
+            Put(t.from, tr->localPosition);
             break;
         }
         case Kind::Punch: {
@@ -354,9 +371,20 @@ TweenHandle Tweens::ShakeScale(SceneObject& o, float strength, float time) {
     return TweenHandle(t.id);
 }
 
+TweenHandle Tweens::ShakeScale(SceneObject& o, Vec3 strength, float time) {
+    Tween& t = Add(Kind::ShakeScale, &o, time);
+    t.perAxis = true;
+    Put(t.to, strength);
+    return TweenHandle(t.id);
+}
+
 TweenHandle Tweens::ShakePosition(SceneObject& o, float strength, float time) {
+    return ShakePosition(o, Vec3{strength, strength, 0}, time);
+}
+
+TweenHandle Tweens::ShakePosition(SceneObject& o, Vec3 strength, float time) {
     Tween& t = Add(Kind::ShakePos, &o, time);
-    t.strength = strength;
+    Put(t.to, strength);
     return TweenHandle(t.id);
 }
 

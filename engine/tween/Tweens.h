@@ -64,9 +64,14 @@ class Tweens {
     static TweenHandle RotateBy(SceneObject& object, float degrees, float time);
     static TweenHandle AlphaTo(ui::CanvasGroup& group, float to, float time);
     static TweenHandle DelayedCall(SceneObject* owner, float delay, std::function<void()> fn);
-    // Random jitter that dies down; the object returns to where it was.
+    // Random jitter that dies down; the object returns to where it was. A float strength
+    // shakes the scale uniformly and the position in x and y; a vector gives each axis its own.
+    // The position shake is an offset on top of wherever other code moves the object meanwhile
+    // (a camera that follows a unit keeps following while it shakes).
     static TweenHandle ShakeScale(SceneObject& object, float strength, float time);
+    static TweenHandle ShakeScale(SceneObject& object, Vec3 strength, float time);
     static TweenHandle ShakePosition(SceneObject& object, float strength, float time);
+    static TweenHandle ShakePosition(SceneObject& object, Vec3 strength, float time);
     // A springy overshoot of the scale by `punch` that settles back.
     static TweenHandle PunchScale(SceneObject& object, Vec3 punch, float time, int vibrato = 6);
 

@@ -171,6 +171,34 @@ TEST_F(TweenTest, ShakeAndPunchReturnToRest) {
     EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1);
 }
 
+// A vector strength bounds each axis on its own; a position shake rides on top of moves made
+// by others meanwhile, so a followed camera keeps following and still settles exactly.
+TEST_F(TweenTest, ShakesPerAxisAndOnTopOfOtherMoves) {
+    obj->transform().localScale = {1, 2, 1};
+    Tweens::ShakeScale(*obj, Vec3{0.5f, 0, 0.1f}, 0.2f);
+    bool scaled = false;
+    for (int i = 0; i < 20; ++i) {
+        RunFrames(1, kDt);
+        const Vec3 sc = obj->transform().localScale;
+        EXPECT_LE(std::fabs(sc.x - 1), 0.5f);
+        EXPECT_EQ(sc.y, 2);
+        EXPECT_LE(std::fabs(sc.z - 1), 0.1f);
+        scaled = scaled || sc.x != 1;
+    }
+    EXPECT_TRUE(scaled);
+    EXPECT_EQ(obj->transform().localScale, (Vec3{1, 2, 1}));
+
+    obj->transform().localPosition = {5, 5, 0};
+    Tweens::ShakePosition(*obj, Vec3{0, 0.25f, 0}, 0.2f);
+    for (int i = 0; i < 20; ++i) {
+        RunFrames(1, kDt);
+        obj->transform().localPosition.x += 1;  // someone else moves it every frame
+        EXPECT_LE(std::fabs(obj->transform().localPosition.y - 5), 0.25f);
+    }
+    EXPECT_FLOAT_EQ(obj->transform().localPosition.x, 25);
+    EXPECT_FLOAT_EQ(obj->transform().localPosition.y, 5);
+}
+
 TEST_F(TweenTest, PingPongLoopsUntilCancelled) {
     float v = 0;
     TweenId id =
