@@ -88,13 +88,10 @@ engine::ui::Image& AddImage(SceneObject& o, const std::string& sprite, Color col
 
 engine::ui::Label& AddLabel(SceneObject& o, const std::string& text, float size, TextAlign align,
                             Color color = Color::White()) {
-    auto& label = o.AddComponent<engine::ui::Label>();
-    label.text = text;
-    label.fontSize = size;
+    engine::ui::Label& label = DialogLayout::AddLabel(o, text, size);
     label.alignment = align;
     label.color = color;
     label.wordWrap = false;
-    label.raycastTarget = false;
     return label;
 }
 

@@ -96,7 +96,24 @@ TEST(IncomeCurve, FirstDefinitionOfTheCurrencyWins) {
 
 // The authored data: each kingdom's examples hold for its curves, the remote defaults carry
 // the same curves, and the configuration carries the game's defaults.
-class AuthoredIncome : public EngineTest {};
+class AuthoredIncome : public EngineTest {
+  protected:
+    // Calls `check` with the remote defaults of each environment (the redirect file is not
+    // one) and answers how many there were.
+    template <class F>
+    static int ForEachRemoteEnvironment(F&& check) {
+        int environments = 0;
+        for (const auto& file :
+             std::filesystem::directory_iterator(engine::Resources::Root() / "remote")) {
+            auto all = nlohmann::ordered_json::parse(
+                engine::Resources::ReadText("remote/" + file.path().filename().string()));
+            if (!all.contains("App Values")) continue;
+            ++environments;
+            check(file.path(), all);
+        }
+        return environments;
+    }
+};
 
 TEST_F(AuthoredIncome, EveryTestCaseMatchesItsCurve) {
     for (const char* name : {"Income/K1IncomeDefinitions", "Income/K2IncomeDefinitions"}) {
@@ -115,29 +132,24 @@ TEST_F(AuthoredIncome, EveryTestCaseMatchesItsCurve) {
 }
 
 TEST_F(AuthoredIncome, RemoteDefaultsCarryTheSameCurves) {
-    int environments = 0;
-    for (const auto& file :
-         std::filesystem::directory_iterator(engine::Resources::Root() / "remote")) {
-        const auto all = nlohmann::ordered_json::parse(
-            engine::Resources::ReadText("remote/" + file.path().filename().string()));
-        if (!all.contains("App Values")) continue;  // the redirect, not an environment
-        ++environments;
-        for (auto [key, name] : {std::pair{"income_k1", "Income/K1IncomeDefinitions"},
-                                 std::pair{"income_k2", "Income/K2IncomeDefinitions"}}) {
-            ASSERT_TRUE(all.contains(key)) << file.path() << " " << key;
-            KingdomCurrencyIncomeDefinitions remote;
-            ASSERT_TRUE(platform::json::Read(all[key].dump(), remote));
-            const auto& asset =
-                engine::Resources::Load<KingdomCurrencyIncomeDefinitionReference>(name);
-            EXPECT_EQ(asset.remoteKey, key);
-            EXPECT_EQ(platform::json::Write(remote.currencyDefinitions),
-                      platform::json::Write(asset.data.currencyDefinitions))
-                << file.path() << " " << key;
-        }
-        IncomeConfiguration config;
-        ASSERT_TRUE(platform::json::Read(all["income_configuration"].dump(), config));
-        EXPECT_EQ(platform::json::Write(config), platform::json::Write(IncomeConfiguration{}));
-    }
+    const int environments = ForEachRemoteEnvironment(
+        [](const std::filesystem::path& path, nlohmann::ordered_json& all) {
+            for (auto [key, name] : {std::pair{"income_k1", "Income/K1IncomeDefinitions"},
+                                     std::pair{"income_k2", "Income/K2IncomeDefinitions"}}) {
+                ASSERT_TRUE(all.contains(key)) << path << " " << key;
+                KingdomCurrencyIncomeDefinitions remote;
+                ASSERT_TRUE(platform::json::Read(all[key].dump(), remote));
+                const auto& asset =
+                    engine::Resources::Load<KingdomCurrencyIncomeDefinitionReference>(name);
+                EXPECT_EQ(asset.remoteKey, key);
+                EXPECT_EQ(platform::json::Write(remote.currencyDefinitions),
+                          platform::json::Write(asset.data.currencyDefinitions))
+                    << path << " " << key;
+            }
+            IncomeConfiguration config;
+            ASSERT_TRUE(platform::json::Read(all["income_configuration"].dump(), config));
+            EXPECT_EQ(platform::json::Write(config), platform::json::Write(IncomeConfiguration{}));
+        });
     EXPECT_EQ(environments, 2);
 }
 
@@ -165,24 +177,22 @@ TEST_F(AuthoredIncome, SecondKingdomPaysMoreNetherThanTheFirst) {
 // The boost divides by its charges and seconds per charge: the authored values and the remote
 // defaults both need them positive, and the controller starts from them.
 TEST_F(AuthoredIncome, BoostConfigurationIsUsableAndMatchesItsRemoteDefault) {
-    const auto& asset =
-        engine::Resources::Load<ReliquaryBoostConfigReference>("Config/ReliquaryBoostConfigReference");
+    const auto& asset = engine::Resources::Load<ReliquaryBoostConfigReference>(
+        "Config/ReliquaryBoostConfigReference");
     const ReliquaryBoostConfig& local = asset.Config();
     EXPECT_GT(local.charges, 0);
     EXPECT_GT(local.duration, 0);
     EXPECT_GT(local.reward_premium, 0);
     EXPECT_EQ(IncomeBoostController::MaxCharges(), local.charges);
     EXPECT_EQ(IncomeBoostController::DurationPerCharge(), local.duration);
-    for (const auto& file :
-         std::filesystem::directory_iterator(engine::Resources::Root() / "remote")) {
-        const auto all = nlohmann::ordered_json::parse(
-            engine::Resources::ReadText("remote/" + file.path().filename().string()));
-        if (!all.contains("App Values")) continue;
-        ASSERT_TRUE(all.contains(asset.remoteKey)) << file.path();
-        ReliquaryBoostConfigWrapper remote;
-        ASSERT_TRUE(platform::json::Read(all[asset.remoteKey].dump(), remote));
-        EXPECT_EQ(platform::json::Write(remote), platform::json::Write(asset.data)) << file.path();
-    }
+    const int environments = ForEachRemoteEnvironment(
+        [&](const std::filesystem::path& path, nlohmann::ordered_json& all) {
+            ASSERT_TRUE(all.contains(asset.remoteKey)) << path;
+            ReliquaryBoostConfigWrapper remote;
+            ASSERT_TRUE(platform::json::Read(all[asset.remoteKey].dump(), remote));
+            EXPECT_EQ(platform::json::Write(remote), platform::json::Write(asset.data)) << path;
+        });
+    EXPECT_EQ(environments, 2);
 }
 
 TEST_F(AuthoredIncome, ConfigurationHoldsTheDefaults) {
