@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "core/Game.h"
+#include "scenes/Game.h"
 #include "engine/Application.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"

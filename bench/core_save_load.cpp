@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/ArrayIndex2D.h"
-#include "core/DataManager.h"
-#include "core/SaveProviders.h"
+#include "core/util/ArrayIndex2D.h"
+#include "core/save/DataManager.h"
+#include "core/save/SaveProviders.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/Nrbf.h"

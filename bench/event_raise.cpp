@@ -2,7 +2,7 @@
 // single list read; with listeners, the handler calls.
 #include <benchmark/benchmark.h>
 
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "engine/Engine.h"
 
 using dusk::EventManager;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Game.h"
+#include "scenes/Game.h"
 #include "economy/IdleManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "campaign/CampaignManager.h"
-#include "core/DataManager.h"
-#include "core/DateTimeManager.h"
+#include "core/save/DataManager.h"
+#include "core/time/DateTimeManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"

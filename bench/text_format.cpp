@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Label_i2L.h"
-#include "core/NumberFilter.h"
-#include "core/TextReplace.h"
+#include "core/text/Label_i2L.h"
+#include "core/text/NumberFilter.h"
+#include "core/text/TextReplace.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/flow/Wave.h"
-#include "core/StageDifficulty.h"
+#include "core/types/StageDifficulty.h"
 #include "economy/KingdomState.h"
 
 namespace dusk {

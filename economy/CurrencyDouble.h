@@ -3,7 +3,7 @@
 // battle gains) and whole ones (what a collection pays).
 #include <cstdint>
 
-#include "core/CurrencyType.h"
+#include "core/types/CurrencyType.h"
 #include "platform/Record.h"
 
 namespace dusk {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "engine/Time.h"
 #include "online/PlayFabCloudSave.h"
 #include "online/PlayFabManager.h"

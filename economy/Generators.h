@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/EnemyType.h"
-#include "core/GeneratorType.h"
+#include "core/types/EnemyType.h"
+#include "core/types/GeneratorType.h"
 #include "engine/Ref.h"
 #include "platform/Interface.h"
 #include "platform/Record.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <limits>
 
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"

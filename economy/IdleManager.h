@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CurrencyType.h"
-#include "core/GeneratorType.h"
-#include "core/PersistantManager.h"
-#include "core/SaveProviders.h"
+#include "core/types/CurrencyType.h"
+#include "core/types/GeneratorType.h"
+#include "core/save/PersistantManager.h"
+#include "core/save/SaveProviders.h"
 #include "economy/Currency.h"
 #include "economy/Generators.h"
 #include "economy/IdleSaveFile.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/SaveFile.h"
+#include "core/save/SaveFile.h"
 #include "economy/BoostsInventory.h"
 #include "economy/Currency.h"
 #include "economy/Generators.h"

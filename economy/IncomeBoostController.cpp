@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/ConfigurationReferences.h"
-#include "core/SettingsManager.h"
+#include "core/config/ConfigurationReferences.h"
+#include "core/settings/SettingsManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"

@@ -4,7 +4,7 @@
 // charges the boost or saves it; tests and the debug path set the state directly.
 #include <cstdint>
 
-#include "core/DateTimeManager.h"
+#include "core/time/DateTimeManager.h"
 #include "economy/ReliquaryBoostConfig.h"
 
 namespace dusk {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CurrencyType.h"
-#include "core/DateTimeManager.h"
+#include "core/types/CurrencyType.h"
+#include "core/time/DateTimeManager.h"
 #include "economy/CurrencyDouble.h"
 #include "economy/KingdomState.h"
 #include "platform/Record.h"

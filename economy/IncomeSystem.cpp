@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "campaign/CampaignManager.h"
-#include "core/DataManager.h"
-#include "core/DateTimeManager.h"
-#include "core/EventManager.h"
+#include "core/save/DataManager.h"
+#include "core/time/DateTimeManager.h"
+#include "core/events/EventManager.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeBoostController.h"
 #include "engine/Log.h"

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CheckedRemoteReferenceData.h"
-#include "core/IDataProvider.h"
-#include "core/SaveProviders.h"
-#include "core/ScriptableSingletonManager.h"
+#include "core/config/CheckedRemoteReferenceData.h"
+#include "core/save/IDataProvider.h"
+#include "core/save/SaveProviders.h"
+#include "core/save/ScriptableSingletonManager.h"
 #include "economy/IncomeRecords.h"
 
 namespace dusk {

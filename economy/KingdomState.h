@@ -2,7 +2,7 @@
 // A point of progress in one kingdom: a difficulty and a stage count on it.
 #include <cstdint>
 
-#include "core/StageDifficulty.h"
+#include "core/types/StageDifficulty.h"
 #include "platform/Record.h"
 
 namespace dusk {

@@ -3,8 +3,8 @@
 // the sums that unit models and status effects read.
 #include <vector>
 
-#include "core/GeneratorType.h"
-#include "core/RaceType.h"
+#include "core/types/GeneratorType.h"
+#include "core/types/RaceType.h"
 #include "inventory/ItemStat.h"
 
 namespace dusk {

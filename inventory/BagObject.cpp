@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "engine/Log.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"

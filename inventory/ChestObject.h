@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GeneratorType.h"
+#include "core/types/GeneratorType.h"
 #include "inventory/Guid.h"
 #include "inventory/ItemObject.h"
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Extensions.h"
+#include "core/util/Extensions.h"
 #include "engine/Random.h"
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"

@@ -8,12 +8,12 @@
 #include <fmt/format.h>
 
 #include "battle/flow/BattleManager.h"
-#include "core/CheckedRecord.h"
-#include "core/DateTimeManager.h"
-#include "core/EquipmentSettingsReference.h"
-#include "core/EventManager.h"
-#include "core/Extensions.h"
-#include "core/MinionUpgradeConfigReference.h"
+#include "core/config/CheckedRecord.h"
+#include "core/time/DateTimeManager.h"
+#include "core/config/EquipmentSettingsReference.h"
+#include "core/events/EventManager.h"
+#include "core/util/Extensions.h"
+#include "core/config/MinionUpgradeConfigReference.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

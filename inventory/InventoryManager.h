@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CurrencyType.h"
-#include "core/GeneratorType.h"
-#include "core/PersistantManager.h"
-#include "core/RaceType.h"
-#include "core/SaveProviders.h"
+#include "core/types/CurrencyType.h"
+#include "core/types/GeneratorType.h"
+#include "core/save/PersistantManager.h"
+#include "core/types/RaceType.h"
+#include "core/save/SaveProviders.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "inventory/BagObject.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/SaveFile.h"
+#include "core/save/SaveFile.h"
 #include "inventory/Bag.h"
 #include "platform/Values.h"
 

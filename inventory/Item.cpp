@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "abilities/framework/EquipmentModifiers.h"
-#include "core/EquipmentSettings.h"
-#include "core/EventManager.h"
+#include "core/config/EquipmentSettings.h"
+#include "core/events/EventManager.h"
 #include "engine/Random.h"
 #include "inventory/EquipmentObject.h"
 #include "inventory/Guid.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ArrayIndex2D.h"
-#include "core/GeneratorType.h"
+#include "core/util/ArrayIndex2D.h"
+#include "core/types/GeneratorType.h"
 #include "engine/Event.h"
 #include "inventory/EquipmentType.h"
 #include "inventory/ItemStat.h"

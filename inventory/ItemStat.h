@@ -1,7 +1,7 @@
 #pragma once
 // One rolled stat of a piece of equipment, for units of one race (All: every unit,
 // Necromancer: the necromancer).
-#include "core/RaceType.h"
+#include "core/types/RaceType.h"
 #include "inventory/MinionStat.h"
 
 namespace dusk {

@@ -1,6 +1,6 @@
 #pragma once
 // The definition of a minion card: one per minion type, plus the generic card of type None.
-#include "core/GeneratorType.h"
+#include "core/types/GeneratorType.h"
 #include "inventory/ItemObject.h"
 
 namespace dusk {

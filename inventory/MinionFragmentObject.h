@@ -1,7 +1,7 @@
 #pragma once
 // The definition of minion fragments: of one minion type, or of a race when the type is None.
-#include "core/GeneratorType.h"
-#include "core/RaceType.h"
+#include "core/types/GeneratorType.h"
+#include "core/types/RaceType.h"
 #include "inventory/Guid.h"
 #include "inventory/ItemObject.h"
 

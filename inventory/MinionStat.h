@@ -1,6 +1,6 @@
 #pragma once
 // One stat amount: the base of the rolled equipment stats and of the talent stats.
-#include "core/StatType.h"
+#include "core/types/StatType.h"
 #include "platform/Record.h"
 
 namespace dusk {

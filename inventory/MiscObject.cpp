@@ -1,6 +1,6 @@
 #include "inventory/MiscObject.h"
 
-#include "core/Extensions.h"
+#include "core/util/Extensions.h"
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
 

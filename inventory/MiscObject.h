@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/CurrencyType.h"
+#include "core/types/CurrencyType.h"
 #include "engine/Ref.h"
 #include "inventory/Guid.h"
 #include "inventory/ItemObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The definition of the necromancer himself.
-#include "core/GeneratorType.h"
+#include "core/types/GeneratorType.h"
 #include "inventory/ItemObject.h"
 
 namespace dusk {

@@ -1,7 +1,7 @@
 #pragma once
 // A talent's stat: for a race and, unless None, one minion type.
-#include "core/GeneratorType.h"
-#include "core/RaceType.h"
+#include "core/types/GeneratorType.h"
+#include "core/types/RaceType.h"
 #include "inventory/MinionStat.h"
 
 namespace dusk {

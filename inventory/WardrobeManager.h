@@ -4,7 +4,7 @@
 // wardrobe's own record.
 #include <vector>
 
-#include "core/ScriptableSingletonManager.h"
+#include "core/save/ScriptableSingletonManager.h"
 #include "engine/Ref.h"
 #include "inventory/WardrobeSkin.h"
 

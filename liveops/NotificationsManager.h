@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DateTimeManager.h"
-#include "core/EventManager.h"
+#include "core/time/DateTimeManager.h"
+#include "core/events/EventManager.h"
 
 namespace dusk {
 

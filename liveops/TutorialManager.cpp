@@ -1,6 +1,6 @@
 #include "liveops/TutorialManager.h"
 
-#include "core/SceneTransitioner.h"
+#include "core/startup/SceneTransitioner.h"
 #include "engine/Log.h"
 
 namespace dusk {

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the back-end manager until the online services are built: the one thing the save
 // store needs of it is the cloud-save service.
-#include "core/ScriptableSingletonManager.h"
+#include "core/save/ScriptableSingletonManager.h"
 #include "online/PlayFabCloudSave.h"
 
 namespace dusk {

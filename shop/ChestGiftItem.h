@@ -1,6 +1,6 @@
 #pragma once
 // An amount of one currency given by the chest gift.
-#include "core/CurrencyType.h"
+#include "core/types/CurrencyType.h"
 #include "platform/Record.h"
 
 namespace dusk {

@@ -2,8 +2,8 @@
 // One limited offer, made when the player reaches a campaign stage or a tomb level.
 #include <cstdint>
 
-#include "core/RaceType.h"
-#include "core/StageDifficulty.h"
+#include "core/types/RaceType.h"
+#include "core/types/StageDifficulty.h"
 #include "platform/Values.h"
 
 namespace dusk {

@@ -2,7 +2,7 @@
 // The save record of the limited offers ("limited.save").
 #include <vector>
 
-#include "core/SaveFile.h"
+#include "core/save/SaveFile.h"
 #include "platform/Values.h"
 #include "shop/LimitedOffer.h"
 #include "shop/LimitedOfferFailed.h"

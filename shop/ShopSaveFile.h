@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CurrencyType.h"
+#include "core/types/CurrencyType.h"
 #include "platform/Values.h"
 #include "shop/ShopView.h"
 

@@ -3,8 +3,8 @@
 // the nested record of one possible deal, which the shop save keeps.
 #include <string>
 
-#include "core/CurrencyType.h"
-#include "core/RewardConfig.h"
+#include "core/types/CurrencyType.h"
+#include "core/rewards/RewardConfig.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "platform/Record.h"

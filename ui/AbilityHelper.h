@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/GeneratorType.h"
+#include "core/types/GeneratorType.h"
 
 namespace dusk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Colours the image, world sprite and label on its object with the style guide's colour of
 // one currency, once at start.
-#include "core/CurrencyType.h"
+#include "core/types/CurrencyType.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 

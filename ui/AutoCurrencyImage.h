@@ -1,7 +1,7 @@
 #pragma once
 // Gives the image and world sprite on its object the style guide's sprite (and, unless told
 // not to, colour) of one currency, once at start.
-#include "core/CurrencyType.h"
+#include "core/types/CurrencyType.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Gives the image and world sprite on its object the style guide's sprite (and, unless told
 // not to, colour) of one race: at start and again whenever the race is changed.
-#include "core/RaceType.h"
+#include "core/types/RaceType.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Label_i2L.h"
+#include "core/text/Label_i2L.h"
 #include "engine/SceneObject.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Button.h"

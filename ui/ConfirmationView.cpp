@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/AudioManager.h"
-#include "core/Label_i2L.h"
+#include "core/audio/AudioManager.h"
+#include "core/text/Label_i2L.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"

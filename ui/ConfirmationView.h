@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/TextReplace.h"
+#include "core/text/TextReplace.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

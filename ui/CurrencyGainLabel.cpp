@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/NumberFilter.h"
+#include "core/text/NumberFilter.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"

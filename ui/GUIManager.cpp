@@ -2,7 +2,7 @@
 
 #include "campaign/EndlessManager.h"
 #include "campaign/EndlessPopupView.h"
-#include "core/SettingsManager.h"
+#include "core/settings/SettingsManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "core/DateTimeManager.h"
-#include "core/Label_i2L.h"
+#include "core/time/DateTimeManager.h"
+#include "core/text/Label_i2L.h"
 #include "economy/IdleManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"

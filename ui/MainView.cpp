@@ -1,6 +1,6 @@
 #include "ui/MainView.h"
 
-#include "core/NumberFilter.h"
+#include "core/text/NumberFilter.h"
 #include "economy/IdleManager.h"
 #include "engine/ui/Label.h"
 

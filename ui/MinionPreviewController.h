@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "core/GeneratorType.h"
+#include "core/types/GeneratorType.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "ui/Popup.h"
 
-#include "core/AudioManager.h"
+#include "core/audio/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"

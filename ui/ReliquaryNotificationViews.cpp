@@ -1,7 +1,7 @@
 #include "ui/ReliquaryNotificationViews.h"
 
 #include "campaign/CampaignManager.h"
-#include "core/StageDifficulty.h"
+#include "core/types/StageDifficulty.h"
 #include "economy/IncomeBoostController.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/CurrencyType.h"
-#include "core/NumberFilter.h"
+#include "core/types/CurrencyType.h"
+#include "core/text/NumberFilter.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeSystem.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CurrencyType.h"
-#include "core/DateTimeManager.h"
+#include "core/types/CurrencyType.h"
+#include "core/time/DateTimeManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

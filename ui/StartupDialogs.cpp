@@ -1,7 +1,7 @@
 #include "ui/StartupDialogs.h"
 
-#include "core/SettingsManager.h"
-#include "core/UpdateController.h"
+#include "core/settings/SettingsManager.h"
+#include "core/startup/UpdateController.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "ui/Background.h"  // Popup.h needs it

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CurrencyType.h"
-#include "core/RaceType.h"
-#include "core/ScriptableSingletonManager.h"
-#include "core/StatType.h"
+#include "core/types/CurrencyType.h"
+#include "core/types/RaceType.h"
+#include "core/save/ScriptableSingletonManager.h"
+#include "core/types/StatType.h"
 #include "engine/Math.h"
 
 namespace dusk {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/CurrencyType.h"
+#include "core/types/CurrencyType.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -9,7 +9,7 @@
 // then call Init().
 #include <vector>
 
-#include "core/CurrencyType.h"
+#include "core/types/CurrencyType.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -10,7 +10,7 @@
 #include "abilities/effects/StatusEffectType.h"
 #include "battle/components/TakeDamageInfo.h"
 #include "battle/components/TargetRef.h"
-#include "core/StatType.h"
+#include "core/types/StatType.h"
 
 namespace dusk::battle {
 

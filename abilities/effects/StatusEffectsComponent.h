@@ -7,8 +7,8 @@
 
 #include "abilities/effects/StatusEffect.h"
 #include "battle/units/ControlledBehaviour.h"
-#include "core/IUnit.h"
-#include "core/RaceType.h"
+#include "core/units/IUnit.h"
+#include "core/types/RaceType.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "platform/prefabs/ComponentDescription.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/units/ControlledBehaviour.h"
-#include "core/IUnit.h"
+#include "core/units/IUnit.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "platform/prefabs/ComponentDescription.h"

@@ -3,7 +3,7 @@
 // are what unit models and status effects read. Refresh reloads them from the equipped bag.
 #include <vector>
 
-#include "core/ScriptableSingletonManager.h"
+#include "core/save/ScriptableSingletonManager.h"
 #include "inventory/ItemStat.h"
 
 namespace dusk::battle {

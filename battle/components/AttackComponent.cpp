@@ -8,7 +8,7 @@
 #include "battle/units/CombatAnimator.h"
 #include "battle/units/PositionProvider.h"
 #include "battle/units/ProjectileController.h"
-#include "core/Extensions.h"
+#include "core/util/Extensions.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"

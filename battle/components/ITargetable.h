@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/StatType.h"
+#include "core/types/StatType.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "platform/Record.h"

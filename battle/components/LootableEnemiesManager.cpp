@@ -2,7 +2,7 @@
 
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/PositionProvider.h"
-#include "core/ConfigurationReferences.h"
+#include "core/config/ConfigurationReferences.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/RewardConfig.h"
+#include "core/rewards/RewardConfig.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

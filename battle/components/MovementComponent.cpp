@@ -7,7 +7,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/units/BattleMinionController.h"
 #include "battle/units/TargetLookup.h"
-#include "core/Extensions.h"
+#include "core/util/Extensions.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Reset.h"
 #include "engine/SceneObject.h"

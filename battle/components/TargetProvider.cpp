@@ -1,7 +1,7 @@
 #include "battle/components/TargetProvider.h"
 
 #include "battle/components/TargetableComponent.h"
-#include "core/Extensions.h"
+#include "core/util/Extensions.h"
 #include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

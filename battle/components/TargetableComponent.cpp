@@ -8,7 +8,7 @@
 #include "battle/components/EffectBase.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/units/TargetLookup.h"
-#include "core/Extensions.h"
+#include "core/util/Extensions.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"

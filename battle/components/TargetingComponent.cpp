@@ -3,7 +3,7 @@
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/units/StaggerCounter.h"
-#include "core/Extensions.h"
+#include "core/util/Extensions.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/CircleCollider.h"

@@ -8,7 +8,7 @@
 
 #include "battle/flow/IBattleContext.h"
 #include "battle/flow/MinionFactory.h"
-#include "core/UnitReferenceAssets.h"
+#include "core/units/UnitReferenceAssets.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
 

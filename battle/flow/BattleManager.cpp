@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "battle/flow/BattleContext.h"
-#include "core/EventManager.h"
-#include "core/SceneTransitioner.h"
+#include "core/events/EventManager.h"
+#include "core/startup/SceneTransitioner.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"

@@ -6,8 +6,8 @@
 
 #include "battle/flow/Minion.h"
 #include "battle/flow/MinionFactory.h"
-#include "core/BattleSettings.h"
-#include "core/ScriptableSingletonManager.h"
+#include "core/config/BattleSettings.h"
+#include "core/save/ScriptableSingletonManager.h"
 
 namespace dusk {
 class BagObject;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "battle/flow/IBattleContext.h"
-#include "core/StageDifficulty.h"
+#include "core/types/StageDifficulty.h"
 #include "ui/TweeningBehaviour.h"
 
 namespace dusk::battle {

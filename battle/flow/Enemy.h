@@ -2,12 +2,12 @@
 // The enemy unit family: base values, remote config, definition, model and factory.
 #include <string>
 
-#include "core/EnemyType.h"
-#include "core/Unit.h"
-#include "core/UnitBase.h"
-#include "core/UnitConfig.h"
-#include "core/UnitDefinition.h"
-#include "core/UnitFactory.h"
+#include "core/types/EnemyType.h"
+#include "core/units/Unit.h"
+#include "core/units/UnitBase.h"
+#include "core/units/UnitConfig.h"
+#include "core/units/UnitDefinition.h"
+#include "core/units/UnitFactory.h"
 
 namespace dusk {
 

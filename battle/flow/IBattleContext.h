@@ -6,7 +6,7 @@
 
 #include "battle/flow/Minion.h"
 #include "battle/flow/Wave.h"
-#include "core/StageDifficulty.h"
+#include "core/types/StageDifficulty.h"
 #include "engine/Event.h"
 #include "platform/Record.h"
 

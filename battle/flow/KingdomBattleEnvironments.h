@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/flow/IBattleContext.h"
-#include "core/RemoteReferenceData.h"
+#include "core/config/RemoteReferenceData.h"
 #include "platform/Record.h"
 
 namespace dusk::battle {

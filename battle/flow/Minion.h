@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/flow/MinionBase.h"
-#include "core/StatType.h"
-#include "core/Unit.h"
-#include "core/UnitDefinition.h"
+#include "core/types/StatType.h"
+#include "core/units/Unit.h"
+#include "core/units/UnitDefinition.h"
 #include "inventory/ItemRarity.h"
 
 namespace dusk {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GeneratorType.h"
-#include "core/RaceType.h"
-#include "core/UnitBase.h"
-#include "core/UnitConfig.h"
+#include "core/types/GeneratorType.h"
+#include "core/types/RaceType.h"
+#include "core/units/UnitBase.h"
+#include "core/units/UnitConfig.h"
 #include "inventory/ItemObject.h"
 
 namespace dusk {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle/flow/MinionBase.h"
-#include "core/CheckedRemoteReferenceData.h"
-#include "core/IUnitConfigProvider.h"
-#include "core/ScriptableSingletonManager.h"
+#include "core/config/CheckedRemoteReferenceData.h"
+#include "core/units/IUnitConfigProvider.h"
+#include "core/save/ScriptableSingletonManager.h"
 
 namespace dusk {
 

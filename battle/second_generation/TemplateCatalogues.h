@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <stdexcept>
-#include "core/EnemyType.h"
-#include "core/GeneratorType.h"
+#include "core/types/EnemyType.h"
+#include "core/types/GeneratorType.h"
 
 #include "engine/Log.h"
 #include "engine/Prefabs.h"

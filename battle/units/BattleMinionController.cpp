@@ -5,7 +5,7 @@
 
 #include "battle/second_generation/RespawnController.h"
 #include "battle/units/UnitCount.h"
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/fx/SpriteRenderer.h"
 

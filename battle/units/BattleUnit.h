@@ -6,7 +6,7 @@
 #include "battle/components/ITargetable.h"
 #include "battle/flow/Enemy.h"
 #include "battle/flow/Minion.h"
-#include "core/IUnit.h"
+#include "core/units/IUnit.h"
 
 namespace dusk::battle {
 

@@ -7,7 +7,7 @@
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleMinionController.h"
 #include "battle/units/PositionProvider.h"
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"

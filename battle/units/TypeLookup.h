@@ -10,8 +10,8 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "core/EnemyType.h"
-#include "core/GeneratorType.h"
+#include "core/types/EnemyType.h"
+#include "core/types/GeneratorType.h"
 
 namespace dusk::battle {
 

@@ -3,8 +3,8 @@
 // spawning).
 #include <map>
 
-#include "core/EnemyType.h"
-#include "core/GeneratorType.h"
+#include "core/types/EnemyType.h"
+#include "core/types/GeneratorType.h"
 #include "engine/Event.h"
 
 namespace dusk::battle {

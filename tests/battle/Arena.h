@@ -15,7 +15,7 @@
 #include "battle/units/MinionSpawnController.h"
 #include "battle/units/TargetLookup.h"
 #include "battle/units/UnitPrefabs.h"
-#include "core/UnitReferenceAssets.h"
+#include "core/units/UnitReferenceAssets.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"

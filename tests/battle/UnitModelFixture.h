@@ -4,7 +4,7 @@
 
 #include "battle/flow/Enemy.h"
 #include "battle/flow/MinionFactory.h"
-#include "core/UnitConfigs.h"
+#include "core/units/UnitConfigs.h"
 #include "inventory/MinionCardObject.h"
 #include "tests/support/EngineTest.h"
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/BattleSettings.h"
-#include "core/ConfigurationReferences.h"
-#include "core/UnitReferenceAssets.h"
+#include "core/config/BattleSettings.h"
+#include "core/config/ConfigurationReferences.h"
+#include "core/units/UnitReferenceAssets.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/DateTimeManager.h"
+#include "core/time/DateTimeManager.h"
 #include "platform/net/NtpClient.h"
 
 namespace dusk::test {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DataManager.h"
-#include "core/SaveProviders.h"
+#include "core/save/DataManager.h"
+#include "core/save/SaveProviders.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"

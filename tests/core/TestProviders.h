@@ -3,8 +3,8 @@
 // with the record class it keeps.
 #include <string>
 
-#include "core/IDataProvider.h"
-#include "core/SaveProviders.h"
+#include "core/save/IDataProvider.h"
+#include "core/save/SaveProviders.h"
 
 #define DUSK_TEST_SAVE_PROVIDER(Class, KeyText, Record)        \
     class Class : public ::dusk::IDataProvider {               \

@@ -1,11 +1,11 @@
 // The audio manager: music on the first frame, each one-shot on its clip and source, the
 // research and upgrade handlers, and the sound-effect level around a battle's result screen.
-#include "core/AudioManager.h"
+#include "core/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
 
-#include "core/EventManager.h"
-#include "core/SettingsManager.h"
+#include "core/events/EventManager.h"
+#include "core/settings/SettingsManager.h"
 #include "economy/ResearchModifier.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"

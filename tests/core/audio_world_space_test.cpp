@@ -1,5 +1,5 @@
 // World sounds fall silent while a full-screen page covers the battlefield.
-#include "core/WorldSpaceAudioSource.h"
+#include "core/audio/WorldSpaceAudioSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The save store: the edge cases of its design as a table, then the faults it must not have:
 // failed writes reported as written, files named by anything but a save key, outside input
 // read by anything but the allow-list reader, and saves lost across a restart.
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/DataEntry.h"
+#include "core/save/DataEntry.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 // Network time against a loopback NTP server of the test's own, the device-clock fallback,
 // and the daily, weekly and monthly reset instants across month and year ends.
-#include "core/DateTimeManager.h"
+#include "core/time/DateTimeManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The event hub: every raiser reaches its own events with its value, in order; the twins; the
 // quest-type mapping; duplicate and last-match removal; changes during a raise; failures.
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Scene-object managers with a save record: registration, the start-up wait, loading from the
 // save store, the initialising routine and readiness, and saving only what was loaded.
-#include "core/PersistantManager.h"
+#include "core/save/PersistantManager.h"
 
 #include <gtest/gtest.h>
 

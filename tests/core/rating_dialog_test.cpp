@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/EventManager.h"
-#include "core/RatingManager.h"
+#include "core/events/EventManager.h"
+#include "core/rating/RatingManager.h"
 #include "engine/Engine.h"
 #include "platform/app/Links.h"
 #include "tests/core/startup_fixture.h"

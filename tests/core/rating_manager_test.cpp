@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/EventManager.h"
-#include "core/RatingManager.h"
+#include "core/events/EventManager.h"
+#include "core/rating/RatingManager.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"

@@ -2,8 +2,8 @@
 // replaces the remote one (on a worker task or at once).
 #include <gtest/gtest.h>
 
-#include "core/ReferenceData.h"
-#include "core/RemoteReferenceData.h"
+#include "core/config/ReferenceData.h"
+#include "core/config/RemoteReferenceData.h"
 #include "tests/core/RemoteConfigTest.h"
 
 namespace dusk {

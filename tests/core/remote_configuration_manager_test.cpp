@@ -2,7 +2,7 @@
 // for the running version, then that one is fetched and announced.
 #include <gtest/gtest.h>
 
-#include "core/RemoteConfigurationManager.h"
+#include "core/config/RemoteConfigurationManager.h"
 #include "platform/remote/EmbeddedRemoteConfig.h"
 #include "tests/core/RemoteConfigTest.h"
 

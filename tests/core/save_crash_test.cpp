@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "tests/core/SaveStoreTest.h"
 
 namespace dusk::test {

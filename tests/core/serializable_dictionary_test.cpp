@@ -1,6 +1,6 @@
 // The dictionary's stored pair list: loading keeps only valid pairs and flags the rest;
 // saving updates first pairs in place, appends new keys and never removes.
-#include "core/SerializableDictionary.h"
+#include "core/save/SerializableDictionary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Settings: every setter stores, saves and has only its own effect; loads replace everything,
 // drive the mixer and save nothing; the record goes through the save store and comes back.
-#include "core/SettingsManager.h"
+#include "core/settings/SettingsManager.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 
-#include "core/DataEntry.h"
+#include "core/save/DataEntry.h"
 #include "engine/audio/AudioMixer.h"
 #include "tests/core/AssetFolderTest.h"
 #include "tests/core/SaveStoreTest.h"

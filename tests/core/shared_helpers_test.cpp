@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ComponentUtil.h"
-#include "core/EnumerableExtensions.h"
-#include "core/Extensions.h"
-#include "core/PloverMath.h"
-#include "core/ShuffleList.h"
+#include "core/util/ComponentUtil.h"
+#include "core/util/EnumerableExtensions.h"
+#include "core/util/Extensions.h"
+#include "core/util/PloverMath.h"
+#include "core/util/ShuffleList.h"
 #include "engine/Behaviour.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"

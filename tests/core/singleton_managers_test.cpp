@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "core/ScriptableSingletonManager.h"
+#include "core/save/ScriptableSingletonManager.h"
 #include "tests/core/AssetFolderTest.h"
 
 namespace dusk {

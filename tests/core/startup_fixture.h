@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "campaign/CampaignManager.h"
-#include "core/DateTimeManager.h"
-#include "core/Game.h"
-#include "core/SceneTransitioner.h"
-#include "core/ScriptableSingletonManager.h"
-#include "core/SettingsManager.h"
-#include "core/scenes/StartupScenes.h"
+#include "core/time/DateTimeManager.h"
+#include "scenes/Game.h"
+#include "core/startup/SceneTransitioner.h"
+#include "core/save/ScriptableSingletonManager.h"
+#include "core/settings/SettingsManager.h"
+#include "scenes/StartupScenes.h"
 #include "engine/Application.h"
 #include "engine/Dispatch.h"
 #include "engine/Log.h"

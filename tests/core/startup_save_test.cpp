@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/DataManager.h"
-#include "core/RatingManager.h"
+#include "core/save/DataManager.h"
+#include "core/rating/RatingManager.h"
 #include "engine/Engine.h"
 #include "platform/Json.h"  // prints records in failures
 #include "tests/core/startup_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Label_i2L.h"
-#include "core/LanguageChange.h"
+#include "core/text/Label_i2L.h"
+#include "core/text/LanguageChange.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "platform/localization/Localization.h"

@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "core/TextReplace.h"
+#include "core/text/TextReplace.h"
 
 namespace dusk {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/BigIntegerFormatter.h"
-#include "core/NumberFilter.h"
-#include "core/StringFilter.h"
+#include "core/text/BigIntegerFormatter.h"
+#include "core/text/NumberFilter.h"
+#include "core/text/StringFilter.h"
 #include "platform/localization/Localization.h"
 #include "tests/support/EngineTest.h"
 

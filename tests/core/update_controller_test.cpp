@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/UpdateController.h"
+#include "core/startup/UpdateController.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "tests/core/startup_fixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Scenes.h"
 #include "tests/inventory/InventoryFixture.h"

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "core/ConfigurationReferences.h"
+#include "core/config/ConfigurationReferences.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeRecords.h"
 #include "economy/IncomeSystem.h"

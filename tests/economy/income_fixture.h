@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "campaign/CampaignManager.h"
-#include "core/DateTimeManager.h"
+#include "core/time/DateTimeManager.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Scene.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "economy/IdleManager.h"
 #include "tests/economy/income_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/SaveTheSave.h"
+#include "core/save/SaveTheSave.h"
 #include "economy/ForceSave.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"

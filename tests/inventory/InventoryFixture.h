@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "battle/flow/BattleManager.h"
-#include "core/EquipmentSettingsReference.h"
-#include "core/EventManager.h"
-#include "core/MinionUpgradeConfigReference.h"
-#include "core/UnitReferenceAssets.h"
+#include "core/config/EquipmentSettingsReference.h"
+#include "core/events/EventManager.h"
+#include "core/config/MinionUpgradeConfigReference.h"
+#include "core/units/UnitReferenceAssets.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "battle/flow/BattleContext.h"
-#include "core/DateTimeManager.h"
-#include "core/EquipmentDustConfigReference.h"
-#include "core/EquipmentRerollReference.h"
-#include "core/NecromancerUpgradeConfigReference.h"
-#include "core/RemoteConfigurationManager.h"
+#include "core/time/DateTimeManager.h"
+#include "core/config/EquipmentDustConfigReference.h"
+#include "core/config/EquipmentRerollReference.h"
+#include "core/config/NecromancerUpgradeConfigReference.h"
+#include "core/config/RemoteConfigurationManager.h"
 #include "platform/Json.h"
 #include "platform/remote/RemoteConfig.h"
 #include "tests/inventory/InventoryFixture.h"

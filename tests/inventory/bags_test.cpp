@@ -2,7 +2,7 @@
 // removals passed on to child bags, re-pointing on load, and the change events.
 #include <gtest/gtest.h>
 
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "inventory/BagObject.h"
 #include "tests/inventory/InventoryFixture.h"
 

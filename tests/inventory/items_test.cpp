@@ -6,7 +6,7 @@
 #include <regex>
 #include <set>
 
-#include "core/EventManager.h"
+#include "core/events/EventManager.h"
 #include "inventory/Item.h"
 #include "inventory/SkinObject.h"
 #include "inventory/WardrobeManager.h"

@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "battle/flow/Minion.h"
-#include "core/EquipmentDustConfigReference.h"
-#include "core/EquipmentRerollReference.h"
-#include "core/EquipmentSettingsReference.h"
-#include "core/MinionUpgradeConfigReference.h"
+#include "core/config/EquipmentDustConfigReference.h"
+#include "core/config/EquipmentRerollReference.h"
+#include "core/config/EquipmentSettingsReference.h"
+#include "core/config/MinionUpgradeConfigReference.h"
 #include "engine/Random.h"
 #include "platform/Json.h"
 #include "tests/support/EngineTest.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "platform/Json.h"
 #include "shop/AdsSaveFile.h"
 #include "shop/ChestGiftItem.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "engine/Transform.h"
 #include "tests/ui/burst_fixture.h"
 #include "ui/CanvasController.h"

@@ -9,7 +9,7 @@
 
 #include "campaign/EndlessManager.h"
 #include "campaign/EndlessPopupView.h"
-#include "core/SettingsManager.h"
+#include "core/settings/SettingsManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"

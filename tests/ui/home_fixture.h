@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DateTimeManager.h"
-#include "core/Game.h"
-#include "core/scenes/HomeScreen.h"
+#include "core/time/DateTimeManager.h"
+#include "scenes/Game.h"
+#include "scenes/HomeScreen.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Application.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "campaign/CampaignManager.h"
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "economy/IdleManager.h"
 #include "economy/IdleSaveFile.h"
 #include "economy/IncomeSystem.h"

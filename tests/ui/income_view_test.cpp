@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DateTimeManager.h"
+#include "core/time/DateTimeManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

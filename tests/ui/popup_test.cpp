@@ -2,7 +2,7 @@
 // the popup when tapped.
 #include <gtest/gtest.h>
 
-#include "core/AudioManager.h"
+#include "core/audio/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"

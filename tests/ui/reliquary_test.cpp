@@ -5,7 +5,7 @@
 #include <string>
 
 #include "campaign/CampaignManager.h"
-#include "core/NumberFilter.h"
+#include "core/text/NumberFilter.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeSystem.h"
 #include "engine/SceneObject.h"

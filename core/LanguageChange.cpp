@@ -1,9 +1,0 @@
-#include "core/LanguageChange.h"
-
-#include "platform/localization/Localization.h"
-
-namespace dusk {
-
-void LanguageChange::ChangeLanguage() { platform::Localization::SetCurrentLanguage(languageKey); }
-
-}  // namespace dusk

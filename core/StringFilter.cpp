@@ -1,9 +1,0 @@
-#include "core/StringFilter.h"
-
-#include "platform/text/Md5.h"
-
-namespace dusk {
-
-std::string StringFilter::Checksum(std::string_view s) { return platform::Md5::UpperHex(s); }
-
-}  // namespace dusk

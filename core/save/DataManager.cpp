@@ -1,0 +1,400 @@
+#include "core/save/DataManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "core/save/IDataProvider.h"
+#include "core/save/SaveProviders.h"
+#include "engine/Log.h"
+#include "engine/Reset.h"
+#include "online/PlayFabManager.h"
+#include "platform/Base64.h"
+#include "platform/DataFolder.h"
+#include "platform/Gzip.h"
+#include "platform/Nrbf.h"
+#include "platform/Preferences.h"
+
+namespace dusk {
+
+namespace fs = std::filesystem;
+namespace nrbf = platform::nrbf;
+using platform::Preferences;
+
+namespace {
+
+constexpr std::string_view kLostSaves = "lost_saves";
+constexpr std::string_view kLastSaved = "lastSaved";
+
+// Failures of loading as a whole go to the log's error level.
+void LogLoadError(std::string_view what) {
+    engine::Log::Error("<color=red>DataManager: {}</color>", what);
+}
+
+// The invariant culture's general date and time: "MM/dd/yyyy HH:mm:ss".
+std::string FormatInvariant(DateTime t) {
+    using namespace std::chrono;
+    const auto day = floor<days>(t);
+    const year_month_day ymd{day};
+    const hh_mm_ss hms{floor<seconds>(t - day)};
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(ymd.month()),
+                       static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()),
+                       hms.hours().count(), hms.minutes().count(), hms.seconds().count());
+}
+
+std::optional<DateTime> ParseInvariant(const std::string& text) {
+    using namespace std::chrono;
+    unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    int y = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%2u/%2u/%4d %2u:%2u:%2u%n", &mo, &d, &y, &h, &mi, &s, &used) !=
+            6 ||
+        static_cast<size_t>(used) != text.size())
+        return std::nullopt;
+    const year_month_day ymd{year{y}, month{mo}, day{d}};
+    if (!ymd.ok() || y < 1 || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return DateTime(sys_days{ymd}) + hours(h) + minutes(mi) + seconds(s);
+}
+
+// The files of a folder in the order the file system lists them.
+std::vector<std::string> FilesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    }
+    if (ec) throw fs::filesystem_error("cannot list the saves folder", folder, ec);
+    return names;
+}
+
+// "lost_saves" follows the queue from the first write on: a copy left in the preferences file
+// would be replayed over newer saves at the next start.
+void KeepQueue() {
+    if (DataManager::Queue().empty()) {
+        Preferences::Delete(kLostSaves);
+        Preferences::Flush();
+    } else {
+        DataManager::SaveQueue();
+    }
+}
+
+std::string WithSlash(std::string path) {
+    if (!path.ends_with('/')) path += '/';
+    return path;
+}
+
+void WriteLocalFile(const std::string& path, std::span<const uint8_t> serialized,
+                    bool useCompression) {
+    if (path.empty()) return;
+    if (useCompression)
+        platform::WriteFileAtomically(path, platform::GzipCompress(serialized));
+    else
+        platform::WriteFileAtomically(path, serialized);
+}
+
+}  // namespace
+
+DataManager::QueueMap& DataManager::Queue() {
+    static QueueMap queue;
+    static const bool reset = engine::OnProcessReset([] { queue.clear(); });
+    (void)reset;
+    return queue;
+}
+
+std::string DataManager::CurrentPath() { return platform::DataFolder::Root().string() + "/Saves/"; }
+
+DateTime DataManager::LastSaved() {
+    if (auto t = ParseInvariant(Preferences::GetString(kLastSaved))) return *t;
+    return DateTimeManager::FromTicks(0);
+}
+
+bool DataManager::Obsolete(std::string_view key) {
+    return std::find(ObsoleteKeys.begin(), ObsoleteKeys.end(), key) != ObsoleteKeys.end();
+}
+
+bool DataManager::IsFileKey(std::string_view key) {
+    return !key.empty() && key != "." &&
+           key.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+           key.find("..") == std::string_view::npos;
+}
+
+bool DataManager::IsKey(std::string_view key) const {
+    return IsFileKey(key) && std::find(Keys.begin(), Keys.end(), key) != Keys.end();
+}
+
+DataEntry* DataManager::FindEntry(std::string_view key) {
+    for (DataEntry& e : Entries)
+        if (e.Key == key) return &e;
+    return nullptr;
+}
+
+void DataManager::Log(std::string_view text) {
+    engine::Log::Info("<color=green>DataManager: {}</color>", text);
+}
+
+void DataManager::LogError(std::string_view text) {
+    engine::Log::Info("<color=red>DataManager: {}</color>", text);
+}
+
+void DataManager::OnEnable() {
+    ScriptableSingletonManager::OnEnable();
+    OnValidate();
+}
+
+void DataManager::OnValidate() {
+    Keys.clear();
+    for (const SaveProviders::Provider& p : SaveProviders::All()) {
+        std::string key = p.key();
+        if (Obsolete(key)) continue;
+        if (!IsFileKey(key)) {
+            LogError(fmt::format("{} has the save key \"{}\", which cannot name a file; left out",
+                                 p.className, key));
+            continue;
+        }
+        if (std::find(Keys.begin(), Keys.end(), key) == Keys.end()) Keys.push_back(std::move(key));
+    }
+}
+
+void DataManager::Enqueue(std::string_view key, platform::Object data) {
+    if (!data) return;
+    DataManager* dm = Instance();
+    if (!dm) {
+        LogError(fmt::format("no save store asset; {} was not taken", key));
+        return;
+    }
+    if (!dm->IsKey(key)) {
+        LogError(fmt::format("\"{}\" is not a save key; the record was not taken", key));
+        return;
+    }
+    Queue()[std::string(key)] = data;
+    if (DataEntry* e = dm->FindEntry(key))
+        e->Data = std::move(data);
+    else
+        dm->Entries.emplace_back(std::string(key), std::move(data));
+    OnQueue.Raise();
+}
+
+platform::Object DataManager::LoadSave(const IDataProvider& provider) {
+    DataManager* dm = Instance();
+    if (!dm) return {};
+    DataEntry* e = dm->FindEntry(provider.Key());
+    return e ? e->Data : platform::Object{};
+}
+
+std::vector<DataEntry> DataManager::Data() {
+    std::vector<DataEntry> out;
+    if (DataManager* dm = Instance())
+        for (const DataEntry& e : dm->Entries)
+            if (!Obsolete(e.Key)) out.push_back(e);
+    return out;
+}
+
+void DataManager::OverrideEntries(std::vector<DataEntry> overrideData) {
+    DataManager* dm = Instance();
+    if (!dm) return;
+    std::erase_if(overrideData, [](const DataEntry& e) { return !e.Data; });
+    dm->Entries = std::move(overrideData);
+    OnLoad.Raise();
+}
+
+bool DataManager::SaveEntry(std::string_view key) {
+    Log(fmt::format("Saving {}", key));
+    DataManager* dm = Instance();
+    if (!dm) return false;
+    DataEntry* entry = dm->FindEntry(key);
+    if (!entry) return true;
+    if (!dm->IsKey(key)) {
+        LogError(fmt::format("\"{}\" is not a save key; not written", key));
+        return false;
+    }
+    // An entry whose file could not be read holds null; writing nothing keeps that file.
+    if (!entry->Data) return true;
+    try {
+        WriteLocalFile(CurrentPath() + entry->Key, nrbf::Write(entry->Data), false);
+        Log(fmt::format("Saved {}", key));
+    } catch (const std::exception& e) {
+        LogError(e.what());
+        return false;
+    }
+    Preferences::SetString(kLastSaved, FormatInvariant(DateTimeManager::UtcNow()));
+    if (PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService()) cloud->QueueSave();
+    return true;
+}
+
+bool DataManager::SaveQueuedEntry(std::string_view key) {
+    const bool written = SaveEntry(key);
+    DataManager* dm = Instance();
+    // A key that can never be written is dropped too, or it would be tried forever.
+    if (written || !dm || !dm->IsKey(key)) Queue().erase(std::string(key));
+    if (written && Preferences::Has(kLostSaves)) KeepQueue();
+    return written;
+}
+
+void DataManager::SaveAll() {
+    DataManager* dm = Instance();
+    if (!dm) return;
+    const std::vector<std::string> keys = dm->Keys;
+    for (const std::string& key : keys) SaveEntry(key);
+}
+
+void DataManager::SaveToFolder(std::string_view path) {
+    if (!path.empty()) SaveAll();
+}
+
+void DataManager::SaveQueue() {
+    const QueueMap& queue = Queue();
+    if (queue.empty()) return;
+    try {
+        Preferences::SetString(kLostSaves, platform::Base64Encode(nrbf::Write(queue)));
+    } catch (const std::exception& e) {
+        LogLoadError(fmt::format("the pending saves could not be kept: {}", e.what()));
+        return;
+    }
+    Preferences::Flush();
+}
+
+void DataManager::RestoreQueue() {
+    const std::string text = Preferences::GetString(kLostSaves);
+    if (!text.empty()) {
+        try {
+            const auto queue = nrbf::Read<QueueMap>(platform::Base64Decode(text));
+            for (const auto& [key, data] : queue) {
+                if (!IsKey(key)) {
+                    LogLoadError(fmt::format("lost save \"{}\" is not a save key; dropped", key));
+                    continue;
+                }
+                Enqueue(key, data);
+            }
+        } catch (const std::exception& e) {
+            LogLoadError(fmt::format("lost saves unreadable, dropped: {}", e.what()));
+        }
+    }
+    // Only in memory until the records are written: a crash before then replays them again.
+    Preferences::Delete(kLostSaves);
+    std::vector<std::string> keys;
+    for (const auto& [key, data] : Queue()) keys.push_back(key);
+    for (const std::string& key : keys) SaveQueuedEntry(key);
+    // Records whose write failed stay queued, and kept, for the save pump.
+    KeepQueue();
+}
+
+void DataManager::LoadLocalFile(const std::string& path) {
+    if (path.empty()) return;
+    const std::string key = path.substr(path.rfind('/') + 1);
+    if (!IsKey(key)) return;
+    platform::Object record;
+    try {
+        record = nrbf::Read<platform::Object>(platform::ReadFileBytes(path));
+    } catch (const std::exception& e) {
+        // Moved aside, so the feature's next save cannot overwrite what may still be recovered.
+        std::error_code ec;
+        fs::rename(path, path + ".unreadable", ec);
+        LogError(
+            ec ? fmt::format("{} is unreadable ({})", key, e.what())
+               : fmt::format("{} is unreadable ({}); kept as {}.unreadable", key, e.what(), key));
+    }
+    if (DataEntry* entry = FindEntry(key))
+        entry->Data = std::move(record);
+    else
+        Entries.emplace_back(key, std::move(record));
+    Log(fmt::format("Save loaded {} - {}", key, path));
+}
+
+void DataManager::ApplyQueue() {
+    for (const auto& [key, data] : Queue()) {
+        if (DataEntry* entry = FindEntry(key))
+            entry->Data = data;
+        else
+            Entries.emplace_back(key, data);
+    }
+}
+
+void DataManager::LoadLocalFolder(const std::string& path) {
+    if (path.empty()) return;
+    const std::string folder = WithSlash(path);
+    Entries.clear();
+    for (const std::string& name : FilesOf(folder)) LoadLocalFile(folder + name);
+    ApplyQueue();
+}
+
+engine::Routine<> DataManager::LoadLocalFolderRoutine(std::string path) {
+    if (path.empty()) co_return;
+    const std::string folder = WithSlash(std::move(path));
+    Entries.clear();
+    for (const std::string& name : FilesOf(folder)) {
+        LoadLocalFile(folder + name);
+        co_await engine::NextFrame();
+    }
+    ApplyQueue();
+}
+
+void DataManager::Load() {
+    try {
+        RestoreQueue();
+        fs::create_directories(CurrentPath());
+        LoadLocalFolder(CurrentPath());
+        OnLoad.Raise();
+    } catch (const std::exception& e) {
+        LogLoadError(e.what());
+    }
+}
+
+engine::Routine<> DataManager::LoadRoutine() {
+    bool ready = false;
+    try {
+        RestoreQueue();
+        fs::create_directories(CurrentPath());
+        ready = true;
+    } catch (const std::exception& e) {
+        LogLoadError(e.what());
+    }
+    if (!ready) co_return;
+    co_await LoadLocalFolderRoutine(CurrentPath());
+    OnLoad.Raise();
+}
+
+bool DataManager::LoadCloudSaveFile(const std::string& path) {
+    if (path.empty()) return false;
+    std::vector<DataEntry> entries;
+    try {
+        const auto bytes = platform::ReadFileBytes(path);
+        entries = platform::ReadGzipOrPlain(std::span<const uint8_t>(bytes), [](auto b) {
+            return nrbf::Read<std::vector<DataEntry>>(b);
+        });
+    } catch (const std::exception& e) {
+        LogError(fmt::format("cloud save {} is unreadable: {}", path, e.what()));
+        return false;
+    }
+    OverrideEntries(std::move(entries));
+    return true;
+}
+
+void DataManager::SaveCloudSaveFile(const std::string& path) {
+    if (path.empty()) return;
+    WriteLocalFile(path, nrbf::Write(Entries), true);
+}
+
+void DataManager::DeleteAllData() {
+    DataManager* dm = Instance();
+    if (!dm) return;
+    std::error_code ec;
+    fs::remove_all(CurrentPath(), ec);
+    if (ec) LogError(fmt::format("cannot delete {}: {}", CurrentPath(), ec.message()));
+    Queue().clear();
+    Preferences::Delete(kLostSaves);
+    Preferences::Flush();
+    dm->OnValidate();
+    dm->Load();
+}
+
+void DataManager::Reset() {
+    OnValidate();
+    Load();
+}
+
+}  // namespace dusk

@@ -1,0 +1,115 @@
+#pragma once
+// The game's only local persistence. Each save provider (core/save/SaveProviders.h) has a fixed
+// key; the store keeps one entry per key in memory, one file per key under "<data>/Saves/", and
+// a queue of records handed over since they were last written. Features hand a changed record
+// to Enqueue; the save pump writes queued keys one per frame with SaveQueuedEntry. The queue is
+// copied into the preferences ("lost_saves") when the application quits and replayed before
+// anything is loaded at the next start. Every write stamps "lastSaved" and asks the cloud save
+// for an upload.
+//
+// Keys are file names, so only keys of the provider list are ever written or restored, and no
+// key may hold a path separator or "..". Save files, "lost_saves" and the cloud file are read
+// by the save stream's reader, which builds only registered record classes.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/DataEntry.h"
+#include "core/time/DateTimeManager.h"
+#include "core/save/ScriptableSingletonManager.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "platform/Values.h"
+
+namespace dusk {
+
+class IDataProvider;
+
+class DataManager : public ScriptableSingletonManager<DataManager> {
+  public:
+    using QueueMap = platform::Dictionary<std::string, platform::Object>;
+
+    // All entries were (re)loaded or replaced.
+    static inline engine::StaticEvent<> OnLoad;
+    // A record was accepted by Enqueue.
+    static inline engine::StaticEvent<> OnQueue;
+
+    static constexpr std::array<std::string_view, 5> ObsoleteKeys = {
+        "drops", "weeklyQuests.save", "dailyQuests.save", "achievementQuests.save", "wave.save"};
+    // An ordering number for build tooling.
+    static constexpr int CallbackOrder = 0;
+
+    // Per key, the latest record enqueued and not yet written.
+    static QueueMap& Queue();
+
+    // The in-memory entry of every loaded or enqueued key.
+    std::vector<DataEntry> Entries;
+    // Every known save key (OnValidate).
+    std::vector<std::string> Keys;
+
+    size_t EntryCount() const { return Entries.size(); }
+    size_t KeyCount() const { return Keys.size(); }
+    // The persistent data folder followed by "/Saves/".
+    static std::string CurrentPath();
+    // The time of the last write; the smallest date-time before any.
+    static DateTime LastSaved();
+
+    // Hands over a changed record. Null records and keys outside the key list are refused.
+    static void Enqueue(std::string_view key, platform::Object data);
+    // The record of the provider's key, or null.
+    static platform::Object LoadSave(const IDataProvider& provider);
+    // A copy of the entries whose key is not obsolete (what the cloud uploads).
+    static std::vector<DataEntry> Data();
+    // Replaces every entry (after a cloud download); entries without a record are dropped.
+    // Files are not written here: the caller runs SaveAll next.
+    static void OverrideEntries(std::vector<DataEntry> overrideData);
+    // Writes one key's entry to its file, then stamps "lastSaved" and requests a cloud upload.
+    // False when the write was refused or failed: then nothing is stamped or requested.
+    static bool SaveEntry(std::string_view key);
+    // SaveEntry for a queued key, dropping it from the queue only once it is on disk, so a
+    // failed write is tried again on the next pass. The save pump writes through this.
+    static bool SaveQueuedEntry(std::string_view key);
+    // SaveEntry for every key of Keys, in order.
+    static void SaveAll();
+    // SaveAll when `path` is not empty (the path itself is not used).
+    static void SaveToFolder(std::string_view path);
+    // Copies the queue into the preferences store and flushes it (called at quit).
+    static void SaveQueue();
+    // Every local save file is deleted, the queue emptied, and the empty store loaded.
+    static void DeleteAllData();
+    static bool Obsolete(std::string_view key);
+    // Whether `key` can name a save file: not empty, no path separator, no "..".
+    static bool IsFileKey(std::string_view key);
+
+    // Restores the queue, then loads every save file, in one frame.
+    void Load();
+    // The same spread over frames, one file per frame (the start-up form).
+    engine::Routine<> LoadRoutine();
+    // Reads a gzip file of all entries (a plain one is read too) and overrides the entries
+    // with it. False, and a red log line, when it cannot be read.
+    bool LoadCloudSaveFile(const std::string& path);
+    // Writes all entries as one gzip file, atomically; throws when that fails.
+    void SaveCloudSaveFile(const std::string& path);
+    // Rebuilds the keys and reloads.
+    void Reset();
+    // Key discovery: the keys of every declared provider, obsolete and unusable ones dropped.
+    void OnValidate();
+
+    void OnEnable() override;
+
+    static void Log(std::string_view text);
+    static void LogError(std::string_view text);
+
+  private:
+    bool IsKey(std::string_view key) const;
+    DataEntry* FindEntry(std::string_view key);
+    void RestoreQueue();
+    void LoadLocalFolder(const std::string& path);
+    engine::Routine<> LoadLocalFolderRoutine(std::string path);
+    void LoadLocalFile(const std::string& path);
+    // Entries of keys still queued show the queued record, not an older file.
+    void ApplyQueue();
+};
+
+}  // namespace dusk

@@ -1,0 +1,9 @@
+#include "core/text/LanguageChange.h"
+
+#include "platform/localization/Localization.h"
+
+namespace dusk {
+
+void LanguageChange::ChangeLanguage() { platform::Localization::SetCurrentLanguage(languageKey); }
+
+}  // namespace dusk

@@ -1,0 +1,23 @@
+#include "scenes/Game.h"
+
+#include <memory>
+
+#include "battle/units/UnitPrefabs.h"
+#include "scenes/StartupScenes.h"
+#include "engine/Resources.h"
+#include "platform/app/StoreReview.h"
+#include "platform/prefabs/PrefabFiles.h"
+#include "ui/InGameStoreReview.h"
+
+namespace dusk {
+
+void RegisterGame() {
+    // Unit, projectile and effect templates are data; a broken file is logged and skipped.
+    platform::LoadPrefabFolder(engine::Resources::Root() / "prefabs");
+    battle::UnitPrefabs::RegisterAll();
+    StartupScenes::Register();
+    // The desktop's store has no review flow of its own: the game asks with its own dialog.
+    platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
+}
+
+}  // namespace dusk

@@ -1,0 +1,519 @@
+#include "scenes/HomeScreen.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "campaign/EndlessPopupView.h"
+#include "core/types/CurrencyType.h"
+#include "core/text/Label_i2L.h"
+#include "economy/ForceSave.h"
+#include "economy/IdleManager.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/fx/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PageSwiper.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/GiftView.h"
+#include "inventory/InventoryManager.h"
+#include "platform/localization/Localization.h"
+#include "shop/ShopView.h"
+#include "ui/ConfirmationPrefab.h"
+#include "ui/CurrencyGainLabel.h"
+#include "ui/DialogLayout.h"
+#include "ui/GUIManager.h"
+#include "ui/IncomeView.h"
+#include "ui/MainView.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuView.h"
+#include "ui/PageHelper.h"
+#include "ui/ParticleManager.h"
+#include "ui/Popup.h"
+#include "ui/ReliquaryView.h"
+#include "ui/StyleGuide.h"
+#include "ui/TweenExplosionController.h"
+
+namespace dusk {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::TextAlign;
+using engine::Vec2;
+using engine::ui::RectTransform;
+using Page = PageHelper::Page;
+using PageAction = PageHelper::PageAction;
+
+constexpr float kScreenWidth = 540;
+constexpr float kTopBarHeight = 96;
+constexpr float kMenuHeight = 116;
+constexpr int kPopupSortingOrder = 500;
+constexpr int kSplashSortingOrder = 900;  // over the screen, under the question dialog
+
+constexpr Color kNight = Color::FromBytes(24, 16, 36);
+constexpr Color kBar = Color::FromBytes(34, 22, 52);
+constexpr Color kPanel = Color::FromBytes(52, 34, 78);
+constexpr Color kPanelLight = Color::FromBytes(84, 56, 124);
+constexpr Color kMuted = Color::FromBytes(141, 127, 176);
+
+RectTransform& Place(SceneObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+    RectTransform& rt = engine::ui::RectOf(o);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.sizeDelta = size;
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+SceneObject& Child(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                   Vec2 size) {
+    SceneObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, size);
+    return o;
+}
+
+engine::ui::Image& AddImage(SceneObject& o, const std::string& sprite, Color color) {
+    auto& image = o.AddComponent<engine::ui::Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.color = color;
+    image.preserveAspect = !sprite.empty();
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::ui::Label& AddLabel(SceneObject& o, const std::string& text, float size, TextAlign align,
+                            Color color = Color::White()) {
+    engine::ui::Label& label = DialogLayout::AddLabel(o, text, size);
+    label.alignment = align;
+    label.color = color;
+    label.wordWrap = false;
+    return label;
+}
+
+// A label showing the term "sheet/key".
+engine::ui::Label& AddTerm(SceneObject& o, const std::string& sheet, const std::string& key,
+                           float size, TextAlign align, Color color = Color::White()) {
+    engine::ui::Label& label = AddLabel(o, "", size, align, color);
+    auto& i2l = o.AddComponent<Label_i2L>();
+    i2l.label = &label;
+    i2l.sheet = sheet;
+    i2l.key = key;
+    return label;
+}
+
+engine::ui::Button& AddButton(SceneObject& o, Color color) {
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.color = color;
+    return o.AddComponent<engine::ui::Button>();
+}
+
+SceneObject& AddCanvas(SceneObject& o, int sortingOrder) {
+    o.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
+    o.AddComponent<engine::ui::GraphicRaycaster>();
+    return o;
+}
+
+// A bar across the whole width at the bottom (edge 0) or the top (edge 1) of the screen.
+SceneObject& AddBar(SceneObject& canvas, const std::string& name, float edge, float height) {
+    SceneObject& bar = canvas.CreateChild(name);
+    RectTransform& rt = engine::ui::RectOf(bar);
+    rt.anchorMin = {0, edge};
+    rt.anchorMax = {1, edge};
+    rt.pivot = {0.5f, edge};
+    rt.sizeDelta = {0, height};
+    rt.SetAnchoredPosition({0, 0});
+    AddImage(bar, "", kBar);
+    return bar;
+}
+
+// --- top bar -----------------------------------------------------------------------------
+
+struct Counter {
+    SceneObject* icon = nullptr;
+    engine::ui::Label* value = nullptr;
+    CurrencyGainLabel* gain = nullptr;
+};
+
+Counter AddCounter(SceneObject& bar, const std::string& name, CurrencyType type, float x) {
+    SceneObject& panel = Child(bar, name, {0.5f, 1}, {x, -40}, {164, 52});
+    AddImage(panel, "", kPanel);
+    Counter c;
+    SceneObject& icon = Child(panel, "Icon", {0, 0.5f}, {26, 0}, {56, 56});
+    AddImage(icon, StyleGuide::CurrencySprite(type), StyleGuide::CurrencyColor(type));
+    c.icon = &icon;
+    SceneObject& value = Child(panel, "Value", {0, 0.5f}, {104, 0}, {104, 44});
+    c.value = &AddLabel(value, "0", 26, TextAlign::Right);
+    SceneObject& gain = Child(panel, "Gain", {0, 0}, {104, -16}, {104, 26});
+    AddLabel(gain, "", 20, TextAlign::Right, StyleGuide::CurrencyColor(type));
+    c.gain = &gain.AddComponent<CurrencyGainLabel>();
+    return c;
+}
+
+void BuildTopBar(SceneObject& canvas, GUIManager& gui, MainView& main) {
+    SceneObject& bar = AddBar(canvas, "TopBar", 1, kTopBarHeight);
+    SceneObject& edge = Child(bar, "Edge", {0.5f, 0}, {0, 1}, {kScreenWidth, 3});
+    AddImage(edge, "", Color::FromBytes(162, 123, 255, 140));
+
+    const Counter nether = AddCounter(bar, "Nether", CurrencyType::Nether, -178);
+    const Counter blood = AddCounter(bar, "Blood", CurrencyType::Blood, 0);
+    const Counter souls = AddCounter(bar, "Souls", CurrencyType::Souls, 178);
+    main.SoftCurrencyTMP = nether.value;
+    main.PremiumCurrencyTMP = blood.value;
+    main.AscensionCurrencyTMP = souls.value;
+    gui.NetherCurrency = nether.icon;
+    gui.NetherCurrencyGain = nether.gain;
+    gui.BloodCurrency = blood.icon;
+    gui.BloodCurrencyGain = blood.gain;
+    gui.SoulsCurrencyTop = souls.icon;
+    gui.SoulsCurrencyGain = souls.gain;
+
+    // Event currencies and pages fly to the bar's right edge; they have no counter of their own.
+    SceneObject& events = Child(bar, "EventCurrencies", {1, 0}, {-24, 12}, {8, 8});
+    gui.PumpkinsCurrency = &Child(events, "Pumpkins", {0.5f, 0.5f}, {0, 0}, {8, 8});
+    gui.CookiesCurrency = &Child(events, "Cookies", {0.5f, 0.5f}, {0, 0}, {8, 8});
+}
+
+// --- pages -------------------------------------------------------------------------------
+
+SceneObject& AddPage(SceneObject& content, const std::string& name, MenuView& menu,
+                     const std::string& titleKey) {
+    SceneObject& page = content.CreateChild(name);
+    engine::ui::RectOf(page);
+    page.AddComponent<engine::ui::Canvas>();
+    menu.MenuCanvases.emplace_back(page.GetComponent<engine::ui::Canvas>());
+    if (!titleKey.empty()) {
+        SceneObject& title = Child(page, "Title", {0.5f, 1}, {0, -44}, {480, 56});
+        AddTerm(title, "Menu", titleKey, 36, TextAlign::Center);
+    }
+    return page;
+}
+
+// A picture that marks a page (a minion, the necromancer, a vampire) and shows only there.
+SceneObject& AddDecoration(SceneObject& page, const std::string& name, const std::string& sprite,
+                           Vec2 position, float size) {
+    SceneObject& o = Child(page, name, {0.5f, 0.5f}, position, {size, size});
+    AddImage(o, sprite, Color{1, 1, 1, 0.9f});
+    return o;
+}
+
+void BuildShopPage(SceneObject& content, MenuView& menu, GUIManager& gui, PageHelper& pages) {
+    SceneObject& page = AddPage(content, "ShopPage", menu, "Shop");
+    gui.ShopView = &page.AddComponent<dusk::ShopView>();
+    menu.VampireAnimation = &AddDecoration(page, "Vampire", "Drinker", {0, 220}, 150);
+
+    static constexpr std::array<std::pair<PageAction, const char*>, 6> kPacks{{
+        {PageAction::Shop_Blood_Small_Dose, "BloodSmallDose"},
+        {PageAction::Shop_Blood_Small_Vial, "BloodSmallVial"},
+        {PageAction::Shop_Blood_Vial_Pack, "BloodVialPack"},
+        {PageAction::Shop_Blood_Royal, "BloodRoyal"},
+        {PageAction::Shop_Blood_Royal_Pack, "BloodRoyalPack"},
+        {PageAction::Shop_Blood_Bloodbath, "BloodBloodbath"},
+    }};
+    for (size_t i = 0; i < kPacks.size(); ++i) {
+        const float x = i % 2 == 0 ? -122.f : 122.f;
+        const float y = 40.f - static_cast<float>(i / 2) * 150.f;
+        SceneObject& o = Child(page, kPacks[i].second, {0.5f, 0.5f}, {x, y}, {220, 132});
+        engine::ui::Button& button = AddButton(o, kPanel);
+        SceneObject& icon = Child(o, "Icon", {0.5f, 0.5f}, {0, 18}, {60, 60});
+        AddImage(icon, StyleGuide::CurrencySprite(CurrencyType::Blood),
+                 StyleGuide::CurrencyColor(CurrencyType::Blood));
+        SceneObject& caption = Child(o, "Caption", {0.5f, 0}, {0, 24}, {210, 34});
+        AddTerm(caption, "Shop", kPacks[i].second, 22, TextAlign::Center);
+        pages.buttons.push_back({Page::Shop, kPacks[i].first, &button});
+    }
+}
+
+void BuildGachaPage(SceneObject& content, MenuView& menu) {
+    SceneObject& page = AddPage(content, "GachaPage", menu, "Gacha");
+    SceneObject& minions = Child(page, "Minions", {0.5f, 0.5f}, {0, 20}, {480, 200});
+    AddDecoration(minions, "Zombie", "Zombie", {-150, 0}, 120);
+    AddDecoration(minions, "Skeleton", "Skeleton", {0, 30}, 140);
+    AddDecoration(minions, "Ghost", "Ghost", {150, 0}, 120);
+    menu.MinionAnimations = &minions;
+}
+
+// Returns the reliquary's entry button.
+engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
+    SceneObject& page = AddPage(content, "CampaignPage", menu, "");
+    // The first kingdom's map behind the pile; the second kingdom's is not reachable yet.
+    SceneObject& map = page.CreateChild("CampaignMapK1");
+    engine::ui::RectOf(map).Stretch();
+    SceneObject& moon = Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
+    AddImage(moon, "Moon", Color::FromBytes(255, 236, 190, 170));
+    SceneObject& yard = Child(map, "Graveyard", {0.5f, 0}, {-150, 150}, {200, 170});
+    AddImage(yard, "Graveyard", Color::FromBytes(88, 66, 124));
+    SceneObject& crypt = Child(map, "Crypt", {0.5f, 0}, {190, 270}, {110, 100});
+    AddImage(crypt, "Crypt", Color::FromBytes(72, 54, 104));
+    menu.CampaignMapViewK1 = &map;
+    SceneObject& mapK2 = page.CreateChild("CampaignMapK2");
+    engine::ui::RectOf(mapK2).Stretch();
+    mapK2.SetActive(false);
+    menu.CampaignMapViewK2 = &mapK2;
+
+    SceneObject& kingdom = Child(page, "Kingdom", {0.5f, 1}, {0, -44}, {480, 56});
+    AddTerm(kingdom, "Menu", "Kingdom1", 34, TextAlign::Center);
+
+    // The income pile: one picture per size, over a base that is always there.
+    SceneObject& pile = Child(page, "IncomePile", {0.5f, 0.5f}, {0, 20}, {280, 280});
+    // Wired while inactive, so the view's first refresh finds its pictures.
+    pile.SetActive(false);
+    auto& pileHit = pile.AddComponent<engine::ui::Image>();
+    pileHit.color = Color::Clear();
+    SceneObject& base = Child(pile, "Altar", {0.5f, 0}, {0, 100}, {230, 130});
+    AddImage(base, "PileAltar", Color::White());
+    SceneObject& small = Child(pile, "Small", {0.5f, 0.5f}, {0, 60}, {100, 100});
+    AddImage(small, "IncomePileSmall", Color::White());
+    SceneObject& medium = Child(pile, "Medium", {0.5f, 0.5f}, {0, 72}, {140, 140});
+    AddImage(medium, "IncomePileMedium", Color::White());
+    SceneObject& large = Child(pile, "Large", {0.5f, 0.5f}, {0, 82}, {170, 170});
+    AddImage(large, "IncomePileLarge", Color::White());
+    for (SceneObject* o : {&small, &medium, &large}) o->SetActive(false);
+    auto& income = pile.AddComponent<IncomeView>();
+    income.smallObj = &small;
+    income.MediumObj = &medium;
+    income.LargeObj = &large;
+    SceneObject& hint = Child(pile, "Hint", {0.5f, 0}, {0, 10}, {260, 30});
+    AddTerm(hint, "Menu", "TapToCollect", 20, TextAlign::Center, kMuted);
+    pile.SetActive(true);
+
+    // The reliquary's entry, which also shows where flying Hearts land.
+    SceneObject& reliquary = Child(page, "ReliquaryButton", {1, 0}, {-78, 70}, {128, 120});
+    engine::ui::Button& reliquaryButton = AddButton(reliquary, kPanel);
+    SceneObject& lantern = Child(reliquary, "Lantern", {0.5f, 0.5f}, {0, 14}, {72, 72});
+    AddImage(lantern, "Reliquary", Color::FromBytes(255, 196, 110));
+    SceneObject& caption = Child(reliquary, "Caption", {0.5f, 0}, {0, 18}, {124, 28});
+    AddTerm(caption, "Menu", "Reliquary", 20, TextAlign::Center);
+    gui.HeartsCurrency = &lantern;
+
+    SceneObject& removeAds = Child(page, "RemoveAds", {0, 1}, {58, -110}, {92, 64});
+    AddButton(removeAds, kPanel).onClick.AddLambda([] { GUIManager::ShowShop(); });
+    SceneObject& noAds = Child(removeAds, "Caption", {0.5f, 0.5f}, {0, 0}, {88, 60});
+    AddTerm(noAds, "Menu", "RemoveAds", 18, TextAlign::Center);
+    gui.RemoveAds = &removeAds;
+    return reliquaryButton;
+}
+
+// Sub-page tabs of the armory; each shows its own panel while on.
+engine::ui::Toggle& AddSubTab(SceneObject& page, engine::ui::ToggleGroup& group,
+                              const std::string& name, const std::string& key, float x,
+                              SceneObject& panel) {
+    SceneObject& tab = Child(page, name, {0.5f, 1}, {x, -110}, {200, 52});
+    auto& image = tab.AddComponent<engine::ui::Image>();
+    image.color = kPanel;
+    auto& toggle = tab.AddComponent<engine::ui::Toggle>();
+    toggle.SetGroup(&group);
+    SceneObject& caption = Child(tab, "Caption", {0.5f, 0.5f}, {0, 0}, {196, 48});
+    AddTerm(caption, "Menu", key, 22, TextAlign::Center);
+    toggle.onValueChanged.AddLambda([p = engine::Ref<SceneObject>(&panel),
+                                     i = engine::Ref<engine::ui::Image>(&image)](bool on) {
+        if (p) p->SetActive(on);
+        if (i) i->color = on ? kPanelLight : kPanel;
+    });
+    return toggle;
+}
+
+void BuildArmoryPage(SceneObject& content, MenuView& menu, PageHelper& pages) {
+    SceneObject& page = AddPage(content, "ArmoryPage", menu, "Armory");
+    auto& group = page.AddComponent<engine::ui::ToggleGroup>();
+
+    SceneObject& minions = Child(page, "MinionPanel", {0.5f, 0.5f}, {0, -40}, {480, 520});
+    AddImage(minions, "", Color::FromBytes(40, 27, 60));
+    SceneObject& upgrade = Child(minions, "UpgradeInventory", {0.5f, 0}, {0, 60}, {300, 70});
+    engine::ui::Button& upgradeButton = AddButton(upgrade, kPanelLight);
+    SceneObject& upgradeCaption = Child(upgrade, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 60});
+    AddTerm(upgradeCaption, "Menu", "UpgradeBag", 24, TextAlign::Center);
+    AddDecoration(minions, "Bag", "Bag", {0, 60}, 150);
+
+    SceneObject& necromancer = Child(page, "NecromancerPanel", {0.5f, 0.5f}, {0, -40}, {480, 520});
+    AddImage(necromancer, "", Color::FromBytes(40, 27, 60));
+    menu.CharacterAnimation = &AddDecoration(necromancer, "Character", "Necromancer", {0, 30}, 220);
+    necromancer.SetActive(false);
+
+    engine::ui::Toggle& minionTab =
+        AddSubTab(page, group, "MinionTab", "ArmoryMinions", -104, minions);
+    engine::ui::Toggle& necroTab =
+        AddSubTab(page, group, "NecromancerTab", "ArmoryNecromancer", 104, necromancer);
+    minionTab.SetIsOnWithoutNotify(true);
+    minionTab.object().GetComponent<engine::ui::Image>()->color = kPanelLight;
+
+    pages.toggles.push_back({Page::Armory, Page::Armory_Minion, &minionTab});
+    pages.toggles.push_back({Page::Armory, Page::Armory_Necromancer, &necroTab});
+    pages.buttons.push_back(
+        {Page::Armory_Minion, PageAction::Armory_Minion_Upgrade_Inventory, &upgradeButton});
+}
+
+void BuildResearchPage(SceneObject& content, MenuView& menu) {
+    SceneObject& page = AddPage(content, "ResearchPage", menu, "Research");
+    AddDecoration(page, "Tome", "Research", {0, 40}, 200);
+}
+
+// --- bottom menu -------------------------------------------------------------------------
+
+void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& gui,
+               PageHelper& pages) {
+    SceneObject& bar = AddBar(canvas, "Menu", 0, kMenuHeight);
+    auto& group = bar.AddComponent<engine::ui::ToggleGroup>();
+
+    struct Tab {
+        const char* name;
+        const char* sprite;
+        Page page;
+    };
+    static constexpr std::array<Tab, HomeScreen::kPageCount> kTabs{{
+        {"Shop", "Shop", Page::Shop},
+        {"Gacha", "Gacha", Page::Gacha},
+        {"Campaign", "Campaign", Page::Campaign},
+        {"Armory", "Armory", Page::Armory},
+        {"Research", "Research", Page::Research},
+    }};
+    const float width = kScreenWidth / HomeScreen::kPageCount;
+    for (int i = 0; i < HomeScreen::kPageCount; ++i) {
+        const Tab& t = kTabs[i];
+        SceneObject& tab = Child(bar, std::string(t.name) + "Tab", {0, 0.5f},
+                                 {width * (static_cast<float>(i) + 0.5f), 0}, {width, kMenuHeight});
+        // Catches the taps; the looks below draw the tab.
+        tab.AddComponent<engine::ui::Image>().color = Color::Clear();
+        auto& toggle = tab.AddComponent<engine::ui::Toggle>();
+        toggle.SetGroup(&group);
+
+        SceneObject& off = Child(tab, "Background", {0.5f, 0.5f}, {0, 0}, {width, kMenuHeight});
+        SceneObject& offIcon = Child(off, "Icon", {0.5f, 0.5f}, {0, 4}, {58, 58});
+        AddImage(offIcon, t.sprite, kMuted);
+        SceneObject& on = Child(tab, "Selected", {0.5f, 0.5f}, {0, 0}, {width, kMenuHeight});
+        AddImage(on, "", kPanel);
+        SceneObject& lit = Child(on, "Top", {0.5f, 1}, {0, -2}, {width, 4});
+        AddImage(lit, "", Color::FromBytes(162, 123, 255));
+        SceneObject& onIcon = Child(on, "Icon", {0.5f, 0.5f}, {0, 14}, {66, 66});
+        AddImage(onIcon, t.sprite, Color::White());
+        SceneObject& caption = Child(on, "Caption", {0.5f, 0}, {0, 18}, {width, 26});
+        AddTerm(caption, "Menu", t.name, 19, TextAlign::Center);
+        on.SetActive(false);
+
+        auto& button = tab.AddComponent<MenuButton>();
+        button.Page = i;
+        button.ScrollSnap = &swiper;
+        button.Background = &off;
+        button.Selected = &on;
+
+        gui.MenuToggles.emplace_back(&toggle);
+        pages.toggles.push_back({Page::None, t.page, &toggle});
+    }
+    gui.MenuToggles[HomeScreen::kCampaignPage]->SetIsOnWithoutNotify(true);
+}
+
+// --- overlays ----------------------------------------------------------------------------
+
+void BuildSplash(SceneObject& root, GUIManager& gui) {
+    SceneObject& splash = AddCanvas(root.CreateChild("Splash"), kSplashSortingOrder);
+    SceneObject& cover = splash.CreateChild("Cover");
+    engine::ui::RectOf(cover).Stretch();
+    // Takes the taps while the economy loads.
+    cover.AddComponent<engine::ui::Image>().color = Color::FromBytes(18, 12, 28);
+    SceneObject& title = Child(splash, "Title", {0.5f, 0.5f}, {0, 80}, {500, 90});
+    AddLabel(title, "<b>Duskbinder</b>", 56, TextAlign::Center);
+    SceneObject& loading = Child(splash, "Loading", {0.5f, 0.5f}, {0, -40}, {500, 40});
+    AddTerm(loading, "Menu", "Loading", 26, TextAlign::Center, kMuted);
+    gui.Splash = &splash;
+}
+
+// The reliquary's two tracks in one window, opened from its entry on the campaign page.
+void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
+    const std::string title =
+        platform::Localization::GetTranslation("Menu/Reliquary").value_or("Reliquary");
+    SceneObject& window = DialogLayout::Build(popups, "ReliquaryPopup", title, "", true);
+    engine::ui::RectOf(window).sizeDelta = {500, 780};
+    window.AddComponent<Popup>();
+    Place(ReliquaryView::Build(window, ReliquaryType::Campaign).object(), {0.5f, 0.5f}, {0, 140},
+          {480, 300});
+    Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(), {0.5f, 0.5f}, {0, -175},
+          {480, 300});
+    entry.onClick.AddLambda([w = engine::Ref<SceneObject>(&window)] {
+        if (w) w->SetActive(true);
+    });
+}
+
+void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliquaryEntry) {
+    SceneObject& popups = AddCanvas(root.CreateChild("HomePopups"), kPopupSortingOrder);
+    engine::ui::RectOf(popups).Stretch();
+
+    SceneObject& gift = popups.CreateChild("GiftView");
+    engine::ui::RectOf(gift).Stretch();
+    gift.SetActive(false);
+    gui.GiftView = &gift.AddComponent<dusk::GiftView>();
+
+    SceneObject& endless = DialogLayout::Build(popups, "EndlessPopup", "", "", true);
+    gui.EndlessPopupView = &endless.AddComponent<dusk::EndlessPopupView>();
+
+    BuildReliquaryPopup(popups, reliquaryEntry);
+}
+
+}  // namespace
+
+void HomeScreen::Build(engine::Scene& scene) {
+    SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<engine::Camera>().backgroundColor = kNight;
+
+    // The economy the screen shows, and the pump that writes its saves.
+    scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
+    IdleManager& idle = scene.CreateObject("IdleManager").AddComponent<IdleManager>();
+    scene.CreateObject("ForceSave").AddComponent<ForceSave>();
+    // Collected currency bursts out as sprites under the effect container.
+    SceneObject& effects = scene.CreateObject("ParticleManager");
+    effects.AddComponent<ParticleManager>();
+    idle.tweenExplosion = &BuildCurrencyBurst(effects);
+
+    SceneObject& guiObject = scene.CreateObject("GUIManager");
+    GUIManager& gui = guiObject.AddComponent<GUIManager>();
+    auto& pages = guiObject.AddComponent<PageHelper>();
+    gui.PageHelper = &pages;
+    auto& main = guiObject.AddComponent<MainView>();
+    auto& menu = guiObject.AddComponent<MenuView>();
+
+    SceneObject& canvas = AddCanvas(scene.CreateObject("HomeCanvas"), 0);
+
+    // The pages fill the space between the top bar and the menu.
+    SceneObject& viewport = canvas.CreateChild("Pages");
+    RectTransform& vrt = engine::ui::RectOf(viewport);
+    vrt.Stretch();
+    vrt.SetOffsetMin({0, kMenuHeight});
+    vrt.SetOffsetMax({0, -kTopBarHeight});
+    // Takes the swipes. Clear, like the pages: the camera's colour is the backdrop, so the
+    // currency sprites, drawn with the world under every screen canvas, show as they fly.
+    viewport.AddComponent<engine::ui::Image>().color = Color::Clear();
+    viewport.AddComponent<engine::ui::RectMask>();
+    auto& swiper = viewport.AddComponent<engine::ui::PageSwiper>();
+    SceneObject& content = viewport.CreateChild("Content");
+    swiper.content = &engine::ui::RectOf(content);
+
+    BuildShopPage(content, menu, gui, pages);
+    BuildGachaPage(content, menu);
+    engine::ui::Button& reliquaryEntry = BuildCampaignPage(content, menu, gui);
+    BuildArmoryPage(content, menu, pages);
+    BuildResearchPage(content, menu);
+    BuildTopBar(canvas, gui, main);
+    BuildMenu(canvas, swiper, gui, pages);
+    gui.ShopView->ShopToggle = gui.MenuToggles[kShopPage];
+
+    // The swiper tells where a change ends; the menu view also needs where it began.
+    auto from = std::make_shared<int>(kCampaignPage);
+    swiper.onPageChangeBegin.AddLambda([m = engine::Ref<MenuView>(&menu), from](int to) {
+        if (m) m->OnPageChange(*from, to);
+    });
+    swiper.onPageChangeEnd.AddLambda([m = engine::Ref<MenuView>(&menu), from](int page) {
+        *from = page;
+        if (m) m->OnPageChangeEnd(page);
+    });
+
+    BuildPopups(canvas, gui, reliquaryEntry);
+    BuildSplash(canvas, gui);
+    SceneObject& dialogs = AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);
+    BuildConfirmationDialog(dialogs);
+}
+
+}  // namespace dusk

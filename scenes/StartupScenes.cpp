@@ -1,0 +1,181 @@
+#include "scenes/StartupScenes.h"
+
+#include "scenes/HomeScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "campaign/CampaignManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/save/DataManager.h"
+#include "scenes/Game.h"
+#include "core/rating/RatingManager.h"
+#include "core/config/RemoteConfigurationManager.h"
+#include "core/rewards/RewardHelper.h"
+#include "core/save/SaveTheSave.h"
+#include "core/startup/SceneTransitioner.h"
+#include "core/settings/SettingsManager.h"
+#include "core/startup/UpdateController.h"
+#include "economy/IncomeSystem.h"
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/fx/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "online/ConnectionController.h"
+#include "online/LoginController.h"
+#include "online/PlayFabManager.h"
+#include "ui/DialogLayout.h"
+#include "ui/RatingPopupView.h"
+#include "ui/StartupDialogs.h"
+
+namespace dusk {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr int kSplashSortingOrder = 1000;  // over every scene, under the dialogs
+constexpr const char* kAudioManagerPrefab = "AudioManager";
+
+void AddCamera(engine::Scene& scene, Color background) {
+    SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<engine::Camera>().backgroundColor = background;
+}
+
+SceneObject& AddCanvas(SceneObject& object, int sortingOrder) {
+    object.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
+    object.AddComponent<engine::ui::GraphicRaycaster>();
+    return object;
+}
+
+// A label `name` under `parent`, centred at `position` from the top of the screen.
+void AddText(SceneObject& parent, const std::string& name, const std::string& text, float size,
+             float fromTop, float height) {
+    SceneObject& o = parent.CreateChild(name);
+    auto& rt = engine::ui::RectOf(o);
+    rt.anchorMin = {0, 1};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {-40, height};
+    rt.SetAnchoredPosition({0, -fromTop});
+    DialogLayout::AddLabel(o, text, size);
+}
+
+void AddFullScreenImage(SceneObject& parent, Color color) {
+    SceneObject& o = parent.CreateChild("Image");
+    engine::ui::RectOf(o).Stretch();
+    o.AddComponent<engine::ui::Image>().color = color;
+}
+
+void BuildSplash(SceneObject& parent) {
+    SceneObject& splash = AddCanvas(parent.CreateChild("Splash"), kSplashSortingOrder);
+    AddFullScreenImage(splash, Color::FromBytes(18, 12, 28));
+    AddText(splash, "Title",
+            "<b>Duskbinder</b>\n<size=50%><color=#b49cff>the necromancer rises</color></size>", 56,
+            360, 160);
+    AddText(splash, "Loading", "<color=#8d7fb0>Loading...</color>", 26, 760, 40);
+}
+
+void BuildConnectionView(SceneObject& parent, ConnectionController& controller) {
+    SceneObject& view =
+        AddCanvas(parent.CreateChild("ConnectionView"), DialogLayout::kSortingOrder);
+    view.SetActive(false);
+    AddText(view, "Message", "<color=#ff9c9c>No internet connection</color>", 26, 880, 40);
+    controller.connectionView = view;
+}
+
+// The configuration-asset managers there are assets of, in the order they are re-loaded.
+std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
+    std::vector<engine::Ref<ScriptableSingletonManagerBase>> managers;
+    for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
+             DataManager::Instance(), SettingsManager::Instance(),
+             RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
+             PlayFabManager::Instance(), IncomeSystem::Instance()})
+        if (m) managers.emplace_back(m);
+    return managers;
+}
+
+// Until the battle exists the tutorial battle is won a moment after it begins: the first stage
+// counts as cleared and the player goes on to the main scene.
+class TutorialBattleStandIn : public engine::Behaviour {
+  public:
+    static constexpr double kBattleSeconds = 2;
+    void OnStart() override {
+        Behaviour::OnStart();
+        StartRoutine(Battle());
+    }
+
+  private:
+    engine::Routine<> Battle() {
+        co_await engine::Seconds(kBattleSeconds);
+        engine::Log::Info("<color=green>TutorialManager: the tutorial battle is won</color>");
+        CampaignManager::SetStagesCleared(std::max(1, CampaignManager::StagesCleared()));
+        SceneTransitioner::LoadScene(kMainScene, false);
+    }
+};
+
+}  // namespace
+
+void StartupScenes::Register() {
+    engine::Scenes::Register(kBootScene, "Boot", BuildBoot);
+    engine::Scenes::Register(kMainScene, "Main", BuildMain);
+    engine::Scenes::Register(kLoadingScene, "Loading", BuildLoading);
+    engine::Scenes::Register(SceneTransitioner::TUTORIAL_SCENE_INDEX, "Tutorial", BuildTutorial);
+    engine::Prefabs::Register(kAudioManagerPrefab, AudioManager::Build);
+}
+
+void StartupScenes::BuildBoot(engine::Scene& scene) {
+    AddCamera(scene, Color::FromBytes(18, 12, 28));
+
+    SceneObject& root = scene.CreateObject("SceneTransitioner");
+    auto& transitioner = root.AddComponent<SceneTransitioner>();
+    BuildSplash(root);
+    transitioner.splash = root.Find("Splash");
+
+    SceneObject& update = root.CreateChild("UpdateController");
+    auto& updateController = update.AddComponent<UpdateController>();
+    updateController.UpdatePopup = StartupDialogs::BuildUpdatePrompt(update, updateController);
+    transitioner._updateController = updateController;
+
+    SceneObject& connection = root.CreateChild("ConnectionController");
+    auto& connectionController = connection.AddComponent<ConnectionController>();
+    BuildConnectionView(connection, connectionController);
+    transitioner._connectionController = connectionController;
+
+    transitioner.agreementPopup = StartupDialogs::BuildTermsAgreement(root);
+    root.CreateChild("LoginController").AddComponent<LoginController>();
+    transitioner.SSMList = AssetManagers();
+
+    scene.CreateObject("SaveTheSave").AddComponent<SaveTheSave>();
+}
+
+void StartupScenes::BuildMain(engine::Scene& scene) {
+    HomeScreen::Build(scene);
+    engine::Prefabs::Instantiate(kAudioManagerPrefab, scene);
+
+    SceneObject& popups = scene.CreateObject("Popups");
+    RatingPopupView::Build(popups);
+    scene.CreateObject("RatingManager").AddComponent<RatingManager>();
+}
+
+void StartupScenes::BuildLoading(engine::Scene& scene) {
+    // The splash of the kept scene transitioner covers it.
+    AddCamera(scene, Color::FromBytes(18, 12, 28));
+}
+
+void StartupScenes::BuildTutorial(engine::Scene& scene) {
+    AddCamera(scene, Color::FromBytes(30, 14, 20));
+    SceneObject& canvas = AddCanvas(scene.CreateObject("Canvas"), 0);
+    AddText(canvas, "Title", "<b>The first battle</b>", 44, 420, 80);
+    scene.CreateObject("TutorialBattle").AddComponent<TutorialBattleStandIn>();
+}
+
+}  // namespace dusk
