@@ -1,0 +1,28 @@
+# Dependencies point down only: scenes -> game -> platform -> engine. A header or source that
+# includes a folder above its own fails this check with the offending lines.
+set(game core ui economy battle abilities inventory campaign shop liveops online)
+string(JOIN "|" game_alt ${game})
+set(rules
+  "engine|(platform|scenes|${game_alt})/"
+  "platform|(scenes|${game_alt})/")
+foreach(folder ${game})
+  list(APPEND rules "${folder}|scenes/")
+endforeach()
+set(faults "")
+foreach(rule ${rules})
+  string(FIND "${rule}" "|" bar)
+  string(SUBSTRING "${rule}" 0 ${bar} folder)
+  math(EXPR start "${bar} + 1")
+  string(SUBSTRING "${rule}" ${start} -1 above)
+  file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^#include \"(${above})")
+    foreach(line ${lines})
+      file(RELATIVE_PATH rel ${ROOT} ${file})
+      string(APPEND faults "  ${rel}: ${line}\n")
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "includes that point up:\n${faults}")
+endif()
