@@ -284,7 +284,7 @@ TEST_F(IncomeStash, AStoredRecordOfAnotherClassIsRefused) {
 TEST_F(IncomeStash, NoStoredRecordStartsFresh) {
     Data().reliquaryCampaignLevel = 4;
     std::filesystem::remove(SavePath(IncomeSystem::StaticKey));
-    DataManager::Queue().clear();
+    DataManager::DiscardQueue();
     Store().Load();
     EXPECT_EQ(Data().reliquaryCampaignLevel, 0);
     EXPECT_EQ(Data().LastCollectedDateTime(), DateTimeManager::UtcNow());
@@ -303,8 +303,8 @@ struct BadTimeCase {
     bool collectedBad;
 };
 
-class IncomeUnreadableTime : public IncomeStash, public ::testing::WithParamInterface<BadTimeCase> {
-};
+class IncomeUnreadableTime : public IncomeStash,
+                             public ::testing::WithParamInterface<BadTimeCase> {};
 
 TEST_P(IncomeUnreadableTime, RestartsAtNowAndKeepsTheRest) {
     constexpr int64_t kBad = -1;  // every bit set: ticks past the last date-time
@@ -315,7 +315,7 @@ TEST_P(IncomeUnreadableTime, RestartsAtNowAndKeepsTheRest) {
     stored.lastUpdatedAt = GetParam().updatedBad ? kBad : IncomeRuntimeData::ToStored(earlier);
     stored.lastCollectedAt = GetParam().collectedBad ? kBad : IncomeRuntimeData::ToStored(earlier);
     WriteRecord(IncomeSystem::StaticKey, stored);
-    DataManager::Queue().clear();
+    DataManager::DiscardQueue();
     Store().Load();
 
     EXPECT_EQ(Data().reliquaryCampaignLevel, 3);
