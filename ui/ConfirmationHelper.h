@@ -38,6 +38,7 @@ class ConfirmationHelper {
         ButtonType NoButtonType = ButtonType::Red;
         GradientType TitleGradient = GradientType::None;
     };
+
     engine::Ref<dusk::ConfirmationView> ConfirmationView;
     // Sprite names, one per button type; empty keeps the button's sprite.
     std::string GreenButtonImage, BlueButtonImage, RedButtonImage, YellowButtonImage,
