@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/util/ArrayIndex2D.h"
 #include "core/save/DataManager.h"
 #include "core/save/SaveProviders.h"
+#include "core/util/ArrayIndex2D.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/Nrbf.h"
@@ -253,7 +253,7 @@ class SaveFolder {
         dusk::engine::Log::SetEcho(false);
         for (const KeySpec& spec : kKeys) dusk::DataManager::Enqueue(spec.key, MakeRecord(spec));
         dusk::DataManager::SaveAll();
-        dusk::DataManager::Queue().clear();
+        dusk::DataManager::DiscardQueue();
         for (auto& e : std::filesystem::directory_iterator(dir_ / "Saves"))
             bytes_ += static_cast<double>(std::filesystem::file_size(e.path()));
     }

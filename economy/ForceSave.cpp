@@ -1,5 +1,6 @@
 #include "economy/ForceSave.h"
 
+#include <optional>
 #include <string>
 
 #include "core/save/DataManager.h"
@@ -35,19 +36,18 @@ void ForceSave::Queued() {
 
 void ForceSave::OnLateTick() {
     const float now = Now();
-    DataManager::QueueMap& queue = DataManager::Queue();
-    if (queue.empty()) firstQueued_ = -1;
+    const std::optional<std::string> next = DataManager::NextQueuedKey();
+    if (!next) firstQueued_ = -1;
     const bool quiet = now >= _lastQueued + delay;
     const bool overdue = firstQueued_ >= 0 && now >= firstQueued_ + maxDelay;
-    if ((quiet || overdue) && !queue.empty()) {
-        const std::string key = queue.begin()->first;
+    if ((quiet || overdue) && next) {
         // Drops the key only once it is on disk; a failed write is tried again.
-        DataManager::SaveQueuedEntry(key);
-        if (DataManager::Queue().empty()) firstQueued_ = -1;
+        DataManager::SaveQueuedEntry(*next);
+        if (!DataManager::HasQueued()) firstQueued_ = -1;
         return;
     }
     // An upload carries what is on disk: it waits until nothing is left to write.
-    if (!DataManager::Queue().empty()) return;
+    if (next) return;
     PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService();
     if (!cloud || cloud->Queue <= 0 || cloud->UploadingState == OperationState::Pending ||
         cloud->GlobalFileLock != 0 || now < _lastQueuedCloud + cloudDelay)

@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "campaign/CampaignManager.h"
+#include "core/events/EventManager.h"
 #include "core/save/DataManager.h"
 #include "core/time/DateTimeManager.h"
-#include "core/events/EventManager.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeBoostController.h"
 #include "engine/Log.h"
@@ -45,6 +45,8 @@ const T& ValueOr(const RemoteReferenceData<T>* asset) {
     return asset ? asset->Value() : fallback;
 }
 }  // namespace
+
+IncomeSystem::IncomeSystem() : payment(&IdleManager::AddCurrencyWithAnimation) {}
 
 void IncomeSystem::Bind(std::string_view json) {
     IncomeSystemNames n;
@@ -334,11 +336,6 @@ void IncomeSystem::AddTemp(const std::vector<CurrencyDouble>& gained) {
     OnSaveEvent();
 }
 
-IncomeSystem::Payment& IncomeSystem::Pay() {
-    static Payment pay = &IdleManager::AddCurrencyWithAnimation;
-    return pay;
-}
-
 void IncomeSystem::TryCollectTempStash() {
     std::vector<CurrencyDouble>& pile = RuntimeData().tempStash;
     if (pile.empty()) return;
@@ -350,7 +347,7 @@ void IncomeSystem::TryCollectTempStash() {
     while (!pile.empty()) {
         const CurrencyDouble next = pile.front();
         try {
-            Pay()(next.type, next.amount);
+            payment(next.type, next.amount);
         } catch (const std::exception& e) {
             // What was paid is off the pile; the rest waits for the next try.
             engine::Log::Warning("IncomeSystem: the battle gains could not be paid ({})", e.what());

@@ -8,6 +8,7 @@
 // A tap pays the pile: take `ViewModel()`, pay each of its amounts, then hand that same model
 // to `Collect(model)`, which takes exactly those amounts off the stash.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ DUSK_RECORD(IncomeSystemNames, "IncomeSystemNames", (),
 class IncomeSystem : public ScriptableSingletonManager<IncomeSystem>, public IDataProvider {
   public:
     static constexpr const char* StaticKey = "income.save";
+
+    IncomeSystem();
 
     const KingdomCurrencyIncomeDefinitionReference* remoteK1IncomeDefinition = nullptr;
     const KingdomCurrencyIncomeDefinitionReference* remoteK2IncomeDefinition = nullptr;
@@ -109,10 +112,10 @@ class IncomeSystem : public ScriptableSingletonManager<IncomeSystem>, public IDa
     void AddTemp(const std::vector<CurrencyDouble>& gained);
     // Pays the temporary pile. What fails to pay stays in the pile (logged as a warning).
     void TryCollectTempStash();
-    // Where the temporary pile is paid: the wallet's collect entry. Tests put a failing one in
-    // its place.
-    using Payment = void (*)(CurrencyType type, double amount);
-    static Payment& Pay();
+    // Where the temporary pile is paid; the wallet's collect entry unless another is given (a
+    // test gives one that fails).
+    using Payment = std::function<void(CurrencyType type, double amount)>;
+    Payment payment;
 
     // --- persistence
     // The save store's load handler: the stored record, a new one when none; a record of

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "campaign/EndlessPopupView.h"
-#include "core/types/CurrencyType.h"
 #include "core/text/Label_i2L.h"
+#include "core/types/CurrencyType.h"
 #include "economy/ForceSave.h"
 #include "economy/IdleManager.h"
 #include "engine/Scene.h"
@@ -28,6 +28,7 @@
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/IncomeView.h"
+#include "ui/LayoutHelpers.h"
 #include "ui/MainView.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuView.h"
@@ -62,18 +63,10 @@ constexpr Color kPanel = Color::FromBytes(52, 34, 78);
 constexpr Color kPanelLight = Color::FromBytes(84, 56, 124);
 constexpr Color kMuted = Color::FromBytes(141, 127, 176);
 
-RectTransform& Place(SceneObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
-    RectTransform& rt = engine::ui::RectOf(o);
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.sizeDelta = size;
-    rt.SetAnchoredPosition(position);
-    return rt;
-}
-
 SceneObject& Child(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                    Vec2 size) {
     SceneObject& o = parent.CreateChild(name);
-    Place(o, anchor, position, size);
+    LayoutHelpers::Place(o, anchor, position, size);
     return o;
 }
 
@@ -110,12 +103,6 @@ engine::ui::Button& AddButton(SceneObject& o, Color color) {
     auto& image = o.AddComponent<engine::ui::Image>();
     image.color = color;
     return o.AddComponent<engine::ui::Button>();
-}
-
-SceneObject& AddCanvas(SceneObject& o, int sortingOrder) {
-    o.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
-    o.AddComponent<engine::ui::GraphicRaycaster>();
-    return o;
 }
 
 // A bar across the whole width at the bottom (edge 0) or the top (edge 1) of the screen.
@@ -409,7 +396,7 @@ void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& 
 // --- overlays ----------------------------------------------------------------------------
 
 void BuildSplash(SceneObject& root, GUIManager& gui) {
-    SceneObject& splash = AddCanvas(root.CreateChild("Splash"), kSplashSortingOrder);
+    SceneObject& splash = LayoutHelpers::AddCanvas(root.CreateChild("Splash"), kSplashSortingOrder);
     SceneObject& cover = splash.CreateChild("Cover");
     engine::ui::RectOf(cover).Stretch();
     // Takes the taps while the economy loads.
@@ -428,17 +415,18 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
     SceneObject& window = DialogLayout::Build(popups, "ReliquaryPopup", title, "", true);
     engine::ui::RectOf(window).sizeDelta = {500, 780};
     window.AddComponent<Popup>();
-    Place(ReliquaryView::Build(window, ReliquaryType::Campaign).object(), {0.5f, 0.5f}, {0, 140},
-          {480, 300});
-    Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(), {0.5f, 0.5f}, {0, -175},
-          {480, 300});
+    LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Campaign).object(),
+                         {0.5f, 0.5f}, {0, 140}, {480, 300});
+    LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(),
+                         {0.5f, 0.5f}, {0, -175}, {480, 300});
     entry.onClick.AddLambda([w = engine::Ref<SceneObject>(&window)] {
         if (w) w->SetActive(true);
     });
 }
 
 void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliquaryEntry) {
-    SceneObject& popups = AddCanvas(root.CreateChild("HomePopups"), kPopupSortingOrder);
+    SceneObject& popups =
+        LayoutHelpers::AddCanvas(root.CreateChild("HomePopups"), kPopupSortingOrder);
     engine::ui::RectOf(popups).Stretch();
 
     SceneObject& gift = popups.CreateChild("GiftView");
@@ -475,7 +463,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     auto& main = guiObject.AddComponent<MainView>();
     auto& menu = guiObject.AddComponent<MenuView>();
 
-    SceneObject& canvas = AddCanvas(scene.CreateObject("HomeCanvas"), 0);
+    SceneObject& canvas = LayoutHelpers::AddCanvas(scene.CreateObject("HomeCanvas"), 0);
 
     // The pages fill the space between the top bar and the menu.
     SceneObject& viewport = canvas.CreateChild("Pages");
@@ -512,7 +500,8 @@ void HomeScreen::Build(engine::Scene& scene) {
 
     BuildPopups(canvas, gui, reliquaryEntry);
     BuildSplash(canvas, gui);
-    SceneObject& dialogs = AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);
+    SceneObject& dialogs =
+        LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);
     BuildConfirmationDialog(dialogs);
 }
 

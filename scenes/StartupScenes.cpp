@@ -7,14 +7,13 @@
 
 #include "campaign/CampaignManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/save/DataManager.h"
-#include "scenes/Game.h"
-#include "core/rating/RatingManager.h"
 #include "core/config/RemoteConfigurationManager.h"
+#include "core/rating/RatingManager.h"
 #include "core/rewards/RewardHelper.h"
+#include "core/save/DataManager.h"
 #include "core/save/SaveTheSave.h"
-#include "core/startup/SceneTransitioner.h"
 #include "core/settings/SettingsManager.h"
+#include "core/startup/SceneTransitioner.h"
 #include "core/startup/UpdateController.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Log.h"
@@ -23,14 +22,15 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/fx/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "online/ConnectionController.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
+#include "scenes/Game.h"
 #include "ui/DialogLayout.h"
+#include "ui/LayoutHelpers.h"
 #include "ui/RatingPopupView.h"
 #include "ui/StartupDialogs.h"
 
@@ -49,12 +49,6 @@ void AddCamera(engine::Scene& scene, Color background) {
     SceneObject& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     camera.AddComponent<engine::Camera>().backgroundColor = background;
-}
-
-SceneObject& AddCanvas(SceneObject& object, int sortingOrder) {
-    object.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
-    object.AddComponent<engine::ui::GraphicRaycaster>();
-    return object;
 }
 
 // A label `name` under `parent`, centred at `position` from the top of the screen.
@@ -76,7 +70,8 @@ void AddFullScreenImage(SceneObject& parent, Color color) {
 }
 
 void BuildSplash(SceneObject& parent) {
-    SceneObject& splash = AddCanvas(parent.CreateChild("Splash"), kSplashSortingOrder);
+    SceneObject& splash =
+        LayoutHelpers::AddCanvas(parent.CreateChild("Splash"), kSplashSortingOrder);
     AddFullScreenImage(splash, Color::FromBytes(18, 12, 28));
     AddText(splash, "Title",
             "<b>Duskbinder</b>\n<size=50%><color=#b49cff>the necromancer rises</color></size>", 56,
@@ -86,7 +81,7 @@ void BuildSplash(SceneObject& parent) {
 
 void BuildConnectionView(SceneObject& parent, ConnectionController& controller) {
     SceneObject& view =
-        AddCanvas(parent.CreateChild("ConnectionView"), DialogLayout::kSortingOrder);
+        LayoutHelpers::AddCanvas(parent.CreateChild("ConnectionView"), DialogLayout::kSortingOrder);
     view.SetActive(false);
     AddText(view, "Message", "<color=#ff9c9c>No internet connection</color>", 26, 880, 40);
     controller.connectionView = view;
@@ -173,7 +168,7 @@ void StartupScenes::BuildLoading(engine::Scene& scene) {
 
 void StartupScenes::BuildTutorial(engine::Scene& scene) {
     AddCamera(scene, Color::FromBytes(30, 14, 20));
-    SceneObject& canvas = AddCanvas(scene.CreateObject("Canvas"), 0);
+    SceneObject& canvas = LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0);
     AddText(canvas, "Title", "<b>The first battle</b>", 44, 420, 80);
     scene.CreateObject("TutorialBattle").AddComponent<TutorialBattleStandIn>();
 }

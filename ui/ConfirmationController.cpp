@@ -22,30 +22,13 @@ ConfirmationHelper* ConfirmationController::Helper() {
     return nullptr;
 }
 
-void ConfirmationController::ShowQuestion(
-    const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
-    const std::string& noKey, Answer answer, bool centered, const std::string& extraMessageKey,
-    const std::string& titleSheet, const std::string& questionSheet,
-    const std::string& extraMessageSheet, const std::string& yesSheet, const std::string& noSheet,
-    const Pairs* titleReplaceKeys, const Pairs* questionReplaceKeys, const Pairs* yesReplaceKeys,
-    const Pairs* noReplaceKeys, const Pairs* extraMessageReplaceKeys) {
-    if (ConfirmationHelper* h = Helper())
-        h->ShowQuestion(titleKey, questionKey, yesKey, noKey, std::move(answer), centered,
-                        extraMessageKey, titleSheet, questionSheet, extraMessageSheet, yesSheet,
-                        noSheet, titleReplaceKeys, questionReplaceKeys, yesReplaceKeys,
-                        noReplaceKeys, extraMessageReplaceKeys);
+void ConfirmationController::ShowQuestion(const Question& question) {
+    if (ConfirmationHelper* h = Helper()) h->ShowQuestion(question);
 }
 
-void ConfirmationController::ShowQuestion(
-    const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
-    const std::string& noKey, Answer answer, const QuestionPopupStyling* styling,
-    const std::string& titleSheet, const std::string& questionSheet, const std::string& yesSheet,
-    const std::string& noSheet, const Pairs* titleReplaceKeys, const Pairs* questionReplaceKeys,
-    const Pairs* yesReplaceKeys, const Pairs* noReplaceKeys) {
-    if (ConfirmationHelper* h = Helper())
-        h->ShowQuestion(titleKey, questionKey, yesKey, noKey, std::move(answer), styling,
-                        titleSheet, questionSheet, yesSheet, noSheet, titleReplaceKeys,
-                        questionReplaceKeys, yesReplaceKeys, noReplaceKeys);
+void ConfirmationController::ShowQuestion(const Question& question,
+                                          const QuestionPopupStyling* styling) {
+    if (ConfirmationHelper* h = Helper()) h->ShowQuestion(question, styling);
 }
 
 void ConfirmationController::Close() {

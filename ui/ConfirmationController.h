@@ -4,13 +4,12 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "ui/ConfirmationHelper.h"
+#include "ui/Question.h"
 
 namespace dusk {
 
 class ConfirmationController : public engine::Behaviour {
   public:
-    using Pairs = ConfirmationHelper::Pairs;
-    using Answer = ConfirmationHelper::Answer;
     using QuestionPopupStyling = ConfirmationHelper::QuestionPopupStyling;
 
     ConfirmationHelper helper;
@@ -18,22 +17,8 @@ class ConfirmationController : public engine::Behaviour {
     static ConfirmationController* Instance() { return instance.get(); }
 
     // Both forms do nothing (with a warning) when there is no controller.
-    static void ShowQuestion(
-        const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
-        const std::string& noKey, Answer answer, bool centered = true,
-        const std::string& extraMessageKey = {}, const std::string& titleSheet = {},
-        const std::string& questionSheet = {}, const std::string& extraMessageSheet = {},
-        const std::string& yesSheet = {}, const std::string& noSheet = {},
-        const Pairs* titleReplaceKeys = nullptr, const Pairs* questionReplaceKeys = nullptr,
-        const Pairs* yesReplaceKeys = nullptr, const Pairs* noReplaceKeys = nullptr,
-        const Pairs* extraMessageReplaceKeys = nullptr);
-    static void ShowQuestion(
-        const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
-        const std::string& noKey, Answer answer, const QuestionPopupStyling* styling,
-        const std::string& titleSheet = {}, const std::string& questionSheet = {},
-        const std::string& yesSheet = {}, const std::string& noSheet = {},
-        const Pairs* titleReplaceKeys = nullptr, const Pairs* questionReplaceKeys = nullptr,
-        const Pairs* yesReplaceKeys = nullptr, const Pairs* noReplaceKeys = nullptr);
+    static void ShowQuestion(const Question& question);
+    static void ShowQuestion(const Question& question, const QuestionPopupStyling* styling);
     static void Close();
     static void TutorialOverride(ConfirmationDisplayModel::ConfirmationTutorialType type,
                                  std::function<void()> yesOverride);

@@ -5,65 +5,54 @@
 
 namespace dusk {
 
-void ConfirmationHelper::ShowQuestion(
-    const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
-    const std::string& noKey, Answer answer, bool centered, const std::string& extraMessageKey,
-    const std::string& titleSheet, const std::string& questionSheet,
-    const std::string& extraMessageSheet, const std::string& yesSheet, const std::string& noSheet,
-    const Pairs* titleReplaceKeys, const Pairs* questionReplaceKeys, const Pairs* yesReplaceKeys,
-    const Pairs* noReplaceKeys, const Pairs* extraMessageReplaceKeys) {
-    ShowQuestion(titleKey, questionKey, yesKey, noKey, std::move(answer), defaultPopupStyle,
-                 centered ? engine::TextAlign::Center : engine::TextAlign::Left, titleSheet,
-                 questionSheet, yesSheet, noSheet, titleReplaceKeys, questionReplaceKeys,
-                 yesReplaceKeys, noReplaceKeys);
+namespace {
+const Question::Pairs* Placeholders(const std::optional<Question::Pairs>& pairs) {
+    return pairs ? &*pairs : nullptr;
+}
+}  // namespace
+
+void ConfirmationHelper::ShowQuestion(const Question& question) {
+    ShowQuestion(question, defaultPopupStyle,
+                 question.centered ? engine::TextAlign::Center : engine::TextAlign::Left);
     dusk::ConfirmationView* view = ConfirmationView.get();
     if (!view) return;
-    view->ToggleMessageText(!extraMessageKey.empty());
-    if (!extraMessageKey.empty())
-        view->SetupMessageText(extraMessageKey, extraMessageSheet, extraMessageReplaceKeys);
+    const bool message = !question.extraMessageKey.empty();
+    view->ToggleMessageText(message);
+    if (message)
+        view->SetupMessageText(question.extraMessageKey, question.extraMessageSheet,
+                               Placeholders(question.extraMessageReplaceKeys));
 }
 
-void ConfirmationHelper::ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                                      const std::string& yesKey, const std::string& noKey,
-                                      Answer answer, const QuestionPopupStyling* styling,
-                                      const std::string& titleSheet,
-                                      const std::string& questionSheet, const std::string& yesSheet,
-                                      const std::string& noSheet, const Pairs* titleReplaceKeys,
-                                      const Pairs* questionReplaceKeys, const Pairs* yesReplaceKeys,
-                                      const Pairs* noReplaceKeys) {
-    ShowQuestion(titleKey, questionKey, yesKey, noKey, std::move(answer),
-                 styling ? *styling : defaultPopupStyle, engine::TextAlign::Center, titleSheet,
-                 questionSheet, yesSheet, noSheet, titleReplaceKeys, questionReplaceKeys,
-                 yesReplaceKeys, noReplaceKeys);
+void ConfirmationHelper::ShowQuestion(const Question& question,
+                                      const QuestionPopupStyling* styling) {
+    ShowQuestion(question, styling ? *styling : defaultPopupStyle, engine::TextAlign::Center);
     if (dusk::ConfirmationView* view = ConfirmationView.get()) view->ToggleMessageText(false);
 }
 
-void ConfirmationHelper::ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                                      const std::string& yesKey, const std::string& noKey,
-                                      Answer answer, const QuestionPopupStyling& styling,
-                                      engine::TextAlign alignment, const std::string& titleSheet,
-                                      const std::string& questionSheet, const std::string& yesSheet,
-                                      const std::string& noSheet, const Pairs* titleReplaceKeys,
-                                      const Pairs* questionReplaceKeys, const Pairs* yesReplaceKeys,
-                                      const Pairs* noReplaceKeys) {
+void ConfirmationHelper::ShowQuestion(const Question& q, const QuestionPopupStyling& styling,
+                                      engine::TextAlign alignment) {
     dusk::ConfirmationView* view = ConfirmationView.get();
     if (!view) return;
-    view->ToggleTitle(!titleKey.empty());
-    if (!titleKey.empty())
-        view->SetupTitle(titleKey, styling.TitleGradient != GradientType::None,
-                         GradientPreset(styling.TitleGradient), titleSheet, titleReplaceKeys);
-    view->ToggleQuestionText(!questionKey.empty());
-    if (!questionKey.empty())
-        view->SetupQuestionText(questionKey, questionSheet, questionReplaceKeys, alignment);
-    view->ToggleYesButton(!yesKey.empty());
-    if (!yesKey.empty())
-        view->SetupYesButton(yesKey, ButtonPreset(styling.YesButtonType), yesSheet, yesReplaceKeys);
-    view->ToggleNoButton(!noKey.empty());
-    if (!noKey.empty())
-        view->SetupNoButton(noKey, ButtonPreset(styling.NoButtonType), noSheet, noReplaceKeys);
+    view->ToggleTitle(!q.titleKey.empty());
+    if (!q.titleKey.empty())
+        view->SetupTitle(q.titleKey, styling.TitleGradient != GradientType::None,
+                         GradientPreset(styling.TitleGradient), q.titleSheet,
+                         Placeholders(q.titleReplaceKeys));
+    view->ToggleQuestionText(!q.questionKey.empty());
+    if (!q.questionKey.empty())
+        view->SetupQuestionText(q.questionKey, q.questionSheet, Placeholders(q.questionReplaceKeys),
+                                alignment);
+    view->ToggleYesButton(!q.yesKey.empty());
+    if (!q.yesKey.empty())
+        view->SetupYesButton(q.yesKey, ButtonPreset(styling.YesButtonType), q.yesSheet,
+                             Placeholders(q.yesReplaceKeys));
+    view->ToggleNoButton(!q.noKey.empty());
+    if (!q.noKey.empty())
+        view->SetupNoButton(q.noKey, ButtonPreset(styling.NoButtonType), q.noSheet,
+                            Placeholders(q.noReplaceKeys));
     // A countdown of the question this one replaces must not unlock the new accept button.
     view->CancelBlockAccept();
-    view->SetAnswerEvent(std::move(answer));
+    view->SetAnswerEvent(q.answer);
     view->object().SetActive(true);
     if (styling.blockAcceptForSeconds > 0) view->BlockAccept(styling.blockAcceptForSeconds);
 }

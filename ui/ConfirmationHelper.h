@@ -9,6 +9,7 @@
 #include "liveops/ConfirmationDisplayModel.h"
 #include "platform/Record.h"
 #include "ui/ConfirmationView.h"
+#include "ui/Question.h"
 
 namespace dusk {
 
@@ -37,8 +38,6 @@ class ConfirmationHelper {
         ButtonType NoButtonType = ButtonType::Red;
         GradientType TitleGradient = GradientType::None;
     };
-    using Pairs = TextReplace::KeyValuePairs;
-    using Answer = dusk::ConfirmationView::Answer;
 
     engine::Ref<dusk::ConfirmationView> ConfirmationView;
     // Sprite names, one per button type; empty keeps the button's sprite.
@@ -50,31 +49,12 @@ class ConfirmationHelper {
     QuestionPopupStyling defaultPopupStyle;
 
     // The centred form: default styling, centred or left-aligned question, extra message.
-    void ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                      const std::string& yesKey, const std::string& noKey, Answer answer,
-                      bool centered = true, const std::string& extraMessageKey = {},
-                      const std::string& titleSheet = {}, const std::string& questionSheet = {},
-                      const std::string& extraMessageSheet = {}, const std::string& yesSheet = {},
-                      const std::string& noSheet = {}, const Pairs* titleReplaceKeys = nullptr,
-                      const Pairs* questionReplaceKeys = nullptr,
-                      const Pairs* yesReplaceKeys = nullptr, const Pairs* noReplaceKeys = nullptr,
-                      const Pairs* extraMessageReplaceKeys = nullptr);
+    void ShowQuestion(const Question& question);
     // The styled form (null styling: the default), centred, without an extra message.
-    void ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                      const std::string& yesKey, const std::string& noKey, Answer answer,
-                      const QuestionPopupStyling* styling, const std::string& titleSheet = {},
-                      const std::string& questionSheet = {}, const std::string& yesSheet = {},
-                      const std::string& noSheet = {}, const Pairs* titleReplaceKeys = nullptr,
-                      const Pairs* questionReplaceKeys = nullptr,
-                      const Pairs* yesReplaceKeys = nullptr, const Pairs* noReplaceKeys = nullptr);
-    // The full form the two others call.
-    void ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                      const std::string& yesKey, const std::string& noKey, Answer answer,
-                      const QuestionPopupStyling& styling, engine::TextAlign alignment,
-                      const std::string& titleSheet, const std::string& questionSheet,
-                      const std::string& yesSheet, const std::string& noSheet,
-                      const Pairs* titleReplaceKeys, const Pairs* questionReplaceKeys,
-                      const Pairs* yesReplaceKeys, const Pairs* noReplaceKeys);
+    void ShowQuestion(const Question& question, const QuestionPopupStyling* styling);
+    // The full form the two others call; it leaves the extra message as it is.
+    void ShowQuestion(const Question& question, const QuestionPopupStyling& styling,
+                      engine::TextAlign alignment);
     // Closes without calling any callback.
     void Close();
     void TutorialOverride(ConfirmationDisplayModel::ConfirmationTutorialType type,

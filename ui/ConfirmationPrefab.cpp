@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ConfirmationController.h"
+#include "ui/LayoutHelpers.h"
 
 namespace dusk {
 
@@ -17,14 +18,6 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
-
-engine::ui::RectTransform& Place(SceneObject& o, Vec2 anchor, Vec2 pos, Vec2 size) {
-    auto& rt = engine::ui::RectOf(o);
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.sizeDelta = size;
-    rt.SetAnchoredPosition(pos);
-    return rt;
-}
 
 // A label with its localization component, bound to each other.
 Label_i2L& AddText(SceneObject& o, float size, engine::TextAlign align, engine::ui::Label*& out) {
@@ -43,7 +36,7 @@ engine::ui::Button& AddButton(SceneObject& window, const char* name, Vec2 pos,
                               const std::string& sprite, Label_i2L*& i2l,
                               engine::ui::Label*& caption) {
     SceneObject& o = window.CreateChild(name);
-    Place(o, {0.5f, 0}, pos, {200, 76});
+    LayoutHelpers::Place(o, {0.5f, 0}, pos, {200, 76});
     o.AddComponent<engine::ui::Image>().SetSprite(sprite);
     auto& button = o.AddComponent<engine::ui::Button>();
     SceneObject& text = o.CreateChild("Text");
@@ -79,9 +72,9 @@ ConfirmationController& BuildConfirmationDialog(SceneObject& canvas) {
     // first opening.
     SceneObject& window = root.CreateChild("ConfirmationView");
     window.SetActive(false);
-    Place(window, {0.5f, 0.5f}, {0, 0}, {480, 560});
+    LayoutHelpers::Place(window, {0.5f, 0.5f}, {0, 0}, {480, 560});
     SceneObject& shade = window.CreateChild("Shade");
-    Place(shade, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+    LayoutHelpers::Place(shade, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
     shade.AddComponent<engine::ui::Image>().color = {0, 0, 0, 0.6f};
     SceneObject& panel = window.CreateChild("Panel");
     engine::ui::RectOf(panel).Stretch();
@@ -91,20 +84,20 @@ ConfirmationController& BuildConfirmationDialog(SceneObject& canvas) {
     engine::ui::Label* label = nullptr;
 
     SceneObject& title = window.CreateChild("Title");
-    Place(title, {0.5f, 1}, {0, -56}, {370, 64});
+    LayoutHelpers::Place(title, {0.5f, 1}, {0, -56}, {370, 64});
     view.TitleTranslationComponent = &AddText(title, 40, engine::TextAlign::Center, label);
     view.TitleLabel = label;
     SceneObject& spacer = window.CreateChild("TitleSpacer");
-    Place(spacer, {0.5f, 1}, {0, -98}, {380, 4});
+    LayoutHelpers::Place(spacer, {0.5f, 1}, {0, -98}, {380, 4});
     spacer.AddComponent<engine::ui::Image>().color = Color::FromBytes(162, 123, 255, 160);
     view.TitleSpacer = &spacer;
 
     SceneObject& question = window.CreateChild("Question");
-    Place(question, {0.5f, 0.5f}, {0, 40}, {420, 220});
+    LayoutHelpers::Place(question, {0.5f, 0.5f}, {0, 40}, {420, 220});
     view.QuestionTranslationComponent = &AddText(question, 30, engine::TextAlign::Center, label);
     view.QuestionText = label;
     SceneObject& message = window.CreateChild("Message");
-    Place(message, {0.5f, 0.5f}, {0, -110}, {420, 70});
+    LayoutHelpers::Place(message, {0.5f, 0.5f}, {0, -110}, {420, 70});
     view.MessageTranslationComponent = &AddText(message, 22, engine::TextAlign::Center, label);
     view.MessageText = label;
     label->color = Color::FromBytes(200, 190, 220);
@@ -115,7 +108,7 @@ ConfirmationController& BuildConfirmationDialog(SceneObject& canvas) {
     view.YesTranslationComponent = i2l;
     view.YesText = label;
     SceneObject& pointer = yes.object().CreateChild("TutorialPointer");
-    Place(pointer, {0.5f, 1}, {0, 40}, {56, 56});
+    LayoutHelpers::Place(pointer, {0.5f, 1}, {0, 40}, {56, 56});
     pointer.AddComponent<engine::ui::Image>().SetSprite("Play");
     pointer.transform().localRotation = -90;
     pointer.SetActive(false);
@@ -132,7 +125,7 @@ ConfirmationController& BuildConfirmationDialog(SceneObject& canvas) {
     });
 
     SceneObject& close = window.CreateChild("CloseButton");
-    Place(close, {1, 1}, {-30, -30}, {48, 48});
+    LayoutHelpers::Place(close, {1, 1}, {-30, -30}, {48, 48});
     close.AddComponent<engine::ui::Image>().SetSprite("Close");
     auto& closeButton = close.AddComponent<engine::ui::Button>();
     closeButton.onClick.AddLambda([] { ConfirmationController::Close(); });

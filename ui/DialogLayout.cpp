@@ -2,11 +2,11 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/Background.h"
+#include "ui/LayoutHelpers.h"
 
 namespace dusk {
 
@@ -18,14 +18,6 @@ using engine::Vec2;
 constexpr Vec2 kWindowSize{480, 600};
 constexpr float kButtonHeight = 64;
 constexpr float kButtonGap = 14;
-
-engine::ui::RectTransform& Place(engine::SceneObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& rt = engine::ui::RectOf(o);
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.sizeDelta = size;
-    rt.SetAnchoredPosition(position);
-    return rt;
-}
 
 }  // namespace
 
@@ -43,10 +35,7 @@ engine::ui::Label& DialogLayout::AddLabel(engine::SceneObject& object, const std
 engine::SceneObject& DialogLayout::Build(engine::SceneObject& parent, const std::string& name,
                                          const std::string& title, const std::string& body,
                                          bool closable) {
-    engine::SceneObject& root = parent.CreateChild(name);
-    auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.sortingOrder = kSortingOrder;
-    root.AddComponent<engine::ui::GraphicRaycaster>();
+    engine::SceneObject& root = LayoutHelpers::AddCanvas(parent.CreateChild(name), kSortingOrder);
 
     // Built inactive, so the hooks of the window run when it is first shown.
     engine::SceneObject& backdrop = root.CreateChild("Backdrop");
@@ -57,18 +46,18 @@ engine::SceneObject& DialogLayout::Build(engine::SceneObject& parent, const std:
 
     engine::SceneObject& window = root.CreateChild("Window");
     window.SetActive(false);
-    Place(window, {0.5f, 0.5f}, {0, 0}, kWindowSize);
+    LayoutHelpers::Place(window, {0.5f, 0.5f}, {0, 0}, kWindowSize);
     window.AddComponent<engine::ui::Image>().color = Color::FromBytes(46, 32, 70);
     auto& background = window.AddComponent<Background>();
     background.BackgroundTransform = engine::ui::RectOf(backdrop);
     background.backgroundIsInteractable = closable;
 
     engine::SceneObject& heading = window.CreateChild("Title");
-    Place(heading, {0.5f, 1}, {0, -56}, {kWindowSize.x - 40, 70});
+    LayoutHelpers::Place(heading, {0.5f, 1}, {0, -56}, {kWindowSize.x - 40, 70});
     AddLabel(heading, "<b>" + title + "</b>", 30);
 
     engine::SceneObject& text = window.CreateChild("Body");
-    Place(text, {0.5f, 1}, {0, -210}, {kWindowSize.x - 60, 200});
+    LayoutHelpers::Place(text, {0.5f, 1}, {0, -210}, {kWindowSize.x - 60, 200});
     AddLabel(text, body, 24);
     return window;
 }
@@ -77,7 +66,7 @@ engine::ui::Button& DialogLayout::AddButton(engine::SceneObject& window, const s
                                             const std::string& caption, int row) {
     engine::SceneObject& o = window.CreateChild(name);
     const float y = 30 + kButtonHeight / 2 + static_cast<float>(row) * (kButtonHeight + kButtonGap);
-    Place(o, {0.5f, 0}, {0, y}, {kWindowSize.x - 100, kButtonHeight});
+    LayoutHelpers::Place(o, {0.5f, 0}, {0, y}, {kWindowSize.x - 100, kButtonHeight});
     o.AddComponent<engine::ui::Image>().color = Color::FromBytes(106, 70, 160);
     auto& button = o.AddComponent<engine::ui::Button>();
     engine::SceneObject& label = o.CreateChild("Label");

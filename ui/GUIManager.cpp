@@ -50,38 +50,26 @@ void GUIManager::ShowShop() {
 
 void GUIManager::ShowGift() { Live().GiftView->object().SetActive(true); }
 
-void GUIManager::ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                              const std::string& yesKey, const std::string& noKey, Answer answer,
-                              bool centered, const std::string& extraMessageKey,
-                              const std::string& titleSheet, const std::string& questionSheet,
-                              const std::string& extraMessageSheet, const std::string& yesSheet,
-                              const std::string& noSheet, const Pairs* titleReplaceKeys,
-                              const Pairs* questionReplaceKeys, const Pairs* yesReplaceKeys,
-                              const Pairs* noReplaceKeys) {
-    ConfirmationController::ShowQuestion(
-        titleKey, questionKey, yesKey, noKey, std::move(answer), centered, extraMessageKey,
-        titleSheet, questionSheet, extraMessageSheet, yesSheet, noSheet, titleReplaceKeys,
-        questionReplaceKeys, yesReplaceKeys, noReplaceKeys, nullptr);
+void GUIManager::ShowQuestion(const Question& question) {
+    Question asked = question;
+    asked.extraMessageReplaceKeys.reset();
+    ConfirmationController::ShowQuestion(asked);
 }
 
-void GUIManager::ShowQuestion(const std::string& titleKey, const std::string& questionKey,
-                              const std::string& yesKey, const std::string& noKey, Answer answer,
-                              const QuestionPopupStyling* styling, const std::string& titleSheet,
-                              const std::string& questionSheet, const std::string& yesSheet,
-                              const std::string& noSheet, const Pairs* titleReplaceKeys,
-                              const Pairs* questionReplaceKeys, const Pairs* yesReplaceKeys,
-                              const Pairs* noReplaceKeys) {
-    ConfirmationController::ShowQuestion(
-        titleKey, questionKey, yesKey, noKey, std::move(answer), styling, titleSheet, questionSheet,
-        yesSheet, noSheet, titleReplaceKeys, questionReplaceKeys, yesReplaceKeys, noReplaceKeys);
+void GUIManager::ShowQuestion(const Question& question, const QuestionPopupStyling* styling) {
+    ConfirmationController::ShowQuestion(question, styling);
 }
 
 void GUIManager::IncreaseBagSizeDialog(std::function<void()> onAnswer) {
-    ShowQuestion("FullBag", "FullBagQ", "Okay", "No", [onAnswer = std::move(onAnswer)](bool yes) {
-        if (!yes) return;
-        if (onAnswer) onAnswer();
-        ShowAction(PageHelper::PageAction::Armory_Minion_Upgrade_Inventory);
-    });
+    ShowQuestion({.titleKey = "FullBag",
+                  .questionKey = "FullBagQ",
+                  .yesKey = "Okay",
+                  .noKey = "No",
+                  .answer = [onAnswer = std::move(onAnswer)](bool yes) {
+                      if (!yes) return;
+                      if (onAnswer) onAnswer();
+                      ShowAction(PageHelper::PageAction::Armory_Minion_Upgrade_Inventory);
+                  }});
 }
 
 void GUIManager::ShowBloodPack(double cost) {

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "ui/ConfirmationController.h"
 #include "ui/PageHelper.h"
+#include "ui/Question.h"
 
 namespace dusk::engine {
 class SceneObject;
@@ -28,8 +29,6 @@ class ShopView;
 
 class GUIManager : public engine::Behaviour {
   public:
-    using Pairs = ConfirmationController::Pairs;
-    using Answer = ConfirmationController::Answer;
     using QuestionPopupStyling = ConfirmationController::QuestionPopupStyling;
 
     engine::Ref<dusk::PageHelper> PageHelper;
@@ -58,22 +57,10 @@ class GUIManager : public engine::Behaviour {
     static void ShowShop();
     static void ShowGift();
 
-    // Every feature asks its questions through these two.
-    static void ShowQuestion(
-        const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
-        const std::string& noKey, Answer answer, bool centered = true,
-        const std::string& extraMessageKey = {}, const std::string& titleSheet = {},
-        const std::string& questionSheet = {}, const std::string& extraMessageSheet = {},
-        const std::string& yesSheet = {}, const std::string& noSheet = {},
-        const Pairs* titleReplaceKeys = nullptr, const Pairs* questionReplaceKeys = nullptr,
-        const Pairs* yesReplaceKeys = nullptr, const Pairs* noReplaceKeys = nullptr);
-    static void ShowQuestion(
-        const std::string& titleKey, const std::string& questionKey, const std::string& yesKey,
-        const std::string& noKey, Answer answer, const QuestionPopupStyling* styling,
-        const std::string& titleSheet = {}, const std::string& questionSheet = {},
-        const std::string& yesSheet = {}, const std::string& noSheet = {},
-        const Pairs* titleReplaceKeys = nullptr, const Pairs* questionReplaceKeys = nullptr,
-        const Pairs* yesReplaceKeys = nullptr, const Pairs* noReplaceKeys = nullptr);
+    // Every feature asks its questions through these two: the dialog's two forms, except that
+    // the centred one shows the extra message without placeholders.
+    static void ShowQuestion(const Question& question);
+    static void ShowQuestion(const Question& question, const QuestionPopupStyling* styling);
 
     // The bag is full: on yes, `onAnswer` (when given), then the armory's bag upgrade.
     static void IncreaseBagSizeDialog(std::function<void()> onAnswer);

@@ -27,28 +27,31 @@ class TakeDamageInfo {
     StatusEffectType statusEffect = StatusEffectType::None;
 
     TakeDamageInfo() = default;
-    // The argument forms do not keep the origin: callers that need one set it afterwards.
-    TakeDamageInfo(const ITargetable* /*origin*/, double amount, int32_t attackerType,
-                   bool canDodge, bool canBlock)
+    // Every argument form keeps the origin it is given (null: nobody to credit or heal back).
+    TakeDamageInfo(ITargetable* origin, double amount, int32_t attackerType, bool canDodge,
+                   bool canBlock)
         : damage(amount),
           damageRaw(amount),
           type(attackerType),
           dodgeable(canDodge),
-          blockable(canBlock) {}
+          blockable(canBlock),
+          origin(origin) {}
     // A status-effect tick: neither dodged nor blocked.
-    TakeDamageInfo(const ITargetable* /*origin*/, double amount, StatusEffectType effect)
+    TakeDamageInfo(ITargetable* origin, double amount, StatusEffectType effect)
         : damage(amount),
           damageRaw(amount),
           dodgeable(false),
           blockable(false),
+          origin(origin),
           isStatusEffect(true),
           statusEffect(effect) {}
-    TakeDamageInfo(const ITargetable* /*origin*/, double amount, bool healing)
+    TakeDamageInfo(ITargetable* origin, double amount, bool healing)
         : damage(amount),
           damageRaw(amount),
           dodgeable(false),
           blockable(false),
-          isHealing(healing) {}
+          isHealing(healing),
+          origin(origin) {}
 };
 
 }  // namespace dusk::battle

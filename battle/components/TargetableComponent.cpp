@@ -148,7 +148,6 @@ void TargetableComponent::Heal(ITargetable* origin, double amount, bool isCritic
             throw std::out_of_range("type");
     }
     TakeDamageInfo heal(origin, -value, true);
-    heal.origin = origin;
     heal.isCritical = isCritical;
     TakeDamage(heal);
 }

@@ -88,9 +88,13 @@ void BattleManager::Menu(bool showConfirmation) {
         SceneTransitioner::LoadScene(1, false);
         return;
     }
-    GUIManager::ShowQuestion("MainMenu", "ExitToMenu", "Yes", "No", [](bool yes) {
-        if (yes) SceneTransitioner::LoadScene(1, false);
-    });
+    GUIManager::ShowQuestion({.titleKey = "MainMenu",
+                              .questionKey = "ExitToMenu",
+                              .yesKey = "Yes",
+                              .noKey = "No",
+                              .answer = [](bool yes) {
+                                  if (yes) SceneTransitioner::LoadScene(1, false);
+                              }});
 }
 
 void BattleManager::ReloadMinions(const BagObject* teamBag, const BagObject* ownedBag,

@@ -99,12 +99,19 @@ void WriteLocalFile(const std::string& path, std::span<const uint8_t> serialized
 
 }  // namespace
 
-DataManager::QueueMap& DataManager::Queue() {
+DataManager::QueueMap& DataManager::PendingQueue() {
     static QueueMap queue;
     static const bool reset = engine::OnProcessReset([] { queue.clear(); });
     (void)reset;
     return queue;
 }
+
+std::optional<std::string> DataManager::NextQueuedKey() {
+    if (Queue().empty()) return std::nullopt;
+    return Queue().begin()->first;
+}
+
+void DataManager::DiscardQueue() { PendingQueue().clear(); }
 
 std::string DataManager::CurrentPath() { return platform::DataFolder::Root().string() + "/Saves/"; }
 
@@ -171,7 +178,7 @@ void DataManager::Enqueue(std::string_view key, platform::Object data) {
         LogError(fmt::format("\"{}\" is not a save key; the record was not taken", key));
         return;
     }
-    Queue()[std::string(key)] = data;
+    PendingQueue()[std::string(key)] = data;
     if (DataEntry* e = dm->FindEntry(key))
         e->Data = std::move(data);
     else
@@ -230,7 +237,7 @@ bool DataManager::SaveQueuedEntry(std::string_view key) {
     const bool written = SaveEntry(key);
     DataManager* dm = Instance();
     // A key that can never be written is dropped too, or it would be tried forever.
-    if (written || !dm || !dm->IsKey(key)) Queue().erase(std::string(key));
+    if (written || !dm || !dm->IsKey(key)) PendingQueue().erase(std::string(key));
     if (written && Preferences::Has(kLostSaves)) KeepQueue();
     return written;
 }
@@ -385,7 +392,7 @@ void DataManager::DeleteAllData() {
     std::error_code ec;
     fs::remove_all(CurrentPath(), ec);
     if (ec) LogError(fmt::format("cannot delete {}: {}", CurrentPath(), ec.message()));
-    Queue().clear();
+    DiscardQueue();
     Preferences::Delete(kLostSaves);
     Preferences::Flush();
     dm->OnValidate();

@@ -11,13 +11,14 @@
 // key may hold a path separator or "..". Save files, "lost_saves" and the cloud file are read
 // by the save stream's reader, which builds only registered record classes.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/save/DataEntry.h"
-#include "core/time/DateTimeManager.h"
 #include "core/save/ScriptableSingletonManager.h"
+#include "core/time/DateTimeManager.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "platform/Values.h"
@@ -40,8 +41,15 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     // An ordering number for build tooling.
     static constexpr int CallbackOrder = 0;
 
-    // Per key, the latest record enqueued and not yet written.
-    static QueueMap& Queue();
+    // Per key, the latest record enqueued and not yet written, in the order first queued. Only
+    // Enqueue, the writes and the operations below change it.
+    static const QueueMap& Queue() { return PendingQueue(); }
+    static bool HasQueued() { return !Queue().empty(); }
+    // The key written next: the first of the queue; none when nothing waits.
+    static std::optional<std::string> NextQueuedKey();
+    // Drops every pending record unwritten; the entries keep them. The game never calls it:
+    // tests and benchmarks start from an empty queue with it.
+    static void DiscardQueue();
 
     // The in-memory entry of every loaded or enqueued key.
     std::vector<DataEntry> Entries;
@@ -102,6 +110,7 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     static void LogError(std::string_view text);
 
   private:
+    static QueueMap& PendingQueue();
     bool IsKey(std::string_view key) const;
     DataEntry* FindEntry(std::string_view key);
     void RestoreQueue();

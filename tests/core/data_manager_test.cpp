@@ -266,6 +266,25 @@ TEST_F(DataManagerTest, EveryWriteStampsAndRequestsAnUpload) {
     EXPECT_EQ(FileNote("notes.save")->Count, 30);
 }
 
+// The pump writes the key queued first; a newer record of a queued key keeps its place.
+TEST_F(DataManagerTest, NextQueuedKeyIsTheFirstQueuedAndDiscardKeepsTheEntries) {
+    EXPECT_FALSE(DataManager::HasQueued());
+    EXPECT_EQ(DataManager::NextQueuedKey(), std::nullopt);
+    DataManager::Enqueue(TallyKeeper::StaticKey, Note(1));
+    DataManager::Enqueue(NoteKeeper::StaticKey, Note(2));
+    DataManager::Enqueue(TallyKeeper::StaticKey, Note(3));
+    EXPECT_EQ(DataManager::NextQueuedKey(), "tally.save");
+    ASSERT_TRUE(DataManager::SaveQueuedEntry("tally.save"));
+    EXPECT_EQ(FileNote("tally.save"), Note(3));
+    EXPECT_EQ(DataManager::NextQueuedKey(), "notes.save");
+
+    DataManager::DiscardQueue();
+    EXPECT_FALSE(DataManager::HasQueued());
+    EXPECT_EQ(DataManager::NextQueuedKey(), std::nullopt);
+    EXPECT_EQ(Store().EntryCount(), 2u) << "the entries keep the records";
+    EXPECT_FALSE(fs::exists(SavePath("notes.save")));
+}
+
 TEST_F(DataManagerTest, KeysOutsideTheListAreNeverTakenOrWritten) {
     const std::vector<std::string> foreign = {"../escape.save", "sub/nested.save", "wave.save",
                                               "stranger.save", ""};

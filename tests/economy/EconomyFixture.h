@@ -36,7 +36,7 @@ class EconomyTest : public InventoryTest {
     }
     static int Misc(CurrencyType type) { return InventoryManager::MiscBagCurrency()->Amount(type); }
     static bool IdleQueued() { return DataManager::Queue().contains(IdleManager::StaticKey); }
-    static void ClearQueue() { DataManager::Queue().clear(); }
+    static void ClearQueue() { DataManager::DiscardQueue(); }
 };
 
 // Records every currency event raised while it lives.

@@ -32,7 +32,8 @@ class IdleSaveTest : public EconomyTest {
         return r;
     }
     static std::shared_ptr<IdleSaveFile> QueuedIdle() {
-        return DataManager::Queue()[IdleManager::StaticKey].Share<IdleSaveFile>();
+        auto it = DataManager::Queue().find(IdleManager::StaticKey);
+        return it == DataManager::Queue().end() ? nullptr : it->second.Share<IdleSaveFile>();
     }
     // The local time now, as the device keeps it, in ticks.
     static int64_t LocalTicksNow() {

@@ -230,11 +230,8 @@ TEST_F(IncomeStash, TempStashIsPaidOnceAndMerged) {
 
 TEST_F(IncomeStash, APaymentErrorKeepsWhatWasNotPaid) {
     StartIdle();
-    struct Restore {
-        IncomeSystem::Payment wallet;
-        ~Restore() { IncomeSystem::Pay() = wallet; }
-    } restore{IncomeSystem::Pay()};
-    IncomeSystem::Pay() = [](CurrencyType c, double amount) {
+    const IncomeSystem::Payment wallet = income->payment;
+    income->payment = [](CurrencyType c, double amount) {
         if (c == C::Hearts) throw std::runtime_error("no Hearts today");
         IdleManager::AddCurrencyWithAnimation(c, amount);
     };
@@ -245,7 +242,7 @@ TEST_F(IncomeStash, APaymentErrorKeepsWhatWasNotPaid) {
     EXPECT_EQ(Data().tempStash[0].type, C::Hearts);
     EXPECT_EQ(Data().tempStash[1].type, C::Souls);
     EXPECT_GE(CountLines("battle gains could not be paid"), 1);
-    IncomeSystem::Pay() = restore.wallet;
+    income->payment = wallet;
     income->TryCollectTempStash();
     EXPECT_EQ(IdleManager::SoftCurrency(), 7) << "nothing is paid twice";
     EXPECT_EQ(Misc(C::Hearts), 3);
@@ -284,7 +281,7 @@ TEST_F(IncomeStash, AStoredRecordOfAnotherClassIsRefused) {
 TEST_F(IncomeStash, NoStoredRecordStartsFresh) {
     Data().reliquaryCampaignLevel = 4;
     std::filesystem::remove(SavePath(IncomeSystem::StaticKey));
-    DataManager::Queue().clear();
+    DataManager::DiscardQueue();
     Store().Load();
     EXPECT_EQ(Data().reliquaryCampaignLevel, 0);
     EXPECT_EQ(Data().LastCollectedDateTime(), DateTimeManager::UtcNow());
@@ -303,8 +300,8 @@ struct BadTimeCase {
     bool collectedBad;
 };
 
-class IncomeUnreadableTime : public IncomeStash, public ::testing::WithParamInterface<BadTimeCase> {
-};
+class IncomeUnreadableTime : public IncomeStash,
+                             public ::testing::WithParamInterface<BadTimeCase> {};
 
 TEST_P(IncomeUnreadableTime, RestartsAtNowAndKeepsTheRest) {
     constexpr int64_t kBad = -1;  // every bit set: ticks past the last date-time
@@ -315,7 +312,7 @@ TEST_P(IncomeUnreadableTime, RestartsAtNowAndKeepsTheRest) {
     stored.lastUpdatedAt = GetParam().updatedBad ? kBad : IncomeRuntimeData::ToStored(earlier);
     stored.lastCollectedAt = GetParam().collectedBad ? kBad : IncomeRuntimeData::ToStored(earlier);
     WriteRecord(IncomeSystem::StaticKey, stored);
-    DataManager::Queue().clear();
+    DataManager::DiscardQueue();
     Store().Load();
 
     EXPECT_EQ(Data().reliquaryCampaignLevel, 3);

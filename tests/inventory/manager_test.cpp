@@ -74,7 +74,7 @@ TEST_F(ManagerTest, TheCardsBagGrowsWithItsLevel) {
     EXPECT_EQ(m.cardsBagLevel, 2);
     EXPECT_EQ(InventoryManager::CardsBagUpgradeCost(), 300);
     EXPECT_EQ(m.cardsBag->Size(), 70);
-    DataManager::Queue().clear();
+    DataManager::DiscardQueue();
     InventoryManager::UpgradeCardsBagSize();  // at the maximum
     EXPECT_EQ(m.cardsBagLevel, 2);
     EXPECT_EQ(Queued(), nullptr) << "nothing saved";
@@ -171,19 +171,19 @@ TEST_F(ManagerTest, ABagWithoutASavedEntryKeepsItsAssetContent) {
 TEST_F(ManagerTest, ChangesOfTheSavedBagsAndTheGameEventsSave) {
     InventoryManager& m = Start();
     m.oddsBag->AddItem(assets.cards->GetItem(1)->CreateItem(1, 1), 1, false);
-    DataManager::Queue().clear();
+    DataManager::DiscardQueue();
     m.oddsBag->AddItem(assets.cards->GetItem(1)->CreateItem(1, 1), 1, false);
     EXPECT_EQ(Queued(), nullptr) << "the odds bag is not saved (a merge raises no ITEM_SEEN)";
     m.chestsBag->AddItem(assets.chests->GetItem(0)->CreateItem(1, 1), 1, false);
     EXPECT_NE(Queued(), nullptr);
     for (auto* raise : {&EventManager::ON_NECROMANCER_RANK_INCREASED,
                         &EventManager::ON_EQUIPMENT_REROLLED, &EventManager::ON_ITEM_SEEN}) {
-        DataManager::Queue().clear();
+        DataManager::DiscardQueue();
         raise(EventManager::Site::current());
         EXPECT_NE(Queued(), nullptr);
     }
     m.object().SetActive(false);
-    DataManager::Queue().clear();
+    DataManager::DiscardQueue();
     EventManager::ON_MINION_LEVEL_INCREASED();
     EXPECT_EQ(Queued(), nullptr) << "unsubscribed while disabled";
 }
@@ -261,7 +261,7 @@ TEST_F(ManagerTest, FragmentAndCardGrants) {
 
     EXPECT_TRUE(InventoryManager::AddCardReward(GeneratorType::Zombie, 1, 1));
     EXPECT_EQ(m.minionRewardBag->Count(), 1) << "a reward waits in the reward bag";
-    DataManager::Queue().clear();
+    DataManager::DiscardQueue();
     auto item = InventoryManager::AddCardAndReturnItem(GeneratorType::Skeleton, 1, 1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ID, "card-skeleton");

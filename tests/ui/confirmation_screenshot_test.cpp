@@ -44,8 +44,12 @@ TEST_F(ConfirmationScreenshot, QuestionWithStyledTitleIconAndBothButtons) {
     icon["icon"] = StyleGuide::CurrencyIconString(CurrencyType::Blood, 150);
     ConfirmationHelper::QuestionPopupStyling styling;
     styling.TitleGradient = ConfirmationHelper::GradientType::Yellow;
-    ConfirmationController::ShowQuestion("UpgradeResearch", "UpgradeResearch", "Shop", "Close",
-                                         nullptr, &styling, "", "", "", "", nullptr, &icon);
+    ConfirmationController::ShowQuestion({.titleKey = "UpgradeResearch",
+                                          .questionKey = "UpgradeResearch",
+                                          .yesKey = "Shop",
+                                          .noKey = "Close",
+                                          .questionReplaceKeys = icon},
+                                         &styling);
     for (int i = 0; i < 30; ++i) frame();  // past the opening bounce
     ConfirmationView* view = controller.helper.ConfirmationView.get();
     ASSERT_NE(view, nullptr);

@@ -49,8 +49,8 @@ class ConfirmationTest : public test::EngineTest {
         Styling s;
         s.blockAcceptForSeconds = block;
         ConfirmationController::ShowQuestion(
-            "FullBag", "FullBagQ", yesKey, "No",
-            [answers, yesKey](bool yes) { answers->push_back(yesKey + (yes ? ":yes" : ":no")); },
+            {"FullBag", "FullBagQ", yesKey, "No",
+             [answers, yesKey](bool yes) { answers->push_back(yesKey + (yes ? ":yes" : ":no")); }},
             &s);
     }
 
@@ -63,7 +63,7 @@ TEST_F(ConfirmationTest, EmptyKeysHideTheirParts) {
         const char *title, *yes, *no;
     } cases[] = {{"FullBag", "Yes", "No"}, {"", "Okay", ""}, {"FullBag", "", "Close"}};
     for (const auto& c : cases) {
-        ConfirmationController::ShowQuestion(c.title, "FullBagQ", c.yes, c.no, nullptr);
+        ConfirmationController::ShowQuestion({c.title, "FullBagQ", c.yes, c.no});
         RunFrames(1);
         SCOPED_TRACE(std::string(c.title) + "|" + c.yes + "|" + c.no);
         EXPECT_TRUE(Open());
@@ -82,9 +82,16 @@ TEST_F(ConfirmationTest, EmptyKeysHideTheirParts) {
 TEST_F(ConfirmationTest, SheetsPlaceholdersAlignmentAndExtraMessage) {
     TextReplace::KeyValuePairs level;
     level["level"] = "12";
-    ConfirmationController::ShowQuestion("DeleteAccount", "ReachLevelToUnlockGrimoire",
-                                         "DeleteAccount", "KeepAccount", nullptr, false, "NoAds",
-                                         "User", "", "", "User", "User", nullptr, &level);
+    ConfirmationController::ShowQuestion({.titleKey = "DeleteAccount",
+                                          .questionKey = "ReachLevelToUnlockGrimoire",
+                                          .yesKey = "DeleteAccount",
+                                          .noKey = "KeepAccount",
+                                          .centered = false,
+                                          .extraMessageKey = "NoAds",
+                                          .titleSheet = "User",
+                                          .yesSheet = "User",
+                                          .noSheet = "User",
+                                          .questionReplaceKeys = level});
     RunFrames(1);
     EXPECT_EQ(view->TitleLabel->text, "Delete Account");
     EXPECT_EQ(view->QuestionText->text, "Reach level 12 to unlock the grimoire.");
@@ -95,7 +102,7 @@ TEST_F(ConfirmationTest, SheetsPlaceholdersAlignmentAndExtraMessage) {
     EXPECT_EQ(view->MessageText->text,
               "There is no ad to watch right now. Please try again later.");
     // The styled form that follows shows no extra message and centres its question.
-    ConfirmationController::ShowQuestion("FullBag", "FullBagQ", "Yes", "No", nullptr, nullptr);
+    ConfirmationController::ShowQuestion({"FullBag", "FullBagQ", "Yes", "No"}, nullptr);
     EXPECT_FALSE(view->MessageText->object().activeSelf());
     EXPECT_EQ(view->QuestionText->alignment, engine::TextAlign::Center);
 }
@@ -119,7 +126,7 @@ TEST_F(ConfirmationTest, StylingPicksButtonSpritesAndTitleGradient) {
         s.YesButtonType = c.yes;
         s.NoButtonType = c.no;
         s.TitleGradient = c.gradient;
-        ConfirmationController::ShowQuestion("FullBag", "FullBagQ", "Yes", "No", nullptr, &s);
+        ConfirmationController::ShowQuestion({"FullBag", "FullBagQ", "Yes", "No"}, &s);
         SCOPED_TRACE(c.preset);
         EXPECT_EQ(view->YesButton->GetComponent<engine::ui::Image>()->sprite(), c.yesSprite);
         EXPECT_EQ(view->NoButton->GetComponent<engine::ui::Image>()->sprite(), c.noSprite);
@@ -203,10 +210,10 @@ TEST_F(ConfirmationTest, ReplacementCancelsTheEarlierCountdown) {
 }
 
 TEST_F(ConfirmationTest, ReplacementDoesNotBounceAgain) {
-    ConfirmationController::ShowQuestion("FullBag", "FullBagQ", "Yes", "No", nullptr);
+    ConfirmationController::ShowQuestion({"FullBag", "FullBagQ", "Yes", "No"});
     RunSeconds(1);
     EXPECT_FALSE(engine::Tweens::IsTweening(view->object()));
-    ConfirmationController::ShowQuestion("NoAds", "NoAds", "Okay", "", nullptr);
+    ConfirmationController::ShowQuestion({"NoAds", "NoAds", "Okay"});
     EXPECT_FALSE(engine::Tweens::IsTweening(view->object()));
     EXPECT_EQ(view->TitleLabel->text, "No Ads Available");
 }
@@ -218,7 +225,7 @@ TEST_F(ConfirmationTest, ClosedDuringCountdownReopensPressable) {
     ConfirmationController::Close();
     RunFrames(1);
     EXPECT_FALSE(Open());
-    ConfirmationController::ShowQuestion("FullBag", "FullBagQ", "Okay", "", nullptr);
+    ConfirmationController::ShowQuestion({"FullBag", "FullBagQ", "Okay"});
     RunSeconds(6);
     EXPECT_EQ(YesCaption(), "Okay");
     EXPECT_TRUE(YesPressable());
@@ -241,7 +248,7 @@ TEST_F(ConfirmationTest, AnswersAndTheTutorialOverride) {
     for (const auto& c : cases) {
         std::vector<std::string> calls;
         auto answer = [&calls](bool yes) { calls.push_back(yes ? "answer:1" : "answer:0"); };
-        ConfirmationController::ShowQuestion("FullBag", "FullBagQ", "Yes", "No", answer);
+        ConfirmationController::ShowQuestion({"FullBag", "FullBagQ", "Yes", "No", answer});
         RunFrames(1);
         ConfirmationController::TutorialOverride(c.type, [&calls] { calls.push_back("tutorial"); });
         bool bound = c.type == Tutorial::ConfirmationYes;
@@ -251,7 +258,7 @@ TEST_F(ConfirmationTest, AnswersAndTheTutorialOverride) {
             ConfirmationController::Close();
             RunFrames(1);
             EXPECT_TRUE(calls.empty());
-            ConfirmationController::ShowQuestion("FullBag", "FullBagQ", "Yes", "No", answer);
+            ConfirmationController::ShowQuestion({"FullBag", "FullBagQ", "Yes", "No", answer});
             RunFrames(1);
             // A new opening shows the close button and hides the pointer again.
             EXPECT_TRUE(view->CloseButton->object().activeSelf());
@@ -268,11 +275,12 @@ TEST_F(ConfirmationTest, AnswersAndTheTutorialOverride) {
 
 TEST_F(ConfirmationTest, AnAnswerMayAskTheNextQuestion) {
     std::vector<std::string> calls;
-    ConfirmationController::ShowQuestion("FullBag", "FullBagQ", "Yes", "No", [&](bool) {
-        calls.push_back("first");
-        ConfirmationController::ShowQuestion("NoAds", "NoAds", "Okay", "",
-                                             [&](bool) { calls.push_back("second"); });
-    });
+    ConfirmationController::ShowQuestion(
+        {"FullBag", "FullBagQ", "Yes", "No", [&](bool) {
+             calls.push_back("first");
+             ConfirmationController::ShowQuestion(
+                 {"NoAds", "NoAds", "Okay", "", [&](bool) { calls.push_back("second"); }});
+         }});
     RunFrames(1);
     view->ButtonPressed(true);
     RunFrames(1);

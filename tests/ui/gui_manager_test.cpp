@@ -70,6 +70,35 @@ TEST_F(GuiManagerTest, FullBagQuestionWithoutCallbackStillNavigates) {
     EXPECT_EQ(upgrades, 1);
 }
 
+// The manager's centred form passes the question on without the extra message's placeholders;
+// the dialog's own form fills them.
+TEST_F(GuiManagerTest, CentredQuestionDropsTheExtraMessagePlaceholders) {
+    struct Case {
+        const char* name;
+        void (*ask)(const Question&);
+        const char* message;
+    } cases[] = {
+        {"manager", [](const Question& q) { GUIManager::ShowQuestion(q); },
+         "Reach level [level] to unlock the grimoire."},
+        {"dialog", [](const Question& q) { ConfirmationController::ShowQuestion(q); },
+         "Reach level 12 to unlock the grimoire."},
+    };
+    TextReplace::KeyValuePairs level;
+    level["level"] = "12";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.ask({.titleKey = "FullBag",
+               .questionKey = "ReachLevelToUnlockGrimoire",
+               .yesKey = "Okay",
+               .extraMessageKey = "ReachLevelToUnlockGrimoire",
+               .questionReplaceKeys = level,
+               .extraMessageReplaceKeys = level});
+        RunFrames(1);
+        EXPECT_EQ(Dialog().QuestionText->text, "Reach level 12 to unlock the grimoire.");
+        EXPECT_EQ(Dialog().MessageText->text, c.message);
+    }
+}
+
 TEST_F(GuiManagerTest, FullscreenOnEveryTabButCampaign) {
     for (int tab = HomeScreen::kPageCount - 1; tab >= 0; --tab) {
         Tab(tab).SetIsOn(true);

@@ -1,0 +1,24 @@
+#include "ui/LayoutHelpers.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace dusk {
+
+engine::ui::RectTransform& LayoutHelpers::Place(engine::SceneObject& object, engine::Vec2 anchor,
+                                                engine::Vec2 position, engine::Vec2 size) {
+    engine::ui::RectTransform& rt = engine::ui::RectOf(object);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.sizeDelta = size;
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+engine::SceneObject& LayoutHelpers::AddCanvas(engine::SceneObject& object, int sortingOrder) {
+    object.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
+    object.AddComponent<engine::ui::GraphicRaycaster>();
+    return object;
+}
+
+}  // namespace dusk

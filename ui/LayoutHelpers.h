@@ -1,0 +1,25 @@
+#pragma once
+// The few layout steps every screen builder repeats: placing a rect by one anchor point, and
+// making an object a canvas that takes pointer events.
+#include "engine/Math.h"
+
+namespace dusk::engine {
+class SceneObject;
+namespace ui {
+class RectTransform;
+}
+}  // namespace dusk::engine
+
+namespace dusk {
+
+class LayoutHelpers {
+  public:
+    // Anchors `object`'s rect at `anchor` (both corners), sizes it and sets its position from
+    // that anchor.
+    static engine::ui::RectTransform& Place(engine::SceneObject& object, engine::Vec2 anchor,
+                                            engine::Vec2 position, engine::Vec2 size);
+    // Adds a canvas drawn at `sortingOrder` and its pointer raycaster; returns `object`.
+    static engine::SceneObject& AddCanvas(engine::SceneObject& object, int sortingOrder);
+};
+
+}  // namespace dusk
