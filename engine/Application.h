@@ -1,5 +1,5 @@
 #pragma once
-// Facts about the running application, and its command-line settings.
+// The running application's command-line settings and its request to quit.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,9 +7,6 @@
 namespace dusk::engine {
 
 struct Application {
-    static constexpr const char* kIdentifier = "com.quillmoss.duskbinder";
-    static const std::string& Version();
-
     // Set from the command line by the app.
     static bool headless;
     static std::optional<uint64_t> seed;

@@ -50,11 +50,18 @@ class Behaviour : public Component {
     virtual void OnQuit() {}
 
     // --- routines ---
+    // Runs the routine up to its first suspension now, disabled or not. On an object that is
+    // inactive in the tree or being destroyed it never runs: a warning, and an empty handle.
     RoutineHandle StartRoutine(Routine<> routine, std::string name = {});
-    // Starts the routine defined under `name` (see DefineRoutine).
+    // A fresh routine from the factory defined under `name`, started under that name; an
+    // unknown name logs an error and gives an empty handle.
     RoutineHandle StartRoutine(std::string_view name);
+    // Defines, or replaces, the factory StartRoutine(name) calls; it starts nothing itself.
     void DefineRoutine(std::string name, std::function<Routine<>()> factory);
+    // Stops the routine when it is this behaviour's. Its locals are destroyed at once, or when it
+    // next suspends if it is running.
     void StopRoutine(const RoutineHandle& handle);
+    // Stops every routine of this behaviour started under `name`, not only the first.
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
     size_t RunningRoutineCount() const;

@@ -1,6 +1,6 @@
 #pragma once
 // The main-thread queue, pumped at the start of every frame, and a small worker pool for the
-// few jobs that leave the main thread (network time, JSON parsing, kingdom building). Results
+// few jobs that leave the main thread (network time, JSON parsing, other long work). Results
 // always come back on the main thread.
 #include <condition_variable>
 #include <exception>

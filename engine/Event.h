@@ -29,6 +29,8 @@ class Delegate {
         type_ = &typeid(f);
     }
 
+    // A member function of `obj`. On an engine object it is skipped once the object is
+    // destroyed; any other `obj` must unsubscribe before it dies (the event keeps its address).
     template <class T, class M>
     requires std::is_member_function_pointer_v<M> Delegate(T* obj, M method) {
         static_assert(sizeof(M) <= sizeof(method_), "member pointer too large");
@@ -43,7 +45,7 @@ class Delegate {
     }
 
     // A lambda or functor. Each call makes a new identity: keep the returned delegate to
-    // remove it later.
+    // remove it later. What it points to must outlive its subscription (or use the owner form).
     template <class F>
     static Delegate Of(F&& f) {
         Delegate d;

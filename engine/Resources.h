@@ -35,7 +35,7 @@ class Resources {
     // The folder holding the assets (default: the source tree's assets/).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
-    // The path of a named asset: "Managers/DataManager" is <root>/Managers/DataManager.json.
+    // The path of a named asset: "physics/layers" is <root>/physics/layers.json.
     static std::filesystem::path PathOf(std::string_view name);
     static bool Exists(std::string_view name);
     // Reads a text file below the root; throws std::runtime_error when missing.

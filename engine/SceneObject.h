@@ -31,11 +31,16 @@ class SceneObject : public Object {
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInTree() const { return activeInTree_; }
+    // Sets the own flag. Every behaviour whose active-in-tree state changes gets its create and
+    // enable hooks, or its disable hook and its routines stopped, before this returns; OnStart
+    // waits for the frame's next start point.
     void SetActive(bool active);
 
     SceneObject* parent() const { return parent_; }
     Scene* scene() const { return scene_; }
+    // Children asked to be destroyed count until they are gone (at the frame's destroy flush).
     size_t childCount() const { return children_.size(); }
+    // The i-th child in sibling order; throws std::out_of_range when i >= childCount().
     SceneObject& child(size_t i) const { return *children_.at(i); }
     std::vector<SceneObject*> children() const;
     int siblingIndex() const;
@@ -56,6 +61,9 @@ class SceneObject : public Object {
 
     bool destroyRequested() const { return destroyRequested_; }
 
+    // A new T made from `args`, owned by this object: it dies with it or by Engine::Destroy. A
+    // behaviour added while the object is active in the tree gets OnCreate and (when enabled)
+    // OnEnable before this returns; otherwise they wait for the object's activation.
     template <class T, class... A>
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);

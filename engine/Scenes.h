@@ -26,6 +26,8 @@ class Scenes {
   public:
     using Builder = std::function<void(Scene&)>;
 
+    // Registering an index again replaces its name and builder for every build from then on;
+    // scenes already built from it stay as they are.
     static void Register(int buildIndex, std::string name, Builder builder);
     static bool IsRegistered(int buildIndex);
 

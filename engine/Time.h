@@ -7,8 +7,11 @@ namespace dusk::engine {
 
 class Time {
   public:
-    static double time();          // game seconds since start
-    static double unscaledTime();  // unscaled seconds since start
+    static double time();  // game seconds since start
+    // Unscaled seconds since start: the sum of unscaledDelta, so a frame counts 1/3 s at most.
+    static double unscaledTime();
+    // Real seconds since start: every frame's full length, so a long stall counts whole;
+    // RealSeconds waits on it.
     static double realSinceStart();
     static float delta();
     static float unscaledDelta();

@@ -5,9 +5,9 @@
 
 namespace dusk::engine {
 
-// "dusk::battle::BattleManager"
+// "dusk::engine::ui::Button"
 std::string TypeName(const std::type_info& type);
-// "BattleManager": the last component, without namespaces or template arguments.
+// "Button": the last component, without namespaces or template arguments.
 std::string ShortTypeName(const std::type_info& type);
 
 }  // namespace dusk::engine

@@ -78,7 +78,7 @@ void TweeningBehaviour::TweenMoveLocal(engine::SceneObject& target, float delay,
 void TweeningBehaviour::TweenAlphaCanvas(engine::ui::CanvasGroup& group, float fadeTo, float time,
                                          float delay, Action completeAction, bool isSpecialTween,
                                          engine::Ease easeType, bool ignoreTimeScale) {
-    Track(Tweens::AlphaTo(group, fadeTo, time), delay, easeType, ignoreTimeScale,
+    Track(Tweens::FieldTo(group, group.alpha, fadeTo, time), delay, easeType, ignoreTimeScale,
           std::move(completeAction), isSpecialTween);
 }
 

@@ -2,19 +2,19 @@
 // The data behind a sprite animator: parameters, states (clips) and the transitions between
 // them. Loaded by name from the assets as JSON, or filled in code and then compiled:
 //
-//   {"parameters": [{"name": "isMoving", "type": "bool"}, {"name": "ability1", "type": "trigger"},
-//                   {"name": "attackSpeed", "type": "float", "default": 1}],
+//   {"parameters": [{"name": "isMoving", "type": "bool"}, {"name": "jump", "type": "trigger"},
+//                   {"name": "jumpSpeed", "type": "float", "default": 1}],
 //    "defaultState": "Idle",
 //    "states": [{"name": "Idle", "length": 1},
 //               {"name": "Walk", "tag": "Move", "length": 0.8,
-//                "sprites": [{"time": 0, "sprite": "skeleton"}, {"time": 0.4, "sprite":
-//                "skeleton2"}]},
-//               {"name": "Attack", "tag": "Attack", "length": 0.5, "loop": false,
-//                "speedParameter": "attackSpeed",
-//                "events": [{"time": 0.3, "function": "AttackAnimationEvent"}]}],
+//                "sprites": [{"time": 0, "sprite": "walker"}, {"time": 0.4, "sprite":
+//                "walker2"}]},
+//               {"name": "Jump", "tag": "Jump", "length": 0.5, "loop": false,
+//                "speedParameter": "jumpSpeed",
+//                "events": [{"time": 0.3, "function": "LandedAnimationEvent"}]}],
 //    "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "isMoving"}]},
-//                    {"to": "Attack", "conditions": [{"parameter": "ability1"}]},
-//                    {"from": "Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}
+//                    {"to": "Jump", "conditions": [{"parameter": "jump"}]},
+//                    {"from": "Jump", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}
 //
 // A transition without "from" leaves any state. Condition modes: "if" (the default) and
 // "ifNot" for bools and triggers, "greater" and "less" for floats and ints, "equals" and

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/detail/RoutinePromise.h"
 
 namespace dusk::engine {
 class Behaviour;

@@ -12,6 +12,8 @@
 // a line runs on the frame after the previous one. A tap presses on its frame and releases on
 // the next. A wait gives up after 600 frames, and a tap on a missing or inactive object fails
 // the script: the rest is skipped and `error()` says why.
+// A tap-object aims at the centre of the object's rect transform (input's one use of engine/ui),
+// else at its position as the main camera shows it.
 #include <cstdint>
 #include <string>
 #include <string_view>

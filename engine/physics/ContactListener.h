@@ -1,7 +1,7 @@
 #pragma once
 // Behaviours that want contact callbacks inherit this beside Behaviour:
 //
-//   class Projectile : public Behaviour, public ContactListener {
+//   class Sensor : public Behaviour, public ContactListener {
 //       void OnTriggerEnter(Collider& other) override;
 //   };
 //

@@ -31,6 +31,7 @@ struct RaycastHit {
 
 class Physics {
   public:
+    // The searches return how many results they put in the buffer (its size afterwards).
     // Colliders overlapping `collider` that pass the filter; the collider itself is left out.
     static int OverlapCollider(const Collider& collider, const ContactFilter& filter,
                                std::vector<Collider*>& results);

@@ -1,7 +1,7 @@
 #pragma once
 // Named physics layers (0..31) and the matrix of which layers touch each other. Both come from
 // the asset "physics/layers"; a missing or broken file leaves layer 0 "Default" with every pair
-// touching, and says so in the log. Names are case-sensitive: "enemy" and "Enemy" are two layers.
+// touching, and says so in the log. Names are case-sensitive: "ground" and "Ground" are two layers.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

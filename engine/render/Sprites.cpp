@@ -144,7 +144,7 @@ Color Hsv(float h, float sat, float v) {
     return {r + m, g + m, b + m, 1};
 }
 
-// "GraveWolf" -> "GW", "zombie" -> "ZO", "item_12" -> "I12".
+// "RedBox" -> "RB", "circle" -> "CI", "item_12" -> "I12".
 std::string ShortLabel(std::string_view name) {
     std::string caps, digits;
     for (size_t i = 0; i < name.size(); ++i) {

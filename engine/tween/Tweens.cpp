@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/ui/Canvas.h"
 
 namespace dusk::engine {
 namespace {
@@ -23,7 +23,7 @@ enum class Kind : uint8_t {
     MoveLocal,
     Rotate,
     RotateBy,
-    Alpha,
+    Field,
     Call,
     ShakeScale,
     ShakePos,
@@ -35,7 +35,8 @@ struct Tween {
     Kind kind = Kind::Float;
     Ref<SceneObject> owner;
     bool bound = false;
-    Ref<ui::CanvasGroup> group;
+    Ref<Component> holder;  // a field tween's component; `field` lives in it
+    float* field = nullptr;
     float duration = 0, delay = 0;
     double elapsed = 0;
     Ease ease = Ease::NotSet;
@@ -106,21 +107,11 @@ Tween& Add(Kind kind, SceneObject* owner, float time) {
     return s.tweens.back();
 }
 
-void Put(float (&dst)[4], Vec3 v) {
-    dst[0] = v.x, dst[1] = v.y, dst[2] = v.z, dst[3] = 0;
-}
-void Put(float (&dst)[4], Color c) {
-    dst[0] = c.r, dst[1] = c.g, dst[2] = c.b, dst[3] = c.a;
-}
-float L(const Tween& t, int i, float e) {
-    return t.from[i] + (t.to[i] - t.from[i]) * e;
-}
-Vec3 L3(const Tween& t, float e) {
-    return {L(t, 0, e), L(t, 1, e), L(t, 2, e)};
-}
-Vec3 Base3(const Tween& t) {
-    return {t.base[0], t.base[1], t.base[2]};
-}
+void Put(float (&dst)[4], Vec3 v) { dst[0] = v.x, dst[1] = v.y, dst[2] = v.z, dst[3] = 0; }
+void Put(float (&dst)[4], Color c) { dst[0] = c.r, dst[1] = c.g, dst[2] = c.b, dst[3] = c.a; }
+float L(const Tween& t, int i, float e) { return t.from[i] + (t.to[i] - t.from[i]) * e; }
+Vec3 L3(const Tween& t, float e) { return {L(t, 0, e), L(t, 1, e), L(t, 2, e)}; }
+Vec3 Base3(const Tween& t) { return {t.base[0], t.base[1], t.base[2]}; }
 
 // Takes the start values once the delay is over.
 void Begin(Tween& t) {
@@ -143,8 +134,8 @@ void Begin(Tween& t) {
             t.from[0] = tr->localRotation;
             t.to[0] = t.from[0] + t.to[1];
             break;
-        case Kind::Alpha:
-            if (auto* g = t.group.get()) t.from[0] = g->alpha;
+        case Kind::Field:
+            if (t.holder) t.from[0] = *t.field;
             break;
         case Kind::ShakeScale:
         case Kind::Punch:
@@ -203,8 +194,8 @@ void Apply(Tween& t, float p) {
         case Kind::RotateBy:
             tr->localRotation = L(t, 0, e);
             break;
-        case Kind::Alpha:
-            if (auto* g = t.group.get()) g->alpha = L(t, 0, e);
+        case Kind::Field:
+            if (t.holder) *t.field = L(t, 0, e);
             break;
         case Kind::Call:
             break;
@@ -240,7 +231,7 @@ void Apply(Tween& t, float p) {
 
 bool TargetGone(const Tween& t) {
     if (t.bound && !t.owner) return true;
-    if (t.kind == Kind::Alpha && !t.group) return true;
+    if (t.kind == Kind::Field && !t.holder) return true;
     return false;
 }
 
@@ -259,9 +250,7 @@ bool Guard(TweenId id, F&& f) {
 
 // --- handle -----------------------------------------------------------------------------------
 
-bool TweenHandle::IsLive() const {
-    return Tweens::IsLive(id_);
-}
+bool TweenHandle::IsLive() const { return Tweens::IsLive(id_); }
 
 #define DUSK_TWEEN_SET(stmt)    \
     if (Tween* t = Find(id_)) { \
@@ -269,18 +258,10 @@ bool TweenHandle::IsLive() const {
     }                           \
     return *this
 
-TweenHandle& TweenHandle::SetDelay(float s) {
-    DUSK_TWEEN_SET(t->delay = std::max(0.0f, s));
-}
-TweenHandle& TweenHandle::SetEase(Ease e) {
-    DUSK_TWEEN_SET(t->ease = e);
-}
-TweenHandle& TweenHandle::SetUnscaled(bool u) {
-    DUSK_TWEEN_SET(t->unscaled = u);
-}
-TweenHandle& TweenHandle::SetSpeedBased() {
-    DUSK_TWEEN_SET(t->speedBased = true);
-}
+TweenHandle& TweenHandle::SetDelay(float s) { DUSK_TWEEN_SET(t->delay = std::max(0.0f, s)); }
+TweenHandle& TweenHandle::SetEase(Ease e) { DUSK_TWEEN_SET(t->ease = e); }
+TweenHandle& TweenHandle::SetUnscaled(bool u) { DUSK_TWEEN_SET(t->unscaled = u); }
+TweenHandle& TweenHandle::SetSpeedBased() { DUSK_TWEEN_SET(t->speedBased = true); }
 TweenHandle& TweenHandle::SetLoops(LoopType type, int count) {
     DUSK_TWEEN_SET(t->loop = type; t->loopsLeft = count);
 }
@@ -351,9 +332,10 @@ TweenHandle Tweens::RotateBy(SceneObject& o, float degrees, float time) {
     return TweenHandle(t.id);
 }
 
-TweenHandle Tweens::AlphaTo(ui::CanvasGroup& g, float to, float time) {
-    Tween& t = Add(Kind::Alpha, &g.object(), time);
-    t.group = &g;
+TweenHandle Tweens::FieldTo(Component& holder, float& field, float to, float time) {
+    Tween& t = Add(Kind::Field, &holder.object(), time);
+    t.holder = &holder;
+    t.field = &field;
     t.to[0] = to;
     return TweenHandle(t.id);
 }
@@ -436,9 +418,7 @@ size_t Tweens::liveCount() {
     return n;
 }
 
-size_t Tweens::storedCount() {
-    return S().tweens.size();
-}
+size_t Tweens::storedCount() { return S().tweens.size(); }
 
 // --- the step ---------------------------------------------------------------------------------
 

@@ -14,10 +14,8 @@
 
 namespace dusk::engine {
 
+class Component;
 class SceneObject;
-namespace ui {
-class CanvasGroup;
-}
 
 using TweenId = int32_t;
 
@@ -62,12 +60,14 @@ class Tweens {
     static TweenHandle MoveLocalTo(SceneObject& object, Vec3 localTo, float time);
     static TweenHandle RotateTo(SceneObject& object, float localDegrees, float time);
     static TweenHandle RotateBy(SceneObject& object, float degrees, float time);
-    static TweenHandle AlphaTo(ui::CanvasGroup& group, float to, float time);
+    // A float member of a component (`field` lives in `holder`), from its value when the tween
+    // begins; ends silently with the component or its object.
+    static TweenHandle FieldTo(Component& holder, float& field, float to, float time);
     static TweenHandle DelayedCall(SceneObject* owner, float delay, std::function<void()> fn);
     // Random jitter that dies down; the object returns to where it was. A float strength
     // shakes the scale uniformly and the position in x and y; a vector gives each axis its own.
     // The position shake is an offset on top of wherever other code moves the object meanwhile
-    // (a camera that follows a unit keeps following while it shakes).
+    // (a camera that follows an object keeps following while it shakes).
     static TweenHandle ShakeScale(SceneObject& object, float strength, float time);
     static TweenHandle ShakeScale(SceneObject& object, Vec3 strength, float time);
     static TweenHandle ShakePosition(SceneObject& object, float strength, float time);
@@ -78,7 +78,7 @@ class Tweens {
     static bool IsLive(TweenId id);
     // False when the id names no live tween.
     static bool Cancel(TweenId id);
-    // Cancels every tween bound to the object (or targeting its canvas group); the count.
+    // Cancels every tween bound to the object (its components' field tweens too); the count.
     static int CancelAll(const SceneObject& object);
     static bool IsTweening(const SceneObject& object);
     static void CancelEverything();

@@ -3,12 +3,17 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/Application.h"
 #include "engine/Reset.h"
+
+#ifndef DUSK_VERSION
+#define DUSK_VERSION "0.1"
+#endif
 
 namespace dusk::platform {
 
 namespace {
+constexpr std::string_view kIdentifier = "com.quillmoss.duskbinder";
+
 std::optional<std::string>& Override() {
     static std::optional<std::string> version;
     static const bool reset = engine::OnProcessReset([] { version.reset(); });
@@ -18,13 +23,14 @@ std::optional<std::string>& Override() {
 }  // namespace
 
 const std::string& AppInfo::Version() {
+    static const std::string built = DUSK_VERSION;
     const auto& o = Override();
-    return o ? *o : engine::Application::Version();
+    return o ? *o : built;
 }
 
 void AppInfo::SetVersion(std::string version) { Override() = std::move(version); }
 
-std::string_view AppInfo::Identifier() { return engine::Application::kIdentifier; }
+std::string_view AppInfo::Identifier() { return kIdentifier; }
 
 bool AppInfo::IsDevelopmentBuild() {
 #ifdef NDEBUG

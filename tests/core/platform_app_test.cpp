@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlatformAppTest, TheApplicationFacts) {
     EXPECT_EQ(platform::AppInfo::Identifier(), "com.quillmoss.duskbinder");
-    EXPECT_EQ(platform::AppInfo::Version(), engine::Application::Version());
+    const std::string built = platform::AppInfo::Version();
     platform::AppInfo::SetVersion("3.5");
     EXPECT_EQ(platform::AppInfo::Version(), "3.5");
     engine::Engine::Get().Reset();
-    EXPECT_EQ(platform::AppInfo::Version(), engine::Application::Version());
+    EXPECT_EQ(platform::AppInfo::Version(), built);
 }
 
 }  // namespace

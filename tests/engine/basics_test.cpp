@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "tests/support/EngineTest.h"
 
 using namespace dusk::engine;
@@ -81,6 +83,31 @@ TEST_F(Basics, HierarchyQueries) {
     EXPECT_EQ(root.child(0).name, "off");
     a.SetParent(&b);  // into its own child: refused
     EXPECT_EQ(a.parent(), &root);
+}
+
+TEST_F(Basics, ChildIndexOutOfRangeThrowsAndDoomedChildrenCountUntilTheFlush) {
+    SceneObject& root = scene->CreateObject("root");
+    EXPECT_THROW(root.child(0), std::out_of_range);
+    root.CreateChild("a");
+    SceneObject& b = root.CreateChild("b");
+    EXPECT_THROW(root.child(2), std::out_of_range);
+    EXPECT_THROW(root.child(static_cast<size_t>(-1)), std::out_of_range);
+    Engine::Destroy(b);
+    EXPECT_EQ(root.childCount(), 2u);
+    EXPECT_EQ(&root.child(1), &b);
+    RunFrames(1);
+    EXPECT_EQ(root.childCount(), 1u);
+    EXPECT_THROW(root.child(1), std::out_of_range);
+}
+
+TEST_F(Basics, RealTimeCountsALongFrameWholeAndUnscaledTimeCapsIt) {
+    Time::SetScale(0);
+    Engine::Get().Frame(0.1);
+    Engine::Get().Frame(2.0);  // a stall
+    EXPECT_DOUBLE_EQ(Time::realSinceStart(), 2.1);
+    EXPECT_NEAR(Time::unscaledTime(), 0.1 + 1.0 / 3.0, 1e-6);
+    EXPECT_FLOAT_EQ(Time::unscaledDelta(), 1.0f / 3.0f);
+    EXPECT_EQ(Time::time(), 0);
 }
 
 TEST_F(Basics, HandlesCompareAndCast) {

@@ -115,6 +115,18 @@ TEST_F(Lifecycle, ActivationTable) {
     }
 }
 
+TEST_F(Lifecycle, AddComponentAndSetActiveRunTheirHooksBeforeReturning) {
+    SceneObject& obj = scene->CreateObject("obj");
+    obj.AddComponent<Recorder>();
+    EXPECT_EQ(TraceOf("obj"), (Lines{"create", "enable"}));
+    obj.SetActive(false);
+    EXPECT_EQ(TraceOf("obj"), (Lines{"create", "enable", "disable"}));
+    obj.SetActive(true);
+    EXPECT_EQ(TraceOf("obj"), (Lines{"create", "enable", "disable", "enable"}));
+    RunFrames(1);
+    EXPECT_EQ(TraceOf("obj"), (Lines{"create", "enable", "disable", "enable", "start"}));
+}
+
 TEST_F(Lifecycle, CreatedInactiveIsNotCreatedUntilActivated) {
     SceneObject& obj = scene->CreateObject("obj");
     obj.SetActive(false);

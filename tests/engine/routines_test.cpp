@@ -204,6 +204,40 @@ TEST_F(RoutinesTest, StoppingTable) {
     }
 }
 
+TEST_F(RoutinesTest, StopByNameStopsEveryRoutineOfThatNameAndNoOther) {
+    auto forever = []() -> Routine<> {
+        for (;;) co_await NextFrame();
+    };
+    RoutineHandle a = host->StartRoutine(forever(), "blink");
+    RoutineHandle b = host->StartRoutine(forever(), "blink");
+    RoutineHandle other = host->StartRoutine(forever(), "pulse");
+    Host& second = obj->AddComponent<Host>();
+    RoutineHandle elsewhere = second.StartRoutine(forever(), "blink");
+    RunFrames(1);
+    host->StopRoutine("blink");
+    EXPECT_FALSE(a.IsRunning());
+    EXPECT_FALSE(b.IsRunning());
+    EXPECT_TRUE(other.IsRunning());
+    EXPECT_TRUE(elsewhere.IsRunning()) << "another behaviour's routine of the same name";
+    EXPECT_EQ(host->RunningRoutineCount(), 1u);
+}
+
+TEST_F(RoutinesTest, DefiningAgainReplacesTheFactoryForLaterStarts) {
+    int which = 0;
+    host->DefineRoutine("go", [&]() -> Routine<> {
+        which = 1;
+        co_return;
+    });
+    host->DefineRoutine("go", [&]() -> Routine<> {
+        which = 2;
+        co_return;
+    });
+    EXPECT_EQ(which, 0) << "defining starts nothing";
+    host->StartRoutine("go");
+    EXPECT_EQ(which, 2);
+    EXPECT_FALSE(host->StartRoutine("missing").IsRunning());
+}
+
 TEST_F(RoutinesTest, CannotStartOnAnInactiveObject) {
     obj->SetActive(false);
     RoutineHandle r = host->StartRoutine([]() -> Routine<> { co_await NextFrame(); }());

@@ -113,6 +113,20 @@ TEST_F(ScenesTest, UnloadMarksNotLoadedAtOnceAndDestroysLater) {
     EXPECT_FALSE(Engine::TearingDown());
 }
 
+TEST_F(ScenesTest, RegisteringAnIndexAgainReplacesItsBuilderForLaterBuilds) {
+    Scenes::Load(1);
+    Scenes::Register(1, "Again", [](Scene& s) { s.CreateObject("again"); });
+    Scene* loaded = Scenes::ByBuildIndex(1);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded->FindRoot("o1"), nullptr) << "a scene already built stays as it is";
+    EXPECT_EQ(loaded->name(), "S1");
+    Scenes::Load(1);
+    loaded = Scenes::ByBuildIndex(1);
+    EXPECT_EQ(loaded->name(), "Again");
+    EXPECT_NE(loaded->FindRoot("again"), nullptr);
+    EXPECT_EQ(loaded->FindRoot("o1"), nullptr);
+}
+
 TEST_F(ScenesTest, KeptObjectsSurviveLoads) {
     Scenes::Load(0);
     SceneObject& keeper = Scenes::Active()->CreateObject("keeper");

@@ -142,7 +142,7 @@ TEST_F(TweenTest, MovesRotationAlphaAndSpeed) {
     SceneObject& spinner = Scenes::Active()->CreateObject("Spinner");
     Tweens::RotateTo(spinner, 90, 0.1f);
     auto& group = Scenes::Active()->CreateObject("Group").AddComponent<ui::CanvasGroup>();
-    Tweens::AlphaTo(group, 0, 0.1f);
+    Tweens::FieldTo(group, group.alpha, 0, 0.1f);
     RunFrames(7, kDt);
     EXPECT_NEAR(obj->transform().position().x, 110, 1e-4f);
     EXPECT_NEAR(obj->transform().localPosition.x, 10, 1e-4f);
@@ -151,6 +151,24 @@ TEST_F(TweenTest, MovesRotationAlphaAndSpeed) {
     EXPECT_TRUE(Tweens::IsTweening(other));
     RunFrames(300, kDt);  // five seconds
     EXPECT_EQ(other.transform().localPosition, (Vec3{30, 40, 0}));
+}
+
+// Any component's float member tweens; the engine needs no widget for it.
+struct Gauge : Component {
+    float level = 1;
+};
+
+TEST_F(TweenTest, FieldTweenStartsFromTheValueAfterItsDelayAndEndsWithItsComponent) {
+    auto& gauge = obj->AddComponent<Gauge>();
+    Tweens::FieldTo(gauge, gauge.level, 0, 0.2f).SetDelay(0.1f).SetEase(Ease::Linear);
+    gauge.level = 0.5f;  // changed before the tween begins: this is where it starts
+    RunFrames(12, kDt);  // the delay, then half the run
+    EXPECT_NEAR(gauge.level, 0.25f, 1e-4f);
+    Engine::DestroyNow(gauge);  // the object lives on: only the component's handle ends it
+    EXPECT_FALSE(Tweens::IsTweening(*obj));
+    RunFrames(12, kDt);
+    EXPECT_TRUE(obj->IsAlive());
+    EXPECT_EQ(Tweens::liveCount(), 0u);
 }
 
 TEST_F(TweenTest, ShakeAndPunchReturnToRest) {

@@ -94,7 +94,8 @@ World::World() { MakeWorld(); }
 void World::MakeWorld() {
     world_ = std::make_unique<b2World>(b2Vec2(0, 0));
     world_->SetAllowSleeping(false);
-    // Units are slow and projectiles move by their transforms: no sweeps needed.
+    // Bodies move a short way per step, and fast movers are placed by their transforms: no
+    // sweeps needed.
     world_->SetContinuousPhysics(false);
     world_->SetContactFilter(this);
     for (auto& tree : trees_) tree.reset();

@@ -106,8 +106,8 @@ class World : public b2ContactFilter {
     void RefreshListeners(Collider& c);
 
     std::unique_ptr<b2World> world_;
-    // Searches walk their own trees, one per layer, so a search for the other side never
-    // visits the crowd of its own. Colliders on layers that touch nothing stay out of Box2D
+    // Searches walk their own trees, one per layer, so a search of some layers never visits
+    // the colliders of the others. Colliders on layers that touch nothing stay out of Box2D
     // (its pair search would cost every step) and are only here.
     std::array<std::unique_ptr<b2DynamicTree>, 32> trees_;
     std::array<std::vector<Collider*>, 32> stale_;  // moved since placed, by layer

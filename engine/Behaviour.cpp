@@ -1,0 +1,122 @@
+// Behaviours: the enabled flag, routines started on them and their named handlers.
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/detail/EngineImpl.h"
+
+namespace dusk::engine {
+
+Behaviour::~Behaviour() {
+    if (!detail::EngineAlive()) return;
+    // Routines die with their owner; normally already stopped at the destroy request.
+    if (!routines_.empty()) EngineImpl().StopRoutinesOf(*this);
+    if (seq_ != 0 && EngineImpl().behaviourCount > 0) --EngineImpl().behaviourCount;
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    EngineImpl().SetBehaviourEnabled(*this, enabled);
+}
+
+// --- routines ----------------------------------------------------------------------------
+
+RoutineHandle Behaviour::StartRoutine(Routine<> routine, std::string name) {
+    auto& im = EngineImpl();
+    if (!routine.valid()) return {};
+    if (destroyRequested() || !object().activeInTree()) {
+        Log::Warning("engine: routine {} not started: '{}' is inactive", name, object().Path());
+        return {};
+    }
+    auto st = std::make_shared<detail::RoutineState>();
+    auto h = routine.release();
+    h.promise().state = st.get();
+    st->owner = this;
+    st->name = std::move(name);
+    st->top = h;
+    st->leaf = h;
+    std::erase_if(routines_, [](const auto& s) { return s->done; });
+    routines_.push_back(st);
+    im.routines.push_back(st);
+    im.Resume(st);
+    return RoutineHandle(st);
+}
+
+RoutineHandle Behaviour::StartRoutine(std::string_view name) {
+    auto it = routineFactories_.find(std::string(name));
+    if (it == routineFactories_.end()) {
+        Log::Error("engine: no routine named '{}' on '{}'", name, object().Path());
+        return {};
+    }
+    return StartRoutine(it->second(), std::string(name));
+}
+
+void Behaviour::DefineRoutine(std::string name, std::function<Routine<>()> factory) {
+    routineFactories_[std::move(name)] = std::move(factory);
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    if (auto st = handle.lock()) {
+        if (st->owner != this) return;
+        EngineImpl().Stop(*st);
+    }
+}
+
+void Behaviour::StopRoutine(std::string_view name) {
+    for (auto& st : routines_)
+        if (!st->done && st->name == name) EngineImpl().Stop(*st);
+}
+
+void Behaviour::StopAllRoutines() { EngineImpl().StopRoutinesOf(*this); }
+
+size_t Behaviour::RunningRoutineCount() const {
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->done; }));
+}
+
+// --- named handlers and invoke -------------------------------------------------------------
+
+void Behaviour::DefineHandler(std::string name, std::function<void(const HandlerArg&)> fn) {
+    handlers_[std::move(name)] = std::move(fn);
+}
+
+void Behaviour::DefineHandler(std::string name, std::function<void()> fn) {
+    handlers_[std::move(name)] = [f = std::move(fn)](const HandlerArg&) { f(); };
+}
+
+bool Behaviour::HasHandler(std::string_view name) const {
+    return handlers_.find(std::string(name)) != handlers_.end();
+}
+
+bool Behaviour::CallHandler(std::string_view name, const HandlerArg& arg) {
+    auto it = handlers_.find(std::string(name));
+    if (it == handlers_.end()) return false;
+    auto fn = it->second;  // the handler may redefine itself
+    fn(arg);
+    return true;
+}
+
+void Behaviour::Invoke(std::string name, double delaySeconds, double repeatSeconds) {
+    auto& im = EngineImpl();
+    im.invocations.push_back({Ref<Behaviour>(this), std::move(name),
+                              im.time.time + std::max(0.0, delaySeconds), repeatSeconds,
+                              im.time.frameCount, false});
+}
+
+void Behaviour::CancelInvoke(std::string_view name) {
+    for (auto& inv : EngineImpl().invocations)
+        if (inv.owner.get() == this && inv.name == name) inv.cancelled = true;
+}
+
+void Behaviour::CancelInvoke() {
+    for (auto& inv : EngineImpl().invocations)
+        if (inv.owner.get() == this) inv.cancelled = true;
+}
+
+bool Behaviour::IsInvoking(std::string_view name) const {
+    for (auto& inv : EngineImpl().invocations)
+        if (!inv.cancelled && inv.owner.get() == this && inv.name == name) return true;
+    return false;
+}
+
+}  // namespace dusk::engine
