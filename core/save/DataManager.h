@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/save/DataEntry.h"
-#include "core/time/DateTimeManager.h"
 #include "core/save/ScriptableSingletonManager.h"
+#include "core/time/DateTimeManager.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "platform/Values.h"
@@ -37,7 +37,7 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
 
     static constexpr std::array<std::string_view, 5> ObsoleteKeys = {
         "drops", "weeklyQuests.save", "dailyQuests.save", "achievementQuests.save", "wave.save"};
-    // An ordering number for build tooling.
+    // Nothing reads it.
     static constexpr int CallbackOrder = 0;
 
     // Per key, the latest record enqueued and not yet written.
