@@ -7,14 +7,13 @@
 
 #include "campaign/CampaignManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/save/DataManager.h"
-#include "scenes/Game.h"
-#include "core/rating/RatingManager.h"
 #include "core/config/RemoteConfigurationManager.h"
+#include "core/rating/RatingManager.h"
 #include "core/rewards/RewardHelper.h"
+#include "core/save/DataManager.h"
 #include "core/save/SaveTheSave.h"
-#include "core/startup/SceneTransitioner.h"
 #include "core/settings/SettingsManager.h"
+#include "core/startup/SceneTransitioner.h"
 #include "core/startup/UpdateController.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Log.h"
@@ -30,6 +29,7 @@
 #include "online/ConnectionController.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
+#include "scenes/Game.h"
 #include "ui/DialogLayout.h"
 #include "ui/RatingPopupView.h"
 #include "ui/StartupDialogs.h"
@@ -103,8 +103,9 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     return managers;
 }
 
-// Until the battle exists the tutorial battle is won a moment after it begins: the first stage
-// counts as cleared and the player goes on to the main scene.
+// The tutorial battle's stand-in, as no scene puts a battle together yet: the battle is won a
+// moment after it begins, the first stage counts as cleared and the player goes on to the main
+// scene.
 class TutorialBattleStandIn : public engine::Behaviour {
   public:
     static constexpr double kBattleSeconds = 2;
