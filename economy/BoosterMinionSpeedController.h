@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the periodic minion-speed boost until the economy is built: its speed bonus
-// while active, 0 otherwise.
+// Stand-in for the periodic minion-speed boost, which nothing starts yet: its speed bonus while
+// active, 0 otherwise.
 namespace dusk {
 
 class BoosterMinionSpeedController {

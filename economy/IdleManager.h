@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/types/CurrencyType.h"
-#include "core/types/GeneratorType.h"
 #include "core/save/PersistantManager.h"
 #include "core/save/SaveProviders.h"
+#include "core/types/CurrencyType.h"
+#include "core/types/GeneratorType.h"
 #include "economy/Currency.h"
 #include "economy/Generators.h"
 #include "economy/IdleSaveFile.h"
@@ -37,7 +37,7 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     float gameTime = 0;
     std::vector<std::shared_ptr<IGenerator>> generators;
     std::shared_ptr<Currency> premiumCurrency = std::make_shared<Currency>(0);
-    int prestigeLevel = 0;
+    int prestigeLevel = 0;  // nothing reads it yet
     // Hearts of old saves; emptied into the inventory at start-up.
     std::shared_ptr<Currency> reliquaryCurrency = std::make_shared<Currency>(0);
     int oldReliquaryLevel = 1;

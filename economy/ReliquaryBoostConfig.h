@@ -8,7 +8,7 @@
 namespace dusk {
 
 struct ReliquaryBoostConfig {
-    int32_t reward_premium = 0;
+    int32_t reward_premium = 0;  // nothing reads it yet
     int32_t charges = 0;
     int32_t duration = 0;
 };

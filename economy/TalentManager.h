@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the talent tree until the economy is built: the talent stats bought so far, and
-// the sums that unit models and status effects read.
+// Stand-in for the talent tree, which has no screen or purchases yet: the talent stats bought
+// so far, and the sums that unit models and status effects read.
 #include <vector>
 
 #include "core/types/GeneratorType.h"

@@ -14,7 +14,7 @@ namespace dusk {
 class MiscObject : public ItemObject {
   public:
     bool Consumable = false;
-    // How long a consumable lasts.
+    // How long a consumable lasts; nothing reads it yet.
     int32_t Hours = 0;
     bool Random = false;
     std::vector<CurrencyType> Currencies;

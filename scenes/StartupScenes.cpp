@@ -98,8 +98,9 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     return managers;
 }
 
-// Until the battle exists the tutorial battle is won a moment after it begins: the first stage
-// counts as cleared and the player goes on to the main scene.
+// The tutorial battle's stand-in, as no scene puts a battle together yet: the battle is won a
+// moment after it begins, the first stage counts as cleared and the player goes on to the main
+// scene.
 class TutorialBattleStandIn : public engine::Behaviour {
   public:
     static constexpr double kBattleSeconds = 2;

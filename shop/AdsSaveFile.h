@@ -1,5 +1,6 @@
 #pragma once
-// The save record of the ads manager ("ads.save").
+// The save record of the ads manager ("ads.save"), kept for the stored layout: nothing in the
+// game writes or reads it yet.
 #include <cstdint>
 #include <stack>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The save record of the limited offers ("limited.save").
+// The save record of the limited offers ("limited.save"), kept for the stored layout: nothing in
+// the game writes or reads it yet.
 #include <vector>
 
 #include "core/save/SaveFile.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The save record of the shop page ("shop.save").
+// The save record of the shop page ("shop.save"), kept for the stored layout: nothing in the
+// game writes or reads it yet.
 #include <cstdint>
 #include <optional>
 #include <set>

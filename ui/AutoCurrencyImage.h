@@ -20,7 +20,7 @@ class AutoCurrencyImage : public engine::Behaviour {
     CurrencyType Type = CurrencyType::Nether;
     engine::Ref<engine::ui::Image> image;  // unset: the object's own, found at creation
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
-    bool updateInEditor = false;
+    bool updateInEditor = false;  // nothing reads it
 
     void LoadStyles();
     void OnCreate() override;

@@ -25,8 +25,8 @@ class CameraManager : public engine::Behaviour {
     float maxSpeed = 20;
     float smoothTime = 1;
     engine::Ref<engine::SceneObject> focusedMinion;
-    float focusDelay = 0;
-    float initSize = 0;  // the orthographic size at creation
+    float focusDelay = 0;  // nothing reads it yet
+    float initSize = 0;    // the orthographic size at creation
     engine::Vec3 _velocity{0, 1, 0};
 
     // The manager created last, or null.

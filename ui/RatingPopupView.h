@@ -4,7 +4,6 @@
 #include <functional>
 #include <utility>
 
-#include "ui/Background.h"  // Popup.h needs it
 #include "ui/Popup.h"
 
 namespace dusk::engine {

@@ -4,7 +4,6 @@
 #include "core/startup/UpdateController.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "ui/Background.h"  // Popup.h needs it
 #include "ui/DialogLayout.h"
 #include "ui/Popup.h"
 

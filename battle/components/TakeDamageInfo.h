@@ -17,10 +17,10 @@ class TakeDamageInfo {
     bool dodgeable = true;
     bool blockable = true;
     bool isHealing = false;
-    bool isMelee = false;
-    TargetRef origin;  // who dealt it; a weak handle
-    bool parryable = true;
-    bool ignoreNecromancer = false;
+    bool isMelee = false;            // nothing reads it yet
+    TargetRef origin;                // who dealt it; a weak handle
+    bool parryable = true;           // nothing reads it yet
+    bool ignoreNecromancer = false;  // nothing reads it yet
     bool interceptable = true;
     bool isCritical = false;
     bool isStatusEffect = false;

@@ -21,7 +21,7 @@ DUSK_JSON_ENUMS_BY_NAME(EnemyConfig, "Type")
 class EnemyBase : public UnitBase<EnemyType> {
   public:
     using UnitBase::UnitBase;
-    // Copies the config's three numbers (an editing operation).
+    // Copies the config's three numbers. The game does not call it.
     void FromConfig(const EnemyConfig& config) {
         baseDamage = config.BaseDamage;
         baseHealth = config.BaseHealth;

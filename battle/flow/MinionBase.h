@@ -41,7 +41,7 @@ class MinionBase : public UnitBase<GeneratorType> {
 
     ItemRarity Rarity() const { return itemObject ? itemObject->ItemRarity : ItemRarity::Common; }
     std::string ID() const { return itemObject ? itemObject->ID : std::string(); }
-    // Copies the config's spawn caps and base numbers (an editing operation).
+    // Copies the config's spawn caps and base numbers. The game does not call it.
     void FromConfig(const MinionConfig& config);
 };
 DUSK_RECORD(MinionBase, "Quillmoss.MinionBase", (UnitBase<GeneratorType>),

@@ -6,14 +6,14 @@
 
 #include "battle/flow/MinionBase.h"
 #include "core/config/CheckedRemoteReferenceData.h"
-#include "core/units/IUnitConfigProvider.h"
 #include "core/save/ScriptableSingletonManager.h"
+#include "core/units/IUnitConfigProvider.h"
 
 namespace dusk {
 
 class MinionConfigReference : public CheckedRemoteReferenceData<MinionConfig> {};
 
-// The manager's JSON: its editor folder and the names of its config assets.
+// The manager's JSON: a folder path (kept, nothing reads it) and the names of its config assets.
 struct MinionConfigurationNames {
     std::string path = "Asset/_Quillmoss/_Shared/Data/Remote/Minions";
     std::vector<std::string> minions;
@@ -23,7 +23,7 @@ DUSK_RECORD(MinionConfigurationNames, "MinionConfigurationNames", (), (path, min
 class MinionConfigurationManager : public ScriptableSingletonManager<MinionConfigurationManager>,
                                    public IUnitConfigProvider<GeneratorType, MinionConfig> {
   public:
-    std::string path = "Asset/_Quillmoss/_Shared/Data/Remote/Minions";
+    std::string path = "Asset/_Quillmoss/_Shared/Data/Remote/Minions";  // from the JSON; not read
     std::vector<const MinionConfigReference*> minions;
 
     void Bind(std::string_view json) override;

@@ -17,8 +17,8 @@ class WaveProgressView : public engine::Behaviour {
   public:
     static constexpr const char* kWaveTerm = "Battle/Wave";
 
-    // The campaign battle's bar; its boss and reinforcement bars follow the campaign's wave
-    // controller, which drives them.
+    // The campaign battle's bar, with its boss and reinforcement bars; no wave controller drives
+    // those two yet, and nothing reads the three.
     bool campaign = false;
     engine::Ref<engine::ui::Label> tmp;
     engine::Ref<engine::ui::Slider> slider;  // the wave's health

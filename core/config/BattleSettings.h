@@ -39,6 +39,7 @@ std::string ValidationError(const BattleSettings& s);
 
 class BattleSettingsConfiguration : public CheckedRemoteReferenceData<BattleSettings> {
   public:
+    // The key the asset file names; nothing reads this copy.
     static constexpr const char* kRemoteKey = "battle_settings";
 };
 

@@ -32,7 +32,7 @@ class RemoteConfigurationManager : public ScriptableSingletonManager<RemoteConfi
 
     std::string redirectEnvironmentId = "5f3c2a9e-7b41-4d8e-9c06-2e1f8a7d4b30";
     std::string fallbackEnvironmentId = "b8d41e27-0c9a-4f53-a6e2-91c7d3f05a68";
-    // The remote-backed assets, for tooling; the game does not read it.
+    // The remote-backed assets' names; nothing reads it.
     std::vector<std::string> remoteReferences;
 
     // Raised after every second pass, with this manager and the service's response.

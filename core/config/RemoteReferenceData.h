@@ -30,7 +30,7 @@
 
 namespace dusk {
 
-// What tooling asks of every remote-backed asset.
+// What every remote-backed asset answers about its remote value; only tests ask it.
 class IRemoteReferenceData {
   public:
     virtual ~IRemoteReferenceData() = default;
@@ -96,7 +96,7 @@ class RemoteReferenceData : public ReferenceData<T>, public IRemoteReferenceData
         Publish(load, std::move(parsed));
     }
 
-    // After an edit: the local JSON again, and the remote value from the stored text.
+    // Rewrites the local JSON and re-reads the stored remote text; the game does not call it.
     virtual void OnValidate() {
         json = platform::json::Write(this->data, true);
         if (useRemote) LoadConfig(false);

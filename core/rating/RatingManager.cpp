@@ -1,13 +1,12 @@
 #include "core/rating/RatingManager.h"
 
-#include "core/save/DataManager.h"
 #include "core/events/EventManager.h"
+#include "core/save/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "platform/Nrbf.h"
-#include "ui/Background.h"  // Popup.h needs it
 #include "ui/Popup.h"
 
 namespace dusk {

@@ -38,7 +38,7 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
 
     static constexpr std::array<std::string_view, 5> ObsoleteKeys = {
         "drops", "weeklyQuests.save", "dailyQuests.save", "achievementQuests.save", "wave.save"};
-    // An ordering number for build tooling.
+    // Nothing reads it.
     static constexpr int CallbackOrder = 0;
 
     // Per key, the latest record enqueued and not yet written, in the order first queued. Only

@@ -20,7 +20,8 @@ class ScriptableSingletonManagerBase : public engine::ConfigAsset {
 template <class T>
 class ScriptableSingletonManager : public ScriptableSingletonManagerBase {
   public:
-    // Where the editor keeps the manager assets in the project layout.
+    // A folder and file name the managers carry; nothing in the game reads them: the assets
+    // load by ResourceName().
     static constexpr const char* folderPath = "Assets/_Quillmoss/_Shared/Data/Resources/Managers/";
 
     static std::string DefaultAssetPath() { return folderPath + ClassName() + ".asset"; }

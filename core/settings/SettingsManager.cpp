@@ -155,7 +155,7 @@ void SettingsManager::PressedTOS() { OpenLink(TermsURL); }
 
 void SettingsManager::PressedPP() { OpenLink(PrivacyURL); }
 
-// Until the platform's desktop opener exists the request is only logged.
+// Only logged: these links do not go through the desktop opener (platform::Links) yet.
 void SettingsManager::OpenLink(const std::string& url) {
     if (url.empty()) return;
     engine::Log::Info("<color=green>SettingsManager: open {}</color>", url);

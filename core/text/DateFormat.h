@@ -1,5 +1,5 @@
 #pragma once
-// A calendar date as the editor writes it: the release date of a unit kind.
+// A calendar date as the unit data writes it (day, month, year): the release date of a unit kind.
 #include <cstdint>
 
 #include "core/time/DateTimeManager.h"

@@ -23,16 +23,16 @@ class TextReplace {
     using KeyValuePairs = platform::Dictionary<std::string, std::string>;
 
     static constexpr std::string_view BREAK_TAG = "[br]";
-    static constexpr std::string_view BREAK_TAG_START = "[br";
+    static constexpr std::string_view BREAK_TAG_START = "[br";  // nothing reads it
     static constexpr std::string_view ITALIC_TAG = "[i]";
     static constexpr std::string_view BOLD_TAG = "[b]";
     static constexpr std::string_view UNDERSCORE_TAG = "[u]";
     static constexpr std::string_view STRIKE_THROUGHT_TAG = "[s]";
     static constexpr std::string_view COLOR_TAG_START = "[color";
-    static constexpr std::string_view COLOR_TAG_START_SHORT = "[co";
+    static constexpr std::string_view COLOR_TAG_START_SHORT = "[co";  // nothing reads it
     static constexpr std::string_view SPRITE_TAG_START = "[sprite";
-    static constexpr std::string_view SPRITE_TAG_START_SHORT = "[sp";
-    static constexpr std::string_view BLACK_HEX = "#000000";
+    static constexpr std::string_view SPRITE_TAG_START_SHORT = "[sp";  // nothing reads it
+    static constexpr std::string_view BLACK_HEX = "#000000";           // nothing reads it
     static constexpr std::string_view BLACK_HEX_NOHASHTAG = "000000";
     static constexpr char BRACKET_OPEN = '[';
     static constexpr char BRACKET_CLOSE = ']';

@@ -23,6 +23,7 @@ class DateTimeManager : public engine::Behaviour {
   public:
     static constexpr const char* kDefaultNtpServer = "pool.ntp.org";
     static constexpr int NtpServerPort = 123;
+    // The packet's size and first byte; the platform's NTP client has its own, nothing reads these.
     static constexpr int NtpBufferSize = 48;
     static constexpr int NtpHeader = 0x23;
     static constexpr float NtpTimeout = 3.0f;

@@ -19,7 +19,7 @@ class Unit : public UnitBase<TType>, public battle::enemies::IUnit {
     double damage = 0;
     double health = 0;
     double moveSpeed = 0;
-    int32_t _typeInfo = 0;
+    int32_t _typeInfo = 0;  // nothing reads it
 
     explicit Unit(const TBase* baseValues) : Unit(baseValues, nullptr) {}
     // Copies the base record, then each config value that is set. Throws

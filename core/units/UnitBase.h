@@ -1,5 +1,6 @@
 #pragma once
-// The editor-made base values of one unit kind: stats, portrait, name and release date.
+// The base values of one unit kind, as its base-values asset holds them: stats, portrait, name
+// and release date.
 #include <regex>
 #include <string>
 

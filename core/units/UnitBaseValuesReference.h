@@ -35,7 +35,7 @@ class UnitBaseValuesReference : public ReferenceData<UnitBaseValues<TType, TBase
         return std::any_of(Values().begin(), Values().end(),
                            [&](const TBase& b) { return b.Type() == type; });
     }
-    // Appends a default record for every kind the list lacks (an editing command). The
+    // Appends a default record for every kind the list lacks; the game does not call it. The
     // lookup only sees them after the asset is loaded again.
     virtual void Default() {
         for (TType t : EnumMembersAscending<TType>())

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers used all over the game: scene lookup by path, the template-editing test, a
+// Small helpers used all over the game: scene lookup by path, the template-mode test, a
 // random element and a generic clamp.
 #include <span>
 #include <stdexcept>

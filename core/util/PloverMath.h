@@ -13,6 +13,7 @@ class PloverMath {
   public:
     PloverMath() = delete;
 
+    // Nothing in the game reads the named numbers yet.
     static constexpr int INT_ONE = 1;
     static constexpr int INT_TWO = 2;
     static constexpr int INT_THREE = 3;

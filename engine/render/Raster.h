@@ -1,5 +1,6 @@
 #pragma once
 // A CPU image: straight (not premultiplied) RGBA, one 0xAARRGGBB word a pixel, rows top-down.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
