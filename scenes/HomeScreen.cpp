@@ -428,6 +428,7 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
     SceneObject& window = DialogLayout::Build(popups, "ReliquaryPopup", title, "", true);
     engine::ui::RectOf(window).sizeDelta = {500, 780};
     window.AddComponent<Popup>();
+    DialogLayout::AddCloseButton(window);
     Place(ReliquaryView::Build(window, ReliquaryType::Campaign).object(), {0.5f, 0.5f}, {0, 140},
           {480, 300});
     Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(), {0.5f, 0.5f}, {0, -175},
@@ -448,6 +449,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
 
     SceneObject& endless = DialogLayout::Build(popups, "EndlessPopup", "", "", true);
     gui.EndlessPopupView = &endless.AddComponent<dusk::EndlessPopupView>();
+    DialogLayout::AddCloseButton(endless);
 
     BuildReliquaryPopup(popups, reliquaryEntry);
 }

@@ -163,7 +163,10 @@ void DebugConsole::Step() {
         while (cut > 0 && (static_cast<unsigned char>(s.input[cut]) >> 6) == 2) --cut;
         s.input.resize(cut);
     }
-    if (Input::GetKeyDown(Key::Escape)) SetOpen(false);
+    if (Input::GetKeyDown(Key::Escape)) {
+        Input::ConsumeKeyDown(Key::Escape);  // closes the console, not what lies under it
+        SetOpen(false);
+    }
     if (Input::GetKeyDown(Key::Enter)) {
         std::string line = s.input;
         s.input.clear();
