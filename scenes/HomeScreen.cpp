@@ -507,10 +507,14 @@ void HomeScreen::Build(engine::Scene& scene) {
     swiper.onPageChangeBegin.AddLambda([m = engine::Ref<MenuView>(&menu), from](int to) {
         if (m) m->OnPageChange(*from, to);
     });
-    swiper.onPageChangeEnd.AddLambda([m = engine::Ref<MenuView>(&menu), from](int page) {
-        *from = page;
-        if (m) m->OnPageChangeEnd(page);
-    });
+    swiper.onPageChangeEnd.AddLambda(
+        [m = engine::Ref<MenuView>(&menu), g = engine::Ref<GUIManager>(&gui), from](int page) {
+            *from = page;
+            if (m) m->OnPageChangeEnd(page);
+            // A swipe chooses its page as a tap on the page's tab would.
+            if (g && page >= 0 && page < static_cast<int>(g->MenuToggles.size()))
+                if (engine::ui::Toggle* tab = g->MenuToggles[page].get()) tab->SetIsOn(true);
+        });
 
     BuildPopups(canvas, gui, reliquaryEntry);
     BuildSplash(canvas, gui);
