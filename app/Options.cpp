@@ -37,7 +37,20 @@ const char* UsageText() {
            "  --fixed-dt S      seconds per frame in headless runs (default 1/60)\n"
            "  --input-script F  feed the input events of script F (one a line)\n"
            "  --screenshot N:F  write frame N to the PNG file F (may repeat)\n"
-           "  --help            show this text\n";
+           "  --help            show this text\n"
+           "\n"
+           "An input script has one event a line; blank lines and lines starting with # are\n"
+           "skipped. Each line runs on the frame after the previous one, unless it starts\n"
+           "with \"at N\" (at frame N, counted from 1) or \"after N\" (N frames after the\n"
+           "previous line). The events:\n"
+           "  tap X Y           press and release at pixel X, Y (from the top left corner)\n"
+           "  tap-object PATH   tap the centre of the active object at PATH (Root/Child/...)\n"
+           "  key NAME          press and release a key: Escape, Enter, Space, A, F3 ...\n"
+           "  wait-active PATH  hold the following lines until that object is active\n"
+           "A wait gives up after 600 frames, and a tap on a missing or inactive object stops\n"
+           "the script; either ends the run with exit code 1.\n"
+           "assets/input/accept_terms.txt accepts the terms agreement of a first start:\n"
+           "  duskbinder --headless --frames 900 --input-script assets/input/accept_terms.txt\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     try {
         display = options.headless ? MakeHeadlessDisplay(options.fixedDelta)
                                    : MakeWindowDisplay("Duskbinder", 540, 960);
+    } catch (const NoDisplayError& e) {
+        std::fprintf(stderr, "duskbinder: %s; --headless runs without one\n", e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "duskbinder: %s (try --headless)\n", e.what());
         return 1;

@@ -3,6 +3,7 @@
 // and real time, runs a frame, then presents. Either kind can write the last drawn frame to a
 // PNG file with the software renderer, so screenshots need no display at all.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace dusk::engine {
@@ -22,7 +23,14 @@ class Display {
 
 // Draws nothing; every frame lasts exactly `fixedDelta` seconds.
 std::unique_ptr<Display> MakeHeadlessDisplay(double fixedDelta);
-// A resizable window of the game's logical size; throws std::runtime_error without a display.
+// No display can be reached: none is named, or SDL finds only drivers that show nothing.
+class NoDisplayError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A resizable window of the game's logical size; throws NoDisplayError without a display and
+// std::runtime_error when the window or its renderer cannot be made.
 std::unique_ptr<Display> MakeWindowDisplay(const std::string& title, int width, int height);
 
 }  // namespace dusk::engine

@@ -1,8 +1,15 @@
 #include "engine/Log.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <mutex>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RichText.h"
 
 namespace dusk::engine {
 namespace {
@@ -17,6 +24,12 @@ LogState& State() {
     static LogState s;
     return s;
 }
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == y;
+           });
+}
+
 const char* Prefix(LogLevel l) {
     switch (l) {
         case LogLevel::Info:
@@ -30,11 +43,52 @@ const char* Prefix(LogLevel l) {
 }
 }  // namespace
 
+std::string Log::ForStderr(std::string_view text, bool terminal) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    std::vector<Color> open;  // the colours of the tags not closed yet, innermost last
+    auto paint = [&] {
+        if (!terminal) return;
+        if (open.empty()) {
+            out += "\x1b[39m";
+            return;
+        }
+        const uint32_t rgba = PackColor(open.back());
+        out +=
+            fmt::format("\x1b[38;2;{};{};{}m", rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF);
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t close = text[i] == '<' ? text.find('>', i + 1) : std::string_view::npos;
+        if (close != std::string_view::npos) {
+            const std::string_view tag = text.substr(i + 1, close - i - 1);
+            Color c;
+            if (SameLetters(tag, "/color")) {
+                if (!open.empty()) open.pop_back();
+                paint();
+                i = close + 1;
+                continue;
+            }
+            if (SameLetters(tag.substr(0, 6), "color=") && ParseColorValue(tag.substr(6), c)) {
+                open.push_back(c);
+                paint();
+                i = close + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    // A colour left open ends with its line.
+    if (terminal && !open.empty()) out += "\x1b[39m";
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.echo) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+        const std::string shown = ForStderr(text, ::isatty(STDERR_FILENO) == 1);
+        std::fprintf(stderr, "%s%s\n", Prefix(level), shown.c_str());
     }
     s.ring.push_back({level, std::string(text)});
     while (s.ring.size() > s.capacity) s.ring.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
-// Log lines go to stderr and to an in-memory ring that the debug console reads.
-// Rich-text colour tags are kept in the text as written.
+// Log lines go to stderr and to an in-memory ring that the debug console reads. The ring keeps
+// rich-text colour tags as written; stderr shows them as terminal colours when it is a terminal
+// and leaves them out otherwise.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ class Log {
     static void Error(fmt::format_string<A...> f, A&&... a) {
         Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
     }
+
+    // `text` as stderr shows it: <color=...> and </color> as terminal colours when `terminal`,
+    // else left out. Other tags, and colours the rich text does not know, stay as written.
+    static std::string ForStderr(std::string_view text, bool terminal);
 
     // The most recent lines, oldest first.
     static std::vector<LogLine> Recent(size_t max = SIZE_MAX);

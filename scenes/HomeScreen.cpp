@@ -415,6 +415,7 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
     SceneObject& window = DialogLayout::Build(popups, "ReliquaryPopup", title, "", true);
     engine::ui::RectOf(window).sizeDelta = {500, 780};
     window.AddComponent<Popup>();
+    DialogLayout::AddCloseButton(window);
     LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Campaign).object(),
                          {0.5f, 0.5f}, {0, 140}, {480, 300});
     LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(),
@@ -436,6 +437,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
 
     SceneObject& endless = DialogLayout::Build(popups, "EndlessPopup", "", "", true);
     gui.EndlessPopupView = &endless.AddComponent<dusk::EndlessPopupView>();
+    DialogLayout::AddCloseButton(endless);
 
     BuildReliquaryPopup(popups, reliquaryEntry);
 }
@@ -493,10 +495,14 @@ void HomeScreen::Build(engine::Scene& scene) {
     swiper.onPageChangeBegin.AddLambda([m = engine::Ref<MenuView>(&menu), from](int to) {
         if (m) m->OnPageChange(*from, to);
     });
-    swiper.onPageChangeEnd.AddLambda([m = engine::Ref<MenuView>(&menu), from](int page) {
-        *from = page;
-        if (m) m->OnPageChangeEnd(page);
-    });
+    swiper.onPageChangeEnd.AddLambda(
+        [m = engine::Ref<MenuView>(&menu), g = engine::Ref<GUIManager>(&gui), from](int page) {
+            *from = page;
+            if (m) m->OnPageChangeEnd(page);
+            // A swipe chooses its page as a tap on the page's tab would.
+            if (g && page >= 0 && page < static_cast<int>(g->MenuToggles.size()))
+                if (engine::ui::Toggle* tab = g->MenuToggles[page].get()) tab->SetIsOn(true);
+        });
 
     BuildPopups(canvas, gui, reliquaryEntry);
     BuildSplash(canvas, gui);

@@ -1,6 +1,8 @@
 #pragma once
 // A popup's dimming backdrop: shown and hidden with the popup's object, and a tap on it closes
-// the popup unless another action was set.
+// the popup unless another action was set. Escape counts as a tap on the backdrop shown last
+// (none while a question is open or the keyboard is held elsewhere), so one press closes only
+// the topmost popup, and a popup whose backdrop ignores taps also ignores Escape.
 #include <functional>
 
 #include "engine/Behaviour.h"
@@ -30,6 +32,7 @@ class Background : public engine::Behaviour {
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnTick() override;
 
   private:
     void ShowBackdrop(bool shown);

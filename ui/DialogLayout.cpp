@@ -36,6 +36,9 @@ engine::SceneObject& DialogLayout::Build(engine::SceneObject& parent, const std:
                                          const std::string& title, const std::string& body,
                                          bool closable) {
     engine::SceneObject& root = LayoutHelpers::AddCanvas(parent.CreateChild(name), kSortingOrder);
+    // Covers its parent, so the backdrop dims (and takes the taps of) the whole screen also
+    // when the dialog sits under another canvas.
+    engine::ui::RectOf(root).Stretch();
 
     // Built inactive, so the hooks of the window run when it is first shown.
     engine::SceneObject& backdrop = root.CreateChild("Backdrop");
@@ -60,6 +63,17 @@ engine::SceneObject& DialogLayout::Build(engine::SceneObject& parent, const std:
     LayoutHelpers::Place(text, {0.5f, 1}, {0, -210}, {kWindowSize.x - 60, 200});
     AddLabel(text, body, 24);
     return window;
+}
+
+engine::ui::Button& DialogLayout::AddCloseButton(engine::SceneObject& window) {
+    engine::SceneObject& o = window.CreateChild("Close");
+    LayoutHelpers::Place(o, {1, 1}, {-36, -36}, {52, 52});
+    o.AddComponent<engine::ui::Image>().SetSprite("Close");
+    auto& button = o.AddComponent<engine::ui::Button>();
+    button.onClick.AddLambda([w = engine::Ref<engine::SceneObject>(&window)] {
+        if (w) w->SetActive(false);
+    });
+    return button;
 }
 
 engine::ui::Button& DialogLayout::AddButton(engine::SceneObject& window, const std::string& name,

@@ -28,6 +28,8 @@ class DialogLayout {
     static engine::SceneObject& Build(engine::SceneObject& parent, const std::string& name,
                                       const std::string& title, const std::string& body,
                                       bool closable);
+    // A button "Close" in the window's upper right corner that hides the window.
+    static engine::ui::Button& AddCloseButton(engine::SceneObject& window);
     // A button "<name>" in the window; row 0 is the lowest.
     static engine::ui::Button& AddButton(engine::SceneObject& window, const std::string& name,
                                          const std::string& caption, int row);

@@ -7,7 +7,11 @@
 namespace dusk {
 
 void MenuButton::OnValueChanged(bool value) {
-    if (value) ScrollSnap->ChangePage(Page);
+    engine::ui::PageSwiper* swiper = ScrollSnap.get();
+    if (!value || !swiper) return;
+    // Switched on by a swipe that ended on this page: the page is already shown.
+    if (swiper->currentPage() == Page && !swiper->isChanging()) return;
+    swiper->ChangePage(Page);
 }
 
 void MenuButton::OnCreate() {

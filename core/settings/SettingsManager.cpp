@@ -8,6 +8,7 @@
 #include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/Nrbf.h"
+#include "platform/app/Links.h"
 
 namespace dusk {
 
@@ -151,15 +152,9 @@ void SettingsManager::AddMinionTypeUnlocked(GeneratorType type) {
 
 void SettingsManager::AcceptAgreement() { SetAgreementAccepted(true); }
 
-void SettingsManager::PressedTOS() { OpenLink(TermsURL); }
+void SettingsManager::PressedTOS() { platform::Links::OpenURL(TermsURL); }
 
-void SettingsManager::PressedPP() { OpenLink(PrivacyURL); }
-
-// Only logged: these links do not go through the desktop opener (platform::Links) yet.
-void SettingsManager::OpenLink(const std::string& url) {
-    if (url.empty()) return;
-    engine::Log::Info("<color=green>SettingsManager: open {}</color>", url);
-}
+void SettingsManager::PressedPP() { platform::Links::OpenURL(PrivacyURL); }
 
 void SettingsManager::Save() { DataManager::Enqueue(StaticKey, CreateSaveData()); }
 

@@ -80,6 +80,7 @@ class SettingsManager : public ScriptableSingletonManager<SettingsManager>, publ
 
     // Button actions.
     void AcceptAgreement();
+    // Open the terms of service or the privacy policy in the browser.
     void PressedTOS();
     void PressedPP();
 
@@ -103,7 +104,6 @@ class SettingsManager : public ScriptableSingletonManager<SettingsManager>, publ
     static bool GetOrFalse(Flag flag);
     static void Set(Flag flag, bool value, Effect effect = Effect::None);
     void ApplyLevel(std::string_view parameter, bool disabled);
-    static void OpenLink(const std::string& url);
 
     bool agreementAccepted = false;
     bool audioDisabled = false;

@@ -39,6 +39,9 @@ struct ConsoleState {
 void AddBuiltins(ConsoleState& s);
 void DrawPanel(DrawList& list, ConsoleState& s);
 
+// The console covers the upper half of the screen.
+float PanelHeight() { return static_cast<float>(Screen::height()) * 0.5f; }
+
 ConsoleState& S() {
     static ConsoleState s;
     static const bool registered = OnProcessReset([] {
@@ -163,7 +166,10 @@ void DebugConsole::Step() {
         while (cut > 0 && (static_cast<unsigned char>(s.input[cut]) >> 6) == 2) --cut;
         s.input.resize(cut);
     }
-    if (Input::GetKeyDown(Key::Escape)) SetOpen(false);
+    if (Input::GetKeyDown(Key::Escape)) {
+        Input::ConsumeKeyDown(Key::Escape);  // closes the console, not what lies under it
+        SetOpen(false);
+    }
     if (Input::GetKeyDown(Key::Enter)) {
         std::string line = s.input;
         s.input.clear();
@@ -183,13 +189,13 @@ void DebugConsole::Draw(DrawList& list) {
     }
     s.lastDraw = now;
     if (s.open) DrawPanel(list, s);
-    if (s.overlay) FrameOverlay::Draw(list);  // over the console, so it stays readable
+    if (s.overlay) FrameOverlay::Draw(list);
 }
 
 namespace {
 void DrawPanel(DrawList& list, ConsoleState& s) {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    float top = h, panelH = h * 0.5f;
+    float top = h, panelH = PanelHeight();
     Panel(list, Rect(0, top - panelH, w, panelH), {0, 0, 0, 0.82f});
     // Newest lines at the bottom of the panel, above the input line.
     auto lines = Log::Recent(24);
@@ -227,6 +233,14 @@ void FrameOverlay::SetVisible(bool v) {
     S().overlay = v;
 }
 
+Rect FrameOverlay::Area() {
+    const float w = 360, h = 40, x = static_cast<float>(Screen::width()) - w - 4;
+    // Below the open console, whose lines run up to the top of the screen.
+    const float top =
+        static_cast<float>(Screen::height()) - 4 - (DebugConsole::isOpen() ? PanelHeight() : 0);
+    return Rect(x, top - h, w, h);
+}
+
 float FrameOverlay::averageMilliseconds() {
     auto& f = S().frameMs;
     if (f.empty()) return 0;
@@ -242,10 +256,9 @@ void FrameOverlay::Draw(DrawList& list) {
         "{:.1f} fps  {:.2f} ms  (loop {:.2f} ms)\n{} behaviours  {} routines  {} tweens",
         ms > 0 ? 1000 / ms : 0.0f, ms, real, Engine::Get().behaviourCount(),
         Engine::Get().routineCount(), Tweens::liveCount());
-    float w = 360, h = 40, x = static_cast<float>(Screen::width()) - w - 4;
-    float top = static_cast<float>(Screen::height()) - 4;
-    list.AddRect(Rect(x, top - h, w, h), {0, 0, 0, 0.6f});
-    DrawText(list, text, x + 6, top - 4, w - 12, 12, false);
+    const Rect area = Area();
+    list.AddRect(area, {0, 0, 0, 0.6f});
+    DrawText(list, text, area.x + 6, area.yMax() - 4, area.width - 12, 12, false);
 }
 
 }  // namespace dusk::engine

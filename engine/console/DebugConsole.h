@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/Rect.h"
 
 namespace dusk::engine {
 
@@ -36,9 +37,11 @@ class DebugConsole {
     static void Install();
 };
 
-// Frame time in a corner of the screen, switched with F3.
+// Frame time in a corner of the screen, switched with F3; below the console while it is open.
 class FrameOverlay {
   public:
+    // Where it draws, in screen points.
+    static Rect Area();
     static bool visible();
     static void SetVisible(bool visible);
     static float averageMilliseconds();  // over the last second or so

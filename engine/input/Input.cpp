@@ -220,6 +220,7 @@ Vec2 Input::mouseScrollDelta() { return S().scroll; }
 bool Input::GetKey(Key k) { return S().held[K(k)]; }
 bool Input::GetKeyDown(Key k) { return S().down[K(k)]; }
 bool Input::GetKeyUp(Key k) { return S().up[K(k)]; }
+void Input::ConsumeKeyDown(Key k) { S().down[K(k)] = false; }
 bool Input::anyKeyDown() {
     for (bool d : S().down)
         if (d) return true;

@@ -134,6 +134,9 @@ class Input {
     static bool GetKey(Key k);
     static bool GetKeyDown(Key k);
     static bool GetKeyUp(Key k);
+    // Takes this frame's press of `k` for the caller: later readers this frame see no press
+    // (the key still reads as held), so one Escape closes one thing.
+    static void ConsumeKeyDown(Key k);
     static bool anyKeyDown();
     static const std::string& inputString();  // text typed this frame
     static int touchCount();

@@ -94,10 +94,6 @@ std::string_view Unquote(std::string_view s) {
         return s.substr(1, s.size() - 2);
     return s;
 }
-bool ParseColorValue(std::string_view v, Color& out) {
-    v = Unquote(v);
-    return ParseHexColor(v, out) || NamedColor(v, out);
-}
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 RichSpan BreakSpan() {
@@ -273,6 +269,11 @@ class RichParser {
 };
 
 }  // namespace
+
+bool ParseColorValue(std::string_view v, Color& out) {
+    v = Unquote(v);
+    return ParseHexColor(v, out) || NamedColor(v, out);
+}
 
 std::vector<RichSpan> ParseRichText(std::string_view utf8) { return RichParser().Run(utf8); }
 

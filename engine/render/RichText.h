@@ -45,6 +45,8 @@ struct RichSpan {
 bool NamedColor(std::string_view name, Color& out);
 // "#RRGGBB" or "#RRGGBBAA".
 bool ParseHexColor(std::string_view text, Color& out);
+// The value of a <color=...> tag: hex or a name, quoted or not.
+bool ParseColorValue(std::string_view value, Color& out);
 
 std::vector<RichSpan> ParseRichText(std::string_view utf8);
 // The text as it is, tags and all; only line breaks split it.

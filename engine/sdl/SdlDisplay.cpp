@@ -2,8 +2,10 @@
 // (the window each frame, both on a screenshot) and the window feeds SDL input to Input.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -78,9 +80,18 @@ Key MapKey(SDL_Keycode k) {
     }
 }
 
-int MapButton(Uint8 b) {
-    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
 }
+
+// Where no display answers, SDL settles on a driver that draws into memory and shows nothing.
+bool ShowsNothing(const char* driver) {
+    const std::string_view d = driver ? driver : "";
+    return d == "offscreen" || d == "dummy";
+}
+
+int MapButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; }
 
 class HeadlessDisplay final : public Display {
   public:
@@ -102,8 +113,18 @@ class HeadlessDisplay final : public Display {
 class WindowDisplay final : public Display {
   public:
     WindowDisplay(const std::string& title, int w, int h) : w_(w), h_(h) {
+        // A driver the user chose is taken as it is. Otherwise a desktop names its display:
+        // without one, SDL would try every driver, some printing complaints of their own.
+        const bool chosen = Named("SDL_VIDEODRIVER");
+        if (!chosen && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY"))
+            throw NoDisplayError("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+            throw NoDisplayError(std::string("no display found (") + SDL_GetError() + ")");
+        if (!chosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw NoDisplayError(
+                "no display found (nothing answers at DISPLAY or WAYLAND_DISPLAY)");
+        }
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                    h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_)

@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/save/DataEntry.h"
 #include "engine/audio/AudioMixer.h"
+#include "platform/app/Links.h"
 #include "tests/core/AssetFolderTest.h"
 #include "tests/core/SaveStoreTest.h"
 
@@ -240,6 +243,15 @@ TEST_F(SettingsTest, DisablingTheAssetStopsItsLoading) {
     m.OnEnable();
     LoadEntries(platform::Object(stored));
     EXPECT_TRUE(Settings::RemoveAds());
+}
+
+// Headless, the link opener records what it was asked to open instead of starting a browser.
+TEST_F(SettingsTest, TheTermsAndPrivacyButtonsOpenTheirLinks) {
+    platform::Links::ClearRequests();
+    Settings& s = *Settings::Instance();
+    s.PressedTOS();
+    s.PressedPP();
+    EXPECT_EQ(platform::Links::Requests(), (std::vector<std::string>{s.TermsURL, s.PrivacyURL}));
 }
 
 TEST_F(SettingsTest, TheAssetNamesTheMixerTheLinksAndTheTutorialVersion) {

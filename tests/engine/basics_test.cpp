@@ -1,9 +1,17 @@
 // Transforms, hierarchy, handles, random generators, logging and configuration assets.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -184,6 +192,83 @@ TEST_F(Basics, LogRingKeepsColourTags) {
     EXPECT_EQ(Log::Recent().size(), 2u);
     EXPECT_EQ(Log::Count(), 4u);
     Log::SetCapacity(2000);
+}
+
+// What stderr shows of a log line: terminal colours on a terminal, the plain text elsewhere.
+struct StderrCase {
+    const char* name;
+    const char* text;
+    const char* plain;
+    const char* terminal;
+};
+
+void PrintTo(const StderrCase& c, std::ostream* os) { *os << c.name; }
+
+class LogOnStderr : public ::testing::TestWithParam<StderrCase> {};
+
+TEST_P(LogOnStderr, ColourTagsBecomeTerminalColoursOrGo) {
+    EXPECT_EQ(Log::ForStderr(GetParam().text, false), GetParam().plain);
+    EXPECT_EQ(Log::ForStderr(GetParam().text, true), GetParam().terminal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Log, LogOnStderr,
+    ::testing::Values(
+        StderrCase{"Named", "<color=green>DataManager: </color>loaded 3", "DataManager: loaded 3",
+                   "\x1b[38;2;0;255;0mDataManager: \x1b[39mloaded 3"},
+        StderrCase{"HexAndQuoted", "<color=#ff8000>a</color> <color=\"red\">b</color>", "a b",
+                   "\x1b[38;2;255;128;0ma\x1b[39m \x1b[38;2;255;0;0mb\x1b[39m"},
+        StderrCase{"NestedReturnsToTheOuter", "<color=red>a<color=blue>b</color>c</color>", "abc",
+                   "\x1b[38;2;255;0;0ma\x1b[38;2;0;0;255mb\x1b[38;2;255;0;0mc\x1b[39m"},
+        StderrCase{"UnclosedEndsAtTheLine", "<color=red>DataManager: failed", "DataManager: failed",
+                   "\x1b[38;2;255;0;0mDataManager: failed\x1b[39m"},
+        StderrCase{"OtherTagsAndUnknownColoursStay", "<b>x</b> <color=nope>y a < b",
+                   "<b>x</b> <color=nope>y a < b", "<b>x</b> <color=nope>y a < b"},
+        StderrCase{"PlainText", "saved 3 of 4", "saved 3 of 4", "saved 3 of 4"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Captured, stderr is a file rather than a terminal: the echo leaves the tags out, the ring keeps
+// them for the console.
+TEST_F(Basics, TheStderrEchoOfAPipeOrFileHasNoTags) {
+    Log::SetEcho(true);
+    ::testing::internal::CaptureStderr();
+    Log::Info("<color=green>DataManager: </color>loaded {}", 3);
+    Log::Error("<color=red>DataManager: broken</color>");
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    Log::SetEcho(false);
+    EXPECT_EQ(shown, "DataManager: loaded 3\nerror: DataManager: broken\n");
+    EXPECT_EQ(Log::Recent().back().text, "<color=red>DataManager: broken</color>");
+}
+
+// On a terminal (a pseudo-terminal standing in for one) the echo is coloured.
+TEST_F(Basics, TheStderrEchoOfATerminalIsColoured) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(terminal, STDERR_FILENO);
+    Log::SetEcho(true);
+    Log::Info("<color=green>DataManager: </color>loaded {}", 3);
+    Log::SetEcho(false);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+
+    std::string shown;
+    char buffer[256];
+    pollfd ready{master, POLLIN, 0};
+    while (shown.find('\n') == std::string::npos && ::poll(&ready, 1, 5000) == 1) {
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        shown.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(terminal);
+    ::close(master);
+    EXPECT_EQ(shown.substr(0, shown.find('\r')), "\x1b[38;2;0;255;0mDataManager: \x1b[39mloaded 3");
 }
 
 struct TinyAsset : ConfigAsset {

@@ -1,5 +1,6 @@
 // Widgets: buttons, toggles, sliders, text input, scroll views, page swiper, list view,
 // drawing, and the debug console.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -429,6 +430,44 @@ TEST_F(UiWidgetsTest, ConsoleRunsCommandsAndToggles) {
     EXPECT_FALSE(DebugConsole::isOpen());
     DebugConsole::Execute("clear");
     EXPECT_EQ(Log::Count(), 0u);
+}
+
+// The console's lines fill its panel up to the top of the screen; the frame-time overlay, shown
+// with it, must not cover any of their glyphs.
+TEST_F(UiWidgetsTest, TheFrameOverlayLeavesTheConsolesTextUncovered) {
+    DebugConsole::Install();
+    for (int i = 0; i < 30; ++i) Log::Info("line {} {}", i, std::string(90, 'x'));
+    DebugConsole::SetOpen(true);
+    DrawList console;
+    DebugConsole::Draw(console);  // the console alone
+
+    FrameOverlay::SetVisible(true);
+    const Rect overlay = FrameOverlay::Area();
+    DrawList both;
+    DebugConsole::Draw(both);
+    EXPECT_GT(both.quadCount(), console.quadCount()) << "the overlay is drawn too";
+
+    size_t glyphs = 0;
+    float highest = 0;
+    for (const DrawBatch& b : console.batches()) {
+        if (b.texture.kind != TextureKey::Kind::Glyph) continue;
+        for (uint32_t q = b.firstIndex; q + 6 <= b.firstIndex + b.indexCount; q += 6) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (uint32_t k = q; k < q + 6; ++k) {
+                const Vec2 p = console.vertices()[console.indices()[k]].pos;
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            ++glyphs;
+            highest = std::max(highest, y1);
+            EXPECT_FALSE(overlay.Overlaps(Rect::MinMax(x0, y0, x1, y1)))
+                << "a glyph at (" << x0 << ", " << y0 << ") lies under the overlay";
+        }
+    }
+    EXPECT_GT(glyphs, 100u);
+    EXPECT_GT(highest, overlay.yMax()) << "the console's text reaches above the overlay";
+    FrameOverlay::SetVisible(false);
+    DebugConsole::SetOpen(false);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/RectTransform.h"
@@ -87,6 +88,48 @@ TEST_F(MenuViewTest, TabsShowTheirSelectedLookOnlyWhileOn) {
             EXPECT_EQ(Object(tab + "/Background").activeSelf(), i != on) << tab;
         }
     }
+}
+
+// Swipes over the whole game, with the splash gone: the tab of the page a swipe ends on is the
+// one lit, and switching it on does not slide the pages again.
+class MenuSwipeTest : public GameRunTest {
+  protected:
+    void Swipe(float fromX, float toX) {
+        const float y = 480;
+        engine::Input::PointerMove({fromX, y});
+        engine::Input::PointerDown({fromX, y});
+        Frame();
+        for (int i = 1; i <= 4; ++i) {
+            engine::Input::PointerMove({fromX + (toX - fromX) * static_cast<float>(i) / 4, y});
+            Frame();
+        }
+        engine::Input::PointerUp({toX, y});
+        RunFor(0.5);
+    }
+    static engine::ui::PageSwiper& Swiper() {
+        return Get<engine::ui::PageSwiper>("HomeCanvas/Pages");
+    }
+};
+
+TEST_F(MenuSwipeTest, TheTabFollowsTheSwipedPage) {
+    Start(true);
+    int slides = 0;
+    Swiper().onPageChangeBegin.AddLambda([&slides](int) { ++slides; });
+    struct Step {
+        float from, to;
+        int page;
+    };
+    for (const Step& s : {Step{400, 140, 3}, Step{400, 140, 4}, Step{140, 400, 3},
+                          Step{140, 400, 2}, Step{140, 400, 1}}) {
+        slides = 0;
+        Swipe(s.from, s.to);
+        EXPECT_EQ(Swiper().currentPage(), s.page);
+        EXPECT_EQ(slides, 1) << "the tab slid the pages once more";
+        EXPECT_EQ(TabsOn(), std::vector<int>{s.page}) << "after the swipe to page " << s.page;
+        const std::string tab = "HomeCanvas/Menu/" + Tab(s.page).object().name;
+        EXPECT_TRUE(Object(tab + "/Selected").activeSelf()) << tab;
+    }
+    EXPECT_TRUE(GUIManager::IsFullscreen()) << "off the campaign page";
 }
 
 // The content background is not part of the home screen's pages: a bare view shows it.

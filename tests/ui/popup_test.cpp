@@ -2,12 +2,17 @@
 // the popup when tapped.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "core/audio/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui_fixture.h"
@@ -191,6 +196,47 @@ TEST_F(PopupTest, ABackdropThatIsNotInteractableComesAndGoesButIgnoresTaps) {
     popup->Hide();
     EXPECT_FALSE(backdrop->activeSelf());
 }
+
+// Escape is a tap on the backdrop: it closes only where a tap would, and not while the debug
+// console holds the keyboard (that press closes the console).
+struct EscapeCase {
+    const char* name;
+    bool interactable;
+    bool ownAction;
+    bool console;
+    bool closes;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+
+class EscapeKey : public PopupTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeKey, ActsAsATapOnTheBackdrop) {
+    const EscapeCase& c = GetParam();
+    int taps = 0;
+    Background& background = AddBackground(c.interactable);
+    if (c.ownAction) background.SetOnClick([&] { ++taps; });
+    engine::DebugConsole::Install();
+    popup->Show();
+    RunFrames(2, kDt);
+    engine::DebugConsole::SetOpen(c.console);
+    engine::Input::KeyDown(engine::Key::Escape);
+    RunFrames(1, kDt);
+    engine::Input::KeyUp(engine::Key::Escape);
+    RunFrames(1, kDt);
+    EXPECT_EQ(popup->isActive(), !c.closes);
+    EXPECT_EQ(backdrop->activeSelf(), !c.closes);
+    EXPECT_EQ(taps, c.ownAction && !c.console ? 1 : 0);
+    EXPECT_FALSE(engine::DebugConsole::isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, EscapeKey,
+    ::testing::Values(EscapeCase{"Closes", true, false, false, true},
+                      EscapeCase{"BackdropIgnoresTaps", false, false, false, false},
+                      EscapeCase{"RunsTheBackdropsAction", true, true, false, false},
+                      EscapeCase{"ClosesTheConsoleFirst", true, false, true, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PopupTest, APopupWithoutABackgroundHasNone) {
     popup->Show();

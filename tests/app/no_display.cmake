@@ -1,0 +1,27 @@
+# The windowed game started where no display answers must stop at once with one line that says
+# so and points to --headless, and exit non-zero. ENV lists "-E env" arguments separated by "|";
+# ONE_LINE=ON also asks that nothing else was written (no driver's own message either).
+string(REPLACE "|" ";" ENV "${ENV}")
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENV} ${GAME} --frames 30 --data-dir ${OUT}/data
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "exited 0 without a display:\n${err}")
+endif()
+string(FIND "${err}" "duskbinder: no display found" found)
+string(FIND "${err}" "--headless runs without one" hint)
+if(found EQUAL -1 OR hint EQUAL -1)
+  message(FATAL_ERROR "no line saying that no display was found and that --headless runs without one:\n${err}")
+endif()
+string(FIND "${err}" "SceneTransitioner" started)
+if(NOT started EQUAL -1)
+  message(FATAL_ERROR "the game started without a display:\n${err}")
+endif()
+if(ONE_LINE)
+  string(REGEX MATCHALL "\n" breaks "${err}")
+  list(LENGTH breaks lines)
+  if(NOT lines EQUAL 1 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "more than the one line:\n${out}${err}")
+  endif()
+endif()

@@ -1,0 +1,97 @@
+// The home screen's popups over the whole game, driven by input scripts as a player would: the
+// reliquary opens from its entry, dims the screen and takes every tap while open, closes by its
+// close button, by Escape or by a tap on the backdrop, and the menu answers again afterwards.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/ui/PageSwiper.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+constexpr const char* kEntry = "HomeCanvas/Pages/Content/CampaignPage/ReliquaryButton";
+constexpr const char* kWindow = "HomeCanvas/HomePopups/ReliquaryPopup/Window";
+constexpr const char* kBackdrop = "HomeCanvas/HomePopups/ReliquaryPopup/Backdrop";
+constexpr const char* kShopTab = "HomeCanvas/Menu/ShopTab";
+
+class HomePopupsTest : public GameRunTest {
+  protected:
+    // Runs `lines` as a script from the next frame, then lets the screen settle.
+    void Play(const std::string& lines) {
+        script = engine::InputScript::Parse(lines);
+        frame = 0;
+        ASSERT_TRUE(RunUntil([this] { return script->finished(); }, 200)) << lines;
+        ASSERT_FALSE(script->failed()) << script->error();
+        RunFor(0.5);
+    }
+    static bool Shown(const char* path) { return Object(path).activeInTree(); }
+    // The pixel of the shop tab's centre, which the open reliquary does not cover.
+    static std::string ShopTabPixel() {
+        const engine::Vec2 c =
+            engine::Screen::ToPixel(engine::ui::RectOf(Object(kShopTab)).ScreenCenter());
+        return std::to_string(static_cast<int>(c.x)) + " " + std::to_string(static_cast<int>(c.y));
+    }
+    static int Page() { return Get<engine::ui::PageSwiper>("HomeCanvas/Pages").currentPage(); }
+};
+
+struct CloseCase {
+    const char* name;
+    std::string script;  // "{tab}" stands for the shop tab's pixel
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ReliquaryCloses : public HomePopupsTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ReliquaryCloses, ThenTheMenuAnswersAgain) {
+    Start(true);
+    Play(std::string("tap-object ") + kEntry);
+    ASSERT_TRUE(Shown(kWindow)) << "the entry did not open the reliquary";
+    EXPECT_TRUE(Shown(kBackdrop)) << "nothing dims the screen under the reliquary";
+    // The backdrop covers the whole screen, the menu included.
+    const engine::Vec2 tab = engine::ui::RectOf(Object(kShopTab)).ScreenCenter();
+    EXPECT_TRUE(engine::ui::RectOf(Object(kBackdrop)).rect().width > 0);
+    const auto hits = engine::ui::UiSystem::RaycastAll(tab);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().object, &Object(kBackdrop)) << "the shop tab is live under the popup";
+
+    std::string close = GetParam().script;
+    if (size_t at = close.find("{tab}"); at != std::string::npos)
+        close.replace(at, 5, ShopTabPixel());
+    Play(close);
+    EXPECT_FALSE(Shown(kWindow)) << "the reliquary stayed open";
+    EXPECT_FALSE(Shown(kBackdrop));
+    EXPECT_EQ(TabsOn(), std::vector<int>{HomeScreen::kCampaignPage})
+        << "the closing tap went through to the menu";
+
+    Play(std::string("tap-object ") + kShopTab);
+    EXPECT_EQ(TabsOn(), std::vector<int>{HomeScreen::kShopPage});
+    EXPECT_EQ(Page(), HomeScreen::kShopPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, ReliquaryCloses,
+                         ::testing::Values(CloseCase{"CloseButton", std::string("tap-object ") +
+                                                                        kWindow + "/Close"},
+                                           CloseCase{"Escape", "key Escape"},
+                                           CloseCase{"TapOnTheBackdropOverATab", "tap {tab}"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// One Escape closes the popup shown last; the next closes the one beneath.
+TEST_F(HomePopupsTest, EscapeClosesOnlyTheTopmostPopup) {
+    Start(true);
+    Play(std::string("tap-object ") + kEntry);
+    Object("HomeCanvas/HomePopups/EndlessPopup/Window").SetActive(true);
+    RunFor(0.2);
+    Play("key Escape");
+    EXPECT_FALSE(Shown("HomeCanvas/HomePopups/EndlessPopup/Window"));
+    EXPECT_TRUE(Shown(kWindow));
+    Play("key Escape");
+    EXPECT_FALSE(Shown(kWindow));
+}
+
+}  // namespace
+}  // namespace dusk::test
