@@ -43,8 +43,14 @@ class BattleContext : public engine::ConfigAsset,
 
     void Bind(std::string_view json) override;
 
+    // A minion card of a bag: its definition (rank forced) and the card itself.
+    struct CardDefinition {
+        MinionDefinition definition;
+        const ItemObject* card = nullptr;
+    };
     // The definitions of a bag's minion cards, rank forced, in slot order.
     static std::vector<MinionDefinition> Definitions(const BagObject* bag);
+    static std::vector<CardDefinition> CardDefinitions(const BagObject* bag);
 
     void ReloadMinions(const BagObject* teamBag, const BagObject* ownedBag,
                        const BagObject* necroBag) override;

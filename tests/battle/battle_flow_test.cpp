@@ -20,6 +20,7 @@
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
+#include "inventory/NecromancerObject.h"
 #include "online/AnalyticsManager.h"
 #include "tests/battle/Arena.h"
 #include "tests/support/EngineTest.h"
@@ -119,6 +120,42 @@ TEST_F(BattleFlowTest, ReloadBuildsTeamNecromancerAndDidozo) {
         EXPECT_EQ(context->Necromancer()->Type(), GeneratorType::BattleNecromancer);
         EXPECT_EQ(context->Necromancer()->Rank(), 3);
     }
+}
+
+// Every unit the context builds carries its card: rarity, ID and highest rank are the card's,
+// not those of a card-less Common minion.
+TEST_F(BattleFlowTest, TheContextsUnitsCarryTheirCards) {
+    database.Items[0]->ItemRarity = ItemRarity::Legendary;  // Zombie
+    database.Items[0]->ID = "card-zombie";
+    database.Items[2]->ItemRarity = ItemRarity::Epic;  // FlyingSkull
+    ItemDatabaseObject necromancers;
+    auto necromancer = std::make_shared<NecromancerObject>();
+    necromancer->ItemRarity = ItemRarity::Rare;
+    necromancer->ID = "necromancer";
+    necromancers.Items.push_back(necromancer);
+    necro.Database = &necromancers;
+    Put(team, 0, 4, 30);
+    Put(owned, 2, 2, 12);
+    Put(necro, 0, 3, 25);
+    context->ReloadMinions();
+
+    const auto& ranks = context->RankModifiers();
+    struct Case {
+        const char* unit;
+        const Minion* minion;
+        ItemRarity rarity;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"team", &context->Minions().at(0), ItemRarity::Legendary, "card-zombie"},
+        {"didozo", &*context->Didozo(), ItemRarity::Epic, "card"},
+        {"necromancer", &*context->Necromancer(), ItemRarity::Rare, "necromancer"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.minion->Rarity(), c.rarity) << c.unit;
+        EXPECT_EQ(c.minion->ID(), c.id) << c.unit;
+        EXPECT_EQ(c.minion->MaxRank(), ranks.MaxRank(c.rarity)) << c.unit;
+    }
+    EXPECT_EQ(context->Minions()[0].MaxRank(), 25);
 }
 
 TEST_F(BattleFlowTest, PauseWithAnimationsNeedsTheStoppedClock) {
