@@ -15,57 +15,16 @@
 #include "engine/Prefabs.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/battle/Arena.h"
+#include "tests/battle/TestContext.h"
 
 namespace dusk::test {
 namespace {
 
 using namespace dusk::battle;
 
-// The least battle context: the pause flag and the necromancer model.
-class TestContext : public IBattleContext {
+class UnitRuntimeTest : public ArenaTest {
   public:
-    bool paused = false;
-    std::vector<dusk::Minion> team;
-    std::optional<dusk::Minion> none;
-    std::vector<Wave> waves;
-    engine::Event<IBattleContext*> lost;
-    const std::vector<dusk::Minion>& Minions() const override { return team; }
-    const std::optional<dusk::Minion>& Necromancer() const override { return none; }
-    const std::optional<dusk::Minion>& Didozo() const override { return none; }
-    const std::vector<Wave>& Waves() const override { return waves; }
-    const dusk::Minion* Minion(GeneratorType) const override { return nullptr; }
-    battle::BattleEnvironment BattleEnvironment() const override { return {}; }
-    void ReloadMinions(const BagObject*, const BagObject*, const BagObject*) override {}
-    void ReloadMinions() override {}
-    bool Paused() const override { return paused; }
-    void SetPaused(bool v) override { paused = v; }
-    bool PausedWithAnimations() const override { return paused; }
-    void SetPausedWithAnimations(bool v) override { paused = v; }
-    engine::Event<IBattleContext*>& OnCombatLost() override { return lost; }
-    void CombatLost() override { lost.Raise(this); }
-};
-
-class UnitRuntimeTest : public ::testing::Test {
-  public:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        arena = std::make_unique<Arena>(11);
-        combat_v2::CombatContextProvider::SetContext(&context);
-    }
-    void TearDown() override {
-        arena.reset();
-        engine::Engine::Get().Reset();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(1.0 / 60.0);
-    }
-    template <class C>
-    static C* Last() {
-        auto all = engine::Engine::FindObjectsOfType<C>(false);
-        return all.empty() ? nullptr : all.back();
-    }
-    TestContext context;
-    std::unique_ptr<Arena> arena;
+    UnitRuntimeTest() : ArenaTest(11) {}
 };
 
 TEST_F(UnitRuntimeTest, StartOrderAndSetupOnce) {
