@@ -41,9 +41,9 @@ class TestContext : public battle::IBattleContext {
 };
 
 // A seeded arena whose units read a TestContext.
-class ArenaTest : public ::testing::Test {
+class ArenaFixture : public ::testing::Test {
   public:
-    explicit ArenaTest(uint64_t seed) : seed_(seed) {}
+    explicit ArenaFixture(uint64_t seed) : seed_(seed) {}
     void SetUp() override {
         engine::Log::SetEcho(false);
         arena = std::make_unique<Arena>(seed_);

@@ -26,11 +26,11 @@ namespace {
 
 using namespace dusk::battle;
 
-class MinionsInBattleTest : public ArenaTest {
+class MinionsInBattleTest : public ArenaFixture {
   public:
-    MinionsInBattleTest() : ArenaTest(5) {}
+    MinionsInBattleTest() : ArenaFixture(5) {}
     void SetUp() override {
-        ArenaTest::SetUp();
+        ArenaFixture::SetUp();
         // The shipped catalogue has no bat yet: bats here wear the zombie's template.
         catalogue.Bind(R"({"minions": [{"Type": "Bat", "Template": "battle/minions/Zombie"},
                                       {"Type": "Skeleton", "Template": "battle/minions/Skeleton"},

@@ -13,6 +13,8 @@
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/battle/Arena.h"
 #include "tests/battle/TestContext.h"
@@ -22,9 +24,9 @@ namespace {
 
 using namespace dusk::battle;
 
-class UnitRuntimeTest : public ArenaTest {
+class UnitRuntimeTest : public ArenaFixture {
   public:
-    UnitRuntimeTest() : ArenaTest(11) {}
+    UnitRuntimeTest() : ArenaFixture(11) {}
 };
 
 TEST_F(UnitRuntimeTest, StartOrderAndSetupOnce) {
@@ -215,6 +217,26 @@ TEST_F(UnitRuntimeTest, ProjectileFadesAfterItsRangeAndAimsAtTheOrigin) {
     EXPECT_FALSE(ref);
 }
 
+// Past its range every projectile template fades its body and its trail by the same factor
+// and shrinks toward half its size.
+TEST_F(UnitRuntimeTest, EveryProjectileFadesItsSpriteAndTrail) {
+    for (const char* name :
+         {"battle/projectiles/Bone", "battle/projectiles/Arrow", "battle/projectiles/Fireball"}) {
+        auto& shot = engine::Prefabs::Instantiate(name, {0, 0, 0}, 0);
+        auto* p = shot.GetComponent<ProjectileController>();
+        ASSERT_NE(p, nullptr) << name;
+        ASSERT_NE(p->trailRenderer.get(), nullptr) << name;
+        p->speed = 69;  // 1.15 a frame: 11.5 after ten frames, half way through the fade
+        p->Setup(engine::Vec3{0, 100, 0}, TakeDamageInfo(nullptr, 5, 0, true, true), 10);
+        Frames(10);
+        ASSERT_NEAR(p->DistanceTraveled(), 11.5f, 1e-3f) << name;
+        EXPECT_NEAR(p->spriteRenderer->ResolveFloat("_Opacity", -1), 0.5f, 1e-3f) << name;
+        EXPECT_NEAR(p->trailRenderer->ResolveFloat("_Transparency", -1), 0.5f, 1e-3f) << name;
+        EXPECT_NEAR(shot.transform().localScale.x, 0.75f, 1e-3f) << name;
+        engine::Engine::Destroy(shot);
+    }
+}
+
 TEST_F(UnitRuntimeTest, ProjectileWithoutTargetIsDropped) {
     auto& shot = engine::Prefabs::Instantiate("battle/projectiles/Bone", {0, 0, 0}, 0);
     engine::Ref<ProjectileController> ref = shot.GetComponent<ProjectileController>();
@@ -297,6 +319,7 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
             auto* p = o.GetComponent<battle::ProjectileController>();
             ASSERT_NE(p, nullptr) << name;
             EXPECT_NE(p->spriteRenderer.get(), nullptr) << name;
+            EXPECT_NE(p->trailRenderer.get(), nullptr) << name;
             continue;
         }
         auto* attack = o.GetComponentInChildren<battle::AttackComponent>();
