@@ -324,14 +324,24 @@ TEST_F(WavesTest, CapHoldsSpawningAndDeathsStartTheNextWave) {
     EXPECT_EQ(misc::TargetLookup::Enemies().size(), 3u);
     EXPECT_DOUBLE_EQ(combat_v2::WaveControllerV2::HealthInWave(),
                      5 * arena->MakeEnemy(EnemyType::Infantry, 1).Health());
-    // Every spawned enemy died: the next wave starts while the rest of this one still
-    // comes in behind the cap.
+    // Every spawned enemy died while two more wait behind the cap: the wave goes on, and
+    // they come in once the cap is checked again.
     KillAllEnemies();
     Frames(90);
+    EXPECT_EQ(c.CurrentWave(), 1);
+    EXPECT_EQ(misc::TargetLookup::Enemies().size(), 2u);
+    EXPECT_EQ(completed, 0);
+    // The wave's last death starts the next wave, and the last wave's completes the waves.
+    KillAllEnemies();
+    Frames(5);
     EXPECT_EQ(c.CurrentWave(), 2);
-    EXPECT_EQ(misc::TargetLookup::Enemies().size(), 3u);
+    EXPECT_EQ(misc::TargetLookup::Enemies().size(), 1u);
     EXPECT_EQ(completed, 0);
     KillAllEnemies();
+    Frames(5);
+    EXPECT_EQ(completed, 1);
+    // Announced once, whatever asks again.
+    c.StartWave(3);
     Frames(5);
     EXPECT_EQ(completed, 1);
 }
