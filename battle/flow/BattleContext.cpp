@@ -183,6 +183,13 @@ battle::BattleEnvironment CampaignBattleContextAsset::BattleEnvironment() const 
     return environments[static_cast<size_t>(_stageIndex)];
 }
 
+const dusk::Stage& CampaignBattleContextAsset::Stage() const {
+    const auto& stages = CampaignManager::Kingdom().stages;
+    if (_stageIndex < 0 || static_cast<size_t>(_stageIndex) >= stages.size())
+        throw std::out_of_range("stage index outside the kingdom's stages");
+    return stages[static_cast<size_t>(_stageIndex)];
+}
+
 void CampaignBattleContextAsset::CompleteStage(int32_t selectedStageIndex) {
     CampaignManager::CompleteStage(selectedStageIndex);
 }

@@ -89,6 +89,33 @@ TEST_F(BattleFlowTest, TheContextBaseReadsTheCampaignContext) {
     EXPECT_EQ(stage.StageIndex(), before);
 }
 
+// A view on the context base reaches the whole battle context through it, and the stage.
+TEST_F(BattleFlowTest, TheContextBaseReachesTheBattleAndItsStage) {
+    auto& scene = LoadEmptyScene();
+    auto& view = scene.CreateObject("View").AddComponent<BehaviourWithBattleContext>();
+    ICampaignBattleContext* c = view.Context();
+    ASSERT_NE(c, nullptr);
+    c->SetPaused(true);
+    EXPECT_TRUE(context->Paused());
+    c->SetPaused(false);
+    CampaignManager::Kingdom().stages.resize(3);
+    CampaignManager::Kingdom().stages[2].waves.resize(4);
+    context->SelectStage(2);
+    EXPECT_EQ(&c->Waves(), &context->Waves());
+    EXPECT_EQ(c->Waves().size(), 4u);
+    EXPECT_EQ(&c->Stage(), &CampaignManager::Kingdom().stages[2]);
+    EXPECT_EQ(&c->MinionFactory(), &context->MinionFactory());
+    int lost = 0;
+    c->OnCombatLost().AddLambda([&](IBattleContext* sender) {
+        EXPECT_EQ(sender, static_cast<IBattleContext*>(context));
+        ++lost;
+    });
+    context->CombatLost();
+    EXPECT_EQ(lost, 1);
+    CampaignManager::Kingdom().stages.resize(1);
+    EXPECT_THROW(c->Stage(), std::out_of_range);
+}
+
 TEST_F(BattleFlowTest, ReloadBuildsTeamNecromancerAndDidozo) {
     Put(team, 0, 2, 7);
     Put(team, 1, 1, 3);
