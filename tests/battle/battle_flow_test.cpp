@@ -3,17 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "abilities/components/ExecuteComponent.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BehaviourWithBattleContext.h"
 #include "battle/flow/WaveViews.h"
 #include "battle/second_generation/WaveControllerV2.h"
+#include "battle/units/UnitCount.h"
 #include "campaign/CampaignManager.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "inventory/BagObject.h"
@@ -381,6 +384,19 @@ TEST_F(WavesTest, AMissingTemplateDoesNotHangTheWave) {
     Controller();
     Frames(5);
     EXPECT_EQ(completed, 1);
+}
+
+// Each battle scene starts with no live minions counted and no unit executed.
+TEST_F(WavesTest, TheProviderStartsTheBattleWithFreshCounts) {
+    MinionCount::Add(GeneratorType::Zombie);
+    auto& victim = engine::Scenes::Active()->CreateObject("Victim");
+    victim.AddComponent<engine::CircleCollider>();
+    auto& health = victim.AddComponent<TargetableComponent>();
+    ExecuteComponent::ExecutedTargets().push_back(&health);
+    context->ReloadWaves({});
+    Controller();
+    EXPECT_EQ(MinionCount::Count(GeneratorType::Zombie), 0);
+    EXPECT_TRUE(ExecuteComponent::ExecutedTargets().empty());
 }
 
 TEST_F(WavesTest, TheProviderUnpausesTheBattle) {
