@@ -85,7 +85,9 @@ double TargetableComponent::TakeDamage(TakeDamageInfo& info) {
             if (effects->HasStat(StatType::DefenceReduction))
                 info.damage *= effects->StatModifier(StatType::DefenceReduction);
         }
-        // Soul link: every linked unit takes a share as flat damage; the hit unit keeps 70%.
+        // Soul link: every linked unit takes a share as flat damage (30% of the hit split
+        // among them, less one point; never below 0, so a small hit heals nobody); the hit
+        // unit keeps 70%.
         if (info.damage > 0 && effects) {
             StatusEffect* link = effects->SoulLink();
             engine::Object* source = link ? link->origin.object() : nullptr;
@@ -93,8 +95,9 @@ double TargetableComponent::TakeDamage(TakeDamageInfo& info) {
             if (soulLink && !soulLink->LinkedTargets().empty()) {
                 const std::vector<TargetRef> linked = soulLink->LinkedTargets();
                 const double share =
-                    std::max(0.0, info.damage * 0.3f / static_cast<double>(linked.size()));
+                    std::max(0.0, info.damage * 0.3f / static_cast<double>(linked.size()) - 1);
                 for (const TargetRef& ref : linked) {
+                    if (share <= 0) break;
                     if (ITargetable* t = ref.get()) {
                         // Each linked unit gets its own record of the share.
                         TakeDamageInfo part(nullptr, share, info.type, false, false);

@@ -25,10 +25,12 @@ T* LoadNamed(const std::string& name) {
 template <class It>
 It Best(It begin, It end) {
     It best = end;
-    for (It it = begin; it != end; ++it)
-        if (best == end || it->Rank() > best->Rank() ||
-            (it->Rank() == best->Rank() && it->Level() > best->Level()))
+    for (It it = begin; it != end; ++it) {
+        const MinionDefinition& d = it->definition;
+        if (best == end || d.Rank() > best->definition.Rank() ||
+            (d.Rank() == best->definition.Rank() && d.Level() > best->definition.Level()))
             best = it;
+    }
     return best;
 }
 }  // namespace
@@ -47,25 +49,35 @@ void BattleContext::Bind(std::string_view json) {
     minionStatGrowth = n.minionStatGrowth;
 }
 
-std::vector<MinionDefinition> BattleContext::Definitions(const BagObject* bag) {
-    std::vector<MinionDefinition> out;
+std::vector<BattleContext::CardDefinition> BattleContext::CardDefinitions(const BagObject* bag) {
+    std::vector<CardDefinition> out;
     if (!bag || !bag->Database) return out;
     for (const auto& slot : bag->Slots()) {
         auto* card =
             dynamic_cast<const MinionCardObject*>(bag->Database->GetItem(slot->Item->Index));
-        if (card) out.emplace_back(card->GeneratorType, slot->Item->Rank, slot->Item->Level);
+        if (card)
+            out.push_back(
+                {MinionDefinition(card->GeneratorType, slot->Item->Rank, slot->Item->Level), card});
     }
+    return out;
+}
+
+std::vector<MinionDefinition> BattleContext::Definitions(const BagObject* bag) {
+    std::vector<MinionDefinition> out;
+    for (const CardDefinition& c : CardDefinitions(bag)) out.push_back(c.definition);
     return out;
 }
 
 void BattleContext::ReloadMinions(const BagObject* teamBag, const BagObject* ownedBag,
                                   const BagObject* necroBag) {
-    dusk::MinionFactory& factory = MinionFactory();
+    const dusk::MinionFactory& factory = MinionFactory();
     std::vector<dusk::Minion> team;
-    for (const MinionDefinition& d : Definitions(teamBag)) team.push_back(factory.Unit(d));
+    for (const CardDefinition& c : CardDefinitions(teamBag))
+        team.push_back(factory.Unit(c.definition, c.card));
     if (minions) minions->data = std::move(team);
 
     int32_t rank = 1, level = 1;
+    const ItemObject* necroCard = nullptr;
     if (necroBag) {
         auto items = necroBag->Items();
         const dusk::Item* best = nullptr;
@@ -76,16 +88,19 @@ void BattleContext::ReloadMinions(const BagObject* teamBag, const BagObject* own
         if (best) {
             rank = best->Rank;
             level = best->Level;
+            if (necroBag->Database) necroCard = necroBag->Database->GetItem(best->Index);
         }
     }
-    _necromancer = factory.Unit(MinionDefinition(GeneratorType::BattleNecromancer, rank, level));
+    _necromancer =
+        factory.Unit(MinionDefinition(GeneratorType::BattleNecromancer, rank, level), necroCard);
 
-    std::vector<MinionDefinition> skulls;
-    for (const MinionDefinition& d : Definitions(ownedBag))
-        if (d.Type() == GeneratorType::FlyingSkull) skulls.push_back(d);
+    std::vector<CardDefinition> skulls;
+    for (const CardDefinition& c : CardDefinitions(ownedBag))
+        if (c.definition.Type() == GeneratorType::FlyingSkull) skulls.push_back(c);
     auto best = Best(skulls.begin(), skulls.end());
-    _didozo = factory.Unit(
-        best != skulls.end() ? *best : MinionDefinition(GeneratorType::FlyingSkull, 1, 1));
+    _didozo = best != skulls.end()
+                  ? factory.Unit(best->definition, best->card)
+                  : factory.Unit(MinionDefinition(GeneratorType::FlyingSkull, 1, 1));
 }
 
 void BattleContext::ReloadMinions() {
@@ -166,6 +181,13 @@ battle::BattleEnvironment CampaignBattleContextAsset::BattleEnvironment() const 
     if (_stageIndex < 0 || static_cast<size_t>(_stageIndex) >= environments.size())
         throw std::out_of_range("stage index outside the environment list");
     return environments[static_cast<size_t>(_stageIndex)];
+}
+
+const dusk::Stage& CampaignBattleContextAsset::Stage() const {
+    const auto& stages = CampaignManager::Kingdom().stages;
+    if (_stageIndex < 0 || static_cast<size_t>(_stageIndex) >= stages.size())
+        throw std::out_of_range("stage index outside the kingdom's stages");
+    return stages[static_cast<size_t>(_stageIndex)];
 }
 
 void CampaignBattleContextAsset::CompleteStage(int32_t selectedStageIndex) {

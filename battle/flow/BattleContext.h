@@ -12,7 +12,9 @@
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
 
-namespace dusk {}
+namespace dusk {
+struct Stage;
+}
 
 namespace dusk::battle {
 
@@ -27,7 +29,7 @@ DUSK_RECORD(BattleContextNames, "BattleContextNames", (),
              minionRankModifiers, minionBaseValues, minionStatGrowth))
 
 class BattleContext : public engine::ConfigAsset,
-                      public IBattleContext,
+                      public virtual IBattleContext,
                       public IMinionFactoryDependencies {
   public:
     const BagObject* fallbackTeam = nullptr;
@@ -43,8 +45,14 @@ class BattleContext : public engine::ConfigAsset,
 
     void Bind(std::string_view json) override;
 
+    // A minion card of a bag: its definition (rank forced) and the card itself.
+    struct CardDefinition {
+        MinionDefinition definition;
+        const ItemObject* card = nullptr;
+    };
     // The definitions of a bag's minion cards, rank forced, in slot order.
     static std::vector<MinionDefinition> Definitions(const BagObject* bag);
+    static std::vector<CardDefinition> CardDefinitions(const BagObject* bag);
 
     void ReloadMinions(const BagObject* teamBag, const BagObject* ownedBag,
                        const BagObject* necroBag) override;
@@ -88,9 +96,13 @@ class BattleContext : public engine::ConfigAsset,
     dusk::RankModifiers noRanks_;
 };
 
-class ICampaignBattleContext : public virtual IBattleStage {
+// The campaign's battle: a battle context that also knows its stage.
+class ICampaignBattleContext : public virtual IBattleContext, public virtual IBattleStage {
   public:
+    virtual dusk::MinionFactory& MinionFactory() = 0;
     virtual void CompleteStage(int32_t selectedStageIndex) = 0;
+    // The selected stage of the current kingdom; std::out_of_range when it holds no such stage.
+    virtual const dusk::Stage& Stage() const = 0;
 };
 
 class KingdomBattleEnvironmentsConfiguration;
@@ -114,7 +126,9 @@ class CampaignBattleContextAsset : public BattleContext, public ICampaignBattleC
     // Takes the stage's waves; std::out_of_range for a stage the kingdom does not hold.
     void SelectStage(int32_t selectedStageIndex);
     battle::BattleEnvironment BattleEnvironment() const override;
+    dusk::MinionFactory& MinionFactory() override { return BattleContext::MinionFactory(); }
     void CompleteStage(int32_t selectedStageIndex) override;
+    const dusk::Stage& Stage() const override;
     bool LastStage() const override;
     int32_t KingdomIndex() const override;
     int32_t StageIndex() const override { return _stageIndex; }

@@ -133,14 +133,7 @@ dusk::Minion BattleManager::MinionData(const Item& item) {
 }
 
 dusk::Minion BattleManager::MinionData(GeneratorType type, int rank, int level) {
-    dusk::Minion m = MinionFactory().Unit(MinionDefinition(type, rank, level));
-    // The base records are not linked to their cards: rarity, ID and highest rank are the card's.
-    if (const MinionCardObject* card = CardOf(type)) {
-        m.rarity = card->ItemRarity;
-        m.id = card->ID;
-        m.maxRank = Context()->RankModifiers().MaxRank(m.rarity);
-    }
-    return m;
+    return MinionFactory().Unit(MinionDefinition(type, rank, level), CardOf(type));
 }
 
 void BattleManager::LevelStartedAnalytics() {

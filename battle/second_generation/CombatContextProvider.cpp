@@ -1,5 +1,6 @@
 #include "battle/second_generation/CombatContextProvider.h"
 
+#include "abilities/components/ExecuteComponent.h"
 #include "battle/flow/IBattleContext.h"
 #include "battle/units/UnitCount.h"
 #include "engine/Reset.h"
@@ -37,7 +38,9 @@ void CombatContextProvider::SetContext(battle::IBattleContext* context) {
 
 void CombatContextProvider::OnCreate() {
     SetContext(dynamic_cast<battle::IBattleContext*>(contextReferece.get()));
+    // A battle starts with no live minions and no unit executed.
     battle::MinionCount::Clear();
+    battle::ExecuteComponent::ExecutedTargets().clear();
 }
 
 void CombatContextProvider::OnStart() {

@@ -85,9 +85,15 @@ void WaveControllerV2::OnStart() {
 void WaveControllerV2::StartWave(int wave) {
     battle::IBattleContext* c = CombatContextProvider::Context();
     if (!c || wave < 1 || static_cast<size_t>(wave) > c->Waves().size()) {
-        OnWavesCompleted.Raise();
+        _spawning = false;
+        ++_spawnRun;
+        if (!_completed) {
+            _completed = true;
+            OnWavesCompleted.Raise();
+        }
         return;
     }
+    _completed = false;
     _waveIndex = wave - 1;
     _totalHealth = 0;
     for (const EnemySpawnDetail& d : c->Waves()[static_cast<size_t>(_waveIndex)].enemies)
@@ -95,11 +101,12 @@ void WaveControllerV2::StartWave(int wave) {
     _currentHealth = _totalHealth;
     ShowProgress();
     if (battle::WavePupupTextView* p = popupText.get()) p->ShowText(CurrentWave());
-    StartRoutine(SpawnRoutine());
+    _enemyCount = 0;
+    _spawning = true;
+    StartRoutine(SpawnRoutine(++_spawnRun));
 }
 
-engine::Routine<> WaveControllerV2::SpawnRoutine() {
-    _enemyCount = 0;
+engine::Routine<> WaveControllerV2::SpawnRoutine(int run) {
     battle::IBattleContext* c = CombatContextProvider::Context();
     if (!c) co_return;
     // A copy: the context may take a new wave list while this one still spawns.
@@ -108,13 +115,22 @@ engine::Routine<> WaveControllerV2::SpawnRoutine() {
     for (const EnemySpawnDetail& d : details) {
         if (!d.enemy) continue;
         for (int i = 0; i < d.amount; ++i) {
-            while (_enemyCount >= enemyCap) co_await engine::Seconds(spawnCapRefresh);
+            while (_enemyCount >= enemyCap) {
+                co_await engine::Seconds(spawnCapRefresh);
+                if (run != _spawnRun) co_return;
+            }
             ++_enemyCount;
             if (EnemySpawner* s = spawner.get()) s->SpawnEnemy(*d.enemy);
             co_await engine::EndOfFrame();
+            if (run != _spawnRun) co_return;
         }
     }
+    _spawning = false;
+    // Every enemy may already have died (or never been built) while the last ones came in.
+    if (_enemyCount <= 0) WaveCleared();
 }
+
+void WaveControllerV2::WaveCleared() { StartWave(_waveIndex + 2); }
 
 void WaveControllerV2::OnEnemyDamaged(battle::BattleEnemyController*, double damage) {
     _currentHealth -= damage;
@@ -129,7 +145,8 @@ void WaveControllerV2::ShowProgress() {
 void WaveControllerV2::OnEnemyDied(battle::BattleUnitController<battle::BattleEnemy>*,
                                    const battle::UnitDeathArgs<battle::BattleEnemy>&) {
     --_enemyCount;
-    if (_enemyCount <= 0) StartWave(_waveIndex + 2);
+    // Deaths while the wave still spawns only make room under the cap.
+    if (!_spawning && _enemyCount <= 0) WaveCleared();
 }
 
 }  // namespace dusk::combat_v2

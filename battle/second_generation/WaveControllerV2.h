@@ -1,7 +1,7 @@
 #pragma once
 // Runs a battle's waves: spawns each wave's enemies under a cap on living enemies, follows the
-// wave's remaining health, starts the next wave when every spawned enemy of the wave died, and
-// announces the end of the last one. Also the two second-generation spawners.
+// wave's remaining health, starts the next wave once every enemy of the wave was spawned and
+// died, and announces the end of the last one, once. Also the two second-generation spawners.
 #include <cstdint>
 
 #include "battle/flow/WaveViews.h"
@@ -62,7 +62,9 @@ class WaveControllerV2 : public engine::Behaviour {
     void OnStart() override;
 
   private:
-    engine::Routine<> SpawnRoutine();
+    engine::Routine<> SpawnRoutine(int run);
+    // The wave is over: the next one starts, or after the last the completion is announced.
+    void WaveCleared();
     void OnEnemyDied(battle::BattleUnitController<battle::BattleEnemy>*,
                      const battle::UnitDeathArgs<battle::BattleEnemy>&);
     void OnEnemyDamaged(battle::BattleEnemyController*, double damage);
@@ -73,6 +75,9 @@ class WaveControllerV2 : public engine::Behaviour {
     double _totalHealth = 0;
     double _currentHealth = 0;
     int32_t _enemyCount = 0;
+    bool _spawning = false;   // the current wave still has enemies to spawn
+    int _spawnRun = 0;        // the spawn routine of an earlier StartWave stops when it changes
+    bool _completed = false;  // OnWavesCompleted was raised since the last wave started
 };
 
 }  // namespace dusk::combat_v2

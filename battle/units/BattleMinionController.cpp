@@ -13,13 +13,30 @@ namespace dusk::battle {
 
 void BattleMinionController::OnEnable() {
     BattleUnitController::OnEnable();
-    // Counted under the record held now; the same type leaves the count again.
-    countedType_ = _data ? _data->type : GeneratorType::None;
-    MinionCount::Add(countedType_);
+    Count();
 }
 
 void BattleMinionController::OnDisable() {
     BattleUnitController::OnDisable();
+    Uncount();
+}
+
+void BattleMinionController::StartUnit() {
+    AbilityUnitController::StartUnit();
+    if (isActiveAndEnabled()) Count();
+}
+
+void BattleMinionController::Count() {
+    if (!_data || (counted_ && countedType_ == _data->type)) return;
+    Uncount();
+    countedType_ = _data->type;
+    counted_ = true;
+    MinionCount::Add(countedType_);
+}
+
+void BattleMinionController::Uncount() {
+    if (!counted_) return;
+    counted_ = false;
     MinionCount::Remove(countedType_);
 }
 

@@ -19,12 +19,18 @@ class BattleMinionController : public AbilityUnitController<BattleMinion> {
     void OnDisable() override;
 
   protected:
+    void StartUnit() override;
     void OnDeath() override;
     // The minion kind's own death: the game-wide event, then the unit controller's.
     void MinionDeath();
 
   private:
+    // A live unit counts under its record's type: from the moment it has both a record and
+    // an active object, whichever comes last (a spawned unit is enabled before its Setup).
+    void Count();
+    void Uncount();
     GeneratorType countedType_ = GeneratorType::None;
+    bool counted_ = false;
 };
 
 class BattleNecromancerController : public BattleMinionController {

@@ -1,8 +1,24 @@
 #include "core/rewards/RewardHelper.h"
 
 #include <exception>
+#include <utility>
+
+#include "engine/Resources.h"
+#include "platform/Json.h"
 
 namespace dusk {
+
+void RewardHelper::Bind(std::string_view json) {
+    RewardHelperNames names;
+    platform::json::Read(json, names);
+    const std::pair<engine::Ref<ItemDatabaseObject>*, const std::string*> databases[] = {
+        {&miscDatabase, &names.miscDatabase},     {&fragmentsDatabase, &names.fragmentsDatabase},
+        {&chestsDatabase, &names.chestsDatabase}, {&equipmentDatabase, &names.equipmentDatabase},
+        {&cardsDatabase, &names.cardsDatabase},   {&skinsDatabase, &names.skinsDatabase},
+    };
+    for (const auto& [database, name] : databases)
+        *database = name->empty() ? nullptr : &engine::Resources::Load<ItemDatabaseObject>(*name);
+}
 
 ItemDatabaseObject* RewardHelper::Database(dusk::ItemType type) const {
     switch (type) {

@@ -1,5 +1,8 @@
 #pragma once
 // Knows the item databases and turns a reward into the item definition it names.
+#include <string>
+#include <string_view>
+
 #include "core/rewards/RewardConfig.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "engine/Ref.h"
@@ -7,6 +10,15 @@
 #include "inventory/ItemType.h"
 
 namespace dusk {
+
+// The asset names of the six databases, as the helper's JSON gives them.
+struct RewardHelperNames {
+    std::string miscDatabase, fragmentsDatabase, chestsDatabase, equipmentDatabase, cardsDatabase,
+        skinsDatabase;
+};
+DUSK_RECORD(RewardHelperNames, "RewardHelperNames", (),
+            (miscDatabase, fragmentsDatabase, chestsDatabase, equipmentDatabase, cardsDatabase,
+             skinsDatabase))
 
 class RewardHelper : public ScriptableSingletonManager<RewardHelper> {
   public:
@@ -16,6 +28,9 @@ class RewardHelper : public ScriptableSingletonManager<RewardHelper> {
     engine::Ref<ItemDatabaseObject> equipmentDatabase;
     engine::Ref<ItemDatabaseObject> cardsDatabase;
     engine::Ref<ItemDatabaseObject> skinsDatabase;
+
+    // Loads the databases the JSON names; a name left out leaves that family without one.
+    void Bind(std::string_view json) override;
 
     // The database of an item family; null for Necromancer and any other value.
     ItemDatabaseObject* Database(dusk::ItemType type) const;

@@ -20,14 +20,18 @@ class UnitFactory {
     // A unit with its stats computed, or an exception (std::invalid_argument "baseValues"
     // for a kind without a base record); never a partly built one.
     TUnit Unit(const TDef& definition) const {
-        const TBase* base = baseValues->UnitBase(definition.Type());
+        return Build(definition, baseValues->UnitBase(definition.Type()));
+    }
+
+  protected:
+    // The unit of `definition` on the base record `base` (null: std::invalid_argument).
+    TUnit Build(const TDef& definition, const TBase* base) const {
         const TConfig* config = configs ? configs->UnitConfig(definition.Type()) : nullptr;
         TUnit unit(base, config);
         unit.CombatStats(definition, *rankModifiers, statGrowth);
         return unit;
     }
 
-  protected:
     const dusk::RankModifiers* rankModifiers;
     const UnitBaseValues<TType, TBase>* baseValues;
     const IUnitConfigProvider<TType, TConfig>* configs;

@@ -60,7 +60,10 @@ void DrawRenderer(DrawList& list, const Renderer& r, const Affine2& view) {
         float hx = s->flipX ? -0.5f : 0.5f, hy = s->flipY ? -0.5f : 0.5f;
         const Vec2 p[4] = {m.Apply({-hx, -hy}), m.Apply({-hx, hy}), m.Apply({hx, hy}),
                            m.Apply({hx, -hy})};
-        Sprites::Draw(list, Sprites::Id(s->sprite), p, s->color);
+        // The sprite shader fades by "_Opacity" (1 when nothing sets it).
+        Color c = s->color;
+        c.a *= s->ResolveFloat("_Opacity", 1);
+        Sprites::Draw(list, Sprites::Id(s->sprite), p, c);
     } else if (auto* l = dynamic_cast<const LineRenderer*>(&r)) {
         std::vector<Vec2> pts;
         for (const Vec3& v : l->positions)
@@ -71,7 +74,12 @@ void DrawRenderer(DrawList& list, const Renderer& r, const Affine2& view) {
         // Newest point last: the trail thins and fades towards its oldest end.
         std::vector<Vec2> pts;
         for (const TrailPoint& p : t->points()) pts.push_back(p.position.xy());
-        Strip(list, pts, t->endWidth, t->startWidth, t->endColor, t->startColor, view);
+        // The trail shader fades by "_Transparency" (1 when nothing sets it).
+        const float fade = t->ResolveFloat("_Transparency", 1);
+        Color head = t->startColor, tail = t->endColor;
+        head.a *= fade;
+        tail.a *= fade;
+        Strip(list, pts, t->endWidth, t->startWidth, tail, head, view);
     } else if (auto* ps = dynamic_cast<const ParticleSystem*>(&r)) {
         for (const Particle& p : ps->particles()) {
             float h = p.size * 0.5f;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/flow/Enemy.h"
+#include "battle/flow/MinionConfigurationManager.h"
 #include "battle/flow/MinionFactory.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemyController.h"
@@ -45,7 +46,7 @@ class Arena {
         const auto loaded = battle::UnitPrefabs::RegisterAll();
         if (!loaded.ok()) throw std::runtime_error(loaded.errors.front().message);
         minionDeps.bases = &Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
-        minionDeps.configs = &Resources::Load<MinionConfigsReference>("battle/MinionConfigs");
+        minionDeps.configs = MinionConfigurationManager::Instance();
         minionDeps.ranks = &Resources::Load<RankModifiersReference>("battle/RankModifiers");
         enemyDeps.bases = &Resources::Load<EnemyBaseValuesReference>("battle/EnemyBaseValues");
         enemyDeps.ranks = minionDeps.ranks;

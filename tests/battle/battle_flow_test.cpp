@@ -3,23 +3,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "abilities/components/ExecuteComponent.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BehaviourWithBattleContext.h"
 #include "battle/flow/WaveViews.h"
 #include "battle/second_generation/WaveControllerV2.h"
+#include "battle/units/UnitCount.h"
 #include "campaign/CampaignManager.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "inventory/BagObject.h"
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
+#include "inventory/NecromancerObject.h"
 #include "online/AnalyticsManager.h"
 #include "tests/battle/Arena.h"
 #include "tests/support/EngineTest.h"
@@ -88,6 +92,33 @@ TEST_F(BattleFlowTest, TheContextBaseReadsTheCampaignContext) {
     EXPECT_EQ(stage.StageIndex(), before);
 }
 
+// A view on the context base reaches the whole battle context through it, and the stage.
+TEST_F(BattleFlowTest, TheContextBaseReachesTheBattleAndItsStage) {
+    auto& scene = LoadEmptyScene();
+    auto& view = scene.CreateObject("View").AddComponent<BehaviourWithBattleContext>();
+    ICampaignBattleContext* c = view.Context();
+    ASSERT_NE(c, nullptr);
+    c->SetPaused(true);
+    EXPECT_TRUE(context->Paused());
+    c->SetPaused(false);
+    CampaignManager::Kingdom().stages.resize(3);
+    CampaignManager::Kingdom().stages[2].waves.resize(4);
+    context->SelectStage(2);
+    EXPECT_EQ(&c->Waves(), &context->Waves());
+    EXPECT_EQ(c->Waves().size(), 4u);
+    EXPECT_EQ(&c->Stage(), &CampaignManager::Kingdom().stages[2]);
+    EXPECT_EQ(&c->MinionFactory(), &context->MinionFactory());
+    int lost = 0;
+    c->OnCombatLost().AddLambda([&](IBattleContext* sender) {
+        EXPECT_EQ(sender, static_cast<IBattleContext*>(context));
+        ++lost;
+    });
+    context->CombatLost();
+    EXPECT_EQ(lost, 1);
+    CampaignManager::Kingdom().stages.resize(1);
+    EXPECT_THROW(c->Stage(), std::out_of_range);
+}
+
 TEST_F(BattleFlowTest, ReloadBuildsTeamNecromancerAndDidozo) {
     Put(team, 0, 2, 7);
     Put(team, 1, 1, 3);
@@ -119,6 +150,42 @@ TEST_F(BattleFlowTest, ReloadBuildsTeamNecromancerAndDidozo) {
         EXPECT_EQ(context->Necromancer()->Type(), GeneratorType::BattleNecromancer);
         EXPECT_EQ(context->Necromancer()->Rank(), 3);
     }
+}
+
+// Every unit the context builds carries its card: rarity, ID and highest rank are the card's,
+// not those of a card-less Common minion.
+TEST_F(BattleFlowTest, TheContextsUnitsCarryTheirCards) {
+    database.Items[0]->ItemRarity = ItemRarity::Legendary;  // Zombie
+    database.Items[0]->ID = "card-zombie";
+    database.Items[2]->ItemRarity = ItemRarity::Epic;  // FlyingSkull
+    ItemDatabaseObject necromancers;
+    auto necromancer = std::make_shared<NecromancerObject>();
+    necromancer->ItemRarity = ItemRarity::Rare;
+    necromancer->ID = "necromancer";
+    necromancers.Items.push_back(necromancer);
+    necro.Database = &necromancers;
+    Put(team, 0, 4, 30);
+    Put(owned, 2, 2, 12);
+    Put(necro, 0, 3, 25);
+    context->ReloadMinions();
+
+    const auto& ranks = context->RankModifiers();
+    struct Case {
+        const char* unit;
+        const Minion* minion;
+        ItemRarity rarity;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"team", &context->Minions().at(0), ItemRarity::Legendary, "card-zombie"},
+        {"didozo", &*context->Didozo(), ItemRarity::Epic, "card"},
+        {"necromancer", &*context->Necromancer(), ItemRarity::Rare, "necromancer"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.minion->Rarity(), c.rarity) << c.unit;
+        EXPECT_EQ(c.minion->ID(), c.id) << c.unit;
+        EXPECT_EQ(c.minion->MaxRank(), ranks.MaxRank(c.rarity)) << c.unit;
+    }
+    EXPECT_EQ(context->Minions()[0].MaxRank(), 25);
 }
 
 TEST_F(BattleFlowTest, PauseWithAnimationsNeedsTheStoppedClock) {
@@ -287,14 +354,24 @@ TEST_F(WavesTest, CapHoldsSpawningAndDeathsStartTheNextWave) {
     EXPECT_EQ(misc::TargetLookup::Enemies().size(), 3u);
     EXPECT_DOUBLE_EQ(combat_v2::WaveControllerV2::HealthInWave(),
                      5 * arena->MakeEnemy(EnemyType::Infantry, 1).Health());
-    // Every spawned enemy died: the next wave starts while the rest of this one still
-    // comes in behind the cap.
+    // Every spawned enemy died while two more wait behind the cap: the wave goes on, and
+    // they come in once the cap is checked again.
     KillAllEnemies();
     Frames(90);
+    EXPECT_EQ(c.CurrentWave(), 1);
+    EXPECT_EQ(misc::TargetLookup::Enemies().size(), 2u);
+    EXPECT_EQ(completed, 0);
+    // The wave's last death starts the next wave, and the last wave's completes the waves.
+    KillAllEnemies();
+    Frames(5);
     EXPECT_EQ(c.CurrentWave(), 2);
-    EXPECT_EQ(misc::TargetLookup::Enemies().size(), 3u);
+    EXPECT_EQ(misc::TargetLookup::Enemies().size(), 1u);
     EXPECT_EQ(completed, 0);
     KillAllEnemies();
+    Frames(5);
+    EXPECT_EQ(completed, 1);
+    // Announced once, whatever asks again.
+    c.StartWave(3);
     Frames(5);
     EXPECT_EQ(completed, 1);
 }
@@ -307,6 +384,19 @@ TEST_F(WavesTest, AMissingTemplateDoesNotHangTheWave) {
     Controller();
     Frames(5);
     EXPECT_EQ(completed, 1);
+}
+
+// Each battle scene starts with no live minions counted and no unit executed.
+TEST_F(WavesTest, TheProviderStartsTheBattleWithFreshCounts) {
+    MinionCount::Add(GeneratorType::Zombie);
+    auto& victim = engine::Scenes::Active()->CreateObject("Victim");
+    victim.AddComponent<engine::CircleCollider>();
+    auto& health = victim.AddComponent<TargetableComponent>();
+    ExecuteComponent::ExecutedTargets().push_back(&health);
+    context->ReloadWaves({});
+    Controller();
+    EXPECT_EQ(MinionCount::Count(GeneratorType::Zombie), 0);
+    EXPECT_TRUE(ExecuteComponent::ExecutedTargets().empty());
 }
 
 TEST_F(WavesTest, TheProviderUnpausesTheBattle) {

@@ -175,10 +175,40 @@ TEST_F(DamageIntakeTest, HealsStopAtTheBaseMaximum) {
                  std::out_of_range);
 }
 
+// Each linked unit (the one hit among them) takes 30% of the hit split among them, less one
+// point, as flat damage; the hit unit keeps 70% on top.
 TEST_F(DamageIntakeTest, SoulLinkSharesWithoutHealing) {
+    struct Case {
+        double hit;
+        size_t linked;
+        double share;
+    };
+    const Case cases[] = {{100, 4, 6.5}, {20, 2, 2}, {40, 3, 3}, {10, 3, 0}, {2, 4, 0}};
+    for (const Case& c : cases) {
+        auto& source = scene->CreateObject("link").AddComponent<LinkSource>();
+        std::vector<TestUnit> group = {target};
+        while (group.size() < c.linked) group.push_back(MakeUnit(*scene, 1000));
+        RunFrames(1);
+        for (TestUnit& u : group) {
+            u.health->health = 500;
+            source.linked.push_back(u.health);
+            u.effects->UpdateEffect(
+                std::make_shared<StatusEffect>(&source, StatusEffectType::SoulLink, 0));
+        }
+        TakeDamageInfo hit = Hit(c.hit);
+        target.health->TakeDamage(hit);
+        const std::string name = std::to_string(c.hit) + " over " + std::to_string(c.linked);
+        EXPECT_NEAR(target.health->Health(), 500 - c.share - c.hit * 0.7, 1e-4) << name;
+        for (size_t i = 1; i < group.size(); ++i)
+            EXPECT_NEAR(group[i].health->Health(), 500 - c.share, 1e-4) << name << " unit " << i;
+        for (TestUnit& u : group) u.effects->RemoveEffect(EffectOrigin(&source));
+    }
+}
+
+// A linked unit that cannot absorb its share loses what it has; the others their whole share.
+TEST_F(DamageIntakeTest, SoulLinkShareOfAWeakUnitIsWhatItHas) {
     auto& source = scene->CreateObject("link").AddComponent<LinkSource>();
-    std::vector<TestUnit> group = {target, MakeUnit(*scene, 1000), MakeUnit(*scene, 1000),
-                                   MakeUnit(*scene, 5)};
+    std::vector<TestUnit> group = {target, MakeUnit(*scene, 5), MakeUnit(*scene, 1000)};
     RunFrames(1);
     for (TestUnit& u : group) {
         source.linked.push_back(u.health);
@@ -187,17 +217,9 @@ TEST_F(DamageIntakeTest, SoulLinkSharesWithoutHealing) {
     }
     TakeDamageInfo hit = Hit(100);
     target.health->TakeDamage(hit);
-    EXPECT_NEAR(target.health->Health(), 1000 - 7.5 - 70, 1e-4);
-    EXPECT_NEAR(group[1].health->Health(), 992.5, 1e-4);
-    EXPECT_NEAR(group[2].health->Health(), 992.5, 1e-4);  // a weak one before does not shrink it
-    EXPECT_DOUBLE_EQ(group[3].health->Health(), 0);
-
-    // A small hit never heals the group.
-    for (TestUnit& u : group) u.health->health = 500;
-    TakeDamageInfo tiny = Hit(1);
-    target.health->TakeDamage(tiny);
-    EXPECT_LE(group[1].health->Health(), 500);
-    EXPECT_LE(group[2].health->Health(), 500);
+    EXPECT_NEAR(target.health->Health(), 1000 - 9 - 70, 1e-4);
+    EXPECT_DOUBLE_EQ(group[1].health->Health(), 0);
+    EXPECT_NEAR(group[2].health->Health(), 991, 1e-4);
 }
 
 TEST_F(DamageIntakeTest, DeathInterrupterCancelsDeath) {

@@ -5,6 +5,7 @@
 
 #include "battle/units/DepthSorting.h"
 #include "battle/units/FollowTarget.h"
+#include "battle/units/PositionProvider.h"
 #include "battle/units/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -216,6 +217,27 @@ TEST(DampedMoveTest, EachStepClosesPartOfTheGapWithoutPassing) {
     EXPECT_LT(DampedMoveStep({0, 0, 0}, to, 10, 1.0f / 60).y, a.y);
     EXPECT_EQ(DampedMoveStep({0, 0, 0}, to, 0, 1.0f / 60).y, 10.0f);
     EXPECT_LE(DampedMoveStep({0, 9.99f, 0}, to, 5, 1.0f).y, 10.0f);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// Each out-of-map check takes the next phase of a counter shared by all of them, cycle 30, in
+// the order they start: 1, 2, ... 29, 0, 1 ...
+TEST_F(PositioningTest, OutOfMapChecksTakeStaggeredPhasesInStartOrder) {
+    std::vector<battle::misc::OutOfMapComponent*> checks;
+    for (int i = 0; i < 31; ++i)
+        checks.push_back(
+            &scene->CreateObject("unit").AddComponent<battle::misc::OutOfMapComponent>());
+    RunFrames(1);
+    EXPECT_EQ(checks[0]->InstanceOffset(), 1);
+    EXPECT_EQ(checks[10]->InstanceOffset(), 11) << "the eleventh";
+    EXPECT_EQ(checks[28]->InstanceOffset(), 29);
+    EXPECT_EQ(checks[29]->InstanceOffset(), 0) << "the thirtieth";
+    EXPECT_EQ(checks[30]->InstanceOffset(), 1);
 }
 
 }  // namespace

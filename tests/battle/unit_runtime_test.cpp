@@ -13,59 +13,20 @@
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/battle/Arena.h"
+#include "tests/battle/TestContext.h"
 
 namespace dusk::test {
 namespace {
 
 using namespace dusk::battle;
 
-// The least battle context: the pause flag and the necromancer model.
-class TestContext : public IBattleContext {
+class UnitRuntimeTest : public ArenaFixture {
   public:
-    bool paused = false;
-    std::vector<dusk::Minion> team;
-    std::optional<dusk::Minion> none;
-    std::vector<Wave> waves;
-    engine::Event<IBattleContext*> lost;
-    const std::vector<dusk::Minion>& Minions() const override { return team; }
-    const std::optional<dusk::Minion>& Necromancer() const override { return none; }
-    const std::optional<dusk::Minion>& Didozo() const override { return none; }
-    const std::vector<Wave>& Waves() const override { return waves; }
-    const dusk::Minion* Minion(GeneratorType) const override { return nullptr; }
-    battle::BattleEnvironment BattleEnvironment() const override { return {}; }
-    void ReloadMinions(const BagObject*, const BagObject*, const BagObject*) override {}
-    void ReloadMinions() override {}
-    bool Paused() const override { return paused; }
-    void SetPaused(bool v) override { paused = v; }
-    bool PausedWithAnimations() const override { return paused; }
-    void SetPausedWithAnimations(bool v) override { paused = v; }
-    engine::Event<IBattleContext*>& OnCombatLost() override { return lost; }
-    void CombatLost() override { lost.Raise(this); }
-};
-
-class UnitRuntimeTest : public ::testing::Test {
-  public:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        arena = std::make_unique<Arena>(11);
-        combat_v2::CombatContextProvider::SetContext(&context);
-    }
-    void TearDown() override {
-        arena.reset();
-        engine::Engine::Get().Reset();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Get().Frame(1.0 / 60.0);
-    }
-    template <class C>
-    static C* Last() {
-        auto all = engine::Engine::FindObjectsOfType<C>(false);
-        return all.empty() ? nullptr : all.back();
-    }
-    TestContext context;
-    std::unique_ptr<Arena> arena;
+    UnitRuntimeTest() : ArenaFixture(11) {}
 };
 
 TEST_F(UnitRuntimeTest, StartOrderAndSetupOnce) {
@@ -256,6 +217,26 @@ TEST_F(UnitRuntimeTest, ProjectileFadesAfterItsRangeAndAimsAtTheOrigin) {
     EXPECT_FALSE(ref);
 }
 
+// Past its range every projectile template fades its body and its trail by the same factor
+// and shrinks toward half its size.
+TEST_F(UnitRuntimeTest, EveryProjectileFadesItsSpriteAndTrail) {
+    for (const char* name :
+         {"battle/projectiles/Bone", "battle/projectiles/Arrow", "battle/projectiles/Fireball"}) {
+        auto& shot = engine::Prefabs::Instantiate(name, {0, 0, 0}, 0);
+        auto* p = shot.GetComponent<ProjectileController>();
+        ASSERT_NE(p, nullptr) << name;
+        ASSERT_NE(p->trailRenderer.get(), nullptr) << name;
+        p->speed = 69;  // 1.15 a frame: 11.5 after ten frames, half way through the fade
+        p->Setup(engine::Vec3{0, 100, 0}, TakeDamageInfo(nullptr, 5, 0, true, true), 10);
+        Frames(10);
+        ASSERT_NEAR(p->DistanceTraveled(), 11.5f, 1e-3f) << name;
+        EXPECT_NEAR(p->spriteRenderer->ResolveFloat("_Opacity", -1), 0.5f, 1e-3f) << name;
+        EXPECT_NEAR(p->trailRenderer->ResolveFloat("_Transparency", -1), 0.5f, 1e-3f) << name;
+        EXPECT_NEAR(shot.transform().localScale.x, 0.75f, 1e-3f) << name;
+        engine::Engine::Destroy(shot);
+    }
+}
+
 TEST_F(UnitRuntimeTest, ProjectileWithoutTargetIsDropped) {
     auto& shot = engine::Prefabs::Instantiate("battle/projectiles/Bone", {0, 0, 0}, 0);
     engine::Ref<ProjectileController> ref = shot.GetComponent<ProjectileController>();
@@ -338,6 +319,7 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
             auto* p = o.GetComponent<battle::ProjectileController>();
             ASSERT_NE(p, nullptr) << name;
             EXPECT_NE(p->spriteRenderer.get(), nullptr) << name;
+            EXPECT_NE(p->trailRenderer.get(), nullptr) << name;
             continue;
         }
         auto* attack = o.GetComponentInChildren<battle::AttackComponent>();

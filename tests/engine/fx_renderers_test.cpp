@@ -10,6 +10,8 @@
 #include "engine/fx/SortingLayers.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/TrailRenderer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldDraw.h"
 #include "tests/engine/physics_test_scene.h"
 
 namespace dusk::test {
@@ -124,6 +126,44 @@ TEST_F(RendererTest, LinePointsAreCheckedByIndex) {
     EXPECT_THROW(line.GetPosition(-1), std::out_of_range);
     line.SetPositionCount(-1);
     EXPECT_EQ(line.positionCount(), 0);
+}
+
+// The sprite and trail shaders fade by their floats "_Opacity" and "_Transparency": a fading
+// projectile sets them through property blocks.
+TEST_F(RendererTest, SpritesAndTrailsFadeByTheirShaderFloats) {
+    auto alphas = [](const Renderer& r) {
+        DrawList list;
+        DrawRenderer(list, r, Affine2{1, 0, 0, 1, 0, 0});
+        std::vector<float> out;
+        for (const DrawVertex& v : list.vertices()) out.push_back(UnpackColor(v.rgba).a);
+        return out;
+    };
+    auto& sprite = Make("sprite").AddComponent<SpriteRenderer>();
+    auto& trailObject = Make("trail");
+    auto& trail = trailObject.AddComponent<TrailRenderer>();
+    trail.startColor = Color(1, 1, 1, 1);
+    trail.endColor = Color(1, 1, 1, 1);
+    trail.minVertexDistance = 0.01f;
+    for (int i = 0; i < 3; ++i) {
+        trailObject.transform().localPosition.y = static_cast<float>(i);
+        RunFrames(1, 0.01);
+    }
+    for (float fade : {1.0f, 0.5f, 0.0f}) {
+        if (fade < 1) {
+            MaterialPropertyBlock block;
+            block.SetFloat("_Opacity", fade);
+            sprite.SetPropertyBlock(block);
+            MaterialPropertyBlock trailBlock;
+            trailBlock.SetFloat("_Transparency", fade);
+            trail.SetPropertyBlock(trailBlock);
+        }
+        for (const Renderer* r :
+             {static_cast<const Renderer*>(&sprite), static_cast<const Renderer*>(&trail)}) {
+            const std::vector<float> a = alphas(*r);
+            ASSERT_FALSE(a.empty());
+            for (float v : a) EXPECT_NEAR(v, fade, 1.0f / 255) << r->object().name;
+        }
+    }
 }
 
 }  // namespace
