@@ -40,8 +40,7 @@ void AddBuiltins(ConsoleState& s);
 void DrawPanel(DrawList& list, ConsoleState& s);
 
 ConsoleState& S() {
-    static ConsoleState s;
-    static const bool registered = OnProcessReset([] {
+    static auto state = ProcessValue<ConsoleState>::ResetBy([](ConsoleState& s) {
         s.commands.clear();
         AddBuiltins(s);
         s.open = false;
@@ -50,7 +49,7 @@ ConsoleState& S() {
         s.frameMs.clear();
         Input::SetKeyboardCaptured(false);
     });
-    (void)registered;
+    ConsoleState& s = *state;
     if (s.commands.empty()) AddBuiltins(s);
     return s;
 }

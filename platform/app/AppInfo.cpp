@@ -10,10 +10,8 @@ namespace dusk::platform {
 
 namespace {
 std::optional<std::string>& Override() {
-    static std::optional<std::string> version;
-    static const bool reset = engine::OnProcessReset([] { version.reset(); });
-    (void)reset;
-    return version;
+    static engine::ProcessValue<std::optional<std::string>> version;
+    return *version;
 }
 }  // namespace
 
