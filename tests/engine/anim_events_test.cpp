@@ -23,6 +23,7 @@ struct EventCase {
     std::vector<float> speeds;  // animator speed for each 0.25 s frame
     std::vector<std::string> expected;
 };
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimEventTest : public SceneTest, public ::testing::WithParamInterface<EventCase> {};
 

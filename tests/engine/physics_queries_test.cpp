@@ -45,6 +45,7 @@ struct FilterCase {
     bool useTriggers;
     std::vector<std::string> expected;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class OverlapFilterTest : public QueryTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -173,6 +174,7 @@ struct DistanceCase {
     Vec2 bAt;
     float expected;
 };
+void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
 
 class DistanceTest : public QueryTest, public ::testing::WithParamInterface<DistanceCase> {};
 
@@ -243,6 +245,7 @@ struct ChurnCase {
     int searchEvery;  // steps between searches, so trees fall behind by several steps
     std::function<void(int step, std::vector<Collider*>& units)> churn;
 };
+void PrintTo(const ChurnCase& c, std::ostream* os) { *os << c.name; }
 
 class SearchChurnTest : public QueryTest, public ::testing::WithParamInterface<ChurnCase> {};
 
