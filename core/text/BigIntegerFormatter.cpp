@@ -1,5 +1,7 @@
 #include "core/text/BigIntegerFormatter.h"
 
+#include <fmt/format.h>
+
 #include "platform/localization/Localization.h"
 
 namespace dusk {
@@ -10,7 +12,8 @@ std::string BigIntegerFormatter::FormatWithSuffix(const platform::BigInteger& nu
 }
 
 std::string BigIntegerFormatter::FormatNumberWithSuffixString(std::string_view s, bool) {
-    if (!s.empty() && s.front() == '-') return "-" + FormatNumberWithSuffixString(s.substr(1));
+    if (!s.empty() && s.front() == '-')
+        return fmt::format("-{}", FormatNumberWithSuffixString(s.substr(1)));
     if (s.size() < 4) return std::string(s);
     const size_t a = s.size() - 1;  // the power of ten of the first digit
     const size_t head = a % 3 + 1;

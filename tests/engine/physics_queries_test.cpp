@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -255,7 +257,7 @@ TEST_P(SearchChurnTest, SearchesMatchEveryColliderAsLastSeen) {
     std::vector<Collider*> units;
     for (int i = 0; i < 36; ++i) {
         const float x = static_cast<float>(i % 6) - 2.5f, y = static_cast<float>(i / 6) - 2.5f;
-        auto& c = Circle("u" + std::to_string(i), {x, y}, 0.3f, layers[i % 3], i % 5 == 0);
+        auto& c = Circle(fmt::format("u{}", i), {x, y}, 0.3f, layers[i % 3], i % 5 == 0);
         if (i % 4 != 3) {
             auto& rb = c.object().AddComponent<Rigidbody>();
             rb.velocity = {static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 3) - 1.0f};
