@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/text/Label_i2L.h"
 #include "core/text/NumberFilter.h"
 #include "core/text/TextReplace.h"
@@ -103,7 +105,7 @@ void BM_LanguageChange10000Labels(benchmark::State& state) {
         auto& text = o.AddComponent<engine::ui::Label>();
         auto& label = o.AddComponent<Label_i2L>();
         label.label = &text;
-        label.SetDynamicLabel("Bench", "T" + std::to_string(i % 100), pairs, false);
+        label.SetDynamicLabel("Bench", fmt::format("T{}", i % 100), pairs, false);
         o.SetActive(true);
     }
     bool german = false;

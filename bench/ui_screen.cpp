@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -45,7 +47,7 @@ SceneObject& BuildScreen() {
         h.childControlWidth = h.childControlHeight = true;
         h.spacing = 1;
         for (int i = 0; i < kPerRow; ++i) {
-            SceneObject& w = row.CreateChild("W" + std::to_string(i));
+            SceneObject& w = row.CreateChild(fmt::format("W{}", i));
             switch (i % 4) {
                 case 0:
                     w.AddComponent<Image>().SetSprite(i % 8 ? "Nether"

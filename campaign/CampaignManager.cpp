@@ -15,10 +15,8 @@ struct State {
     int cleared = 0;
 };
 State& Get() {
-    static State s;
-    static const bool reset = engine::OnProcessReset([] { s = {}; });
-    (void)reset;
-    return s;
+    static engine::ProcessValue<State> s;
+    return *s;
 }
 size_t Index(StageDifficulty d) { return static_cast<size_t>(d); }
 }  // namespace

@@ -5,10 +5,8 @@
 namespace dusk {
 
 bool& EndlessManager::RestoreView() {
-    static bool restore = false;
-    static const bool reset = engine::OnProcessReset([] { restore = false; });
-    (void)reset;
-    return restore;
+    static engine::ProcessValue<bool> restore;
+    return *restore;
 }
 
 }  // namespace dusk

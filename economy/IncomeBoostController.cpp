@@ -27,18 +27,13 @@ ReliquaryBoostConfig AuthoredConfig() {
     return asset->Config();
 }
 State& Get() {
-    static State s;
-    static bool loaded = false;
-    static const bool reset = engine::OnProcessReset([] {
-        s = {};
-        loaded = false;
-    });
-    (void)reset;
-    if (!loaded) {
-        loaded = true;
-        s.config = AuthoredConfig();
+    static engine::ProcessValue<State> s;
+    static engine::ProcessValue<bool> loaded;
+    if (!*loaded) {
+        *loaded = true;
+        s->config = AuthoredConfig();
     }
-    return s;
+    return *s;
 }
 
 double Hearts() { return IdleManager::ReliquaryCurrency(); }

@@ -5,10 +5,8 @@
 namespace dusk {
 
 std::vector<TalentStat>& TalentManager::Items() {
-    static std::vector<TalentStat> items;
-    static const bool reset = engine::OnProcessReset([] { items.clear(); });
-    (void)reset;
-    return items;
+    static engine::ProcessValue<std::vector<TalentStat>> items;
+    return *items;
 }
 
 std::vector<TalentStat> TalentManager::GetItems(RaceType race, GeneratorType minion) {

@@ -148,11 +148,11 @@ struct DeterministicSeed {
     std::optional<uint64_t> seed;
     uint64_t counter = 0;
 };
+// The seed outlives a reset; the count of generators made from it starts again.
 DeterministicSeed& Det() {
-    static DeterministicSeed d;
-    static const bool reset = OnProcessReset([] { Det().counter = 0; });
-    (void)reset;
-    return d;
+    static auto seed =
+        ProcessValue<DeterministicSeed>::ResetBy([](DeterministicSeed& d) { d.counter = 0; });
+    return *seed;
 }
 }  // namespace
 

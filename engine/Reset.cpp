@@ -15,11 +15,10 @@ Registry& Get() {
 }
 }  // namespace
 
-bool OnProcessReset(std::function<void()> fn) {
+void OnProcessReset(std::function<void()> fn) {
     auto& r = Get();
     std::lock_guard lock(r.mutex);
     r.fns.push_back(std::move(fn));
-    return true;
 }
 
 void RunProcessResets() {

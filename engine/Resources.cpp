@@ -41,10 +41,10 @@ std::string Resources::ReadText(std::string_view relativePath) {
 }
 
 std::map<Resources::Key, std::unique_ptr<ConfigAsset>>& Resources::Cache() {
-    static std::map<Key, std::unique_ptr<ConfigAsset>> cache;
-    static const bool reset = OnProcessReset([] { UnloadAll(); });
-    (void)reset;
-    return cache;
+    // Unloading runs each asset's disable hook.
+    static auto cache = ProcessValue<std::map<Key, std::unique_ptr<ConfigAsset>>>::ResetBy(
+        [](auto&) { UnloadAll(); });
+    return *cache;
 }
 
 void Resources::Fill(ConfigAsset& asset, std::string_view name) {

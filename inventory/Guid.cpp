@@ -13,11 +13,9 @@ namespace dusk {
 
 namespace {
 engine::SystemRandom& Generator() {
-    static std::optional<engine::SystemRandom> generator;
-    static const bool reset = engine::OnProcessReset([] { generator.reset(); });
-    (void)reset;
-    if (!generator) generator.emplace();
-    return *generator;
+    static engine::ProcessValue<std::optional<engine::SystemRandom>> generator;
+    if (!*generator) generator->emplace();
+    return **generator;
 }
 }  // namespace
 

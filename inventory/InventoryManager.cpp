@@ -30,12 +30,9 @@
 
 namespace dusk {
 
-bool InventoryManager::openingChest = false;
+engine::ProcessValue<bool> InventoryManager::openingChest;
 
 namespace {
-
-[[maybe_unused]] const bool kResetOpening =
-    engine::OnProcessReset([] { InventoryManager::openingChest = false; });
 
 // The "inventory_bags" remote value. Missing keys and array positions read as 0.
 struct CardsBagSettings {
@@ -483,11 +480,11 @@ void InventoryManager::AddPayoutChest(std::string_view payoutID, int amount) {
 
 engine::Routine<> InventoryManager::OpenChest(const ChestObject& itemObject, int rank,
                                               std::optional<std::vector<float>> rates) {
-    while (openingChest) co_await engine::NextFrame();
-    openingChest = true;
+    while (*openingChest) co_await engine::NextFrame();
+    *openingChest = true;
     // Released however the opening ends: finished, failed or stopped with its behaviour.
     struct Release {
-        ~Release() { openingChest = false; }
+        ~Release() { *openingChest = false; }
     } release;
 
     std::vector<float> weights;

@@ -14,12 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save/PersistantManager.h"
+#include "core/save/SaveProviders.h"
 #include "core/types/CurrencyType.h"
 #include "core/types/GeneratorType.h"
-#include "core/save/PersistantManager.h"
 #include "core/types/RaceType.h"
-#include "core/save/SaveProviders.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 #include "engine/Routine.h"
 #include "inventory/BagObject.h"
 #include "inventory/EquipmentType.h"
@@ -93,7 +94,7 @@ class InventoryManager : public PersistantManager<InventoryManager, InventorySav
     std::vector<int32_t> fragmentsSummonRequirements;
     std::vector<float> fragmentsSummonRates;
     // A chest opening is running; openings run one after another.
-    static bool openingChest;
+    static engine::ProcessValue<bool> openingChest;
 
     std::string SAVE_FILE() const override { return StaticKey; }
 

@@ -14,41 +14,32 @@ template <class T>
 class EventCurrencyController : public engine::Behaviour {
   public:
     // The controller created last.
-    static T* Instance() { return instance.get(); }
+    static T* Instance() { return instance->get(); }
 
     void OnCreate() override {
         engine::Behaviour::OnCreate();
-        RegisterReset();
-        instance = static_cast<T*>(this);
+        *instance = static_cast<T*>(this);
     }
 
   protected:
     static void AddToTotal(double amount, float delay) {
-        RegisterReset();
-        T* controller = instance.get();
+        T* controller = instance->get();
         if (delay > 0 && controller && controller->isActiveAndEnabled()) {
             controller->StartRoutine(AddLater(amount, delay));
             return;
         }
-        total += amount;
+        *total += amount;
     }
-    static double Total() { return total; }
+    static double Total() { return *total; }
 
   private:
     static engine::Routine<> AddLater(double amount, float delay) {
         co_await engine::Seconds(delay);
-        total += amount;
-    }
-    static void RegisterReset() {
-        static const bool reset = engine::OnProcessReset([] {
-            instance.reset();
-            total = 0;
-        });
-        (void)reset;
+        *total += amount;
     }
 
-    static inline engine::Ref<T> instance;
-    static inline double total = 0;
+    static inline engine::ProcessValue<engine::Ref<T>> instance;
+    static inline engine::ProcessValue<double> total;
 };
 
 }  // namespace dusk

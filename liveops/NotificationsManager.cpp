@@ -13,21 +13,17 @@ namespace {
 constexpr int kIncomeNotification = 1;
 
 std::vector<NotificationsManager::Scheduled>& List() {
-    static std::vector<NotificationsManager::Scheduled> list;
-    static const bool reset = engine::OnProcessReset([] { list.clear(); });
-    (void)reset;
-    return list;
+    static engine::ProcessValue<std::vector<NotificationsManager::Scheduled>> list;
+    return *list;
 }
 }  // namespace
 
 bool NotificationsManager::IsReady() {
-    static bool listening = false;
-    static const bool reset = engine::OnProcessReset([] { listening = false; });
-    (void)reset;
-    if (!listening) {
+    static engine::ProcessValue<bool> listening;
+    if (!*listening) {
         EventManager::INCOME_COLLECTED.Remove(&NotificationsManager::OnIncomeCollected);
         EventManager::INCOME_COLLECTED.Add(&NotificationsManager::OnIncomeCollected);
-        listening = true;
+        *listening = true;
     }
     return true;
 }

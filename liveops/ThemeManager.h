@@ -8,15 +8,11 @@ namespace dusk {
 class ThemeManager {
   public:
     ThemeManager() = delete;
-    static bool IsReady() {
-        static const bool reset = engine::OnProcessReset([] { ready_ = false; });
-        (void)reset;
-        return ready_;
-    }
-    static void SetReady(bool ready) { ready_ = ready; }
+    static bool IsReady() { return *ready_; }
+    static void SetReady(bool ready) { *ready_ = ready; }
 
   private:
-    static inline bool ready_ = false;
+    static inline engine::ProcessValue<bool> ready_;
 };
 
 }  // namespace dusk

@@ -5,17 +5,13 @@
 namespace dusk {
 
 std::vector<AnalyticsManager::LevelEvent>& AnalyticsManager::Events() {
-    static std::vector<LevelEvent> events;
-    static const bool reset = engine::OnProcessReset([] { events.clear(); });
-    (void)reset;
-    return events;
+    static engine::ProcessValue<std::vector<LevelEvent>> events;
+    return *events;
 }
 
 AnalyticsManager::Gains& AnalyticsManager::Gained() {
-    static Gains gains;
-    static const bool reset = engine::OnProcessReset([] { gains = {}; });
-    (void)reset;
-    return gains;
+    static engine::ProcessValue<Gains> gains;
+    return *gains;
 }
 
 void AnalyticsManager::GainedNether(double amount) {

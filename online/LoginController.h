@@ -4,6 +4,7 @@
 // save to load).
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 
 namespace dusk {
 
@@ -19,7 +20,7 @@ class LoginController : public engine::Behaviour {
     void OnCreate() override;
 
   private:
-    static inline engine::Ref<LoginController> instance_;
+    static inline engine::ProcessValue<engine::Ref<LoginController>> instance_;
     bool loggedIn_ = false;
 };
 

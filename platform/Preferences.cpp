@@ -52,15 +52,13 @@ struct Store {
 };
 
 Store& TheStore() {
-    static Store store;
-    static const bool reset = engine::OnProcessReset([] {
-        std::lock_guard lock(store.mutex);
-        store.loaded = false;
-        store.dirty = false;
-        store.values.clear();
+    static auto store = engine::ProcessValue<Store>::ResetBy([](Store& s) {
+        std::lock_guard lock(s.mutex);
+        s.loaded = false;
+        s.dirty = false;
+        s.values.clear();
     });
-    (void)reset;
-    return store;
+    return *store;
 }
 
 template <class T>

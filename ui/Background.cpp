@@ -17,11 +17,9 @@ namespace {
 
 // The backdrops on screen, in the order they were shown.
 std::vector<engine::Ref<Background>>& Shown() {
-    static std::vector<engine::Ref<Background>> shown;
-    static const bool reset = engine::OnProcessReset([] { shown.clear(); });
-    (void)reset;
-    std::erase_if(shown, [](const engine::Ref<Background>& b) { return !b; });
-    return shown;
+    static engine::ProcessValue<std::vector<engine::Ref<Background>>> shown;
+    std::erase_if(*shown, [](const engine::Ref<Background>& b) { return !b; });
+    return *shown;
 }
 
 // The shared question dialog draws over every popup: Escape is not for the ones beneath it.

@@ -1,7 +1,6 @@
 #include "ui/CameraManager.h"
 
 #include "battle/units/BattleMinionController.h"
-#include "engine/Reset.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -29,9 +28,7 @@ engine::Transform* CameraManager::InstanceTransform() {
 }
 
 void CameraManager::OnCreate() {
-    static const bool reset = engine::OnProcessReset([] { instance.reset(); });
-    (void)reset;
-    instance = this;
+    *instance = this;
     if (!MainCamera) MainCamera = engine::Camera::main();
     if (engine::Camera* cam = MainCamera.get()) {
         _camTransform = &cam->object();

@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 
 namespace dusk::engine {
 class Camera;
@@ -30,7 +31,7 @@ class CameraManager : public engine::Behaviour {
     engine::Vec3 _velocity{0, 1, 0};
 
     // The manager created last, or null.
-    static CameraManager* Instance() { return instance.get(); }
+    static CameraManager* Instance() { return instance->get(); }
     static engine::Transform* InstanceTransform();
 
     // Size 2 and centred on the followed unit over ZoomTime, on real time; nothing without one.
@@ -49,7 +50,7 @@ class CameraManager : public engine::Behaviour {
     void OnLateTick() override;
 
   private:
-    static inline engine::Ref<CameraManager> instance;
+    static inline engine::ProcessValue<engine::Ref<CameraManager>> instance;
 };
 
 }  // namespace dusk

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/text/NumberFilter.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -29,7 +31,7 @@ void CurrencyGainLabel::OnTick() {
     if (label) {
         // The sum is shown as a single-precision value rounded up, so 6.6 reads as 7.
         const double shown = std::ceil(static_cast<double>(static_cast<float>(amount)));
-        label->text = "+" + NumberFilter::Format(shown, true);
+        label->text = fmt::format("+{}", NumberFilter::Format(shown, true));
         label->color.a = std::min(duration - counter, 1.0f);
     }
     counter += engine::Time::delta();

@@ -5,7 +5,6 @@
 #include "core/settings/SettingsManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "inventory/GiftView.h"
@@ -106,11 +105,7 @@ bool GUIManager::IsFullscreen() {
     return campaign && !campaign->isOn();
 }
 
-void GUIManager::OnCreate() {
-    static const bool reset = engine::OnProcessReset([] { instance.reset(); });
-    (void)reset;
-    instance = this;
-}
+void GUIManager::OnCreate() { *instance = this; }
 
 void GUIManager::OnStart() {
     if (EndlessManager::RestoreView()) {

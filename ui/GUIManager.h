@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 #include "ui/ConfirmationController.h"
 #include "ui/PageHelper.h"
 #include "ui/Question.h"
@@ -50,7 +51,7 @@ class GUIManager : public engine::Behaviour {
     engine::Ref<dusk::EndlessPopupView> EndlessPopupView;
 
     // The manager created last.
-    static GUIManager* Instance() { return instance.get(); }
+    static GUIManager* Instance() { return instance->get(); }
 
     static void ShowPage(PageHelper::Page page);
     static void ShowAction(PageHelper::PageAction action);
@@ -79,7 +80,7 @@ class GUIManager : public engine::Behaviour {
     void OnTick() override;
 
   private:
-    static inline engine::Ref<GUIManager> instance;
+    static inline engine::ProcessValue<engine::Ref<GUIManager>> instance;
 };
 
 }  // namespace dusk

@@ -1,7 +1,6 @@
 #include "ui/LoadingController.h"
 
 #include "engine/Log.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 
 namespace dusk {
@@ -20,9 +19,7 @@ void LoadingController::Set(bool on) {
 }
 
 void LoadingController::OnCreate() {
-    static const bool reset = engine::OnProcessReset([] { instance.reset(); });
-    (void)reset;
-    instance = this;
+    *instance = this;
     container = object().childCount() > 0 ? &object().child(0) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 // off. The overlay is the controller's first child and is shown exactly while `active`.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 
 namespace dusk::engine {
 class SceneObject;
@@ -16,7 +17,7 @@ class LoadingController : public engine::Behaviour {
     engine::Ref<engine::SceneObject> container;  // the overlay, taken at creation
 
     // The controller created last, or null.
-    static LoadingController* Instance() { return instance.get(); }
+    static LoadingController* Instance() { return instance->get(); }
     // Without a controller these log an error and change nothing: the flow that asked goes on.
     static void Activate();
     static void Deactivate();
@@ -26,7 +27,7 @@ class LoadingController : public engine::Behaviour {
 
   private:
     static void Set(bool active);
-    static inline engine::Ref<LoadingController> instance;
+    static inline engine::ProcessValue<engine::Ref<LoadingController>> instance;
 };
 
 }  // namespace dusk

@@ -1,6 +1,5 @@
 #include "ui/MinionPreviewController.h"
 
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 
 namespace dusk {
@@ -22,9 +21,7 @@ void MinionPreviewController::Disable() {
 }
 
 void MinionPreviewController::OnCreate() {
-    static const bool reset = engine::OnProcessReset([] { instance.reset(); });
-    (void)reset;
-    instance = this;
+    *instance = this;
     for (const MinionPreview& p : minionPreviews) previewLookup.emplace(p.Type, p.Reference);
 }
 

@@ -7,6 +7,7 @@
 #include "core/types/GeneratorType.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 
 namespace dusk::engine {
 class SceneObject;
@@ -26,7 +27,7 @@ class MinionPreviewController : public engine::Behaviour {
     engine::Ref<engine::SceneObject> activePreview;
 
     // The controller created last, or null.
-    static MinionPreviewController* Instance() { return instance.get(); }
+    static MinionPreviewController* Instance() { return instance->get(); }
     // Hides the shown preview and shows the one of `type` (none when the rig has no such kind).
     static void Enable(GeneratorType type);
     static void Disable();
@@ -36,7 +37,7 @@ class MinionPreviewController : public engine::Behaviour {
     void OnDisable() override;
 
   private:
-    static inline engine::Ref<MinionPreviewController> instance;
+    static inline engine::ProcessValue<engine::Ref<MinionPreviewController>> instance;
 };
 
 }  // namespace dusk

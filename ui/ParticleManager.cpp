@@ -1,7 +1,6 @@
 #include "ui/ParticleManager.h"
 
 #include "engine/Engine.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 
 namespace dusk {
@@ -12,10 +11,6 @@ void ParticleManager::Restart() {
     for (engine::SceneObject* child : m->object().children()) engine::Engine::Destroy(*child);
 }
 
-void ParticleManager::OnCreate() {
-    static const bool reset = engine::OnProcessReset([] { instance.reset(); });
-    (void)reset;
-    instance = this;
-}
+void ParticleManager::OnCreate() { *instance = this; }
 
 }  // namespace dusk

@@ -30,10 +30,8 @@ struct PendingGrant {
 };
 
 std::vector<PendingGrant>& Pending() {
-    static std::vector<PendingGrant> pending;
-    static const bool reset = engine::OnProcessReset([] { pending.clear(); });
-    (void)reset;
-    return pending;
+    static engine::ProcessValue<std::vector<PendingGrant>> pending;
+    return *pending;
 }
 
 bool IsEventCurrency(CurrencyType c) {

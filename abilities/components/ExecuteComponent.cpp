@@ -5,10 +5,8 @@
 namespace dusk::battle {
 
 std::vector<TargetRef>& ExecuteComponent::ExecutedTargets() {
-    static std::vector<TargetRef> executed;
-    static const bool reset = engine::OnProcessReset([] { executed.clear(); });
-    (void)reset;
-    return executed;
+    static engine::ProcessValue<std::vector<TargetRef>> executed;
+    return *executed;
 }
 
 }  // namespace dusk::battle

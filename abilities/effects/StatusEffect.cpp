@@ -18,14 +18,13 @@ struct GlobalBurn {
     int nextId = 1;
     std::map<int, std::function<void(int32_t)>> handlers;
 };
+// Handler ids keep counting across resets, so a stale id never removes a later handler.
 GlobalBurn& Burns() {
-    static GlobalBurn g;
-    static const bool reset = engine::OnProcessReset([] {
+    static auto burns = engine::ProcessValue<GlobalBurn>::ResetBy([](GlobalBurn& g) {
         g.stacks = 0;
         g.handlers.clear();
     });
-    (void)reset;
-    return g;
+    return *burns;
 }
 }  // namespace
 

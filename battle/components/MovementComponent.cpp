@@ -9,7 +9,6 @@
 #include "battle/units/TargetLookup.h"
 #include "core/util/Extensions.h"
 #include "economy/BoosterMinionSpeedController.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -89,10 +88,8 @@ void MovementComponent::Move() {
 }
 
 MinionMovement::MinionMovement() {
-    static const bool reset = engine::OnProcessReset([] { _sharedOffsetIndex = 0; });
-    (void)reset;
-    _offset = (_sharedOffsetIndex + 1) % 30;
-    ++_sharedOffsetIndex;
+    _offset = (*_sharedOffsetIndex + 1) % 30;
+    ++*_sharedOffsetIndex;
 }
 
 bool MinionMovement::IsValid(ITargetable* t) const {

@@ -8,6 +8,7 @@
 #include "battle/units/BattleUnit.h"
 #include "battle/units/ControlledBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
@@ -77,7 +78,7 @@ class MinionMovement : public MovementComponent {
     TargetRef _target;
     int _offset = 0;
     std::vector<TargetRef> inRangeTargets;
-    static inline int _sharedOffsetIndex = 0;
+    static inline engine::ProcessValue<int> _sharedOffsetIndex;
 };
 
 class EnemyMovement : public MovementComponent {

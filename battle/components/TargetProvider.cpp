@@ -2,7 +2,6 @@
 
 #include "battle/components/TargetableComponent.h"
 #include "core/util/Extensions.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/CircleCollider.h"
@@ -11,10 +10,8 @@
 namespace dusk::battle {
 
 BetterTargeting::BetterTargeting() {
-    static const bool reset = engine::OnProcessReset([] { _sharedOffsetIndex = 0; });
-    (void)reset;
-    _offset = (_sharedOffsetIndex + 1) % 32;
-    ++_sharedOffsetIndex;
+    _offset = (*_sharedOffsetIndex + 1) % 32;
+    ++*_sharedOffsetIndex;
 }
 
 void BetterTargeting::OnCreate() {

@@ -9,6 +9,7 @@
 #include "battle/units/TargetLookup.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
@@ -76,7 +77,7 @@ class BetterTargeting : public TargetProvider {
     const misc::TargetLookup::Map* _targetLookup = nullptr;
     TargetRef cached_;
     int queries_ = 0;
-    static inline int _sharedOffsetIndex = 0;
+    static inline engine::ProcessValue<int> _sharedOffsetIndex;
 };
 
 DUSK_COMPONENT(BetterTargeting, (), (_selfTarget, rangeCollider, lookUpType, layerMask))

@@ -15,10 +15,8 @@ struct Published {
     bool anchored = false;
 };
 Published& Current() {
-    static Published p;
-    static const bool reset = engine::OnProcessReset([] { p = {}; });
-    (void)reset;
-    return p;
+    static engine::ProcessValue<Published> p;
+    return *p;
 }
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
-#include "engine/Reset.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/physics/CircleCollider.h"
@@ -38,17 +37,11 @@ void BattleEnemyController::OnDisable() {
         h->OnTakeDamage().Remove(this, &BattleEnemyController::OnTakeDamage);
 }
 
-namespace {
-const bool screenHooksReset = engine::OnProcessReset([] {
-    BattleEnemyController::ScreenCanvasBase = nullptr;
-});
-}  // namespace
-
 void BattleEnemyController::OnCreate() {
     AbilityUnitController::OnCreate();
     engine::ui::Canvas* bar = canvas.get();
     if (!bar || !bar->object().activeSelf()) return;
-    engine::ui::Canvas* screen = ScreenCanvasBase ? ScreenCanvasBase() : nullptr;
+    engine::ui::Canvas* screen = *ScreenCanvasBase ? (*ScreenCanvasBase)() : nullptr;
     if (!screen) {
         bar->object().SetActive(false);
         return;

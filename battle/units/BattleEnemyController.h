@@ -5,6 +5,7 @@
 
 #include "battle/units/BattleUnitController.h"
 #include "engine/Math.h"
+#include "engine/Reset.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::combat_v2 {
@@ -40,7 +41,7 @@ class BattleEnemyController : public AbilityUnitController<BattleEnemy> {
     // What the health bar needs of the battle screen: the base canvas of the screen canvas
     // that floating texts use (none outside a battle; the screen fills it in, and while unset
     // the bars stay hidden). The bars draw with the camera manager's camera.
-    static inline std::function<engine::ui::Canvas*()> ScreenCanvasBase;
+    static inline engine::ProcessValue<std::function<engine::ui::Canvas*()>> ScreenCanvasBase;
 
     // The damage of every hit any enemy takes; the sender is that enemy's controller.
     static inline engine::StaticEvent<BattleEnemyController*, double> TakeDamage;

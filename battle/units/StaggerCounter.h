@@ -8,19 +8,17 @@ namespace dusk::battle::misc {
 
 class StaggerCounter {
   public:
-    explicit StaggerCounter(int cycle) : cycle_(cycle) {
-        engine::OnProcessReset([this] { value_ = 0; });
-    }
+    explicit StaggerCounter(int cycle) : cycle_(cycle) {}
     // Advances the counter (modulo the cycle) and gives its new value.
     int Next() {
-        value_ = (value_ + 1) % cycle_;
-        return value_;
+        *value_ = (*value_ + 1) % cycle_;
+        return *value_;
     }
-    int Value() const { return value_; }
+    int Value() const { return *value_; }
 
   private:
     int cycle_;
-    int value_ = 0;
+    engine::ProcessValue<int> value_;
 };
 
 }  // namespace dusk::battle::misc

@@ -10,13 +10,8 @@ struct Registry {
     TargetLookup::Map minions, enemies;
 };
 Registry& Get() {
-    static Registry r;
-    static const bool reset = engine::OnProcessReset([] {
-        r.minions.clear();
-        r.enemies.clear();
-    });
-    (void)reset;
-    return r;
+    static engine::ProcessValue<Registry> r;
+    return *r;
 }
 }  // namespace
 

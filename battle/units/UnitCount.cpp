@@ -12,10 +12,8 @@ struct Counts {
     std::map<EnemyType, int> enemies;
 };
 Counts& Get() {
-    static Counts c;
-    static const bool reset = engine::OnProcessReset([] { c = {}; });
-    (void)reset;
-    return c;
+    static engine::ProcessValue<Counts> c;
+    return *c;
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "core/events/EventManager.h"
 #include "core/settings/SettingsManager.h"
 #include "economy/ResearchModifier.h"
-#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -51,9 +50,7 @@ void AudioManager::Build(engine::SceneObject& root) {
 }
 
 void AudioManager::OnCreate() {
-    static const bool reset = engine::OnProcessReset([] { instance.reset(); });
-    (void)reset;
-    instance = this;
+    *instance = this;
     EventManager::RESEARCH_PURCHASED.Add(this, &AudioManager::OnResearchPurchased);
     EventManager::MINION_LEVEL_INCREASED.Add(this, &AudioManager::OnUpgradePurchased);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 
 namespace dusk::engine {
 struct AudioClip;
@@ -48,7 +49,7 @@ class AudioManager : public engine::Behaviour {
     engine::AudioMixer* mixer = nullptr;
 
     // The manager created last (not cleared when it is destroyed).
-    static AudioManager* Instance() { return instance.get(); }
+    static AudioManager* Instance() { return instance->get(); }
 
     // The manager's object as the scenes place it: the three sources on children (interface
     // sounds on the "SFX" group, music on "Music"), every clip by its field's name, and the
@@ -89,7 +90,7 @@ class AudioManager : public engine::Behaviour {
     void PlayOnGeneral(const Clip& clip);
     static void SetSfx(float decibels);
 
-    static inline engine::Ref<AudioManager> instance;
+    static inline engine::ProcessValue<engine::Ref<AudioManager>> instance;
 };
 
 }  // namespace dusk

@@ -12,10 +12,8 @@ namespace dusk {
 
 namespace {
 bool& Ready() {
-    static bool ready = false;
-    static const bool reset = engine::OnProcessReset([] { ready = false; });
-    (void)reset;
-    return ready;
+    static engine::ProcessValue<bool> ready;
+    return *ready;
 }
 }  // namespace
 

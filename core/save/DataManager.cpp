@@ -100,10 +100,8 @@ void WriteLocalFile(const std::string& path, std::span<const uint8_t> serialized
 }  // namespace
 
 DataManager::QueueMap& DataManager::PendingQueue() {
-    static QueueMap queue;
-    static const bool reset = engine::OnProcessReset([] { queue.clear(); });
-    (void)reset;
-    return queue;
+    static engine::ProcessValue<QueueMap> queue;
+    return *queue;
 }
 
 std::optional<std::string> DataManager::NextQueuedKey() {

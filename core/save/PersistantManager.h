@@ -28,14 +28,11 @@ class PersistantManager : public engine::Behaviour,
                           public IPersistantManager {
   public:
     // The registered instance, without any lookup.
-    static T* Instance() { return instance.get(); }
-    static void SetInstance(T* value) {
-        RegisterReset();
-        instance = value;
-    }
+    static T* Instance() { return instance->get(); }
+    static void SetInstance(T* value) { *instance = value; }
     // The instance exists and its initialisation has finished.
     static bool IsReady() {
-        T* t = instance.get();
+        T* t = instance->get();
         return t && t->initialized;
     }
 
@@ -92,12 +89,7 @@ class PersistantManager : public engine::Behaviour,
         initialized = true;
     }
 
-    static void RegisterReset() {
-        static const bool reset = engine::OnProcessReset([] { instance.reset(); });
-        (void)reset;
-    }
-
-    static inline engine::Ref<T> instance;
+    static inline engine::ProcessValue<engine::Ref<T>> instance;
 };
 
 }  // namespace dusk

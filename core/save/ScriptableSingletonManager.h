@@ -31,9 +31,9 @@ class ScriptableSingletonManager : public ScriptableSingletonManagerBase {
     // The registered instance; loads the asset when none is registered. Null when the
     // resource folder has no asset of this class.
     static T* Instance() {
-        if (T* t = _instance.get()) return t;
-        if (T* loaded = engine::Resources::TryLoad<T>(ResourceName())) _instance = loaded;
-        return _instance.get();
+        if (T* t = _instance->get()) return t;
+        if (T* loaded = engine::Resources::TryLoad<T>(ResourceName())) *_instance = loaded;
+        return _instance->get();
     }
 
     void InternalLoad() override { Register(); }
@@ -44,13 +44,11 @@ class ScriptableSingletonManager : public ScriptableSingletonManagerBase {
 
   private:
     void Register() {
-        static const bool reset = engine::OnProcessReset([] { _instance.reset(); });
-        (void)reset;
         T* self = dynamic_cast<T*>(this);
         if (!self) throw std::logic_error("a manager asset registered under another class");
-        _instance = self;
+        *_instance = self;
     }
-    static inline engine::Ref<T> _instance;
+    static inline engine::ProcessValue<engine::Ref<T>> _instance;
 };
 
 }  // namespace dusk

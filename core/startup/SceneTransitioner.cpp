@@ -5,16 +5,15 @@
 
 #include "campaign/CampaignManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/save/DataManager.h"
-#include "core/time/DateTimeManager.h"
-#include "core/startup/SceneIndices.h"
 #include "core/config/RemoteConfigurationManager.h"
+#include "core/save/DataManager.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/startup/SceneIndices.h"
 #include "core/startup/UpdateController.h"
+#include "core/time/DateTimeManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Reset.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -81,13 +80,11 @@ void SceneTransitioner::Back() {
 
 void SceneTransitioner::OnCreate() {
     Behaviour::OnCreate();
-    static const bool reset = engine::OnProcessReset([] { _instance.reset(); });
-    (void)reset;
-    if (_instance && _instance.get() != this) {
+    if (*_instance && _instance->get() != this) {
         engine::Engine::Destroy(*this);
         return;
     }
-    _instance = this;
+    *_instance = this;
     engine::Scenes::KeepAcrossLoads(object());
     if (!engine::Engine::FindObjectOfType<DateTimeManager>(true)) {
         engine::SceneObject& clock = engine::Scenes::KeptScene().CreateObject("DateTimeManager");

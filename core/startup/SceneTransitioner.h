@@ -12,6 +12,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 
 namespace dusk::engine {
 class SceneObject;
@@ -40,7 +41,7 @@ class SceneTransitioner : public engine::Behaviour {
     std::string environment = "production";
     engine::Ref<engine::SceneObject> agreementPopup;
 
-    static SceneTransitioner* Instance() { return _instance.get(); }
+    static SceneTransitioner* Instance() { return _instance->get(); }
 
     // LoadSceneByIndex on the instance (nothing without one).
     static void LoadScene(int sceneIndex, bool forceCloud);
@@ -69,7 +70,7 @@ class SceneTransitioner : public engine::Behaviour {
     void LoadManagers();
     static bool Connected(const SceneTransitioner& self);
 
-    static inline engine::Ref<SceneTransitioner> _instance;
+    static inline engine::ProcessValue<engine::Ref<SceneTransitioner>> _instance;
     int _currentSceneIndex = 0;
     int _nextSceneIndex = 0;
 };

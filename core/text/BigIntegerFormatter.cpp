@@ -1,17 +1,10 @@
 #include "core/text/BigIntegerFormatter.h"
 
-#include "engine/Reset.h"
+#include <fmt/format.h>
+
 #include "platform/localization/Localization.h"
 
 namespace dusk {
-namespace {
-
-const bool kResetRegistered = engine::OnProcessReset([] {
-    BigIntegerFormatter::suffixes.clear();
-    BigIntegerFormatter::suffixesCounterForGeneration = 1;
-});
-
-}  // namespace
 
 std::string BigIntegerFormatter::FormatWithSuffix(const platform::BigInteger& number,
                                                   bool useDecimals) {
@@ -19,7 +12,8 @@ std::string BigIntegerFormatter::FormatWithSuffix(const platform::BigInteger& nu
 }
 
 std::string BigIntegerFormatter::FormatNumberWithSuffixString(std::string_view s, bool) {
-    if (!s.empty() && s.front() == '-') return "-" + FormatNumberWithSuffixString(s.substr(1));
+    if (!s.empty() && s.front() == '-')
+        return fmt::format("-{}", FormatNumberWithSuffixString(s.substr(1)));
     if (s.size() < 4) return std::string(s);
     const size_t a = s.size() - 1;  // the power of ten of the first digit
     const size_t head = a % 3 + 1;
@@ -45,10 +39,10 @@ std::string BigIntegerFormatter::FormatNumberScientificString(std::string_view s
 
 std::string BigIntegerFormatter::GetSuffixForNumber(int suffixIndex) {
     if (suffixIndex < 0) return {};
-    if (suffixes.empty()) suffixes = CreateSuffixesList();
+    if (suffixes->empty()) *suffixes = CreateSuffixesList();
     const auto index = static_cast<size_t>(suffixIndex);
-    if (index >= suffixes.size()) FillSuffixesList(suffixes, suffixIndex);
-    const std::string& entry = suffixes[index];
+    if (index >= suffixes->size()) FillSuffixesList(*suffixes, suffixIndex);
+    const std::string& entry = (*suffixes)[index];
     if (entry.empty()) return {};
     return platform::Localization::GetTranslation(entry).value_or("");
 }
@@ -62,12 +56,12 @@ void BigIntegerFormatter::FillSuffixesList(std::vector<std::string>& suffixesLis
                                            int suffixIndex) {
     if (suffixIndex < 0) return;
     while (suffixesList.size() <= static_cast<size_t>(suffixIndex)) {
-        const int c = suffixesCounterForGeneration;
+        const int c = *suffixesCounterForGeneration;
         for (char x = 'a'; x <= 'z'; ++x)
             for (int n = 1; n <= c + 1; ++n)
                 for (char y = 'a'; y <= 'z'; ++y)
                     suffixesList.push_back(std::string(static_cast<size_t>(n), x) + y);
-        ++suffixesCounterForGeneration;
+        ++*suffixesCounterForGeneration;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Reset.h"
 #include "platform/text/BigInteger.h"
 
 namespace dusk {
@@ -15,9 +16,9 @@ class BigIntegerFormatter {
     BigIntegerFormatter() = delete;
 
     // Indexed by thousands groups: 0 units, 1 thousands ... Filled on demand, never shrunk.
-    static inline std::vector<std::string> suffixes;
+    static inline engine::ProcessValue<std::vector<std::string>> suffixes;
     // The number of repeated-letter prefix lengths of the next generation pass, minus one.
-    static inline int suffixesCounterForGeneration = 1;
+    static inline engine::ProcessValue<int> suffixesCounterForGeneration{1};
 
     // `useDecimals` has no effect on these two.
     static std::string FormatWithSuffix(const platform::BigInteger& number,

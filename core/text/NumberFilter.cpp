@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "core/text/BigIntegerFormatter.h"
 #include "platform/localization/Localization.h"
 #include "platform/text/BigInteger.h"
@@ -60,7 +62,8 @@ std::string NumberFilter::Duration(platform::TimeSpan t, int displayLimit) {
         text += std::to_string(seconds) + Term("Time/seconds_abbr");
         ++shown;
     }
-    if (shown == 0) text = "0" + Term("Time/minutes_abbr") + " 0" + Term("Time/seconds_abbr");
+    if (shown == 0)
+        text = fmt::format("0{} 0{}", Term("Time/minutes_abbr"), Term("Time/seconds_abbr"));
     return text;
 }
 

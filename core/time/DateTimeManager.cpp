@@ -24,14 +24,13 @@ struct ServerSetting {
     uint16_t port = DateTimeManager::NtpServerPort;
 };
 ServerSetting& Server() {
-    static ServerSetting s;
-    static const bool registered = engine::OnProcessReset([] {
+    // Reset in place: the lock stays.
+    static auto server = engine::ProcessValue<ServerSetting>::ResetBy([](ServerSetting& s) {
         std::lock_guard lock(s.mutex);
         s.host.reset();
         s.port = DateTimeManager::NtpServerPort;
     });
-    (void)registered;
-    return s;
+    return *server;
 }
 
 constexpr sys_days kNtpEpoch = sys_days{1900y / January / 1};

@@ -8,10 +8,8 @@ namespace dusk {
 
 namespace {
 std::unique_ptr<engine::SystemRandom>& Generator() {
-    static std::unique_ptr<engine::SystemRandom> g;
-    static const bool registered = engine::OnProcessReset([] { g.reset(); });
-    (void)registered;
-    return g;
+    static engine::ProcessValue<std::unique_ptr<engine::SystemRandom>> g;
+    return *g;
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
@@ -66,7 +68,7 @@ std::unordered_map<int, std::string>& HashNames() {
 
 std::string NameOf(int id) {
     auto it = HashNames().find(id);
-    return it != HashNames().end() ? "\"" + it->second + "\"" : "#" + std::to_string(id);
+    return it != HashNames().end() ? fmt::format("\"{}\"", it->second) : fmt::format("#{}", id);
 }
 
 const char* TypeName(AnimatorParameterType t) {

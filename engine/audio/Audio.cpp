@@ -76,14 +76,8 @@ void AudioClips::Register(std::shared_ptr<const AudioClip> clip) {
 // --- mixer ---------------------------------------------------------------------------------
 
 AudioMixer& AudioMixer::Main() {
-    static AudioMixer m = [] {
-        AudioMixer x;
-        x.Reset();
-        return x;
-    }();
-    static const bool registered = OnProcessReset([] { m.Reset(); });
-    (void)registered;
-    return m;
+    static auto m = ProcessValue<AudioMixer>::StartBy(&AudioMixer::Reset);
+    return *m;
 }
 
 void AudioMixer::Reset() {
@@ -249,14 +243,12 @@ struct AudioState {
 };
 
 AudioState& S() {
-    static AudioState s;
-    static const bool registered = OnProcessReset([] {
+    static auto state = ProcessValue<AudioState>::ResetBy([](AudioState& s) {
         for (auto& v : s.voices)
             if (v.channel >= 0) s.backend().Stop(v.channel);
         s.voices.clear();
     });
-    (void)registered;
-    return s;
+    return *state;
 }
 
 double Now() {

@@ -43,8 +43,7 @@ void DrawPanel(DrawList& list, ConsoleState& s);
 float PanelHeight() { return static_cast<float>(Screen::height()) * 0.5f; }
 
 ConsoleState& S() {
-    static ConsoleState s;
-    static const bool registered = OnProcessReset([] {
+    static auto state = ProcessValue<ConsoleState>::ResetBy([](ConsoleState& s) {
         s.commands.clear();
         AddBuiltins(s);
         s.open = false;
@@ -53,7 +52,7 @@ ConsoleState& S() {
         s.frameMs.clear();
         Input::SetKeyboardCaptured(false);
     });
-    (void)registered;
+    ConsoleState& s = *state;
     if (s.commands.empty()) AddBuiltins(s);
     return s;
 }

@@ -20,10 +20,8 @@ struct CameraState {
 
 // Never destroyed: cameras that die at process exit still leave the list safely.
 CameraState& S() {
-    static CameraState* s = new CameraState;
-    static const bool reset = OnProcessReset([] { *s = CameraState{}; });
-    (void)reset;
-    return *s;
+    static auto* s = new ProcessValue<CameraState>;
+    return **s;
 }
 
 }  // namespace

@@ -75,10 +75,8 @@ TextureKey Material::GetTexture(std::string_view name) const {
 }
 
 ShaderParams& Material::Globals() {
-    static ShaderParams globals;
-    static const bool reset = OnProcessReset([] { globals.Clear(); });
-    (void)reset;
-    return globals;
+    static ProcessValue<ShaderParams> globals;
+    return *globals;
 }
 
 }  // namespace dusk::engine

@@ -8,10 +8,8 @@ namespace dusk::engine {
 
 namespace {
 std::vector<std::string>& List() {
-    static std::vector<std::string> list{"Default"};
-    static const bool reset = OnProcessReset([] { list = {"Default"}; });
-    (void)reset;
-    return list;
+    static ProcessValue<std::vector<std::string>> list{"Default"};
+    return *list;
 }
 }  // namespace
 

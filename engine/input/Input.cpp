@@ -41,8 +41,7 @@ struct InputState {
 };
 
 InputState& S() {
-    static InputState s;
-    static const bool registered = OnProcessReset([] {
+    static auto state = ProcessValue<InputState>::ResetBy([](InputState& s) {
         std::lock_guard lock(s.mutex);
         s.queue.clear();
         s.frame.clear();
@@ -54,8 +53,7 @@ InputState& S() {
         s.touchActive = false;
         s.captured = false;
     });
-    (void)registered;
-    return s;
+    return *state;
 }
 
 size_t K(Key k) { return static_cast<size_t>(k) < kKeys ? static_cast<size_t>(k) : 0; }

@@ -29,9 +29,14 @@ struct State {
     uint64_t version = 1;
 };
 
+// The version keeps counting across resets, so a table read before one never passes for the
+// table read after it.
 State& Raw() {
-    static State s;
-    return s;
+    static auto state = ProcessValue<State>::ResetBy([](State& s) {
+        s.loaded = false;
+        ++s.version;
+    });
+    return *state;
 }
 
 int LayerIndex(const Table& t, const nlohmann::json& ref) {
@@ -105,11 +110,6 @@ void LoadAsset(State& s) {
 
 // The table, read from the asset on first use and again after every process reset.
 State& S() {
-    static const bool reset = OnProcessReset([] {
-        Raw().loaded = false;
-        ++Raw().version;
-    });
-    (void)reset;
     State& s = Raw();
     if (!s.loaded) LoadAsset(s);
     return s;

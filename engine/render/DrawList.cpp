@@ -79,10 +79,8 @@ void DrawList::AddFan(TextureKey tex, const std::vector<DrawVertex>& vs) {
 }
 
 DrawList& DrawList::Current() {
-    static DrawList list;
-    static const bool registered = OnProcessReset([] { list.Clear(); });
-    (void)registered;
-    return list;
+    static auto list = ProcessValue<DrawList>::ResetBy(&DrawList::Clear);
+    return *list;
 }
 
 }  // namespace dusk::engine

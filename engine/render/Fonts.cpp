@@ -208,18 +208,12 @@ bool Fonts::Available() { return FaceFor(Key(kFontNormal, 16)).font != nullptr; 
 
 Material* Fonts::FontMaterial() {
     // Never destroyed: labels may still ask while the process exits.
-    static Material* material = [] {
-        auto* m = new Material;
-        m->shader = "UI/Font";
-        m->SetTexture(Material::kMainTex, TextureKey::Glyph(0));
-        return m;
-    }();
-    static const bool reset = OnProcessReset([] {
-        material->Clear();
-        material->SetTexture(Material::kMainTex, TextureKey::Glyph(0));
-    });
-    (void)reset;
-    return Available() ? material : nullptr;
+    static auto* material = new auto(ProcessValue<Material>::StartBy([](Material& m) {
+        m.Clear();
+        m.shader = "UI/Font";
+        m.SetTexture(Material::kMainTex, TextureKey::Glyph(0));
+    }));
+    return Available() ? &**material : nullptr;
 }
 
 void Fonts::SetFontFolder(std::string folder) {

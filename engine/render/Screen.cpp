@@ -9,10 +9,8 @@ namespace dusk::engine {
 namespace {
 // The size itself is the cameras' (one screen for the world and the UI).
 std::optional<Rect>& Safe() {
-    static std::optional<Rect> safe;
-    static const bool registered = OnProcessReset([] { safe.reset(); });
-    (void)registered;
-    return safe;
+    static ProcessValue<std::optional<Rect>> safe;
+    return *safe;
 }
 }  // namespace
 

@@ -39,12 +39,10 @@ struct SpriteState {
     std::unordered_map<uint64_t, TextLayout> labels;  // placeholder labels by sprite and size
 };
 
+// Not reset with the process: the files stay chosen and the rasters cached, as they depend on
+// nothing a test changes.
 SpriteState& S() {
     static SpriteState s;
-    static const bool registered = OnProcessReset([] {
-        // Files stay chosen and rasters stay cached: they depend on nothing a test changes.
-    });
-    (void)registered;
     return s;
 }
 

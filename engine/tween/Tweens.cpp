@@ -64,13 +64,11 @@ struct TweenState {
 };
 
 TweenState& S() {
-    static TweenState s;
-    static const bool registered = OnProcessReset([] {
+    static auto state = ProcessValue<TweenState>::ResetBy([](TweenState& s) {
         // Ids keep counting: an id from before a reset never names a later tween.
         s.tweens.clear();
     });
-    (void)registered;
-    return s;
+    return *state;
 }
 
 Tween* Find(TweenId id) {

@@ -20,15 +20,13 @@ struct EvState {
     bool installed = false;
 };
 EvState& S() {
-    static EvState s;
-    static const bool registered = OnProcessReset([] {
+    static auto state = ProcessValue<EvState>::ResetBy([](EvState& s) {
         s.pointer = {};
         s.pressed = false;
         s.enabled = true;
         EventSystem::dragThreshold = 10;
     });
-    (void)registered;
-    return s;
+    return *state;
 }
 
 template <class F>

@@ -16,10 +16,8 @@ namespace dusk::engine::ui {
 
 namespace {
 int& Controllers() {
-    static int n = 0;
-    static const bool registered = OnProcessReset([] { n = 0; });
-    (void)registered;
-    return n;
+    static ProcessValue<int> n;
+    return *n;
 }
 float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace

@@ -8,10 +8,8 @@
 namespace dusk::engine::ui {
 namespace {
 Ref<TextInput>& Focus() {
-    static Ref<TextInput> f;
-    static const bool registered = OnProcessReset([] { f.reset(); });
-    (void)registered;
-    return f;
+    static ProcessValue<Ref<TextInput>> f;
+    return *f;
 }
 }  // namespace
 

@@ -65,8 +65,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    static const bool registered = OnProcessReset([] {
+    static auto state = ProcessValue<State>::ResetBy([](State& s) {
         s.canvases.clear();
         s.worldLabels.clear();
         for (auto& b : s.batches) b.items.clear(), b.canvas = nullptr;
@@ -74,8 +73,7 @@ State& S() {
         s.screenOrder.clear();
         s.clips.clear();
     });
-    (void)registered;
-    return s;
+    return *state;
 }
 
 Affine2 LocalMatrix(const Transform& t) {

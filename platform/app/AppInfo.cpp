@@ -15,10 +15,8 @@ namespace {
 constexpr std::string_view kIdentifier = "com.quillmoss.duskbinder";
 
 std::optional<std::string>& Override() {
-    static std::optional<std::string> version;
-    static const bool reset = engine::OnProcessReset([] { version.reset(); });
-    (void)reset;
-    return version;
+    static engine::ProcessValue<std::optional<std::string>> version;
+    return *version;
 }
 }  // namespace
 

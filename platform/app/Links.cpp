@@ -26,10 +26,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    static const bool reset = engine::OnProcessReset([] { s = State{}; });
-    (void)reset;
-    return s;
+    static engine::ProcessValue<State> s;
+    return *s;
 }
 
 // Starts the opener with the address as its only argument and reaps it on a thread of its own,

@@ -16,12 +16,10 @@ struct Core {
 };
 
 Core& C() {
-    static Core c;
-    static const bool reset = engine::OnProcessReset([] {
+    static auto core = engine::ProcessValue<Core>::ResetBy([](Core& c) {
         c = Core{{}, {}, {}, c.generation + 1};
     });
-    (void)reset;
-    return c;
+    return *core;
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ struct Deliveries {
     bool installed = false;
 };
 
+// The pass count and the installed step outlive a reset.
 Deliveries& D() {
-    static Deliveries d;
-    static const bool reset = engine::OnProcessReset([] { d.pending.clear(); });
-    (void)reset;
-    return d;
+    static auto deliveries =
+        engine::ProcessValue<Deliveries>::ResetBy([](Deliveries& d) { d.pending.clear(); });
+    return *deliveries;
 }
 
 void Step() {

@@ -21,10 +21,8 @@ std::string_view ToString(ReviewErrorCode code) {
 
 namespace {
 std::unique_ptr<StoreReview>& Slot() {
-    static std::unique_ptr<StoreReview> slot;
-    static const bool reset = engine::OnProcessReset([] { slot.reset(); });
-    (void)reset;
-    return slot;
+    static engine::ProcessValue<std::unique_ptr<StoreReview>> slot;
+    return *slot;
 }
 }  // namespace
 

@@ -24,10 +24,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    static const bool reset = engine::OnProcessReset([] { state = State{}; });
-    (void)reset;
-    return state;
+    static engine::ProcessValue<State> state;
+    return *state;
 }
 
 State& Loaded() {

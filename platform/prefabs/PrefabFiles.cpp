@@ -107,7 +107,7 @@ void CompileComponents(const Json& list, NodeSpec& node) {
     if (!list.is_array()) JsonFail("expected an array, found " + platform::detail::JsonKind(list));
     for (size_t i = 0; i < list.size(); ++i) {
         const Json& entry = list[i];
-        InKey("[" + std::to_string(i) + "]", [&] {
+        InKey(fmt::format("[{}]", i), [&] {
             if (!entry.is_object())
                 JsonFail("a component is an object, found " + platform::detail::JsonKind(entry));
             std::string typeName;
@@ -129,7 +129,7 @@ void CompileChildren(const Json& list, NodeSpec& node, int depth) {
     for (size_t i = 0; i < list.size(); ++i) {
         const Json& child = list[i];
         NodeSpec spec;
-        InKey("[" + std::to_string(i) + "]", [&] {
+        InKey(fmt::format("[{}]", i), [&] {
             if (!child.is_object())
                 JsonFail("a child is an object, found " + platform::detail::JsonKind(child));
             ReadKey(child, "name", spec.name);

@@ -85,10 +85,8 @@ bool IsEnvironmentId(std::string_view id) {
 
 namespace {
 std::shared_ptr<RemoteConfigService>& Slot() {
-    static std::shared_ptr<RemoteConfigService> slot;
-    static const bool reset = engine::OnProcessReset([] { slot.reset(); });
-    (void)reset;
-    return slot;
+    static engine::ProcessValue<std::shared_ptr<RemoteConfigService>> slot;
+    return *slot;
 }
 }  // namespace
 

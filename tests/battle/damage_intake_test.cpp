@@ -2,6 +2,9 @@
 // interrupters, respawn, and hit records that outlive their attacker.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "abilities/components/ISoulLink.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
@@ -48,82 +51,90 @@ class DamageIntakeTest : public EngineTest {
     std::vector<TakeDamageInfo> events;
 };
 
-// Each row sets up defences, deals one hit of 100 and checks the outcome. Chances of 1.5
+// Each case sets up defences, deals one hit of 100 and checks the outcome. Chances of 1.5
 // always win the draw in [0, 1].
-TEST_F(DamageIntakeTest, DefenceOrderTable) {
-    struct Case {
-        const char* name;
-        std::function<void(DamageIntakeTest&)> setup;
-        bool dodgeable;
-        double returned;
-        size_t eventCount;
-        bool parried;
+struct DefenceCase {
+    const char* name;
+    std::function<void(DamageIntakeTest&)> setup;
+    bool dodgeable;
+    double returned;
+    size_t eventCount;
+    bool parried;
+    bool recordsNoDamage = false;  // the recorded hit carries no damage, raw damage included
+};
+void PrintTo(const DefenceCase& c, std::ostream* os) { *os << c.name; }
+
+class DefenceOrder : public DamageIntakeTest, public ::testing::WithParamInterface<DefenceCase> {};
+
+TEST_P(DefenceOrder, DecidesWhatTheHitDoes) {
+    const DefenceCase& c = GetParam();
+    c.setup(*this);
+    bool parried = false;
+    ITargetable* parriedBy = nullptr;
+    target.health->OnParry = [&](ITargetable* a) {
+        parried = true;
+        parriedBy = a;
     };
-    const Case cases[] = {
-        {"plain", [](auto&) {}, true, 100, 1, false},
-        {"invulnerable beats parry",
-         [](auto& t) {
-             t.Status(t.target, StatusEffectType::Invulnerable);
-             t.Stat(t.target, StatType::Parry, 1.5f);
-         },
-         true, 0, 1, false},
-        {"parry", [](auto& t) { t.Stat(t.target, StatType::Parry, 1.5f); }, true, 0, 0, true},
-        {"dodge", [](auto& t) { t.Stat(t.target, StatType::Dodge, 1.5f); }, true, 0, 0, false},
-        {"undodgeable", [](auto& t) { t.Stat(t.target, StatType::Dodge, 1.5f); }, false, 100, 1,
-         false},
-        {"stunned cannot parry",
-         [](auto& t) {
-             t.Stat(t.target, StatType::Parry, 1.5f);
-             t.Status(t.target, StatusEffectType::Stunned);
-         },
-         true, 100, 1, false},
-        {"block",
-         [](auto& t) {
-             t.target.effects->UpdateStatEffect(
-                 std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
-         },
-         true, 60, 1, false},
-        {"block and defence",
-         [](auto& t) {
-             t.target.effects->UpdateStatEffect(
-                 std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
-             t.Stat(t.target, StatType::DefenceReduction, 0.5f);
-         },
-         true, 90, 1, false},
-        {"feared: no block, defence stays",
-         [](auto& t) {
-             t.target.effects->UpdateStatEffect(
-                 std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
-             t.Stat(t.target, StatType::DefenceReduction, 0.5f);
-             t.Status(t.target, StatusEffectType::Fear);
-         },
-         true, 150, 1, false},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        c.setup(*this);
-        bool parried = false;
-        ITargetable* parriedBy = nullptr;
-        target.health->OnParry = [&](ITargetable* a) {
-            parried = true;
-            parriedBy = a;
-        };
-        TakeDamageInfo hit = Hit(100);
-        hit.dodgeable = c.dodgeable;
-        EXPECT_NEAR(target.health->TakeDamage(hit), c.returned, 1e-4) << c.name;
-        EXPECT_NEAR(target.health->Health(), 1000 - c.returned, 1e-4) << c.name;
-        EXPECT_EQ(events.size(), c.eventCount) << c.name;
-        EXPECT_EQ(parried, c.parried) << c.name;
-        if (c.parried) {
-            EXPECT_EQ(parriedBy, attacker.health) << c.name;
-        }
-        if (c.name == std::string("invulnerable beats parry")) {
-            EXPECT_EQ(events[0].damage, 0);
-            EXPECT_EQ(events[0].damageRaw, 0);
-        }
-        TearDown();
+    TakeDamageInfo hit = Hit(100);
+    hit.dodgeable = c.dodgeable;
+    EXPECT_NEAR(target.health->TakeDamage(hit), c.returned, 1e-4);
+    EXPECT_NEAR(target.health->Health(), 1000 - c.returned, 1e-4);
+    ASSERT_EQ(events.size(), c.eventCount);
+    EXPECT_EQ(parried, c.parried);
+    if (c.parried) {
+        EXPECT_EQ(parriedBy, attacker.health);
+    }
+    if (c.recordsNoDamage) {
+        EXPECT_EQ(events[0].damage, 0);
+        EXPECT_EQ(events[0].damageRaw, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefenceOrder,
+    ::testing::Values(DefenceCase{"Plain", [](auto&) {}, true, 100, 1, false},
+                      DefenceCase{"InvulnerableBeatsParry",
+                                  [](auto& f) {
+                                      f.Status(f.target, StatusEffectType::Invulnerable);
+                                      f.Stat(f.target, StatType::Parry, 1.5f);
+                                  },
+                                  true, 0, 1, false, true},
+                      DefenceCase{"Parry", [](auto& f) { f.Stat(f.target, StatType::Parry, 1.5f); },
+                                  true, 0, 0, true},
+                      DefenceCase{"Dodge", [](auto& f) { f.Stat(f.target, StatType::Dodge, 1.5f); },
+                                  true, 0, 0, false},
+                      DefenceCase{"Undodgeable",
+                                  [](auto& f) { f.Stat(f.target, StatType::Dodge, 1.5f); }, false,
+                                  100, 1, false},
+                      DefenceCase{"StunnedCannotParry",
+                                  [](auto& f) {
+                                      f.Stat(f.target, StatType::Parry, 1.5f);
+                                      f.Status(f.target, StatusEffectType::Stunned);
+                                  },
+                                  true, 100, 1, false},
+                      DefenceCase{"Block",
+                                  [](auto& f) {
+                                      f.target.effects->UpdateStatEffect(
+                                          std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
+                                  },
+                                  true, 60, 1, false},
+                      DefenceCase{"BlockAndDefence",
+                                  [](auto& f) {
+                                      f.target.effects->UpdateStatEffect(
+                                          std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
+                                      f.Stat(f.target, StatType::DefenceReduction, 0.5f);
+                                  },
+                                  true, 90, 1, false},
+                      // Feared: no block, and the defence stays.
+                      DefenceCase{"Feared",
+                                  [](auto& f) {
+                                      f.target.effects->UpdateStatEffect(
+                                          std::make_shared<BlockEffect>(nullptr, 1.5f, 0.4f, 0));
+                                      f.Stat(f.target, StatType::DefenceReduction, 0.5f);
+                                      f.Status(f.target, StatusEffectType::Fear);
+                                  },
+                                  true, 150, 1, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DamageIntakeTest, InterceptorTakesTheHitUnlessFeared) {
     target.health->AddInterceptor(attacker.health, 1.5);

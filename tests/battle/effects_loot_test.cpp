@@ -335,7 +335,7 @@ TEST_F(EnemyTest, TheHealthBarFitsTheBattleScreenOrHides) {
     auto* base = &screen.AddComponent<engine::ui::Canvas>();
     auto& cameraObject = engine::Scenes::Active()->CreateObject("Camera");
     auto* camera = &cameraObject.AddComponent<engine::Camera>();
-    BattleEnemyController::ScreenCanvasBase = [base] { return base; };
+    *BattleEnemyController::ScreenCanvasBase = [base] { return base; };
     auto& cameras = cameraObject.AddComponent<CameraManager>();
     cameras.MainCamera = camera;
     engine::ui::Canvas* shown = nullptr;

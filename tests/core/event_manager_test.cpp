@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/BattleUnit.h"
+#include "economy/ResearchModifier.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk {
@@ -110,13 +112,6 @@ void WatchEverything() {
 }
 #undef DUSK_WATCH
 
-// The hub only passes these by reference, so storage of the right alignment stands in for them.
-template <class T>
-T& Stand_in() {
-    alignas(std::max_align_t) static unsigned char storage[16];
-    return *reinterpret_cast<T*>(storage);
-}
-
 struct Listener {
     std::vector<std::string>* calls;
     std::string name;
@@ -135,12 +130,12 @@ class EventManagerTest : public test::EngineTest {
     Listener a{&calls, "a"}, b{&calls, "b"};
 };
 
+// The chest controller and the store's product are not built yet: no object of them exists to
+// pass, so CHEST_POPUP_OPEN and SHOP_ITEM_PURCHASED are not raised here.
 TEST_F(EventManagerTest, EveryRaiserReachesExactlyItsEventsInOrder) {
-    auto& minion = Stand_in<battle::BattleMinion>();
-    auto& enemy = Stand_in<battle::BattleEnemy>();
-    auto& chest = Stand_in<ChestController>();
-    auto& product = Stand_in<Product>();
-    auto& research = Stand_in<ResearchModifier>();
+    battle::BattleMinion minion;
+    battle::BattleEnemy enemy;
+    ResearchModifier research;
     struct Row {
         const char* raiser;
         std::function<void()> raise;
@@ -221,9 +216,6 @@ TEST_F(EventManagerTest, EveryRaiserReachesExactlyItsEventsInOrder) {
         {"FREE_GIFT_COLLECTED",
          [] { EM::ON_FREE_GIFT_COLLECTED(); },
          {{"FREE_GIFT_COLLECTED", ""}}},
-        {"CHEST_POPUP_OPEN",
-         [&] { EM::ON_CHEST_POPUP_OPEN(chest); },
-         {{"CHEST_POPUP_OPEN", Show(chest)}}},
         {"CHEST_POPUP_CLOSED", [] { EM::ON_CHEST_POPUP_CLOSED(); }, {{"CHEST_POPUP_CLOSED", ""}}},
         {"ALL_CHESTS_COLLECTED",
          [] { EM::ON_ALL_CHESTS_COLLECTED(); },
@@ -231,9 +223,6 @@ TEST_F(EventManagerTest, EveryRaiserReachesExactlyItsEventsInOrder) {
         {"PIGGY_BANK_PURCHASED",
          [] { EM::ON_PIGGY_BANK_PURCHASED(); },
          {{"PIGGY_BANK_PURCHASED", ""}}},
-        {"SHOP_ITEM_PURCHASED",
-         [&] { EM::ON_SHOP_ITEM_PURCHASED(product); },
-         {{"SHOP_ITEM_PURCHASED", Show(product)}, {"SHOP_ITEM_PURCHASED_ANY", ""}}},
         {"SHOP_ITEM_PURCHASED_ANY",
          [] { EM::ON_SHOP_ITEM_PURCHASED_ANY(); },
          {{"SHOP_ITEM_PURCHASED_ANY", ""}}},
@@ -252,6 +241,10 @@ TEST_F(EventManagerTest, EveryRaiserReachesExactlyItsEventsInOrder) {
          [] { EM::ON_ACHIEVEMENT_COMPLETED(); },
          {{"ACHIEVEMENT_COMPLETED", ""}}},
     };
+    // Nobody listens yet: every raiser returns quietly, twins included.
+    for (const Row& r : rows) EXPECT_NO_THROW(r.raise()) << r.raiser;
+    EXPECT_TRUE(LogTexts().empty());
+
     WatchEverything();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.raiser);
@@ -259,11 +252,6 @@ TEST_F(EventManagerTest, EveryRaiserReachesExactlyItsEventsInOrder) {
         r.raise();
         EXPECT_EQ(g_fired, r.expected);
     }
-}
-
-TEST_F(EventManagerTest, RaisingWithoutListenersDoesNothing) {
-    EXPECT_NO_THROW(EM::ON_STAGE_ENTERED(1));
-    EXPECT_NO_THROW(EM::ON_MANA_SPENT(1000));
 }
 
 TEST_F(EventManagerTest, TwinsFollowTheTypedEventWhetherOrNotItHasListeners) {
@@ -372,7 +360,8 @@ TEST_F(EventManagerTest, TheSenderNamesTheCallingSite) {
     auto record = [&](const EventSender& s) { sites.push_back(s.site.function_name()); };
     EM::MINION_SPAWNED.AddLambda([&](const EventSender& s, battle::BattleMinion&) { record(s); });
     EM::MINION_SPAWNED_ANY.AddLambda(record);
-    EM::ON_MINION_SPAWNED(Stand_in<battle::BattleMinion>());
+    battle::BattleMinion minion;
+    EM::ON_MINION_SPAWNED(minion);
     ASSERT_EQ(sites.size(), 2u);
     EXPECT_NE(sites[0].find("TestBody"), std::string::npos) << sites[0];
     EXPECT_NE(sites[1].find("ON_MINION_SPAWNED"), std::string::npos) << sites[1];

@@ -159,9 +159,11 @@ TEST_F(PlatformAppTest, TheOpenerGetsTheAddressAsItsOnlyArgumentWithoutAShell) {
 }
 
 struct VersionCase {
+    const char* name;
     const char* text;
     std::optional<double> value;
 };
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 
 class VersionText : public ::testing::TestWithParam<VersionCase> {};
 
@@ -169,13 +171,19 @@ TEST_P(VersionText, ReadsAsADecimalNumberOrNothing) {
     EXPECT_EQ(platform::AppInfo::ParseVersion(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, VersionText,
-    ::testing::Values(VersionCase{"1.27", 1.27}, VersionCase{" 2 ", 2.0}, VersionCase{"0.1", 0.1},
-                      VersionCase{"-1.5", -1.5}, VersionCase{".5", 0.5},
-                      VersionCase{"0.1.0", std::nullopt}, VersionCase{"1,5", std::nullopt},
-                      VersionCase{"1e3", std::nullopt}, VersionCase{"nan", std::nullopt},
-                      VersionCase{"", std::nullopt}, VersionCase{"v1", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Versions, VersionText,
+                         ::testing::Values(VersionCase{"Decimal", "1.27", 1.27},
+                                           VersionCase{"PaddedWhole", " 2 ", 2.0},
+                                           VersionCase{"BelowOne", "0.1", 0.1},
+                                           VersionCase{"Negative", "-1.5", -1.5},
+                                           VersionCase{"LeadingPoint", ".5", 0.5},
+                                           VersionCase{"TwoPoints", "0.1.0", std::nullopt},
+                                           VersionCase{"Comma", "1,5", std::nullopt},
+                                           VersionCase{"Exponent", "1e3", std::nullopt},
+                                           VersionCase{"NotANumber", "nan", std::nullopt},
+                                           VersionCase{"Empty", "", std::nullopt},
+                                           VersionCase{"Prefixed", "v1", std::nullopt}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PlatformAppTest, TheApplicationFacts) {
     EXPECT_EQ(platform::AppInfo::Identifier(), "com.quillmoss.duskbinder");

@@ -19,6 +19,7 @@ struct DialogCase {
     const char* press;  // below Popups/RatingPopup
     bool opensStore;
 };
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingDialogTest : public StartupTest, public ::testing::WithParamInterface<DialogCase> {
   protected:

@@ -85,6 +85,7 @@ struct ThresholdCase {
     int requests;
     bool first, second;
 };
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingThresholdTest : public RatingManagerTest,
                             public ::testing::WithParamInterface<ThresholdCase> {};
@@ -152,6 +153,7 @@ struct ErrorCase {
     const char* warning;
     int launches;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingErrorTest : public RatingManagerTest,
                         public ::testing::WithParamInterface<ErrorCase> {};

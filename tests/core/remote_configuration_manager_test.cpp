@@ -223,9 +223,10 @@ TEST_F(RemoteConfigurationManagerTest, OverlappingFetchRemotesEachTakeOneRedirec
 }
 
 struct OriginCase {
+    const char* name;
     ConfigOrigin origin;
     const char* line;
-    friend void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.line; }
+    friend void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SecondPassLog : public RemoteConfigurationManagerTest,
@@ -243,12 +244,13 @@ TEST_P(SecondPassLog, SaysWhereTheValuesCameFrom) {
 INSTANTIATE_TEST_SUITE_P(
     Origins, SecondPassLog,
     ::testing::Values(
-        OriginCase{ConfigOrigin::Remote,
+        OriginCase{"Remote", ConfigOrigin::Remote,
                    "New settings loaded this session; updating values accordingly."},
-        OriginCase{ConfigOrigin::Cached,
+        OriginCase{"Cached", ConfigOrigin::Cached,
                    "No settings loaded this session; using cached values from a previous session."},
-        OriginCase{ConfigOrigin::Default,
-                   "No settings loaded this session; using default values."}));
+        OriginCase{"Default", ConfigOrigin::Default,
+                   "No settings loaded this session; using default values."}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The game's own files: the redirect environment names an environment for the released
 // version, and every environment they name exists.

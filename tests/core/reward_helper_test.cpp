@@ -64,32 +64,58 @@ class RewardHelperTest : public test::EngineTest {
     std::unique_ptr<ItemDatabaseObject> skins = MakeDatabase<SkinObject>("skin", 2);
 };
 
-TEST(RewardConfigRecord, NewRewardIsANoneRewardOfOneCopyAtRankAndLevelOne) {
-    const RewardConfig c;
-    EXPECT_EQ(c.type, RewardType::None);
-    EXPECT_EQ(c.currencyType, CurrencyType::Nether);
-    EXPECT_EQ(c.itemType, ItemType::Necromancer);
-    EXPECT_EQ(c.itemIndex, 0);
-    EXPECT_EQ(c.amount, 1);
-    EXPECT_EQ(c.rank, 1);
-    EXPECT_EQ(c.level, 1);
-    EXPECT_EQ(c.spriteIndex, ArrayIndex2D(-1, -1));
-}
+// Authored rewards name only what differs from a plain one: every key they leave out reads as
+// the record's default (a None reward of one copy at rank and level one with the item's own
+// picture), and what was read stores the same in a save stream.
+struct ReadCase {
+    const char* name;
+    const char* json;
+    RewardConfig expected;
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
-TEST(RewardConfigRecord, ReadsFromConfigurationJsonKeepingDefaultsForMissingKeys) {
+class RewardConfigRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(RewardConfigRead, KeepsTheDefaultOfEveryKeyLeftOut) {
     RewardConfig c;
-    platform::json::Read(R"({"type": 2, "itemType": 3, "itemIndex": 4, "RANK": 5,
-                             "spriteIndex": {"i": 1, "j": 2}, "unknown": true})",
-                         c);
-    EXPECT_EQ(c.type, RewardType::Item);
-    EXPECT_EQ(c.itemType, ItemType::Equipment);
-    EXPECT_EQ(c.itemIndex, 4);
-    EXPECT_EQ(c.rank, 5);
-    EXPECT_EQ(c.amount, 1);
-    EXPECT_EQ(c.level, 1);
-    EXPECT_EQ(c.spriteIndex, ArrayIndex2D(1, 2));
+    platform::json::Read(GetParam().json, c);
+    EXPECT_EQ(c, GetParam().expected);
     EXPECT_EQ(platform::nrbf::Read<RewardConfig>(platform::nrbf::Write(c)), c);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewardConfigRead,
+    ::testing::Values(ReadCase{"NothingNamed", "{}",
+                               RewardConfig{.type = RewardType::None,
+                                            .currencyType = CurrencyType::Nether,
+                                            .itemType = ItemType::Necromancer,
+                                            .itemIndex = 0,
+                                            .amount = 1,
+                                            .rank = 1,
+                                            .level = 1,
+                                            .spriteIndex = ArrayIndex2D(-1, -1)}},
+                      ReadCase{"CurrencyAmount", R"({"type": 1, "currencyType": 2, "amount": 250})",
+                               RewardConfig{.type = RewardType::Currency,
+                                            .currencyType = CurrencyType::Blood,
+                                            .itemType = ItemType::Necromancer,
+                                            .itemIndex = 0,
+                                            .amount = 250,
+                                            .rank = 1,
+                                            .level = 1,
+                                            .spriteIndex = ArrayIndex2D(-1, -1)}},
+                      // Keys match regardless of case; unknown keys are ignored.
+                      ReadCase{"ItemWithRankAndPicture",
+                               R"({"type": 2, "itemType": 3, "itemIndex": 4, "RANK": 5, )"
+                               R"("spriteIndex": {"i": 1, "j": 2}, "unknown": true})",
+                               RewardConfig{.type = RewardType::Item,
+                                            .currencyType = CurrencyType::Nether,
+                                            .itemType = ItemType::Equipment,
+                                            .itemIndex = 4,
+                                            .amount = 1,
+                                            .rank = 5,
+                                            .level = 1,
+                                            .spriteIndex = ArrayIndex2D(1, 2)}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RewardHelperTest, ItemObjectLooksInTheDatabaseOfTheRewardsItemType) {
     RewardConfig currency = Item(ItemType::Misc, 0);

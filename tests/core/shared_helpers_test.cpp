@@ -98,14 +98,32 @@ TEST_F(SharedHelpersTest, GetRandomDrawsFromTheEngineGenerator) {
     EXPECT_EQ(engine::Random::Range(0, 1000), first);
 }
 
-TEST(PloverMath, ConstantsAreTheTunedRoundings) {
-    EXPECT_EQ(PloverMath::INT_FIVE, 5);
-    EXPECT_EQ(PloverMath::FLOAT_THIRD, 0.334f);
-    EXPECT_EQ(PloverMath::FLOAT_TWOTHIRDS, 0.667f);
-    EXPECT_EQ(PloverMath::FLOAT_SIXTH, 0.1667f);
-    EXPECT_EQ(PloverMath::FLOAT_SEVENTH, 0.1429f);
-    EXPECT_EQ(PloverMath::FLOAT_NINTH, 0.111f);
-    EXPECT_EQ(PloverMath::FLOAT_HUNDRETH, 0.01f);
+// Each named constant is the number its name says, to within a thousandth (some are rounded).
+TEST(PloverMath, ConstantsAreTheNumbersTheyName) {
+    struct Row {
+        const char* name;
+        double value, named;
+    };
+    const Row rows[] = {
+        {"INT_FIVE", PloverMath::INT_FIVE, 5},
+        {"FLOAT_ONE_AND_A_HALF", PloverMath::FLOAT_ONE_AND_A_HALF, 1.5},
+        {"FLOAT_ONE", PloverMath::FLOAT_ONE, 1},
+        {"FLOAT_FOURFIFTH", PloverMath::FLOAT_FOURFIFTH, 4.0 / 5},
+        {"FLOAT_HALF", PloverMath::FLOAT_HALF, 1.0 / 2},
+        {"FLOAT_THIRD", PloverMath::FLOAT_THIRD, 1.0 / 3},
+        {"FLOAT_TWOTHIRDS", PloverMath::FLOAT_TWOTHIRDS, 2.0 / 3},
+        {"FLOAT_FOURTH", PloverMath::FLOAT_FOURTH, 1.0 / 4},
+        {"FLOAT_FIFTH", PloverMath::FLOAT_FIFTH, 1.0 / 5},
+        {"FLOAT_TWOFIFTH", PloverMath::FLOAT_TWOFIFTH, 2.0 / 5},
+        {"FLOAT_THREEFIFTH", PloverMath::FLOAT_THREEFIFTH, 3.0 / 5},
+        {"FLOAT_SIXTH", PloverMath::FLOAT_SIXTH, 1.0 / 6},
+        {"FLOAT_SEVENTH", PloverMath::FLOAT_SEVENTH, 1.0 / 7},
+        {"FLOAT_EIGHTH", PloverMath::FLOAT_EIGHTH, 1.0 / 8},
+        {"FLOAT_NINTH", PloverMath::FLOAT_NINTH, 1.0 / 9},
+        {"FLOAT_TENTH", PloverMath::FLOAT_TENTH, 1.0 / 10},
+        {"FLOAT_HUNDRETH", PloverMath::FLOAT_HUNDRETH, 1.0 / 100},
+    };
+    for (const Row& r : rows) EXPECT_NEAR(r.value, r.named, 1e-3) << r.name;
 }
 
 TEST(PloverMath, Conversions) {

@@ -75,6 +75,7 @@ struct TransitionCase {
     int target;
     bool fullChain;
 };
+void PrintTo(const TransitionCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupTransitionTest : public StartupChainTest,
                               public ::testing::WithParamInterface<TransitionCase> {};
@@ -161,6 +162,7 @@ struct LaunchCase {
     bool autoTransition;
     bool leaves;
 };
+void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupLaunchTest : public StartupChainTest,
                           public ::testing::WithParamInterface<LaunchCase> {};

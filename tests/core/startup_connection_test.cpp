@@ -20,6 +20,7 @@ struct ProbeCase {
     int failures;
     bool viewShown;
 };
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 
 class ConnectionTest : public StartupTest, public ::testing::WithParamInterface<ProbeCase> {};
 

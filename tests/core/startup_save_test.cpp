@@ -19,6 +19,7 @@ struct KeepCase {
     const char* name;
     std::function<void()> leave;
 };
+void PrintTo(const KeepCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveTheSaveTest : public StartupTest, public ::testing::WithParamInterface<KeepCase> {
   protected:

@@ -82,10 +82,10 @@ TEST_F(NumberFilterTest, NonFiniteAmountsHaveATextOfTheirOwn) {
 
 TEST_F(NumberFilterTest, SmallNumbersNeverBuildTheGeneratedSuffixes) {
     NumberFilter::Format(999.99e12);
-    EXPECT_EQ(BigIntegerFormatter::suffixes.size(), 5u);
+    EXPECT_EQ(BigIntegerFormatter::suffixes->size(), 5u);
     NumberFilter::Format(1e15);
-    EXPECT_EQ(BigIntegerFormatter::suffixes.size(), 1357u);
-    EXPECT_EQ(BigIntegerFormatter::suffixesCounterForGeneration, 2);
+    EXPECT_EQ(BigIntegerFormatter::suffixes->size(), 1357u);
+    EXPECT_EQ(*BigIntegerFormatter::suffixesCounterForGeneration, 2);
 }
 
 TEST_F(NumberFilterTest, Percent) {
@@ -163,7 +163,7 @@ TEST_F(NumberFilterTest, TheSuffixTable) {
     for (const auto& [index, suffix] : entries)
         EXPECT_EQ(BigIntegerFormatter::GetSuffixForNumber(index), suffix) << index;
     // The general rule, for every index of the first pass.
-    const auto& table = BigIntegerFormatter::suffixes;
+    const auto& table = *BigIntegerFormatter::suffixes;
     for (int i = 5; i <= 1356; ++i) {
         const int k = i - 5, r = k % 52;
         const char x = static_cast<char>('a' + k / 52);
@@ -172,7 +172,7 @@ TEST_F(NumberFilterTest, TheSuffixTable) {
         ASSERT_EQ(table[static_cast<size_t>(i)], expected) << i;
     }
     // A second pass appends prefixes of one to three letters.
-    std::vector<std::string> list = BigIntegerFormatter::suffixes;
+    std::vector<std::string> list = *BigIntegerFormatter::suffixes;
     BigIntegerFormatter::FillSuffixesList(list, 1357);
     EXPECT_EQ(list.size(), 1357u + 26 * 3 * 26);
     EXPECT_EQ(list[1357], "aa");

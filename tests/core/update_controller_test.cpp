@@ -17,6 +17,7 @@ struct UpdateCase {
     bool update;
     bool error;
 };
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateControllerTest : public EngineTest {
   protected:

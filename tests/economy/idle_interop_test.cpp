@@ -3,8 +3,6 @@
 // case "idle"), and the one Mono writes loads into the idle manager.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "economy/IncomeSystem.h"
 #include "platform/DataFolder.h"
 #include "platform/Nrbf.h"
@@ -17,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using interop::MonoPeer;
 using interop::MonoResult;
+using interop::MonoVerdicts;
 
 // The peer's case.
 IdleSaveFile PeerIdle() {
@@ -58,12 +57,8 @@ TEST_F(IdleInteropTest, MonoReadsTheRecordTheGameWrites) {
     const fs::path folder = Folder("idle-from-us");
     const auto bytes = platform::nrbf::Write(PeerIdle());
     platform::WriteFileAtomically(folder / "idle.bin", bytes);
-    const MonoResult r = MonoPeer::Run("check", folder);
-    std::istringstream lines(r.output);
-    std::string verdict;
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("idle ")) verdict = line;
-    EXPECT_EQ(verdict, "idle OK") << r.output;
+    const MonoVerdicts check = MonoPeer::Check(folder);
+    EXPECT_EQ(check.Of("idle"), "OK") << check.run.output;
 }
 
 TEST_F(IdleInteropTest, TheRecordMonoWritesLoadsIntoTheIdleManager) {

@@ -3,8 +3,6 @@
 // writes reads back and loads into the income system.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/DataFolder.h"
 #include "platform/Nrbf.h"
 #include "tests/economy/income_fixture.h"
@@ -16,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using interop::MonoPeer;
 using interop::MonoResult;
+using interop::MonoVerdicts;
 
 IncomeRuntimeData PeerIncome() {
     IncomeRuntimeData d;
@@ -51,12 +50,8 @@ TEST_F(IncomeSaveInterop, MonoReadsTheRecordTheGameWrites) {
     const auto bytes = platform::nrbf::Write(PeerIncome());
     EXPECT_EQ(platform::nrbf::Read<IncomeRuntimeData>(bytes), PeerIncome());
     platform::WriteFileAtomically(folder / "income.bin", bytes);
-    const MonoResult r = MonoPeer::Run("check", folder);
-    std::istringstream lines(r.output);
-    std::string verdict;
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("income ")) verdict = line;
-    EXPECT_EQ(verdict, "income OK") << r.output;
+    const MonoVerdicts check = MonoPeer::Check(folder);
+    EXPECT_EQ(check.Of("income"), "OK") << check.run.output;
 }
 
 TEST_F(IncomeSaveInterop, TheRecordMonoWritesLoadsIntoTheIncomeSystem) {

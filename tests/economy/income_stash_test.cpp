@@ -299,6 +299,7 @@ struct BadTimeCase {
     bool updatedBad;
     bool collectedBad;
 };
+void PrintTo(const BadTimeCase& c, std::ostream* os) { *os << c.name; }
 
 class IncomeUnreadableTime : public IncomeStash,
                              public ::testing::WithParamInterface<BadTimeCase> {};

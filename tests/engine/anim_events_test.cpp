@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
@@ -23,6 +25,7 @@ struct EventCase {
     std::vector<float> speeds;  // animator speed for each 0.25 s frame
     std::vector<std::string> expected;
 };
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimEventTest : public SceneTest, public ::testing::WithParamInterface<EventCase> {};
 
@@ -31,11 +34,11 @@ TEST_P(AnimEventTest, FiresEachPassedEventOnce) {
     AnimatorController controller;
     auto s = State("Clip", 1, c.loop);
     for (size_t i = 0; i < c.times.size(); ++i)
-        s.events.push_back({c.times[i], "e" + std::to_string(i), {}});
+        s.events.push_back({c.times[i], fmt::format("e{}", i), {}});
     controller.states.push_back(s);
     auto& o = Make("unit");
     auto& log = o.AddComponent<EventLog>();
-    for (size_t i = 0; i < c.times.size(); ++i) log.Listen("e" + std::to_string(i));
+    for (size_t i = 0; i < c.times.size(); ++i) log.Listen(fmt::format("e{}", i));
     auto& animator = o.AddComponent<Animator>();
     animator.controller = &controller;
     for (float sp : c.speeds) {

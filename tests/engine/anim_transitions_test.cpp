@@ -47,6 +47,7 @@ struct ConditionCase {
     float value;
     bool moves;
 };
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
 
 class ConditionTest : public TransitionTest, public ::testing::WithParamInterface<ConditionCase> {};
 

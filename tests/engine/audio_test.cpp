@@ -13,8 +13,10 @@ namespace {
 using namespace engine;
 
 struct DbCase {
+    const char* name;
     float db, linear;
 };
+void PrintTo(const DbCase& c, std::ostream* os) { *os << c.name; }
 
 class DecibelTest : public ::testing::TestWithParam<DbCase> {};
 
@@ -22,11 +24,14 @@ TEST_P(DecibelTest, MapsToLinearGain) {
     EXPECT_NEAR(AudioMixer::DecibelsToLinear(GetParam().db), GetParam().linear, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DecibelTest,
-                         ::testing::Values(DbCase{0, 1}, DbCase{-6.0206f, 0.5f}, DbCase{-20, 0.1f},
-                                           DbCase{-40, 0.01f}, DbCase{-79.9f, 1.0116e-4f},
-                                           DbCase{-80, 0}, DbCase{-200, 0}, DbCase{6.0206f, 2},
-                                           DbCase{NAN, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DecibelTest,
+    ::testing::Values(DbCase{"Unity", 0, 1}, DbCase{"Half", -6.0206f, 0.5f},
+                      DbCase{"Tenth", -20, 0.1f}, DbCase{"Hundredth", -40, 0.01f},
+                      DbCase{"JustAboveTheFloor", -79.9f, 1.0116e-4f}, DbCase{"Floor", -80, 0},
+                      DbCase{"BelowTheFloor", -200, 0}, DbCase{"Double", 6.0206f, 2},
+                      DbCase{"NotANumber", NAN, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Decibels, LinearBackToDecibels) {
     EXPECT_FLOAT_EQ(AudioMixer::LinearToDecibels(1), 0);

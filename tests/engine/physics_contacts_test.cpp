@@ -101,6 +101,7 @@ struct EndCase {
     std::function<void(Pair&)> act;
     int aEnter, aExit, bEnter, bExit;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactEndTest : public ContactTest, public ::testing::WithParamInterface<EndCase> {};
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -45,6 +47,7 @@ struct FilterCase {
     bool useTriggers;
     std::vector<std::string> expected;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class OverlapFilterTest : public QueryTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -173,6 +176,7 @@ struct DistanceCase {
     Vec2 bAt;
     float expected;
 };
+void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
 
 class DistanceTest : public QueryTest, public ::testing::WithParamInterface<DistanceCase> {};
 
@@ -243,6 +247,7 @@ struct ChurnCase {
     int searchEvery;  // steps between searches, so trees fall behind by several steps
     std::function<void(int step, std::vector<Collider*>& units)> churn;
 };
+void PrintTo(const ChurnCase& c, std::ostream* os) { *os << c.name; }
 
 class SearchChurnTest : public QueryTest, public ::testing::WithParamInterface<ChurnCase> {};
 
@@ -252,7 +257,7 @@ TEST_P(SearchChurnTest, SearchesMatchEveryColliderAsLastSeen) {
     std::vector<Collider*> units;
     for (int i = 0; i < 36; ++i) {
         const float x = static_cast<float>(i % 6) - 2.5f, y = static_cast<float>(i / 6) - 2.5f;
-        auto& c = Circle("u" + std::to_string(i), {x, y}, 0.3f, layers[i % 3], i % 5 == 0);
+        auto& c = Circle(fmt::format("u{}", i), {x, y}, 0.3f, layers[i % 3], i % 5 == 0);
         if (i % 4 != 3) {
             auto& rb = c.object().AddComponent<Rigidbody>();
             rb.velocity = {static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 3) - 1.0f};

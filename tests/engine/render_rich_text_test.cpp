@@ -44,9 +44,11 @@ std::string Describe(const std::vector<RichSpan>& spans) {
 }
 
 struct ParseCase {
+    const char* name;
     const char* input;
     const char* expected;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class RichParseTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -56,28 +58,36 @@ TEST_P(RichParseTest, Spans) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichParseTest,
-    ::testing::Values(
-        ParseCase{"plain", "plain"},
-        ParseCase{"<b>Warning</b>: <color=#ff0000>fire</color>", "[b]Warning :  [c=ff0000ff]fire"},
-        ParseCase{"<color=gold>Gold</color> <sprite=3>", "[c=ffd700ff]Gold   {sprite:3}"},
-        ParseCase{"Line one<br>Line two", "Line one | Line two"}, ParseCase{"a\nb", "a | b"},
-        ParseCase{"<b><i>x</i></b>", "[bi]x"}, ParseCase{"<i>open", "[i]open"},
-        ParseCase{"<u>u</u><s>s</s>", "[u]u [s]s"},
-        ParseCase{"<color=#11223344>a</color>", "[c=11223344]a"},
-        ParseCase{"<color=red>a<color=blue>b</color>c</color>d",
-                  "[c=ff0000ff]a [c=0000ffff]b [c=ff0000ff]c d"},
-        ParseCase{"<size=50%>small</size>big", "[%0.5]small big"},
-        ParseCase{"<size=30>px</size>", "[px30]px"},
-        ParseCase{"<sprite name=\"Nether\">", "{sprite:Nether}"},
-        ParseCase{"<sprite name=\"Blood\" color=#00ff00>", "{sprite:Blood 00ff00ff}"},
-        ParseCase{"<b><sprite=1></b>", "[b]{sprite:1}"},
-        // Not markup: kept as text.
-        ParseCase{"<B>x</B>", "[b]x"},  // tag names ignore case
-        ParseCase{"a < b > c", "a < b > c"}, ParseCase{"<color=nope>x", "<color=nope>x"},
-        ParseCase{"<size=-5%>x", "<size=-5%>x"}, ParseCase{"<unknown>x", "<unknown>x"},
-        ParseCase{"<sprite>", "<sprite>"}, ParseCase{"</b>stray close", "stray close"},
-        ParseCase{"unclosed <b", "unclosed <b"}),
-    [](const ::testing::TestParamInfo<ParseCase>& p) { return "Case" + std::to_string(p.index); });
+    ::testing::Values(ParseCase{"PlainText", "plain", "plain"},
+                      ParseCase{"BoldAndHexColour", "<b>Warning</b>: <color=#ff0000>fire</color>",
+                                "[b]Warning :  [c=ff0000ff]fire"},
+                      ParseCase{"NamedColourAndSpriteIndex", "<color=gold>Gold</color> <sprite=3>",
+                                "[c=ffd700ff]Gold   {sprite:3}"},
+                      ParseCase{"BreakTag", "Line one<br>Line two", "Line one | Line two"},
+                      ParseCase{"NewlineBreaks", "a\nb", "a | b"},
+                      ParseCase{"NestedBoldItalic", "<b><i>x</i></b>", "[bi]x"},
+                      ParseCase{"UnclosedItalicRunsToTheEnd", "<i>open", "[i]open"},
+                      ParseCase{"UnderlineAndStrike", "<u>u</u><s>s</s>", "[u]u [s]s"},
+                      ParseCase{"ColourWithAlpha", "<color=#11223344>a</color>", "[c=11223344]a"},
+                      ParseCase{"NestedColoursRestoreTheOuter",
+                                "<color=red>a<color=blue>b</color>c</color>d",
+                                "[c=ff0000ff]a [c=0000ffff]b [c=ff0000ff]c d"},
+                      ParseCase{"RelativeSize", "<size=50%>small</size>big", "[%0.5]small big"},
+                      ParseCase{"PixelSize", "<size=30>px</size>", "[px30]px"},
+                      ParseCase{"SpriteByName", "<sprite name=\"Nether\">", "{sprite:Nether}"},
+                      ParseCase{"TintedSprite", "<sprite name=\"Blood\" color=#00ff00>",
+                                "{sprite:Blood 00ff00ff}"},
+                      ParseCase{"BoldSprite", "<b><sprite=1></b>", "[b]{sprite:1}"},
+                      ParseCase{"TagNamesIgnoreCase", "<B>x</B>", "[b]x"},
+                      // Not markup: kept as text.
+                      ParseCase{"LoneAngleBrackets", "a < b > c", "a < b > c"},
+                      ParseCase{"UnknownColourName", "<color=nope>x", "<color=nope>x"},
+                      ParseCase{"NegativeSize", "<size=-5%>x", "<size=-5%>x"},
+                      ParseCase{"UnknownTag", "<unknown>x", "<unknown>x"},
+                      ParseCase{"SpriteWithoutTarget", "<sprite>", "<sprite>"},
+                      ParseCase{"StrayCloseIsDropped", "</b>stray close", "stray close"},
+                      ParseCase{"UnfinishedTag", "unclosed <b", "unclosed <b"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RichText, PlainTextKeepsTagsAndBreaksLines) {
     EXPECT_EQ(Describe(ParsePlainText("<b>x</b>\ny")), "<b>x</b> | y");

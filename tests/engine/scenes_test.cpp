@@ -2,6 +2,8 @@
 // objects and the tearing-down flag.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
@@ -22,8 +24,8 @@ class ScenesTest : public dusk::test::EngineTest {
         EngineTest::SetUp();
         Trace().clear();
         for (int i = 0; i < 4; ++i)
-            Scenes::Register(i, "S" + std::to_string(i), [i](Scene& s) {
-                s.CreateObject("o" + std::to_string(i)).AddComponent<Recorder>();
+            Scenes::Register(i, fmt::format("S{}", i), [i](Scene& s) {
+                s.CreateObject(fmt::format("o{}", i)).AddComponent<Recorder>();
             });
     }
 };

@@ -240,9 +240,11 @@ TEST_F(TweenTest, ThrowingCallbackEndsOnlyThatTween) {
 }
 
 struct EaseCase {
+    const char* name;
     Ease ease;
     float atHalf;  // expected value at t = 0.5
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 
 class EaseTest : public ::testing::TestWithParam<EaseCase> {};
 
@@ -252,18 +254,24 @@ TEST_P(EaseTest, EndsAreFixedAndTheMiddleMatches) {
     EXPECT_NEAR(Evaluate(GetParam().ease, 0.5f), GetParam().atHalf, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Eases, EaseTest,
-    ::testing::Values(EaseCase{Ease::NotSet, 0.5f}, EaseCase{Ease::Linear, 0.5f},
-                      EaseCase{Ease::InQuad, 0.25f}, EaseCase{Ease::OutQuad, 0.75f},
-                      EaseCase{Ease::InOutQuad, 0.5f}, EaseCase{Ease::InCubic, 0.125f},
-                      EaseCase{Ease::OutCubic, 0.875f}, EaseCase{Ease::InQuart, 0.0625f},
-                      EaseCase{Ease::InQuint, 0.03125f},
-                      EaseCase{Ease::InSine, 1 - std::cos(kPi / 4)},
-                      EaseCase{Ease::InExpo, 0.03125f},
-                      EaseCase{Ease::InCirc, 1 - std::sqrt(0.75f)},
-                      EaseCase{Ease::OutBounce, 0.765625f}, EaseCase{Ease::InBack, -0.0876975f},
-                      EaseCase{Ease::InOutCubic, 0.5f}, EaseCase{Ease::InOutElastic, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Eases, EaseTest,
+                         ::testing::Values(EaseCase{"NotSet", Ease::NotSet, 0.5f},
+                                           EaseCase{"Linear", Ease::Linear, 0.5f},
+                                           EaseCase{"InQuad", Ease::InQuad, 0.25f},
+                                           EaseCase{"OutQuad", Ease::OutQuad, 0.75f},
+                                           EaseCase{"InOutQuad", Ease::InOutQuad, 0.5f},
+                                           EaseCase{"InCubic", Ease::InCubic, 0.125f},
+                                           EaseCase{"OutCubic", Ease::OutCubic, 0.875f},
+                                           EaseCase{"InQuart", Ease::InQuart, 0.0625f},
+                                           EaseCase{"InQuint", Ease::InQuint, 0.03125f},
+                                           EaseCase{"InSine", Ease::InSine, 1 - std::cos(kPi / 4)},
+                                           EaseCase{"InExpo", Ease::InExpo, 0.03125f},
+                                           EaseCase{"InCirc", Ease::InCirc, 1 - std::sqrt(0.75f)},
+                                           EaseCase{"OutBounce", Ease::OutBounce, 0.765625f},
+                                           EaseCase{"InBack", Ease::InBack, -0.0876975f},
+                                           EaseCase{"InOutCubic", Ease::InOutCubic, 0.5f},
+                                           EaseCase{"InOutElastic", Ease::InOutElastic, 0.5f}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Ease, OvershootingCurvesOvershoot) {
     float maxBack = 0, maxElastic = 0, maxSpring = 0;

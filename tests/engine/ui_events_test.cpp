@@ -42,6 +42,7 @@ struct RouteCase {
     std::function<void(UiEventsTest&)> setup;
     const char* expected;  // buttons clicked by one tap at (200, 200)
 };
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class UiRouteTest : public UiEventsTest, public ::testing::WithParamInterface<RouteCase> {};
 

@@ -22,6 +22,7 @@ struct AnchorCase {
     Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
     Rect expectedInParent;  // lower-left x, y and size inside a 400 x 200 parent at (0, 0)
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class RectCaseTest : public UiLayoutTest, public ::testing::WithParamInterface<AnchorCase> {};
 
@@ -125,6 +126,7 @@ struct RowCase {
     ChildAlignment align;
     std::vector<float> expectedX, expectedW;  // per child, within a 300-wide row
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class RowCaseTest : public UiLayoutTest, public ::testing::WithParamInterface<RowCase> {};
 
@@ -223,6 +225,7 @@ struct GridCase {
     GridLayoutGroup::Corner corner;
     std::vector<Vec2> expected;  // lower-left of the first four cells in a 250 x 250 grid
 };
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class GridCaseTest : public UiLayoutTest, public ::testing::WithParamInterface<GridCase> {};
 

@@ -308,7 +308,7 @@ TEST_F(ManagerTest, AChestGrantsItsGuaranteedCardsThenDrawsTheRest) {
     const auto& bone = dynamic_cast<const ChestObject&>(*assets.chests->Find("Bone"));
     m.StartRoutine(InventoryManager::OpenChest(bone, 1, std::nullopt));
     RunFrames(12);
-    EXPECT_FALSE(InventoryManager::openingChest);
+    EXPECT_FALSE(*InventoryManager::openingChest);
     ASSERT_EQ(log.size(), 5u);
     EXPECT_EQ(log[0], "card-ghost") << "the only Rare minion";
     EXPECT_EQ(log[1], "card-ghost");
@@ -367,7 +367,7 @@ TEST_F(ManagerTest, ChestOpeningsRunOneAfterAnother) {
     m.StartRoutine(InventoryManager::OpenChest(crypt, 1, std::nullopt));
     RunFrames(6);
     EXPECT_EQ(log, (std::vector<std::string>{"card-drinker", "card-drinker"}));
-    EXPECT_FALSE(InventoryManager::openingChest);
+    EXPECT_FALSE(*InventoryManager::openingChest);
 }
 
 TEST_F(ManagerTest, TheCardDrawPassesWeightOnAndAlwaysEnds) {

@@ -3,8 +3,6 @@
 // back, and load into the inventory, the one Mono writes.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/DataFolder.h"
 #include "platform/Nrbf.h"
 #include "tests/inventory/InventoryFixture.h"
@@ -16,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using interop::MonoPeer;
 using interop::MonoResult;
+using interop::MonoVerdicts;
 
 constexpr const char* kNecromancerPath = "/Saves/Bags/Necromancer.bag";
 constexpr const char* kCardsPath = "/Saves/Bags/Cards.bag";
@@ -71,12 +70,9 @@ TEST_F(SaveInteropTest, MonoReadsTheRecordTheGameWrites) {
     const auto bytes = platform::nrbf::Write(inv);
     ExpectPeerInventory(platform::nrbf::Read<InventorySaveFile>(bytes));
     platform::WriteFileAtomically(folder / "inventory.bin", bytes);
-    const MonoResult r = MonoPeer::Run("check", folder);
-    std::istringstream lines(r.output);
-    std::string verdict;
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("inventory ")) verdict = line;
-    EXPECT_EQ(verdict, "inventory OK") << r.output;  // the peer's other cases have no file here
+    const MonoVerdicts check = MonoPeer::Check(folder);
+    EXPECT_EQ(check.Of("inventory"), "OK")
+        << check.run.output;  // the peer's other cases have no file here
 }
 
 TEST_F(SaveInteropTest, TheRecordMonoWritesReadsAndLoadsIntoTheInventory) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -57,6 +58,21 @@ std::string MonoPeer::Prepare() {
 
 MonoResult MonoPeer::Run(const std::string& command, const fs::path& folder) {
     return Shell(fmt::format("mono '{}' {} '{}'", Peer().string(), command, folder.string()));
+}
+
+MonoVerdicts MonoPeer::Check(const fs::path& folder) {
+    MonoVerdicts v{Run("check", folder), {}};
+    std::istringstream lines(v.run.output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto space = line.find(' ');
+        if (space != std::string::npos) v.byName[line.substr(0, space)] = line.substr(space + 1);
+    }
+    return v;
+}
+
+std::string MonoVerdicts::Of(const std::string& name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? "no verdict" : it->second;
 }
 
 fs::path MonoPeer::NewFolder(const std::string& name) {

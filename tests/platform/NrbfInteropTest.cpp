@@ -5,8 +5,6 @@
 
 #include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 
 #include "InteropRecords.h"
 #include "MonoPeer.h"
@@ -138,15 +136,10 @@ TEST(MonoInteropOurs, MonoReadsWhatWeWrote) {
     fs::path folder = MonoPeer::NewFolder("from-us");
     for (const Case& c : Cases())
         platform::WriteFileAtomically(folder / (c.name + ".bin"), c.write());
-    MonoResult r = MonoPeer::Run("check", folder);
-    std::map<std::string, std::string> results;
-    std::istringstream lines(r.output);
-    for (std::string line; std::getline(lines, line);) {
-        auto space = line.find(' ');
-        if (space != std::string::npos) results[line.substr(0, space)] = line.substr(space + 1);
-    }
-    for (const Case& c : Cases()) EXPECT_EQ(results[c.name], "OK") << c.name << "\n" << r.output;
-    EXPECT_EQ(r.exitCode, 0);
+    const MonoVerdicts check = MonoPeer::Check(folder);
+    for (const Case& c : Cases())
+        EXPECT_EQ(check.Of(c.name), "OK") << c.name << "\n" << check.run.output;
+    EXPECT_EQ(check.run.exitCode, 0);
     fs::remove_all(folder);
 }
 

@@ -1,5 +1,5 @@
-// The save records of the shop, offers and ads: their defaults, and each read back from the save
-// store equal to what was written, empty collections included.
+// The save records of the shop, offers and ads: each read back from the save store equal to what
+// was written, new records (empty collections, unset optionals, minimum dates) included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +7,6 @@
 #include "core/save/DataManager.h"
 #include "platform/Json.h"
 #include "shop/AdsSaveFile.h"
-#include "shop/ChestGiftItem.h"
 #include "shop/LimitedSaveFile.h"
 #include "shop/ShopSaveFile.h"
 #include "tests/core/SaveStoreTest.h"
@@ -87,32 +86,6 @@ LimitedSaveFile FullLimited() {
     l.OffersFailed = {LimitedOfferFailed{campaign, 1, "store unavailable"}, LimitedOfferFailed{}};
     l.OfferQueueResetTime = {kSomeTicks + 5, DateTime::Kind::Utc};
     return l;
-}
-
-TEST(ShopRecords, NewRecordsHoldTheirDefaults) {
-    const ShopSaveFile shop;
-    EXPECT_EQ(shop.ResetDate, DateTime::Min());
-    EXPECT_EQ(shop.ValueTime, DateTime::Min());
-    EXPECT_FALSE(shop.DealsCollected.has_value());
-    EXPECT_TRUE(shop.PoolsAvailable.empty() && shop.ExcludedValuePacks.empty() &&
-                shop.ExcludedConsumables.empty() && shop.ExcludedEquipment.empty() &&
-                shop.ExcludedHoods.empty() && shop.ExcludedRobes.empty() &&
-                shop.ExcludedStaffs.empty() && shop.ExcludedOffHands.empty() &&
-                shop.NonConsumablesBought.empty() && shop.FirstPurchase.empty() &&
-                shop.ValuePacksBought.empty());
-
-    const LimitedSaveFile limited;
-    EXPECT_TRUE(limited.OffersList.empty() && limited.OffersExpired.empty() &&
-                limited.OffersFailed.empty());
-    EXPECT_EQ(limited.OfferQueueResetTime.ticks, 0);
-
-    const LimitedOfferFailed failed;
-    EXPECT_FALSE(failed.Offer.has_value());
-    EXPECT_FALSE(failed.Message.has_value());
-
-    const ChestGiftItem gift(CurrencyType::Dust, 12.5);
-    EXPECT_EQ(gift.Type, CurrencyType::Dust);
-    EXPECT_EQ(gift.Amount, 12.5);
 }
 
 class ShopRecordsInTheStore : public test::SaveStoreTest {

@@ -147,9 +147,11 @@ TEST_F(BurstTest, EventTotalsWaitTheDelayOnlyWithALiveController) {
 }
 
 struct TimeCase {
+    const char* name;
     CurrencyType currency;
     bool granted;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
 class BurstCurrencyIsTime : public BurstTest, public ::testing::WithParamInterface<TimeCase> {};
 
@@ -165,10 +167,11 @@ TEST_P(BurstCurrencyIsTime, OnlyNetherAndSoulsAreLeftToTheCaller) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Burst, BurstCurrencyIsTime,
-                         ::testing::Values(TimeCase{CurrencyType::Nether, false},
-                                           TimeCase{CurrencyType::Souls, false},
-                                           TimeCase{CurrencyType::Blood, true},
-                                           TimeCase{CurrencyType::Hearts, true}));
+                         ::testing::Values(TimeCase{"Nether", CurrencyType::Nether, false},
+                                           TimeCase{"Souls", CurrencyType::Souls, false},
+                                           TimeCase{"Blood", CurrencyType::Blood, true},
+                                           TimeCase{"Hearts", CurrencyType::Hearts, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BurstTest, OriginIsTheBurstObjectUnlessATargetPositionIsSet) {
     burst->ExplosionRadius = 0;

@@ -163,9 +163,20 @@ TEST_F(GuiManagerEndlessTest, ReturnFromEndlessReopensItsPopup) {
     EXPECT_FALSE(EndlessManager::RestoreView());
 }
 
+// Reported while no main screen is loaded, gains are not kept for the next one.
 TEST_F(GuiManagerEndlessTest, GainsWithoutAMainScreenAreDropped) {
     LoadEmptyScene();
-    EXPECT_NO_THROW(GUIManager::BloodCurrencyGained(5));
+    GUIManager::BloodCurrencyGained(5);
+    GUIManager::NetherCurrencyGained(6);
+    GUIManager::SoulsCurrencyGained(7);
+    engine::Scenes::Register(1, "Main", HomeScreen::Build);
+    engine::Scenes::Load(1);
+    RunFrames(2);
+    const GUIManager* gui = GUIManager::Instance();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->BloodCurrencyGain->amount, 0);
+    EXPECT_EQ(gui->NetherCurrencyGain->amount, 0);
+    EXPECT_EQ(gui->SoulsCurrencyGain->amount, 0);
 }
 
 }  // namespace

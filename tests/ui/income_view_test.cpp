@@ -68,9 +68,11 @@ class IncomeViewTest : public BurstTest {
 };
 
 struct PictureCase {
+    const char* name;
     PileSize size;
     bool small, medium, large;
 };
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class IncomeViewPictures : public IncomeViewTest,
                            public ::testing::WithParamInterface<PictureCase> {};
@@ -84,11 +86,13 @@ TEST_P(IncomeViewPictures, ShowsThePictureOfItsSize) {
     EXPECT_EQ(view.LargeObj->activeSelf(), c.large);
 }
 
-INSTANTIATE_TEST_SUITE_P(IncomeView, IncomeViewPictures,
-                         ::testing::Values(PictureCase{PileSize::None, false, false, false},
-                                           PictureCase{PileSize::Small, true, false, false},
-                                           PictureCase{PileSize::Medium, false, true, false},
-                                           PictureCase{PileSize::Large, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    IncomeView, IncomeViewPictures,
+    ::testing::Values(PictureCase{"None", PileSize::None, false, false, false},
+                      PictureCase{"Small", PileSize::Small, true, false, false},
+                      PictureCase{"Medium", PileSize::Medium, false, true, false},
+                      PictureCase{"Large", PileSize::Large, false, false, true}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(IncomeViewTest, RefreshShowsThePileByTheHoursSinceCollection) {
     Stash({{CurrencyType::Nether, 40}}, 5h);
@@ -221,9 +225,11 @@ TEST_F(IncomeViewTest, ACollectionMovesTheNoticeToAFullCapAhead) {
 }
 
 struct RevealCase {
+    const char* name;
     double shownSeconds;
     bool allowed;
 };
+void PrintTo(const RevealCase& c, std::ostream* os) { *os << c.name; }
 
 class ForceReveal : public ::testing::TestWithParam<RevealCase> {};
 
@@ -236,8 +242,10 @@ TEST_P(ForceReveal, AllowedOnlyAfterTheFirstSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IncomeView, ForceReveal,
-                         ::testing::Values(RevealCase{0, false}, RevealCase{0.5, false},
-                                           RevealCase{1.5, true}));
+                         ::testing::Values(RevealCase{"JustShown", 0, false},
+                                           RevealCase{"HalfASecond", 0.5, false},
+                                           RevealCase{"PastTheFirstSecond", 1.5, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dusk::test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/RectTransform.h"
@@ -133,18 +134,25 @@ TEST_F(MenuSwipeTest, TheTabFollowsTheSwipedPage) {
 }
 
 // The content background is not part of the home screen's pages: a bare view shows it.
-class MenuBackgroundTest : public EngineTest {};
+class MenuBackgroundTest : public EngineTest {
+  protected:
+    // A menu on a canvas whose content background is 300 x 100.
+    MenuView& MenuWithBackground() {
+        engine::SceneObject& canvas = LoadEmptyScene().CreateObject("Canvas");
+        canvas.AddComponent<engine::ui::Canvas>();
+        background = &engine::ui::RectOf(canvas.CreateChild("Background"));
+        background->sizeDelta = {300, 100};
+        auto& menu = canvas.AddComponent<MenuView>();
+        menu.ContentBackground = background;
+        RunFrames(1);
+        return menu;
+    }
+    engine::ui::RectTransform* background = nullptr;
+};
 
 TEST_F(MenuBackgroundTest, BackgroundHeightAnimatesOverContentHeightTime) {
-    engine::Scene& scene = LoadEmptyScene();
-    engine::SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>();
-    engine::SceneObject& back = canvas.CreateChild("Background");
-    engine::ui::RectTransform& rt = engine::ui::RectOf(back);
-    rt.sizeDelta = {300, 100};
-    auto& menu = canvas.AddComponent<MenuView>();
-    menu.ContentBackground = &rt;
-    RunFrames(1);
+    MenuView& menu = MenuWithBackground();
+    engine::ui::RectTransform& rt = *background;
 
     menu.ChangeBackgroundHeight(400);
     RunFrames(6, 0.02);  // 0.12 s
@@ -158,11 +166,23 @@ TEST_F(MenuBackgroundTest, BackgroundHeightAnimatesOverContentHeightTime) {
     EXPECT_FLOAT_EQ(rt.size().x, 300);
 }
 
-TEST_F(MenuBackgroundTest, WithoutBackgroundNothingHappens) {
+TEST_F(MenuBackgroundTest, WithoutBackgroundNothingAnimates) {
     engine::Scene& scene = LoadEmptyScene();
     auto& menu = scene.CreateObject("Menu").AddComponent<MenuView>();
-    EXPECT_NO_THROW(menu.ChangeBackgroundHeight(100));
-    RunFrames(20);
+    menu.ChangeBackgroundHeight(100);
+    EXPECT_EQ(engine::Tweens::liveCount(), 0u);
+}
+
+// A background the menu lets go of while it grows keeps the size it had reached.
+TEST_F(MenuBackgroundTest, ABackgroundLetGoOfMidwayStopsGrowing) {
+    MenuView& menu = MenuWithBackground();
+    menu.ChangeBackgroundHeight(400);
+    RunFrames(3, 0.02);
+    menu.ContentBackground = nullptr;
+    const float reached = background->size().y;
+    ASSERT_GT(reached, 100);
+    RunFrames(20, 0.02);
+    EXPECT_FLOAT_EQ(background->size().y, reached);
 }
 
 }  // namespace

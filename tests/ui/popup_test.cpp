@@ -67,9 +67,11 @@ class PopupTest : public test::UiTest {
 };
 
 struct BounceCase {
+    const char* name;
     float timeScale;
     float rest;  // the popup's resting scale
 };
+void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
 
 class Bounce : public PopupTest, public ::testing::WithParamInterface<BounceCase> {};
 
@@ -90,8 +92,10 @@ TEST_P(Bounce, GrowsToTheAbsoluteScaleAndSettlesOnRealTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, Bounce,
-                         ::testing::Values(BounceCase{0, 1}, BounceCase{1, 1}, BounceCase{0, 0.5f},
-                                           BounceCase{3, 2}));
+                         ::testing::Values(BounceCase{"Paused", 0, 1}, BounceCase{"RealTime", 1, 1},
+                                           BounceCase{"PausedFromHalfSize", 0, 0.5f},
+                                           BounceCase{"FastFromDoubleSize", 3, 2}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PopupTest, HidingCutsTheBounceShortAndTheNextOneStartsFromRest) {
     engine::Time::SetScale(0);

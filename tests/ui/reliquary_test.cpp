@@ -118,9 +118,11 @@ TEST_F(ReliquaryTest, BuiltPanelShowsItsTrackAndItsButtonBuys) {
 }
 
 struct PriceCase {
+    const char* name;
     int hearts;
     bool affordable;
 };
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
 
 class ReliquaryPrice : public ReliquaryTest, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -146,7 +148,9 @@ TEST_P(ReliquaryPrice, ButtonFollowsTheHeartsAndPressingBuysOnlyWhenAffordable) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Reliquary, ReliquaryPrice,
-                         ::testing::Values(PriceCase{44, false}, PriceCase{45, true}));
+                         ::testing::Values(PriceCase{"OneShort", 44, false},
+                                           PriceCase{"JustEnough", 45, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ReliquaryTest, CampaignPanelShowsTheHourlyRatesAndTheNextLevel) {
     SetCampaignLevel(3);
