@@ -2,7 +2,8 @@
 
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/PositionProvider.h"
-#include "core/config/ConfigurationReferences.h"
+#include "core/config/LootableEnemiesConfiguration.h"
+#include "core/config/LootableEnemiesReference.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

@@ -8,7 +8,10 @@
 
 #include "battle/flow/IBattleContext.h"
 #include "battle/flow/MinionFactory.h"
-#include "core/units/UnitReferenceAssets.h"
+#include "core/units/MinionBaseValuesReference.h"
+#include "core/units/MinionListReference.h"
+#include "core/units/RankModifiersReference.h"
+#include "core/units/WavesReference.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
 

@@ -12,7 +12,8 @@
 #include "battle/flow/KingdomBattleEnvironments.h"
 #include "battle/units/PositionProvider.h"
 #include "battle/units/TypeLookup.h"
-#include "core/config/ConfigurationReferences.h"
+#include "core/config/LootableEnemiesConfiguration.h"
+#include "core/config/LootableEnemiesReference.h"
 #include "core/events/EventManager.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
@@ -30,9 +31,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "liveops/ThemeManager.h"
-#include "ui/CameraManager.h"
 #include "tests/battle/Arena.h"
 #include "tests/support/EngineTest.h"
+#include "ui/CameraManager.h"
 
 namespace dusk::test {
 namespace {

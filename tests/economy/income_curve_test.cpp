@@ -9,7 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "core/config/ConfigurationReferences.h"
+#include "core/config/ReliquaryBoostConfigReference.h"
+#include "core/config/ReliquaryBoostConfigWrapper.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeRecords.h"
 #include "economy/IncomeSystem.h"

@@ -1,51 +1,19 @@
 #pragma once
-// The configuration assets of the two unit families: base values, configs, rank tables, the
-// factory inputs and the lists of minions and waves a battle context holds.
+// FactoryReference and its JSON names record FactoryReferenceNames: a unit factory's inputs,
+// gathered from the assets its JSON names.
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "battle/flow/Enemy.h"
-#include "battle/flow/Minion.h"
-#include "battle/flow/MinionConfigurationManager.h"
 #include "battle/flow/RankModifiers.h"
-#include "battle/flow/Wave.h"
-#include "core/config/CheckedRemoteReferenceData.h"
-#include "core/units/UnitBaseValuesReference.h"
-#include "core/units/UnitConfigsReference.h"
+#include "core/units/IUnitConfigProvider.h"
+#include "core/units/IUnitFactoryDependencies.h"
+#include "core/units/RankModifiersReference.h"
+#include "core/units/UnitBaseValues.h"
+#include "engine/Resources.h"
+#include "platform/Json.h"
+#include "platform/Record.h"
 
 namespace dusk {
-
-class RankModifiersReference : public CheckedRemoteReferenceData<RankModifiers> {};
-
-class EnemyBaseValuesReference : public UnitBaseValuesReference<EnemyType, EnemyBase> {
-  public:
-    EnemyBase DefaultByType(EnemyType type) const override { return EnemyBase(type); }
-};
-
-class MinionBaseValuesReference : public UnitBaseValuesReference<GeneratorType, MinionBase> {
-  public:
-    MinionBase DefaultByType(GeneratorType type) const override { return MinionBase(type); }
-};
-
-class EnemyConfigsReference : public UnitConfigsReference<EnemyType, EnemyConfig> {
-  public:
-    EnemyConfig DefaultByType(EnemyType type) const override { return EnemyConfig(type); }
-};
-
-class MinionConfigsReference : public UnitConfigsReference<GeneratorType, MinionConfig> {
-  public:
-    MinionConfig DefaultByType(GeneratorType type) const override { return MinionConfig(type); }
-};
-
-class MinionListReference : public engine::ConfigAsset {
-  public:
-    std::vector<Minion> data;
-};
-
-class WavesReference : public engine::ConfigAsset {
-  public:
-    std::vector<Wave> data;
-};
 
 // The asset names a factory reference points at.
 struct FactoryReferenceNames {
@@ -91,13 +59,5 @@ class FactoryReference : public engine::ConfigAsset,
     UnitBaseValues<TType, TBase> empty_;
     dusk::RankModifiers emptyRanks_;
 };
-
-class EnemyFactoryReference
-    : public FactoryReference<EnemyType, EnemyBase, EnemyConfig, EnemyBaseValuesReference,
-                              EnemyConfigsReference> {};
-
-class MinionFactoryReference
-    : public FactoryReference<GeneratorType, MinionBase, MinionConfig, MinionBaseValuesReference,
-                              MinionConfigurationManager> {};
 
 }  // namespace dusk
