@@ -4,6 +4,7 @@
 
 #include "abilities/framework/EquipmentModifiers.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/units/BattleMinion.h"
 #include "battle/units/BattleUnit.h"
 #include "economy/TalentManager.h"
 #include "engine/SceneObject.h"

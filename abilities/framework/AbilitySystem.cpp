@@ -1,7 +1,7 @@
 #include "abilities/framework/AbilitySystem.h"
 
 #include "battle/components/TargetProvider.h"
-#include "battle/units/TargetLookup.h"
+#include "battle/misc/TargetLookup.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

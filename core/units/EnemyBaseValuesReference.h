@@ -1,6 +1,6 @@
 #pragma once
 // EnemyBaseValuesReference: the asset of every enemy kind's base values.
-#include "battle/flow/Enemy.h"
+#include "battle/flow/EnemyBase.h"
 #include "core/types/EnemyType.h"
 #include "core/units/UnitBaseValuesReference.h"
 

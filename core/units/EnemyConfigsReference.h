@@ -1,6 +1,6 @@
 #pragma once
 // EnemyConfigsReference: the asset of every enemy kind's remote config.
-#include "battle/flow/Enemy.h"
+#include "battle/flow/EnemyConfig.h"
 #include "core/types/EnemyType.h"
 #include "core/units/UnitConfigsReference.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // EnemyFactoryReference: the enemy factory's inputs, gathered from other assets.
-#include "battle/flow/Enemy.h"
+#include "battle/flow/EnemyBase.h"
+#include "battle/flow/EnemyConfig.h"
 #include "core/types/EnemyType.h"
 #include "core/units/EnemyBaseValuesReference.h"
 #include "core/units/EnemyConfigsReference.h"

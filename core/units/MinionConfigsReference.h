@@ -1,6 +1,6 @@
 #pragma once
 // MinionConfigsReference: the asset of every minion kind's remote config.
-#include "battle/flow/MinionBase.h"
+#include "battle/flow/MinionConfig.h"
 #include "core/types/GeneratorType.h"
 #include "core/units/UnitConfigsReference.h"
 

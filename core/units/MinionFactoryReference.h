@@ -1,6 +1,7 @@
 #pragma once
 // MinionFactoryReference: the minion factory's inputs, gathered from other assets.
 #include "battle/flow/MinionBase.h"
+#include "battle/flow/MinionConfig.h"
 #include "battle/flow/MinionConfigurationManager.h"
 #include "core/types/GeneratorType.h"
 #include "core/units/FactoryReference.h"

@@ -1,19 +1,21 @@
 #pragma once
 // A headless battlefield for whole fights: units from the data templates, built by the
 // factories from the assets' base values, and a log of every death.
-#include <fmt/format.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "battle/flow/Enemy.h"
+#include "battle/flow/EnemyFactory.h"
 #include "battle/flow/MinionFactory.h"
+#include "battle/misc/TargetLookup.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/EnemySpawnController.h"
 #include "battle/units/MinionSpawnController.h"
-#include "battle/units/TargetLookup.h"
 #include "battle/units/UnitPrefabs.h"
 #include "core/units/EnemyBaseValuesReference.h"
 #include "core/units/MinionBaseValuesReference.h"

@@ -1,16 +1,20 @@
 // Spawn and death effects, the splash cover, particles on enable; the enemy's health bar,
 // lootable marks and loot drop; the loot catalogue; the type tables; the necromancer's boost.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "battle/components/BattleLootController.h"
 #include "battle/components/EffectBase.h"
+#include "battle/components/LootSpawnController.h"
 #include "battle/components/LootableEnemiesManager.h"
+#include "battle/components/ParticleRunOnEnable.h"
+#include "battle/components/SplashView.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BehaviourWithBattleContext.h"
 #include "battle/flow/KingdomBattleEnvironments.h"
-#include "battle/units/PositionProvider.h"
+#include "battle/misc/PositionProvider.h"
 #include "battle/units/TypeLookup.h"
 #include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/LootableEnemiesReference.h"

@@ -1,11 +1,12 @@
 // Depth sorting by height, the camera follow's choice and move, and the shared depth camera.
-#include <gtest/gtest.h>
-
 #include <limits>
 
-#include "battle/units/DepthSorting.h"
-#include "battle/units/FollowTarget.h"
-#include "battle/units/TargetLookup.h"
+#include <gtest/gtest.h>
+
+#include "battle/misc/FollowTarget.h"
+#include "battle/misc/PositionRendererSorter.h"
+#include "battle/misc/TargetLookup.h"
+#include "battle/misc/ZOrdering.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"

@@ -1,15 +1,18 @@
 // The older target finder (direction, taunts, its last search) and the two facing components.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <typeinfo>
 
+#include <gtest/gtest.h>
+
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilitySystem.h"
+#include "battle/components/EnemyLookAtTarget.h"
 #include "battle/components/LookAtTarget.h"
+#include "battle/components/MinionMovement.h"
 #include "battle/components/MovementComponent.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/components/TargetingComponent.h"
+#include "battle/units/BattleMinion.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/CircleCollider.h"

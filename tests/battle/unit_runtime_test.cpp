@@ -1,11 +1,14 @@
 // The unit runtime: start order, tick gating, the death timeline, targeting refresh and
 // reach, movement speeds, projectiles, the lookup and the spawners' catalogues.
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "battle/components/BetterTargeting.h"
 #include "battle/components/EffectBase.h"
+#include "battle/components/EnemyMovement.h"
+#include "battle/components/MinionMovement.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/units/CombatAnimator.h"
 #include "battle/units/ProjectileController.h"

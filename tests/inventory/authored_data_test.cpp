@@ -1,16 +1,17 @@
 // The authored inventory data: the six item databases, the nineteen bags, the bag settings
 // default and the armory settings keep the constraints the code relies on, and a whole
 // inventory starts, grants and opens every chest from them.
-#include <gtest/gtest.h>
-
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "battle/flow/BattleContext.h"
-#include "core/time/DateTimeManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
 #include "core/config/EquipmentDustConfigReference.h"
 #include "core/config/EquipmentRerollReference.h"
 #include "core/config/NecromancerUpgradeConfigReference.h"
 #include "core/config/RemoteConfigurationManager.h"
+#include "core/time/DateTimeManager.h"
 #include "platform/Json.h"
 #include "platform/remote/RemoteConfig.h"
 #include "tests/inventory/InventoryFixture.h"

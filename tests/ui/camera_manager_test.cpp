@@ -1,10 +1,11 @@
 // The battle camera: the follow with its lower limit and speed cap, pause, zooms on real time,
 // shake, restart and the scenes where the follow switches itself off.
-#include <gtest/gtest.h>
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/BattleNecromancerController.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"

@@ -1,9 +1,8 @@
 #pragma once
 // The battle scene's layout: the containers units, particles and background go under, the
-// frontline area and the two spawn areas; and the piece that keeps units on the field.
+// frontline area and the two spawn areas.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -13,9 +12,7 @@
 
 namespace dusk::engine {
 class Collider;
-class Rigidbody;
 class SceneObject;
-class TrailRenderer;
 class Transform;
 }  // namespace dusk::engine
 
@@ -55,30 +52,5 @@ class PositionProvider : public engine::Behaviour {
   private:
     static inline engine::Ref<PositionProvider> instance_;
 };
-
-// Sends a unit that left the field back to a spawn point of its side, or destroys it. Each
-// instance checks once every 29 frames, staggered by a shared counter of 30.
-class OutOfMapComponent : public engine::Behaviour {
-  public:
-    bool destroy = false;
-    engine::Ref<engine::Collider> _collider;
-    engine::Ref<PositionProvider> _positionProvider;
-    engine::Ref<engine::Rigidbody> _rigidbody;
-    SpawnType type = SpawnType::Enemy;
-
-    // Advances the shared counter (cycle 30) and gives its value.
-    static int Offset();
-    int InstanceOffset() const { return _offset; }
-
-    void OnStart() override;
-    void OnTick() override;
-
-  private:
-    std::vector<engine::TrailRenderer*> Trails() const;
-    int _offset = 0;
-    bool _repositioned = false;
-};
-
-DUSK_COMPONENT(OutOfMapComponent, (), (destroy, _collider, _positionProvider, _rigidbody, type))
 
 }  // namespace dusk::battle::misc

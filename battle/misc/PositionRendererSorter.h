@@ -9,8 +9,6 @@
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
-class Collider;
-class SceneObject;
 class SpriteRenderer;
 }  // namespace dusk::engine
 
@@ -43,30 +41,6 @@ class PositionRendererSorter : public engine::Behaviour {
     engine::Routine<> Measure();
 };
 
-// Depth from the distance below the camera, every physics step.
-class ZOrdering : public engine::Behaviour {
-  public:
-    engine::Ref<engine::SceneObject> _target;  // its own object when not set
-
-    // The camera object all instances share, taken once from the main camera.
-    static engine::SceneObject* Camera() { return _cam.get(); }
-
-    void OnStart() override;
-    void OnPhysicsStep() override;
-
-  private:
-    static inline engine::Ref<engine::SceneObject> _cam;
-};
-
-// Keeps a sprite renderer and a collider together on a template; nothing at run time.
-class ColliderFitterComponent : public engine::Behaviour {
-  public:
-    engine::Ref<engine::SpriteRenderer> targetRenderer;
-    engine::Ref<engine::Collider> collider;
-};
-
 DUSK_COMPONENT(PositionRendererSorter, (), (bottomOffset, runOnlyOnce, rendererToBeSorted))
-DUSK_COMPONENT(ZOrdering, (), (_target))
-DUSK_COMPONENT(ColliderFitterComponent, (), (targetRenderer, collider))
 
 }  // namespace dusk::battle::misc

@@ -1,8 +1,8 @@
-#include "battle/units/FollowTarget.h"
+#include "battle/misc/FollowTarget.h"
 
 #include <limits>
 
-#include "battle/units/TargetLookup.h"
+#include "battle/misc/TargetLookup.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

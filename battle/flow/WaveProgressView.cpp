@@ -1,4 +1,4 @@
-#include "battle/flow/WaveViews.h"
+#include "battle/flow/WaveProgressView.h"
 
 #include <fmt/format.h>
 
@@ -9,11 +9,9 @@
 
 namespace dusk::battle {
 
-namespace {
-std::string WaveTerm() {
-    return platform::Localization::GetTranslation(WaveProgressView::kWaveTerm).value_or("");
+std::string WaveProgressView::WaveTerm() {
+    return platform::Localization::GetTranslation(kWaveTerm).value_or("");
 }
-}  // namespace
 
 float WaveProgressView::ProgressInWave() const {
     const engine::ui::Slider* s = slider.get();
@@ -37,17 +35,6 @@ void WaveProgressView::_Update(int wave, double total, double currentHealth, dou
         if (title) title->text.clear();
         if (bar) bar->SetEnabled(false);
     }
-}
-
-void WavePupupTextView::OnCreate() {
-    if (engine::ui::Label* t = TextTMP.get()) t->object().SetActive(false);
-}
-
-void WavePupupTextView::ShowText(int wave) {
-    engine::ui::Label* t = TextTMP.get();
-    if (!t) return;
-    t->text = fmt::format("{}\n<size={}%>{}</size>", WaveTerm(), textSize, wave);
-    t->object().SetActive(true);
 }
 
 }  // namespace dusk::battle

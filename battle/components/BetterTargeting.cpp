@@ -1,4 +1,4 @@
-#include "battle/components/TargetProvider.h"
+#include "battle/components/BetterTargeting.h"
 
 #include "battle/components/TargetableComponent.h"
 #include "core/util/Extensions.h"

@@ -1,7 +1,6 @@
 #pragma once
-// The two wave views every wave controller drives: the wave's health bar with its title, and
-// the banner that announces a wave.
-#include <cstdint>
+// The wave view every wave controller drives: the wave's health bar with its title.
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
@@ -28,20 +27,14 @@ class WaveProgressView : public engine::Behaviour {
     double totalHealthBoss = 0;
     double currentHealthBoss = 0;
 
+    // The localized word for a wave, which both wave views show.
+    static std::string WaveTerm();
+
     float ProgressInWave() const;
     // The bar fills with the share of the wave's health taken; without health it is empty
     // and switched off.
     void _Update(int wave, double total, double currentHealth, double totalBoss,
                  double currentBoss);
-};
-
-class WavePupupTextView : public engine::Behaviour {
-  public:
-    engine::Ref<engine::ui::Label> TextTMP;
-    int32_t textSize = 250;  // the wave number's size, in percent
-
-    void ShowText(int wave);
-    void OnCreate() override;
 };
 
 }  // namespace dusk::battle

@@ -1,11 +1,10 @@
-#include "battle/units/DepthSorting.h"
+#include "battle/misc/PositionRendererSorter.h"
 
 #include <limits>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
 
 namespace dusk::battle::misc {
@@ -52,20 +51,6 @@ void PositionRendererSorter::OnLateTick() {
     r->transform().localPosition = {own.localPosition.x, own.localPosition.y,
                                     (own.position().y + bottomOffset) / 1000.0f};
     if (runOnlyOnce && ready) engine::Engine::Destroy(*this);
-}
-
-void ZOrdering::OnStart() {
-    if (!_cam)
-        if (engine::Camera* main = engine::Camera::main()) _cam = &main->object();
-    if (!_target) _target = &object();
-}
-
-void ZOrdering::OnPhysicsStep() {
-    engine::SceneObject* cam = _cam.get();
-    engine::SceneObject* target = _target.get();
-    if (!cam || !target) return;
-    engine::Vec3& local = target->transform().localPosition;
-    local.z = (cam->transform().position().y - target->transform().position().y) / -10.0f;
 }
 
 }  // namespace dusk::battle::misc

@@ -1,4 +1,4 @@
-#include "battle/units/TargetLookup.h"
+#include "battle/misc/TargetLookup.h"
 
 #include "engine/Reset.h"
 #include "engine/physics/Collider.h"
