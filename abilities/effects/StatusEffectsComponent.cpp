@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "abilities/effects/BlockEffect.h"
+#include "abilities/effects/TauntEffect.h"
 #include "abilities/framework/EquipmentModifiers.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/units/BattleMinion.h"

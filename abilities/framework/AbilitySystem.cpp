@@ -54,9 +54,4 @@ std::vector<ITargetable*> AbilitySystem::AOETargets(const engine::Collider& area
     return AOETargetsStatic(area, layerMask, true, false);
 }
 
-std::vector<ITargetable*> EnemyAbilitySystem::AOETargets(const engine::Collider& area,
-                                                         uint32_t layerMask) const {
-    return AOETargetsStatic(area, layerMask, false, true);
-}
-
 }  // namespace dusk::battle

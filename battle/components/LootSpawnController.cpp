@@ -5,6 +5,7 @@
 #include "battle/components/BattleLootController.h"
 #include "battle/components/LootableEnemiesManager.h"
 #include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"

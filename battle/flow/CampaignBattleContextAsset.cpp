@@ -4,6 +4,7 @@
 
 #include "battle/flow/KingdomBattleEnvironmentsConfiguration.h"
 #include "campaign/CampaignManager.h"
+#include "campaign/Kingdom.h"
 #include "engine/Resources.h"
 #include "platform/Json.h"
 

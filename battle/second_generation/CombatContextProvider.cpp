@@ -1,7 +1,7 @@
 #include "battle/second_generation/CombatContextProvider.h"
 
 #include "battle/flow/IBattleContext.h"
-#include "battle/units/UnitCount.h"
+#include "battle/units/MinionCount.h"
 #include "engine/Reset.h"
 
 namespace dusk::combat_v2 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/EnemyTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemy.h"
 #include "battle/units/BattleEnemyController.h"

@@ -6,6 +6,7 @@
 #include "battle/flow/IBattleContext.h"
 #include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleMinion.h"
 #include "battle/units/BattleMinionController.h"

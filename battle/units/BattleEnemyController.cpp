@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "battle/components/LootableEnemiesManager.h"
-#include "battle/units/UnitCount.h"
+#include "battle/units/EnemyCount.h"
 #include "core/events/EventManager.h"
 #include "engine/Reset.h"
 #include "engine/fx/Camera.h"

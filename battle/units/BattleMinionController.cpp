@@ -1,6 +1,6 @@
 #include "battle/units/BattleMinionController.h"
 
-#include "battle/units/UnitCount.h"
+#include "battle/units/MinionCount.h"
 #include "core/events/EventManager.h"
 
 namespace dusk::battle {

@@ -4,9 +4,10 @@
 
 #include "battle/flow/BattleManager.h"
 #include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/EnemyTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemyController.h"
-#include "battle/units/UnitCount.h"
+#include "battle/units/EnemyCount.h"
 #include "engine/Prefabs.h"
 
 namespace dusk::battle {

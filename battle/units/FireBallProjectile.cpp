@@ -1,6 +1,6 @@
 #include "battle/units/FireBallProjectile.h"
 
-#include "abilities/effects/StatusEffect.h"
+#include "abilities/effects/BurnEffect.h"
 
 namespace dusk::battle {
 

@@ -5,6 +5,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleMinionController.h"
 #include "core/events/EventManager.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "abilities/effects/StatusEffect.h"
 #include "battle/misc/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"

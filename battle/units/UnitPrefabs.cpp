@@ -2,6 +2,7 @@
 
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilitySystem.h"
+#include "abilities/framework/EnemyAbilitySystem.h"
 #include "battle/components/AOEAttackComponent.h"
 #include "battle/components/AttackComponent.h"
 #include "battle/components/BetterTargeting.h"

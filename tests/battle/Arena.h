@@ -1,17 +1,18 @@
 #pragma once
 // A headless battlefield for whole fights: units from the data templates, built by the
 // factories from the assets' base values, and a log of every death.
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "battle/flow/Enemy.h"
 #include "battle/flow/EnemyFactory.h"
 #include "battle/flow/MinionFactory.h"
 #include "battle/misc/TargetLookup.h"
-#include "battle/second_generation/TemplateCatalogues.h"
+#include "battle/second_generation/EnemyTemplatesAsset.h"
+#include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
 #include "battle/units/EnemySpawnController.h"

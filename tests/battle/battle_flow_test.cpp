@@ -15,6 +15,7 @@
 #include "battle/second_generation/WaveControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "campaign/CampaignManager.h"
+#include "campaign/Kingdom.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "economy/BoosterMinionSpeedController.h"

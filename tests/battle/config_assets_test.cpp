@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/BattleSettings.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "core/config/CatalogConfiguration.h"
 #include "core/config/KingdomsConfiguration.h"
 #include "core/config/ReinforcementsConfiguration.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "abilities/components/ISoulLink.h"
+#include "abilities/effects/BlockEffect.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "tests/battle/TestUnits.h"

@@ -1,9 +1,9 @@
 // Spawn and death effects, the splash cover, particles on enable; the enemy's health bar,
 // lootable marks and loot drop; the loot catalogue; the type tables; the necromancer's boost.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "battle/components/BattleLootController.h"
 #include "battle/components/EffectBase.h"
@@ -15,6 +15,7 @@
 #include "battle/flow/BehaviourWithBattleContext.h"
 #include "battle/flow/KingdomBattleEnvironments.h"
 #include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/units/TypeLookup.h"
 #include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/LootableEnemiesReference.h"

@@ -1,7 +1,7 @@
 // Depth sorting by height, the camera follow's choice and move, and the shared depth camera.
-#include <limits>
-
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "battle/misc/FollowTarget.h"
 #include "battle/misc/PositionRendererSorter.h"

@@ -1,10 +1,11 @@
 // The older target finder (direction, taunts, its last search) and the two facing components.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <typeinfo>
 
-#include <gtest/gtest.h>
-
 #include "abilities/effects/StatusEffectsComponent.h"
+#include "abilities/effects/TauntEffect.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/EnemyLookAtTarget.h"
 #include "battle/components/LookAtTarget.h"

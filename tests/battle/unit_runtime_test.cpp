@@ -1,9 +1,9 @@
 // The unit runtime: start order, tick gating, the death timeline, targeting refresh and
 // reach, movement speeds, projectiles, the lookup and the spawners' catalogues.
-#include <set>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "battle/components/BetterTargeting.h"
 #include "battle/components/EffectBase.h"
@@ -11,8 +11,8 @@
 #include "battle/components/MinionMovement.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/units/CombatAnimator.h"
+#include "battle/units/EnemyCount.h"
 #include "battle/units/ProjectileController.h"
-#include "battle/units/UnitCount.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"

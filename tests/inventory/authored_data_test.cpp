@@ -1,9 +1,9 @@
 // The authored inventory data: the six item databases, the nineteen bags, the bag settings
 // default and the armory settings keep the constraints the code relies on, and a whole
 // inventory starts, grants and opens every chest from them.
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/CampaignBattleContextAsset.h"

@@ -1,8 +1,8 @@
 // The battle camera: the follow with its lower limit and speed cap, pause, zooms on real time,
 // shake, restart and the scenes where the follow switches itself off.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "battle/units/BattleMinionController.h"
 #include "battle/units/BattleNecromancerController.h"

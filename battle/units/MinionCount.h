@@ -1,9 +1,5 @@
 #pragma once
-// Live unit counts per type: minions (with a not-counted share) and enemies (whose total caps
-// spawning).
-#include <map>
-
-#include "core/types/EnemyType.h"
+// Live minions per type, with a share that is not counted.
 #include "core/types/GeneratorType.h"
 #include "engine/Event.h"
 
@@ -19,16 +15,6 @@ class MinionCount {
     static void Subtract(GeneratorType type);
     static int Count(GeneratorType type);
     static void Clear();
-};
-
-class EnemyCount {
-  public:
-    EnemyCount() = delete;
-    static inline engine::StaticEvent<EnemyType> OnCountChanged;
-    static void Add(EnemyType type);
-    static void Remove(EnemyType type);
-    static int Count(EnemyType type);
-    static int Total();
 };
 
 }  // namespace dusk::battle

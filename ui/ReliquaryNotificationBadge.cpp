@@ -1,11 +1,7 @@
-#include "ui/ReliquaryNotificationViews.h"
+#include "ui/ReliquaryNotificationBadge.h"
 
-#include "campaign/CampaignManager.h"
-#include "core/types/StageDifficulty.h"
-#include "economy/IncomeBoostController.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "platform/Preferences.h"
 
@@ -50,40 +46,6 @@ void ReliquaryNotificationBadge::OnDisable() {
 
 void ReliquaryNotificationBadge::OnToggleChanged(bool isOn) {
     if (!isOn) Seen(true);
-}
-
-bool ReliquaryBoosterNotificationView::ShouldNotify() {
-    EnsureInit();
-    return !_seen && IncomeBoostController::Interactable();
-}
-
-bool ReliquaryUpgradesNotificationView::ShouldNotify() {
-    EnsureInit();
-    return !_seen && IncomeBoostController::CanBuy() &&
-           CampaignManager::GetKingdom(0).DifficultyUnlocked(StageDifficulty::Hard);
-}
-
-void ReliquaryUpgradesNotificationView::Seen(bool updatePrefs) {
-    ReliquaryNotificationBadge::Seen(updatePrefs);
-    _count = IncomeBoostController::UpgradesAvailable();
-}
-
-void ReliquaryUpgradesNotificationView::Clear() {
-    _count = 0;
-    _seen = false;
-    if (Preferences::Has(_timestampKey)) Preferences::Delete(_timestampKey);
-}
-
-void ReliquaryUpgradesToggle::OnCreate() {
-    engine::Behaviour::OnCreate();
-    toggle = object().GetComponent<engine::ui::Toggle>();
-    for (engine::SceneObject* child : object().children()) {
-        if (auto* label = child->GetComponentInChildren<engine::ui::Label>(true)) {
-            tmp = label;
-            toggleString = label->text;
-            break;
-        }
-    }
 }
 
 }  // namespace dusk

@@ -1,6 +1,7 @@
-#include "battle/units/UnitCount.h"
+#include "battle/units/MinionCount.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Reset.h"
 
@@ -9,7 +10,6 @@ namespace dusk::battle {
 namespace {
 struct Counts {
     std::map<GeneratorType, int> dontCount, minions;
-    std::map<EnemyType, int> enemies;
 };
 Counts& Get() {
     static Counts c;
@@ -51,31 +51,6 @@ int MinionCount::Count(GeneratorType type) {
 void MinionCount::Clear() {
     Get().dontCount.clear();
     Get().minions.clear();
-}
-
-void EnemyCount::Add(EnemyType type) {
-    ++Get().enemies[type];
-    OnCountChanged.Raise(type);
-}
-
-void EnemyCount::Remove(EnemyType type) {
-    auto& e = Get().enemies;
-    if (auto it = e.find(type); it != e.end())
-        --it->second;
-    else
-        e[type] = 0;
-    OnCountChanged.Raise(type);
-}
-
-int EnemyCount::Count(EnemyType type) {
-    auto it = Get().enemies.find(type);
-    return it == Get().enemies.end() ? 0 : it->second;
-}
-
-int EnemyCount::Total() {
-    int sum = 0;
-    for (auto& [t, n] : Get().enemies) sum += n;
-    return sum;
 }
 
 }  // namespace dusk::battle
