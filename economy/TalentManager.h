@@ -5,7 +5,7 @@
 
 #include "core/types/GeneratorType.h"
 #include "core/types/RaceType.h"
-#include "economy/TalentStat.h"
+#include "inventory/TalentStat.h"
 
 namespace dusk {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The enemies' hub: its area searches find minions.
+// The enemies' ability hub: its area searches find minions.
 #include <cstdint>
 #include <vector>
 

@@ -18,10 +18,8 @@ class Collider;
 }  // namespace dusk::engine
 
 namespace dusk::battle {
-class TargetableComponent;
-}
 
-namespace dusk::battle {
+class TargetableComponent;
 
 class BetterTargeting : public TargetProvider {
   public:

@@ -7,10 +7,8 @@
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::battle {
-class TargetableComponent;
-}
 
-namespace dusk::battle {
+class TargetableComponent;
 
 // An area hit that also ends the unit itself.
 class ExplsionAttackComponent : public AOEAttackComponent {

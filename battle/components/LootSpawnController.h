@@ -16,10 +16,8 @@ class BattleLootTemplatesAsset;
 }
 
 namespace dusk::battle {
-class BattleLootController;
-}
 
-namespace dusk::battle {
+class BattleLootController;
 
 class LootSpawnController : public engine::Behaviour {
   public:

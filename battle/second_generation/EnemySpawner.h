@@ -11,10 +11,8 @@ class SceneObject;
 }  // namespace dusk::engine
 
 namespace dusk::combat_v2 {
-class EnemyTemplatesAsset;
-}
 
-namespace dusk::combat_v2 {
+class EnemyTemplatesAsset;
 
 class EnemySpawner : public engine::Behaviour {
   public:

@@ -11,10 +11,8 @@ class SceneObject;
 }  // namespace dusk::engine
 
 namespace dusk::combat_v2 {
-class MinionTemplatesAsset;
-}
 
-namespace dusk::combat_v2 {
+class MinionTemplatesAsset;
 
 class MinionSpawner : public MinionSpawnerBase {
   public:

@@ -1,6 +1,6 @@
 #pragma once
-// Minions and enemies: they also start their ability system and status effects, and stand
-// while an ability has a target in reach or channels.
+// The unit controller of minions and enemies: it also starts their ability system and status
+// effects, and stands while an ability has a target in reach or channels.
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/units/BattleUnitController.h"

@@ -6,10 +6,8 @@
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::battle {
-class BurnEffect;
-}
 
-namespace dusk::battle {
+class BurnEffect;
 
 // A projectile that also sets its targets burning with its hit's damage.
 class FireBallProjectile : public ProjectileController {

@@ -4,10 +4,8 @@
 #include <memory>
 
 namespace dusk::battle {
-class ITargetable;
-}
 
-namespace dusk::battle {
+class ITargetable;
 
 template <class T>
 class IControllable {
