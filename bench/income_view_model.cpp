@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "campaign/CampaignManager.h"
+#include "campaign/Kingdom.h"
 #include "core/save/DataManager.h"
 #include "core/time/DateTimeManager.h"
 #include "economy/IncomeSystem.h"

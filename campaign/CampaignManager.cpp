@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "campaign/Kingdom.h"
 #include "engine/Reset.h"
 
 namespace dusk {
@@ -20,21 +21,6 @@ State& Get() {
 }
 size_t Index(StageDifficulty d) { return static_cast<size_t>(d); }
 }  // namespace
-
-bool Kingdom::DifficultyUnlocked(StageDifficulty difficulty) const {
-    const size_t i = Index(difficulty);
-    return i < unlocked.size() && unlocked[i];
-}
-
-KingdomState Kingdom::State() const {
-    StageDifficulty d = StageDifficulty::Normal;
-    for (int i = static_cast<int>(StageDifficulty::Hard); i < kDifficulties; ++i) {
-        const auto next = static_cast<StageDifficulty>(i);
-        if (!DifficultyUnlocked(next)) break;
-        d = next;
-    }
-    return {d, clearedStages[Index(d)]};
-}
 
 Kingdom& CampaignManager::Kingdom() { return Get().kingdoms[0]; }
 

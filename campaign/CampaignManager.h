@@ -2,34 +2,13 @@
 // Stand-in for the campaign until it is built: two kingdoms with their stages, ready waves and
 // per-difficulty progress, the current difficulty, the completion of a stage, and the number
 // of cleared stages the start-up chain reads to send a new player into the tutorial battle.
-#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "battle/flow/Wave.h"
+#include "campaign/Kingdom.h"
 #include "core/types/StageDifficulty.h"
-#include "economy/KingdomState.h"
 
 namespace dusk {
-
-struct Stage {
-    std::vector<Wave> waves;
-};
-
-struct Kingdom {
-    static constexpr int kDifficulties = 5;
-
-    std::vector<Stage> stages;
-    int32_t kingdomId = 0;
-    // Per difficulty: whether it is open, and how many of its stages are cleared.
-    std::array<bool, kDifficulties> unlocked{true, false, false, false, false};
-    std::array<int32_t, kDifficulties> clearedStages{};
-
-    bool DifficultyUnlocked(StageDifficulty difficulty) const;
-    // The highest open difficulty (upward from Hard while open) and its cleared stages; a
-    // new value each call.
-    KingdomState State() const;
-};
 
 class CampaignManager {
   public:

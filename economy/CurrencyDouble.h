@@ -1,8 +1,6 @@
 #pragma once
-// Currency amounts as the economy passes them around: fractional ones (income, stage rewards,
-// battle gains) and whole ones (what a collection pays).
-#include <cstdint>
-
+// A fractional currency amount, as the economy passes income, stage rewards and battle gains
+// around (CurrencyInt is the whole one a collection pays).
 #include "core/types/CurrencyType.h"
 #include "platform/Record.h"
 
@@ -17,15 +15,5 @@ struct CurrencyDouble {
     bool operator==(const CurrencyDouble&) const = default;
 };
 DUSK_RECORD(CurrencyDouble, "Quillmoss.Viri.CurrencyDouble", (), (type, amount))
-
-struct CurrencyInt {
-    CurrencyType type = CurrencyType::Nether;
-    int32_t amount = 0;
-
-    CurrencyInt() = default;
-    CurrencyInt(CurrencyType type_, int32_t amount_) : type(type_), amount(amount_) {}
-    bool operator==(const CurrencyInt&) const = default;
-};
-DUSK_RECORD(CurrencyInt, "Quillmoss.Viri.CurrencyInt", (), (type, amount))
 
 }  // namespace dusk

@@ -1,34 +1,18 @@
 #pragma once
-// The generators of the game's first, purely idle form: one per minion kind the player owned,
-// with a tier. The idle save still carries that list so the conversion of old progress can
-// grant cards for it once; nothing else uses it. The enemy records of that form stay declared
-// with the save's records but are never stored.
+// Generator and its twelve kinds (ZombieGenerator to BattleNecromancerGenerator, one per minion
+// kind the player owned, with a tier): the generators of the game's first, purely idle form.
+// The idle save still carries that list so the conversion of old progress can grant cards for
+// it once; nothing else uses it.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "core/types/EnemyType.h"
 #include "core/types/GeneratorType.h"
-#include "engine/Ref.h"
+#include "economy/IGenerator.h"
 #include "platform/Interface.h"
 #include "platform/Record.h"
 
 namespace dusk {
-
-class EnemyController;  // the battle's enemy controller; only named here
-
-class IGenerator {
-  public:
-    virtual ~IGenerator() = default;
-    virtual GeneratorType Type() const = 0;
-    virtual std::string JSON_KEY() const = 0;
-    virtual bool Locked() const = 0;
-    virtual void SetLocked(bool value) = 0;
-    virtual std::shared_ptr<IGenerator> Parent() const = 0;
-    virtual int32_t Tier() const = 0;
-    virtual void SetTier(int32_t value) = 0;
-};
-DUSK_INTERFACE(IGenerator, "Quillmoss.Viri.IGenerator")
 
 // A generator as the stream holds it (declared as the interface).
 using GeneratorRef = platform::Interface<IGenerator>;
@@ -95,41 +79,5 @@ DUSK_GENERATOR(BattleNecromancerGenerator, BattleNecromancer, "battlenecromancer
 std::shared_ptr<IGenerator> CreateGenerator(GeneratorType type, std::shared_ptr<IGenerator> parent);
 // Makes the generator classes readable from save streams.
 void RegisterGenerators();
-
-// Marker of the old enemy definitions.
-class IEnemyOld {
-  public:
-    virtual ~IEnemyOld() = default;
-};
-
-// The enemy definition of the old idle form; nothing creates or reads it.
-class EnemyOld : public IEnemyOld {
-  public:
-    int32_t limit = 0;
-    int32_t tier = 0;
-    bool percentHealth = false;
-    double movementSpeed = 0;
-    double baseHealth = 0;
-    double growthHealth = 0;
-    double modifierHealth = 0;
-    double baseDamage = 0;
-    double growthDamage = 0;
-    double modifierDamage = 0;
-    double baseHitSpeed = 0;
-    double growthHitSpeed = 0;
-
-  protected:
-    EnemyOld() = default;
-};
-DUSK_RECORD(EnemyOld, "Quillmoss.Viri.EnemyOld", (),
-            (limit, tier, percentHealth, movementSpeed, baseHealth, growthHealth, modifierHealth,
-             baseDamage, growthDamage, modifierDamage, baseHitSpeed, growthHitSpeed))
-
-// An enemy of the old form with its battle controller; nothing creates or reads it, and it is
-// not stored (a scene object has no place in a save).
-struct EnemyDetails {
-    EnemyType type{};
-    engine::Ref<EnemyController> controller;
-};
 
 }  // namespace dusk

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/config/ConfigurationReferences.h"
+#include "core/config/ReliquaryBoostConfigReference.h"
 #include "core/settings/SettingsManager.h"
+#include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"
-#include "economy/IdleManager.h"
 
 namespace dusk {
 

@@ -14,18 +14,17 @@
 #include <string_view>
 #include <vector>
 
-#include "core/config/CheckedRemoteReferenceData.h"
 #include "core/save/IDataProvider.h"
 #include "core/save/SaveProviders.h"
 #include "core/save/ScriptableSingletonManager.h"
-#include "economy/IncomeRecords.h"
+#include "economy/CampaignIncomeConfigurationReference.h"
+#include "economy/IncomeConfiguration.h"
+#include "economy/IncomeRuntimeData.h"
+#include "economy/IncomeViewModel.h"
+#include "economy/KingdomCurrencyIncomeDefinitionReference.h"
+#include "economy/KingdomCurrencyIncomeDefinitions.h"
 
 namespace dusk {
-
-class KingdomCurrencyIncomeDefinitionReference
-    : public CheckedRemoteReferenceData<KingdomCurrencyIncomeDefinitions> {};
-class CampaignIncomeConfigurationReference
-    : public CheckedRemoteReferenceData<IncomeConfiguration> {};
 
 // The asset names the manager's JSON gives.
 struct IncomeSystemNames {

@@ -7,28 +7,12 @@
 #include <vector>
 
 #include "core/types/GeneratorType.h"
+#include "inventory/GuaranteedCard.h"
 #include "inventory/Guid.h"
 #include "inventory/ItemObject.h"
+#include "inventory/RarityRate.h"
 
 namespace dusk {
-
-// A card the chest always gives: of a minion type, or (None) drawn at a rarity.
-struct GuaranteedCard {
-    dusk::GeneratorType MinionType = dusk::GeneratorType::None;
-    dusk::ItemRarity Rarity = dusk::ItemRarity::Common;
-    int32_t Amount = 0;
-    bool operator==(const GuaranteedCard&) const = default;
-};
-DUSK_RECORD(GuaranteedCard, "GuaranteedCard", (), (MinionType, Rarity, Amount))
-
-// A draw weight. The position in the list decides the rarity it weighs (the first weighs
-// Uncommon); Rarity documents it.
-struct RarityRate {
-    dusk::ItemRarity Rarity = dusk::ItemRarity::Common;
-    float Rate = 0;
-    bool operator==(const RarityRate&) const = default;
-};
-DUSK_RECORD(RarityRate, "RarityRate", (), (Rarity, Rate))
 
 class ChestObject : public ItemObject {
   public:

@@ -6,18 +6,11 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "inventory/EquipmentSprite.h"
 #include "inventory/EquipmentType.h"
 #include "inventory/ItemObject.h"
 
 namespace dusk {
-
-// The pictures of one rarity number.
-struct EquipmentSprite {
-    int32_t Rarity = 0;
-    std::vector<std::string> Sprites;
-    bool operator==(const EquipmentSprite&) const = default;
-};
-DUSK_RECORD(EquipmentSprite, "EquipmentSprite", (), (Rarity, Sprites))
 
 class EquipmentObject : public ItemObject {
   public:

@@ -9,11 +9,11 @@
 
 #include "battle/flow/BattleManager.h"
 #include "core/config/CheckedRecord.h"
-#include "core/time/DateTimeManager.h"
 #include "core/config/EquipmentSettingsReference.h"
-#include "core/events/EventManager.h"
-#include "core/util/Extensions.h"
 #include "core/config/MinionUpgradeConfigReference.h"
+#include "core/events/EventManager.h"
+#include "core/time/DateTimeManager.h"
+#include "core/util/Extensions.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -22,10 +22,12 @@
 #include "engine/Time.h"
 #include "inventory/ChestObject.h"
 #include "inventory/EquipmentObject.h"
+#include "inventory/GuaranteedCard.h"
 #include "inventory/InventoryView.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
 #include "inventory/MiscObject.h"
+#include "inventory/RarityRate.h"
 #include "platform/remote/RemoteConfig.h"
 
 namespace dusk {

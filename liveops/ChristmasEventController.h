@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the Christmas event until the seasonal events are built: the event's cookie total
 // and the grant that adds to it.
-#include "liveops/EventCurrency.h"
+#include "liveops/EventCurrencyController.h"
 
 namespace dusk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the Halloween event until the seasonal events are built: the event's pumpkin total
 // and the grant that adds to it.
-#include "liveops/EventCurrency.h"
+#include "liveops/EventCurrencyController.h"
 
 namespace dusk {
 

@@ -1,6 +1,7 @@
 #include "ui/CameraManager.h"
 
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/BattleNecromancerController.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

@@ -14,7 +14,7 @@
 #include "engine/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "platform/Record.h"
+#include "ui/TweeningBehaviourSettingsData.h"
 
 namespace dusk::engine::ui {
 class CanvasGroup;
@@ -22,20 +22,6 @@ class RectTransform;
 }  // namespace dusk::engine::ui
 
 namespace dusk {
-
-enum class TweenScaleType : int32_t { Vector3 = 0, LocalPercentage = 1 };
-DUSK_ENUM(TweenScaleType, "TweenScaleType", Vector3, LocalPercentage)
-
-struct TweeningBehaviourSettingsData {
-    // Which kind of scale tween the object is meant for; callers pick the operation themselves.
-    TweenScaleType tweenScaleType = TweenScaleType::Vector3;
-    bool cancelTweensOnDisable = false;
-    // Every id started, never pruned: cancelling skips the ones the engine no longer knows.
-    std::vector<int32_t> tweenIDs;
-    std::vector<int32_t> specialTweenIDs;
-};
-DUSK_RECORD(TweeningBehaviourSettingsData, "TweeningBehaviourSettingsData", (),
-            (tweenScaleType, cancelTweensOnDisable, tweenIDs, specialTweenIDs))
 
 class TweeningBehaviour : public engine::Behaviour {
   public:

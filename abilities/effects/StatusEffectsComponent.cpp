@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "abilities/effects/BlockEffect.h"
+#include "abilities/effects/TauntEffect.h"
 #include "abilities/framework/EquipmentModifiers.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/units/BattleMinion.h"
 #include "battle/units/BattleUnit.h"
 #include "economy/TalentManager.h"
 #include "engine/SceneObject.h"

@@ -5,10 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "abilities/effects/BleedEffect.h"
+#include "abilities/effects/BloodLustEffect.h"
+#include "abilities/effects/BurnEffect.h"
+#include "abilities/effects/StatEffect.h"
 #include "abilities/effects/StatusEffect.h"
 #include "battle/units/ControlledBehaviour.h"
-#include "core/units/IUnit.h"
 #include "core/types/RaceType.h"
+#include "core/units/IUnit.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "platform/prefabs/ComponentDescription.h"

@@ -1,7 +1,7 @@
 #include "abilities/framework/AbilitySystem.h"
 
 #include "battle/components/TargetProvider.h"
-#include "battle/units/TargetLookup.h"
+#include "battle/misc/TargetLookup.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -52,11 +52,6 @@ std::vector<ITargetable*> AbilitySystem::AOETargetsStatic(const engine::Collider
 std::vector<ITargetable*> AbilitySystem::AOETargets(const engine::Collider& area,
                                                     uint32_t layerMask) const {
     return AOETargetsStatic(area, layerMask, true, false);
-}
-
-std::vector<ITargetable*> EnemyAbilitySystem::AOETargets(const engine::Collider& area,
-                                                         uint32_t layerMask) const {
-    return AOETargetsStatic(area, layerMask, false, true);
 }
 
 }  // namespace dusk::battle

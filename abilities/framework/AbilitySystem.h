@@ -51,14 +51,6 @@ class AbilitySystem : public ControlledBehaviour<enemies::IUnit> {
     engine::Ref<engine::Object> providerAnchor_;
 };
 
-// The enemies' hub: its area searches find minions.
-class EnemyAbilitySystem : public AbilitySystem {
-  public:
-    std::vector<ITargetable*> AOETargets(const engine::Collider& area,
-                                         uint32_t layerMask) const override;
-};
-
 DUSK_COMPONENT(AbilitySystem, (), (AutoAttackRef))
-DUSK_COMPONENT(EnemyAbilitySystem, (AbilitySystem), ())
 
 }  // namespace dusk::battle

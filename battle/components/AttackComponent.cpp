@@ -5,8 +5,8 @@
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/components/TargetableComponent.h"
+#include "battle/misc/PositionProvider.h"
 #include "battle/units/CombatAnimator.h"
-#include "battle/units/PositionProvider.h"
 #include "battle/units/ProjectileController.h"
 #include "core/util/Extensions.h"
 #include "engine/Prefabs.h"
@@ -101,46 +101,6 @@ void AttackComponent::OnHit() {
     engine::SceneObject& copy = SpawnAt(projectile, transform());
     if (auto* p = copy.GetComponent<ProjectileController>())
         p->Setup(projectileTarget, hit, attackRange);
-}
-
-void AOEAttackComponent::OnCreate() {
-    AttackComponent::OnCreate();
-    if (!areaOfEffect && object().parent())
-        areaOfEffect = object().parent()->GetComponent<engine::Collider>();
-}
-
-void AOEAttackComponent::Initialize() {
-    AttackComponent::Initialize();
-    possibleTargets = &misc::TargetLookup::Side(lookUpType);
-}
-
-void AOEAttackComponent::OnHit() {
-    engine::Collider* area = areaOfEffect.get();
-    if (!area || !possibleTargets) return;
-    std::vector<engine::Collider*> found;
-    engine::Physics::OverlapCollider(*area, {layerMask, true}, found);
-    for (engine::Collider* c : found)
-        if (ITargetable* t = misc::TargetLookup::Find(*possibleTargets, c)) {
-            TakeDamageInfo hit;
-            hit.damage = hit.damageRaw = damage;
-            hit.type = type;
-            t->TakeDamage(hit);
-        }
-}
-
-void ExplsionAttackComponent::OnCreate() {
-    AOEAttackComponent::OnCreate();
-    if (!self && object().parent())
-        self = object().parent()->GetComponentInChildren<TargetableComponent>();
-}
-
-void ExplsionAttackComponent::OnHit() {
-    AOEAttackComponent::OnHit();
-    if (!explosionEffect.empty()) {
-        engine::SceneObject& fx = misc::SpawnEffect(explosionEffect, transform(), true);
-        fx.transform().SetPosition(transform().position());
-    }
-    if (TargetableComponent* s = self.get()) s->ForceKill();
 }
 
 }  // namespace dusk::battle

@@ -1,32 +1,23 @@
 #pragma once
 // A unit's plain attack: keeps the cadence, asks its target provider for a target, starts the
-// attack animation and deals the hit at the animation's hit moment: melee, projectile or area.
-#include <optional>
+// attack animation and deals the hit at the animation's hit moment: melee or projectile (the
+// area variants are AOEAttackComponent and ExplsionAttackComponent).
+#include <cstdint>
 #include <string>
 
-#include "battle/units/BattleUnit.h"
+#include "battle/components/IAttacker.h"
 #include "battle/units/ControlledBehaviour.h"
-#include "battle/units/TargetLookup.h"
+#include "battle/units/IAttackDataProvider.h"
+#include "core/types/StatType.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "platform/prefabs/ComponentDescription.h"
-
-namespace dusk::engine {
-class Collider;
-}
 
 namespace dusk::battle {
 
 class CombatAnimator;
 class StatusEffectsComponent;
 class TargetProvider;
-class TargetableComponent;
-
-class IAttacker {
-  public:
-    virtual ~IAttacker() = default;
-    virtual void Attack() = 0;
-};
 
 class AttackComponent : public ControlledBehaviour<IAttackDataProvider>, public IAttacker {
   public:
@@ -64,37 +55,8 @@ class AttackComponent : public ControlledBehaviour<IAttackDataProvider>, public 
     bool subscribed_ = false;
 };
 
-// Hits every unit of one side overlapping an area, whatever the target provider holds.
-class AOEAttackComponent : public AttackComponent {
-  public:
-    engine::Ref<engine::Collider> areaOfEffect;
-    uint32_t layerMask = 0xFFFFFFFFu;
-    LookUpType lookUpType = LookUpType::Minions;
-
-    void OnCreate() override;
-
-  protected:
-    void Initialize() override;
-    void OnHit() override;
-    const misc::TargetLookup::Map* possibleTargets = nullptr;
-};
-
-// An area hit that also ends the unit itself.
-class ExplsionAttackComponent : public AOEAttackComponent {
-  public:
-    engine::Ref<TargetableComponent> self;
-    std::string explosionEffect;  // a prefab; none when empty
-
-    void OnCreate() override;
-
-  protected:
-    void OnHit() override;
-};
-
 DUSK_COMPONENT(AttackComponent, (),
                (damage, timeBetweenAttacks, attackRange, type, projectile, _statusEffects, animator,
                 targetProvider))
-DUSK_COMPONENT(AOEAttackComponent, (AttackComponent), (areaOfEffect, layerMask, lookUpType))
-DUSK_COMPONENT(ExplsionAttackComponent, (AOEAttackComponent), (self, explosionEffect))
 
 }  // namespace dusk::battle

@@ -1,15 +1,13 @@
 #include "battle/components/EffectBase.h"
 
-#include "battle/units/PositionProvider.h"
+#include "battle/misc/PositionProvider.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
-#include "liveops/ThemeManager.h"
 
 namespace dusk::battle {
 
@@ -36,16 +34,5 @@ void EffectBase::PlaySound() {
 }
 
 void EffectBase::Test() { StartRoutine(Effect()); }
-
-void SplashView::OnStart() { StartRoutine(HideWhenThemeReady()); }
-
-engine::Routine<> SplashView::HideWhenThemeReady() {
-    while (!ThemeManager::IsReady()) co_await engine::NextFrame();
-    object().SetActive(false);
-}
-
-void ParticleRunOnEnable::OnEnable() {
-    if (engine::ParticleSystem* p = system.get()) p->Play();
-}
 
 }  // namespace dusk::battle

@@ -4,23 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "battle/components/IEffect.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
-class ParticleSystem;
 class SpriteRenderer;
 }  // namespace dusk::engine
 
 namespace dusk::battle {
-
-class IEffect {
-  public:
-    virtual ~IEffect() = default;
-    virtual engine::Routine<> Effect() = 0;
-};
 
 class EffectBase : public engine::Behaviour, public IEffect {
   public:
@@ -40,26 +34,8 @@ class EffectBase : public engine::Behaviour, public IEffect {
     void PlaySound();
 };
 
-// A cover that stays up until the seasonal theme is known.
-class SplashView : public engine::Behaviour {
-  public:
-    void OnStart() override;
-
-  private:
-    engine::Routine<> HideWhenThemeReady();
-};
-
-// Plays its particle system every time its object is enabled.
-class ParticleRunOnEnable : public engine::Behaviour {
-  public:
-    engine::Ref<engine::ParticleSystem> system;
-    void OnEnable() override;
-};
-
 DUSK_COMPONENT(EffectBase, (),
                (effectTemplate, hideWhileActive, duration, delayBeforeSound, audioSourceTemplate,
                 audioClip))
-DUSK_COMPONENT(SplashView, (), ())
-DUSK_COMPONENT(ParticleRunOnEnable, (), (system))
 
 }  // namespace dusk::battle

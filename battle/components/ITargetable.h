@@ -29,14 +29,6 @@ enum class HealingType : int32_t {
 enum class LookUpType : int32_t { Enemies = 0, Minions = 1 };
 DUSK_ENUM(LookUpType, "Quillmoss.Battle.LookUpType", Enemies, Minions)
 
-// What the unit's data record tells its health.
-class IHealthDataProvider {
-  public:
-    virtual ~IHealthDataProvider() = default;
-    virtual double Health() const = 0;
-    virtual bool IsNecromancer() const = 0;
-};
-
 class ITargetable {
   public:
     virtual ~ITargetable() = default;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "abilities/framework/AbilitySystem.h"
+#include "battle/components/MinionMovement.h"
 #include "battle/components/MovementComponent.h"
-#include "battle/components/TargetProvider.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -23,13 +22,11 @@ float UpAxisAngle(engine::Vec2 direction) {
     return std::atan2(-direction.x, direction.y) * 57.2957795f;
 }
 
-namespace {
 void Face(engine::Transform& t, engine::Vec2 direction, bool clamped, float threshold) {
     if (direction.x == 0 && direction.y == 0) return;
     t.SetRotation(UpAxisAngle(direction));
     if (clamped) t.localRotation = ClampFacing(t.localRotation, threshold);
 }
-}  // namespace
 
 void LookAtTarget::OnTick() {
     engine::SceneObject* sprite = animatorTransform.get();
@@ -56,23 +53,6 @@ void LookAtTarget::OnTick() {
     }
     const engine::Vec3 own = t.position();
     Face(t, {point.x - own.x, point.y - own.y}, clamped, AngleThreshold);
-}
-
-void EnemyLookAtTarget::OnTick() {
-    engine::SceneObject* sprite = animatorTransform.get();
-    engine::Component* obj = _targetProviderObj.get();
-    if (!sprite) return;
-    auto* provider = dynamic_cast<ITargetProvider*>(obj);
-    if (obj && !provider) throw std::bad_cast();
-    engine::Transform& t = sprite->transform();
-    if (!provider || !provider->HasValidTarget()) {
-        t.localRotation = 0;
-        return;
-    }
-    // An enemy's sprite faces along its down axis: its up axis points away from the target.
-    const engine::Vec3 target = provider->CachedTarget()->Position();
-    const engine::Vec3 own = t.position();
-    Face(t, {own.x - target.x, own.y - target.y}, true, AngleThreshold);
 }
 
 }  // namespace dusk::battle

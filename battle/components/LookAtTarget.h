@@ -1,14 +1,14 @@
 #pragma once
-// Turn a unit's sprite toward what it fights, within a few degrees of straight ahead: minions
-// face up the field toward their target, enemies face down toward theirs.
+// Turns a minion's sprite up the field toward what it fights, within a few degrees of straight
+// ahead; and the facing helpers the enemy's turn shares.
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
-class Component;
 class SceneObject;
+class Transform;
 }  // namespace dusk::engine
 
 namespace dusk::battle {
@@ -20,6 +20,9 @@ class MinionMovement;
 float ClampFacing(float localDegrees, float threshold);
 // The world angle that turns an up axis along `direction`.
 float UpAxisAngle(engine::Vec2 direction);
+// Turns `t`'s up axis along `direction` (a zero direction changes nothing), then clamps it to
+// +-threshold of straight ahead when `clamped`.
+void Face(engine::Transform& t, engine::Vec2 direction, bool clamped, float threshold);
 
 class LookAtTarget : public engine::Behaviour {
   public:
@@ -42,17 +45,6 @@ class LookAtTarget : public engine::Behaviour {
     bool _override = false;
 };
 
-class EnemyLookAtTarget : public engine::Behaviour {
-  public:
-    // Must be a target provider; anything else fails with std::bad_cast.
-    engine::Ref<engine::Component> _targetProviderObj;
-    engine::Ref<engine::SceneObject> animatorTransform;
-    float AngleThreshold = 15;
-
-    void OnTick() override;
-};
-
 DUSK_COMPONENT(LookAtTarget, (), (abilitySystem, movement, animatorTransform, AngleThreshold))
-DUSK_COMPONENT(EnemyLookAtTarget, (), (_targetProviderObj, animatorTransform, AngleThreshold))
 
 }  // namespace dusk::battle

@@ -1,53 +1,22 @@
 #pragma once
 // Stand-in for the battle loot until it is built: a lootable enemy's death drops a loot
-// object of its rarity where it fell, which glides to a random spot of the loot area and
-// holds the reward drawn for it. Opening the loot comes with the loot itself.
+// object of its rarity where it fell (LootSpawnController), which glides to a random spot of
+// the loot area and holds the reward drawn for it (BattleLootController). Opening the loot
+// comes with the loot itself.
 #include <cstdint>
-#include <vector>
 
 #include "core/rewards/RewardConfig.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
-namespace dusk::engine {
-class Collider;
-class SceneObject;
-}  // namespace dusk::engine
-
 namespace dusk {
 class LootableEnemiesConfiguration;
 }
 
-namespace dusk::combat_v2 {
-class BattleLootTemplatesAsset;
-}
-
 namespace dusk::battle {
 
-class BattleLootController : public engine::Behaviour {
-  public:
-    static constexpr float kGlideSeconds = 1;
-
-    RewardConfig reward;
-    engine::Vec3 endSpawnPosition{};
-    int32_t rarity = 0;  // 0 blue, 1 gold; set on each rarity's template
-
-    // Keeps the reward and glides to the resting point.
-    void Setup(const RewardConfig& value, engine::Vec3 restingPoint);
-};
-
-class LootSpawnController : public engine::Behaviour {
-  public:
-    engine::Ref<engine::Collider> spawnArea;  // where loot comes to rest
-    engine::Ref<engine::SceneObject> container;
-    const combat_v2::BattleLootTemplatesAsset* _templateProvider = nullptr;
-
-    void LootableEnemyKilled(int32_t rarity, engine::Vec3 position) { SpawnLoot(rarity, position); }
-    // The loot copy, or null when the catalogue has no template for the rarity (logged).
-    BattleLootController* SpawnLoot(int32_t rarity, engine::Vec3 position);
-    engine::Vec2 RandomSpawnEndPosition() const;
-};
+class LootSpawnController;
 
 class LootableEnemiesManager : public engine::Behaviour {
   public:

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/components/IHealthDataProvider.h"
 #include "battle/components/ITargetable.h"
 #include "battle/components/TakeDamageInfo.h"
 #include "battle/units/ControlledBehaviour.h"

@@ -2,7 +2,7 @@
 
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilitySystem.h"
-#include "battle/units/StaggerCounter.h"
+#include "battle/misc/StaggerCounter.h"
 #include "core/util/Extensions.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"

@@ -1,14 +1,17 @@
 #pragma once
 // The inputs of one battle as a configuration asset that outlives scenes: the team, the
 // necromancer, the Didozo, the waves, the minion factory's inputs, the pause flag and the
-// combat-lost event. The campaign's context adds the stage, kingdom and difficulty.
+// combat-lost event. CampaignBattleContextAsset adds the stage, kingdom and difficulty.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/flow/IBattleContext.h"
 #include "battle/flow/MinionFactory.h"
-#include "core/units/UnitReferenceAssets.h"
+#include "core/units/MinionBaseValuesReference.h"
+#include "core/units/MinionListReference.h"
+#include "core/units/RankModifiersReference.h"
+#include "core/units/WavesReference.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
 
@@ -94,50 +97,6 @@ class BattleContext : public engine::ConfigAsset,
     std::vector<Wave> noWaves_;
     UnitBaseValues<GeneratorType, MinionBase> noValues_;
     dusk::RankModifiers noRanks_;
-};
-
-// The campaign's battle: a battle context that also knows its stage.
-class ICampaignBattleContext : public virtual IBattleContext, public virtual IBattleStage {
-  public:
-    virtual dusk::MinionFactory& MinionFactory() = 0;
-    virtual void CompleteStage(int32_t selectedStageIndex) = 0;
-    // The selected stage of the current kingdom; std::out_of_range when it holds no such stage.
-    virtual const dusk::Stage& Stage() const = 0;
-};
-
-class KingdomBattleEnvironmentsConfiguration;
-
-// The campaign context's extra asset names.
-struct CampaignContextNames {
-    std::string environments;
-};
-DUSK_RECORD(CampaignContextNames, "CampaignContextNames", (), (environments))
-
-class CampaignBattleContextAsset : public BattleContext, public ICampaignBattleContext {
-  public:
-    const KingdomBattleEnvironmentsConfiguration* _environments = nullptr;
-
-    void Bind(std::string_view json) override;
-    // The environment of every stage of the current kingdom; none without the asset.
-    const std::vector<battle::BattleEnvironment>& Environments() const;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    // Takes the stage's waves; std::out_of_range for a stage the kingdom does not hold.
-    void SelectStage(int32_t selectedStageIndex);
-    battle::BattleEnvironment BattleEnvironment() const override;
-    dusk::MinionFactory& MinionFactory() override { return BattleContext::MinionFactory(); }
-    void CompleteStage(int32_t selectedStageIndex) override;
-    const dusk::Stage& Stage() const override;
-    bool LastStage() const override;
-    int32_t KingdomIndex() const override;
-    int32_t StageIndex() const override { return _stageIndex; }
-    StageDifficulty Difficulty() const override;
-
-  private:
-    void OnTeamChanged(BagObject&, const BagObject::ItemsEventArgs*) { ReloadMinions(); }
-    int32_t _stageIndex = 0;
-    std::vector<battle::BattleEnvironment> noEnvironments_;
 };
 
 }  // namespace dusk::battle

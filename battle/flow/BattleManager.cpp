@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/flow/BattleContext.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "engine/Resources.h"

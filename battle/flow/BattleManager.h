@@ -7,6 +7,7 @@
 #include "battle/flow/Minion.h"
 #include "battle/flow/MinionFactory.h"
 #include "core/config/BattleSettings.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "core/save/ScriptableSingletonManager.h"
 
 namespace dusk {

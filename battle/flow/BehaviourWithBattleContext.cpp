@@ -2,6 +2,8 @@
 
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
+#include "battle/flow/ICampaignBattleContext.h"
 
 namespace dusk::battle {
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "battle/flow/IBattleContext.h"
-#include "core/config/RemoteReferenceData.h"
 #include "platform/Record.h"
 
 namespace dusk::battle {
@@ -14,11 +13,5 @@ struct KingdomBattleEnvironments {
 };
 DUSK_RECORD(KingdomBattleEnvironments, "Quillmoss.Battle.KingdomBattleEnvironments", (),
             (environments))
-
-class KingdomBattleEnvironmentsConfiguration
-    : public RemoteReferenceData<KingdomBattleEnvironments> {
-  public:
-    const std::vector<BattleEnvironment>& Environments() const { return Value().environments; }
-};
 
 }  // namespace dusk::battle

@@ -8,20 +8,6 @@
 
 namespace dusk {
 
-std::string ValidationError(const MinionConfig& config) {
-    for (int32_t cap : config.SpawnCap)
-        if (cap < 0) return "a negative spawn cap";
-    if (config.ManaCost < 0) return "a negative mana cost";
-    return {};
-}
-
-void MinionBase::FromConfig(const MinionConfig& config) {
-    spawnCap = config.SpawnCap;
-    baseDamage = config.BaseDamage;
-    baseHealth = config.BaseHealth;
-    baseMoveSpeed = config.BaseMoveSpeed;
-}
-
 namespace {
 const MinionConfig& Required(const MinionConfig* config) {
     if (!config) throw std::invalid_argument("config");

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "battle/flow/MinionBase.h"
+#include "battle/flow/MinionConfig.h"
+#include "battle/flow/MinionDefinition.h"
 #include "core/types/StatType.h"
 #include "core/units/Unit.h"
-#include "core/units/UnitDefinition.h"
 #include "inventory/ItemRarity.h"
 
 namespace dusk {
-
-class MinionDefinition : public UnitDefinition<GeneratorType> {
-  public:
-    using UnitDefinition::UnitDefinition;
-};
 
 class Minion : public Unit<GeneratorType, MinionBase, MinionConfig, MinionDefinition> {
   public:

@@ -1,32 +1,17 @@
 #pragma once
-// The base values and the remote config of a minion kind.
+// The base values of a minion kind: race, mana cost, spawn caps by rank and its card.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/flow/MinionConfig.h"
 #include "core/types/GeneratorType.h"
 #include "core/types/RaceType.h"
 #include "core/units/UnitBase.h"
-#include "core/units/UnitConfig.h"
 #include "inventory/ItemObject.h"
 
 namespace dusk {
-
-class MinionConfig : public UnitConfig<GeneratorType> {
-  public:
-    std::vector<int32_t> SpawnCap;
-    int32_t ManaCost = 0;
-
-    MinionConfig() = default;
-    explicit MinionConfig(GeneratorType type) : UnitConfig(type) {}
-};
-DUSK_RECORD(MinionConfig, "Quillmoss.MinionConfig", (UnitConfig<GeneratorType>),
-            (SpawnCap, ManaCost))
-DUSK_JSON_ENUMS_BY_NAME(MinionConfig, "Type")
-
-// Why a minion config from remote configuration would break the battle, or empty.
-std::string ValidationError(const MinionConfig& config);
 
 class MinionBase : public UnitBase<GeneratorType> {
   public:

@@ -4,14 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/flow/MinionBase.h"
-#include "core/config/CheckedRemoteReferenceData.h"
+#include "battle/flow/MinionConfig.h"
+#include "battle/flow/MinionConfigReference.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "core/units/IUnitConfigProvider.h"
 
 namespace dusk {
-
-class MinionConfigReference : public CheckedRemoteReferenceData<MinionConfig> {};
 
 // The manager's JSON: a folder path (kept, nothing reads it) and the names of its config assets.
 struct MinionConfigurationNames {

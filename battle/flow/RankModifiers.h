@@ -1,6 +1,6 @@
 #pragma once
-// The rank table of a unit family: which rank a level reaches, the stat factor of each rank
-// and the highest rank of each card rarity.
+// RankModifiers and its rows UnitRank and MaxRank: the rank table of a unit family, which rank
+// a level reaches, the stat factor of each rank and the highest rank of each card rarity.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// Waves of enemies: models with amounts, and the authored form stages are built from.
+// Wave and EnemySpawnDetail, waves of enemy models with amounts, and
+// EnemySpawnDetailDefinition, the authored form stages are built from.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "abilities/components/ExecuteComponent.h"
 #include "battle/flow/IBattleContext.h"
-#include "battle/units/UnitCount.h"
+#include "battle/units/MinionCount.h"
 #include "engine/Reset.h"
 
 namespace dusk::combat_v2 {

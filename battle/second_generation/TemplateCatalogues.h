@@ -1,16 +1,21 @@
 #pragma once
-// Object templates (prefab names) by unit type, read by both generations' spawners.
+// The entries of the object-template catalogues (EnemyTemplate, MinionTemplate,
+// BattleLootTemplate: a prefab name by unit type or loot rarity), and TemplatePrefab, through
+// which both generations' spawners ask a catalogue (EnemyTemplatesAsset, MinionTemplatesAsset,
+// BattleLootTemplatesAsset) for a prefab.
+#include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <stdexcept>
+#include <boost/describe/enum_to_string.hpp>
+
 #include "core/types/EnemyType.h"
 #include "core/types/GeneratorType.h"
-
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
-#include "engine/Resources.h"
 #include "platform/Record.h"
 
 namespace dusk::combat_v2 {
@@ -35,51 +40,28 @@ struct BattleLootTemplate {
 };
 DUSK_RECORD(BattleLootTemplate, "_Quillmoss.CombatV2.BattleLootTemplate", (), (Rarity, Template))
 
-class IEnemyTemplateProvider {
-  public:
-    virtual ~IEnemyTemplateProvider() = default;
-    virtual const std::string& Template(EnemyType type) const = 0;
-};
-
-class IMinionTemplateProvider {
-  public:
-    virtual ~IMinionTemplateProvider() = default;
-    virtual const std::string& Template(GeneratorType type) const = 0;
-};
-
-// The map is built on the first query; std::invalid_argument names the catalogue and a type it
-// lacks, or a type listed twice.
-class EnemyTemplatesAsset : public engine::ConfigAsset, public IEnemyTemplateProvider {
-  public:
-    std::vector<EnemyTemplate> enemies;
-    void Bind(std::string_view json) override;
-    const std::string& Template(EnemyType type) const override;
-
-  private:
-    mutable std::map<EnemyType, std::string> _lookup;
-    mutable bool built_ = false;
-};
-
-class MinionTemplatesAsset : public engine::ConfigAsset, public IMinionTemplateProvider {
-  public:
-    std::vector<MinionTemplate> minions;
-    void Bind(std::string_view json) override;
-    const std::string& Template(GeneratorType type) const override;
-
-  private:
-    mutable std::map<GeneratorType, std::string> _lookup;
-    mutable bool built_ = false;
-};
-
-// Loot templates by rarity: the first entry of that rarity. A rarity without an entry, or
-// whose entry is rarity 0 without a template, is std::invalid_argument; another rarity's
-// entry without a template gives the empty name.
-class BattleLootTemplatesAsset : public engine::ConfigAsset {
-  public:
-    std::vector<BattleLootTemplate> lootTemplates;
-    void Bind(std::string_view json) override;
-    const std::string& Template(int32_t rarity) const;
-};
+namespace detail {
+// The template of `type` from a catalogue's entries, through a map built on the first query;
+// std::invalid_argument names the catalogue and a type it lacks, or a type listed twice.
+template <class K, class E>
+const std::string& TemplateFor(std::map<K, std::string>& map, bool& built,
+                               const std::vector<E>& list, K type, const char* catalogue) {
+    if (!built) {
+        std::map<K, std::string> next;
+        for (const E& e : list)
+            if (!next.emplace(e.Type, e.Template).second)
+                throw std::invalid_argument(std::string(catalogue) + ": type listed twice (" +
+                                            boost::describe::enum_to_string(e.Type, "?") + ")");
+        map = std::move(next);
+        built = true;
+    }
+    auto it = map.find(type);
+    if (it == map.end())
+        throw std::invalid_argument(std::string(catalogue) + " has no template for " +
+                                    boost::describe::enum_to_string(type, "?"));
+    return it->second;
+}
+}  // namespace detail
 
 // The prefab a catalogue names for a type, or empty with the reason logged ("enemy spawn
 // skipped: ...") when the catalogue, its entry or the prefab is missing.

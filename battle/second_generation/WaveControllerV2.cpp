@@ -1,63 +1,14 @@
 #include "battle/second_generation/WaveControllerV2.h"
 
+#include <vector>
+
 #include "battle/flow/IBattleContext.h"
+#include "battle/flow/WaveProgressView.h"
+#include "battle/flow/WavePupupTextView.h"
 #include "battle/second_generation/CombatContextProvider.h"
-#include "battle/second_generation/TemplateCatalogues.h"
-#include "battle/units/BattleMinionController.h"
-#include "battle/units/PositionProvider.h"
-#include "core/events/EventManager.h"
-#include "engine/Log.h"
-#include "engine/Prefabs.h"
-#include "engine/Random.h"
-#include "engine/physics/Collider.h"
+#include "battle/second_generation/EnemySpawner.h"
 
 namespace dusk::combat_v2 {
-
-namespace {
-engine::Vec2 InArea(const engine::Collider* area) { return battle::misc::RandomPointIn(area); }
-}  // namespace
-
-engine::Vec2 EnemySpawner::RandomSpawnPosition() const { return InArea(spawnArea.get()); }
-
-void EnemySpawner::SpawnEnemy(const Enemy& enemy) { SpawnEnemy(enemy, RandomSpawnPosition()); }
-
-void EnemySpawner::SpawnEnemy(const Enemy& enemy, engine::Vec2 position) {
-    auto record = std::make_shared<battle::BattleEnemy>(enemy);
-    const std::string prefab = TemplatePrefab(_templateProvider, record->type, "enemy");
-    if (prefab.empty()) {
-        battle::BattleUnitController<battle::BattleEnemy>::Died.Raise(
-            nullptr,
-            battle::UnitDeathArgs<battle::BattleEnemy>(record, {position.x, position.y, 0}));
-        return;
-    }
-    engine::SceneObject& unit =
-        engine::Prefabs::Instantiate(prefab, {position.x, position.y, 0}, 0, container.get());
-    if (auto* c = unit.GetComponent<battle::BattleEnemyController>()) c->Setup(record);
-}
-
-engine::Vec2 MinionSpawner::RandomSpawnPosition() const { return InArea(spawnArea.get()); }
-
-bool MinionSpawner::SpawnMinion(const Minion& minion, engine::Vec2 position) {
-    auto record = std::make_shared<battle::BattleMinion>(minion);
-    const std::string prefab = TemplatePrefab(_templateProvider, record->type, "minion");
-    if (prefab.empty()) return true;
-    engine::SceneObject& unit =
-        engine::Prefabs::Instantiate(prefab, {position.x, position.y, 0}, 0, container.get());
-    if (auto* c = unit.GetComponent<battle::BattleMinionController>()) c->Setup(record);
-    EventManager::ON_MINION_SPAWNED(*record);
-    return true;
-}
-
-bool MinionSpawner::SpawnMinion(const Minion& minion) {
-    return SpawnMinion(minion, RandomSpawnPosition());
-}
-
-bool MinionSpawner::DidozoHoarde(int amount) {
-    battle::IBattleContext* c = CombatContextProvider::Context();
-    if (!c || !c->Didozo()) return true;
-    for (int i = 0; i < amount; ++i) SpawnMinion(*c->Didozo());
-    return true;
-}
 
 void WaveControllerV2::OnEnable() {
     battle::BattleUnitController<battle::BattleEnemy>::Died.Add(this,

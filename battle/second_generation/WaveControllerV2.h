@@ -1,42 +1,26 @@
 #pragma once
 // Runs a battle's waves: spawns each wave's enemies under a cap on living enemies, follows the
 // wave's remaining health, starts the next wave once every enemy of the wave was spawned and
-// died, and announces the end of the last one, once. Also the two second-generation spawners.
+// died, and announces the end of the last one, once.
 #include <cstdint>
 
-#include "battle/flow/WaveViews.h"
+#include "battle/units/BattleEnemy.h"
 #include "battle/units/BattleEnemyController.h"
-#include "battle/units/MinionSpawnController.h"
+#include "battle/units/BattleUnitController.h"
+#include "battle/units/UnitDeathArgs.h"
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+
+namespace dusk::battle {
+class WaveProgressView;
+class WavePupupTextView;
+}  // namespace dusk::battle
 
 namespace dusk::combat_v2 {
 
-class EnemyTemplatesAsset;
-class MinionTemplatesAsset;
-
-class EnemySpawner : public engine::Behaviour {
-  public:
-    const EnemyTemplatesAsset* _templateProvider = nullptr;
-    engine::Ref<engine::SceneObject> container;
-    engine::Ref<engine::Collider> spawnArea;
-
-    // A type without a template is logged and counts as spawned and dead at once.
-    void SpawnEnemy(const Enemy& enemy);
-    void SpawnEnemy(const Enemy& enemy, engine::Vec2 position);
-    engine::Vec2 RandomSpawnPosition() const;
-};
-
-class MinionSpawner : public MinionSpawnerBase {
-  public:
-    const MinionTemplatesAsset* _templateProvider = nullptr;
-    engine::Ref<engine::SceneObject> container;
-    engine::Ref<engine::Collider> spawnArea;
-
-    bool SpawnMinion(const Minion& minion, engine::Vec2 position) override;
-    bool SpawnMinion(const Minion& minion) override;
-    bool DidozoHoarde(int amount) override;
-    engine::Vec2 RandomSpawnPosition() const;
-};
+class EnemySpawner;
 
 class WaveControllerV2 : public engine::Behaviour {
   public:

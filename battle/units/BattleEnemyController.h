@@ -1,19 +1,15 @@
 #pragma once
-// The opposing side's units and their spawner, which refuses to spawn at the live-enemy cap.
+// The enemy unit controller: besides a minion's, it keeps the live enemy count, shows a health
+// bar, reports every hit through a static event and marks lootable enemies with an aura.
+#include <cstdint>
 #include <functional>
-#include <string>
 
-#include "battle/units/BattleUnitController.h"
-#include "engine/Math.h"
+#include "battle/units/AbilityUnitController.h"
+#include "battle/units/BattleEnemy.h"
 #include "engine/Reset.h"
 #include "platform/prefabs/ComponentDescription.h"
 
-namespace dusk::combat_v2 {
-class EnemyTemplatesAsset;
-}
-
 namespace dusk::engine {
-class Camera;
 class Material;
 class SpriteRenderer;
 namespace ui {
@@ -59,37 +55,6 @@ class BattleEnemyController : public AbilityUnitController<BattleEnemy> {
     void OnTakeDamage(ITargetable* sender, const TakeDamageInfo& e);
     EnemyType countedType_ = EnemyType::Infantry;
     bool counted_ = false;
-};
-
-class IEnemySpawner {
-  public:
-    virtual ~IEnemySpawner() = default;
-    virtual bool SpawnEnemy(const Enemy& enemy, engine::Vec2 position) = 0;
-    virtual bool SpawnEnemy(const Enemy& enemy) = 0;
-};
-
-class EnemySpawnController : public engine::Behaviour, public IEnemySpawner {
-  public:
-    int32_t enemyCap = 25;
-    engine::Ref<engine::Collider> spawnArea;
-    engine::Ref<engine::SceneObject> container;
-    const combat_v2::EnemyTemplatesAsset* _templateProvider = nullptr;
-
-    void OnEnable() override;
-
-    // False at the cap: nothing is spawned.
-    bool SpawnEnemy(const Enemy& enemy, bool isLootableEnemy, int32_t lootableEnemyRarity);
-    bool SpawnEnemy(const Enemy& enemy, engine::Vec2 position, bool isLootableEnemy,
-                    int32_t lootableEnemyRarity);
-    bool SpawnEnemy(const Enemy& enemy, engine::Vec2 position) override;
-    bool SpawnEnemy(const Enemy& enemy) override;
-    bool SpawnEnemy(const BattleEnemy& record);
-    bool SpawnEnemy(const BattleEnemy& record, engine::Vec2 position);
-    engine::Vec2 RandomSpawnPosition() const;
-
-  private:
-    bool Spawn(std::shared_ptr<BattleEnemy> record, engine::Vec2 position, bool lootable,
-               int32_t rarity);
 };
 
 DUSK_COMPONENT(BattleEnemyController, (),

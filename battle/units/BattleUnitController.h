@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "abilities/effects/StatusEffectsComponent.h"
-#include "abilities/framework/AbilitySystem.h"
 #include "battle/components/AttackComponent.h"
 #include "battle/components/MovementComponent.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/IBattleContext.h"
 #include "battle/second_generation/CombatContextProvider.h"
+#include "battle/units/UnitDeathArgs.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -19,19 +19,6 @@
 #include "engine/anim/Animator.h"
 
 namespace dusk::battle {
-
-template <class T>
-class BattleUnitController;
-
-template <class T>
-struct UnitDeathArgs {
-    std::shared_ptr<T> UnitData;
-    engine::Vec3 DeathPosition{};
-    explicit UnitDeathArgs(BattleUnitController<T>& controller);
-    // A unit that could not be built: counted as spawned and at once dead.
-    UnitDeathArgs(std::shared_ptr<T> data, engine::Vec3 position)
-        : UnitData(std::move(data)), DeathPosition(position) {}
-};
 
 template <class T>
 class BattleUnitController : public engine::Behaviour {
@@ -130,40 +117,6 @@ class BattleUnitController : public engine::Behaviour {
     engine::Routine<> DestroyOnNextFixedFrame() {
         co_await engine::NextPhysicsStep();
         engine::Engine::Destroy(object());
-    }
-};
-
-// Minions and enemies: they also start their ability system and status effects, and stand
-// while an ability has a target in reach or channels.
-template <class T>
-class AbilityUnitController : public BattleUnitController<T> {
-  public:
-    engine::Ref<AbilitySystem> abilitySystem;
-    engine::Ref<StatusEffectsComponent> _statusEffects;
-
-    AbilitySystem* GetAbilitySystem() const { return abilitySystem.get(); }
-    StatusEffectsComponent* StatusEffects() const { return _statusEffects.get(); }
-
-    void OnCreate() override {
-        BattleUnitController<T>::OnCreate();
-        auto& root = this->object();
-        if (!abilitySystem) abilitySystem = root.template GetComponentInChildren<AbilitySystem>();
-        if (!_statusEffects)
-            _statusEffects = root.template GetComponentInChildren<StatusEffectsComponent>();
-    }
-
-  protected:
-    void StartUnit() override {
-        if (!this->_data) return;
-        BattleUnitController<T>::StartUnit();
-        if (AbilitySystem* a = abilitySystem.get()) a->Control(this->_data, this->health.get());
-        if (StatusEffectsComponent* s = _statusEffects.get())
-            s->Control(this->_data, this->health.get());
-    }
-    bool ShouldStand() const override {
-        if (BattleUnitController<T>::ShouldStand()) return true;
-        const AbilitySystem* a = abilitySystem.get();
-        return a && (a->InRange() || a->IsChanneling());
     }
 };
 

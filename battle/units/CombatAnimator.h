@@ -3,6 +3,7 @@
 // reports its hit moment, and tells whether an attack animation plays.
 #include <string>
 
+#include "battle/units/ICombatAnimator.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -14,17 +15,6 @@ class Animator;
 }
 
 namespace dusk::battle {
-
-enum class CombatAnimatorState : int32_t { Viri = 0, Move = 1, Attack = 2, Die = 3 };
-
-class ICombatAnimator {
-  public:
-    virtual ~ICombatAnimator() = default;
-    virtual CombatAnimatorState State() const = 0;
-    virtual engine::Event<>& OnAttackAnimation() = 0;
-    virtual void Attack() = 0;
-    virtual void Move() = 0;
-};
 
 class CombatAnimator : public engine::Behaviour, public ICombatAnimator {
   public:

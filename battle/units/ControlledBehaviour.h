@@ -5,18 +5,10 @@
 #include <memory>
 
 #include "battle/components/TargetRef.h"
+#include "battle/units/IControllable.h"
 #include "engine/Behaviour.h"
 
 namespace dusk::battle {
-
-template <class T>
-class IControllable {
-  public:
-    virtual ~IControllable() = default;
-    virtual void Tick(float deltaTime) = 0;
-    virtual void FixedTick(float fixedDeltaTime) = 0;
-    virtual void Control(std::shared_ptr<const T> dataProvider, ITargetable* self) = 0;
-};
 
 template <class T>
 class ControlledBehaviour : public engine::Behaviour, public IControllable<T> {

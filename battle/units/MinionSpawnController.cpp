@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "battle/flow/BattleManager.h"
+#include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleMinionController.h"
-#include "battle/units/PositionProvider.h"
 #include "core/events/EventManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"

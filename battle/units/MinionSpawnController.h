@@ -1,7 +1,7 @@
 #pragma once
 // Turns a summon into minion units (bats come several at a time) and tells the game.
 #include "battle/flow/Minion.h"
-#include "engine/Behaviour.h"
+#include "battle/second_generation/MinionSpawnerBase.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -12,18 +12,7 @@ class SceneObject;
 
 namespace dusk::combat_v2 {
 class MinionTemplatesAsset;
-
-class IMinionSpawner {
-  public:
-    virtual ~IMinionSpawner() = default;
-    virtual bool SpawnMinion(const Minion& minion, engine::Vec2 position) = 0;
-    virtual bool SpawnMinion(const Minion& minion) = 0;
-    virtual bool DidozoHoarde(int amount) = 0;
-};
-
-class MinionSpawnerBase : public engine::Behaviour, public IMinionSpawner {};
-
-}  // namespace dusk::combat_v2
+}
 
 namespace dusk::battle {
 

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "abilities/effects/StatusEffect.h"
-#include "battle/units/TargetLookup.h"
+#include "battle/misc/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -139,15 +138,6 @@ void ProjectileController::Finish() {
 void ProjectileController::Hit(ITargetable& target) {
     TakeDamageInfo hit = _info;
     target.TakeDamage(hit);
-}
-
-std::shared_ptr<BurnEffect> FireBallProjectile::Effect() const {
-    return std::make_shared<BurnEffect>(_info.damage);
-}
-
-void FireBallProjectile::Hit(ITargetable& target) {
-    ProjectileController::Hit(target);
-    target.UpdateEffect(Effect());
 }
 
 }  // namespace dusk::battle

@@ -69,18 +69,8 @@ class ProjectileController : public engine::Behaviour, public engine::ContactLis
     engine::Vec3 _scale{1, 1, 1};
 };
 
-// A projectile that also sets its targets burning with its hit's damage.
-class FireBallProjectile : public ProjectileController {
-  public:
-    std::shared_ptr<BurnEffect> Effect() const;
-
-  protected:
-    void Hit(ITargetable& target) override;
-};
-
 DUSK_COMPONENT(ProjectileController, (),
                (maxFizzleDistance, speed, layerMask, areaOfEffect, targetType, spriteRenderer,
                 trailRenderer))
-DUSK_COMPONENT(FireBallProjectile, (ProjectileController), ())
 
 }  // namespace dusk::battle

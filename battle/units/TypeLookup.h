@@ -1,7 +1,7 @@
 #pragma once
-// Tables from a unit type to its controller template (a prefab name), stored as two parallel
-// lists: the lists are refilled from the table before it is stored, and the table from the
-// lists after it is read back.
+// TypeLookup and its two tables MinionTypeLookup and EnemyTypeLookup: from a unit type to its
+// controller template (a prefab name), stored as two parallel lists. The lists are refilled
+// from the table before it is stored, and the table from the lists after it is read back.
 #include <algorithm>
 #include <map>
 #include <stdexcept>

@@ -1,10 +1,9 @@
 #pragma once
-// The battle tuning record and its remote-configurable asset. The members carry the JSON keys
-// (the record's property names); missing keys keep these defaults.
+// The battle tuning record (its remote-configurable asset is BattleSettingsConfiguration). The
+// members carry the JSON keys (the record's property names); missing keys keep these defaults.
 #include <cstdint>
 #include <string>
 
-#include "core/config/CheckedRemoteReferenceData.h"
 #include "platform/Record.h"
 
 namespace dusk {
@@ -36,11 +35,5 @@ DUSK_RECORD(BattleSettings, "Quillmoss.BattleSettings", (),
 
 // Values that divide by zero or count below zero are refused when they arrive.
 std::string ValidationError(const BattleSettings& s);
-
-class BattleSettingsConfiguration : public CheckedRemoteReferenceData<BattleSettings> {
-  public:
-    // The key the asset file names; nothing reads this copy.
-    static constexpr const char* kRemoteKey = "battle_settings";
-};
 
 }  // namespace dusk

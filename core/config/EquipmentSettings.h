@@ -1,5 +1,6 @@
 #pragma once
-// How equipment stats are rolled and grow with the item's rank. JSON keys are the field names.
+// EquipmentSettings and its parts SlotModifier and EquipmentSlot: how equipment stats are rolled
+// and grow with the item's rank. JSON keys are the field names.
 #include <array>
 #include <optional>
 #include <string>

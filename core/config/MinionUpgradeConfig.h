@@ -1,6 +1,7 @@
 #pragma once
-// What levelling and ranking up costs, for minion cards or (same record, other numbers) the
-// necromancer. JSON keys are the field names.
+// MinionUpgradeConfig and its parts RankUpRequirement and RankUpRequirements: what levelling and
+// ranking up costs, for minion cards or (same record, other numbers) the necromancer. JSON keys
+// are the field names.
 #include <cstdint>
 #include <map>
 #include <string>

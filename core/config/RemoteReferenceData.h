@@ -19,6 +19,7 @@
 
 #include <boost/describe.hpp>
 
+#include "core/config/IRemoteReferenceData.h"
 #include "core/config/ReferenceData.h"
 #include "core/config/RemoteConfigurationManager.h"
 #include "engine/Log.h"
@@ -29,16 +30,6 @@
 #include "platform/remote/RemoteConfig.h"
 
 namespace dusk {
-
-// What every remote-backed asset answers about its remote value; only tests ask it.
-class IRemoteReferenceData {
-  public:
-    virtual ~IRemoteReferenceData() = default;
-    virtual bool HasRemote() const = 0;
-    virtual bool UsingRemote() const = 0;
-    virtual bool IsLocalUpToDate() const = 0;
-    virtual std::string Name() const = 0;
-};
 
 template <class T>
 class RemoteReferenceData : public ReferenceData<T>, public IRemoteReferenceData {

@@ -8,6 +8,7 @@
 // main thread.
 #include <source_location>
 
+#include "core/events/EventSender.h"
 #include "economy/PeriodicBoostType.h"
 #include "engine/Event.h"
 #include "liveops/QuestEventType.h"
@@ -21,11 +22,6 @@ class BattleEnemy;
 class ChestController;
 class Product;
 class ResearchModifier;
-
-// Where a raiser was called from. For diagnostics only: no handler may depend on it.
-struct EventSender {
-    std::source_location site;
-};
 
 class EventManager {
   public:

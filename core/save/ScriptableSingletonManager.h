@@ -1,5 +1,6 @@
 #pragma once
-// Managers that are configuration assets: found in the resource folder "Managers" on first use
+// ScriptableSingletonManager and its untyped base ScriptableSingletonManagerBase: managers that
+// are configuration assets, found in the resource folder "Managers" on first use
 // (assets/Managers/<ClassName>.json), loaded for the whole run, and registered as the one
 // instance of their class whenever they are enabled or explicitly loaded.
 #include <string>

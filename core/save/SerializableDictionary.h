@@ -1,8 +1,9 @@
 #pragma once
-// A dictionary that can be stored where only lists can: the pair list is the stored form and
-// the dictionary the working form. OnBeforeSerialize writes the entries into the list;
-// OnAfterDeserialize rebuilds the entries from the list's valid pairs. A pair whose key is
-// null, an empty string or repeated stays in the list, flagged invalid, and is left out.
+// SerializableDictionary and its SerializableKeyPair: a dictionary that can be stored where only
+// lists can. The pair list is the stored form and the dictionary the working form.
+// OnBeforeSerialize writes the entries into the list; OnAfterDeserialize rebuilds the entries
+// from the list's valid pairs. A pair whose key is null, an empty string or repeated stays in
+// the list, flagged invalid, and is left out.
 #include <algorithm>
 #include <memory>
 #include <optional>

@@ -48,7 +48,4 @@ class Label_i2L : public engine::Behaviour {
     bool following_ = false;  // subscribed to the language change
 };
 
-// The same for a label placed in the game world (the engine's label serves both).
-class Label_i2L_3DText : public Label_i2L {};
-
 }  // namespace dusk

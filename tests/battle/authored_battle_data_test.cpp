@@ -12,6 +12,7 @@
 
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/MinionConfigurationManager.h"
 #include "core/config/RemoteConfigurationManager.h"
 #include "engine/Application.h"

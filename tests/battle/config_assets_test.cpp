@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "core/config/BattleSettings.h"
-#include "core/config/ConfigurationReferences.h"
-#include "core/units/UnitReferenceAssets.h"
+#include "core/config/BattleSettingsConfiguration.h"
+#include "core/config/CatalogConfiguration.h"
+#include "core/config/KingdomsConfiguration.h"
+#include "core/config/ReinforcementsConfiguration.h"
+#include "core/config/ReliquaryBoostConfigReference.h"
+#include "core/units/MinionBaseValuesReference.h"
+#include "core/units/MinionConfigsReference.h"
+#include "core/units/RankModifiersReference.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {

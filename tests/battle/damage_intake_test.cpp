@@ -6,6 +6,7 @@
 #include <string>
 
 #include "abilities/components/ISoulLink.h"
+#include "abilities/effects/BlockEffect.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "tests/battle/TestUnits.h"

@@ -5,14 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "battle/components/BattleLootController.h"
 #include "battle/components/EffectBase.h"
+#include "battle/components/LootSpawnController.h"
 #include "battle/components/LootableEnemiesManager.h"
+#include "battle/components/ParticleRunOnEnable.h"
+#include "battle/components/SplashView.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BehaviourWithBattleContext.h"
 #include "battle/flow/KingdomBattleEnvironments.h"
-#include "battle/units/PositionProvider.h"
+#include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/units/TypeLookup.h"
-#include "core/config/ConfigurationReferences.h"
+#include "core/config/LootableEnemiesConfiguration.h"
+#include "core/config/LootableEnemiesReference.h"
 #include "core/events/EventManager.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
@@ -30,9 +36,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "liveops/ThemeManager.h"
-#include "ui/CameraManager.h"
 #include "tests/battle/Arena.h"
 #include "tests/support/EngineTest.h"
+#include "ui/CameraManager.h"
 
 namespace dusk::test {
 namespace {

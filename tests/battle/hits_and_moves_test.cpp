@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/components/MinionMovement.h"
 #include "battle/components/MovementComponent.h"
 #include "battle/units/BattleMinionController.h"
 #include "battle/units/ProjectileController.h"

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "battle/flow/BattleManager.h"
+#include "battle/second_generation/MinionSpawner.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/second_generation/WaveControllerV2.h"
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/BattleNecromancerController.h"
+#include "battle/units/MinionCount.h"
 #include "battle/units/MinionSpawnController.h"
-#include "battle/units/UnitCount.h"
 #include "core/events/EventManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"

@@ -3,10 +3,12 @@
 
 #include <limits>
 
-#include "battle/units/DepthSorting.h"
-#include "battle/units/FollowTarget.h"
-#include "battle/units/PositionProvider.h"
-#include "battle/units/TargetLookup.h"
+#include "battle/misc/FollowTarget.h"
+#include "battle/misc/OutOfMapComponent.h"
+#include "battle/misc/PositionProvider.h"
+#include "battle/misc/PositionRendererSorter.h"
+#include "battle/misc/TargetLookup.h"
+#include "battle/misc/ZOrdering.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"

@@ -5,11 +5,15 @@
 #include <typeinfo>
 
 #include "abilities/effects/StatusEffectsComponent.h"
+#include "abilities/effects/TauntEffect.h"
 #include "abilities/framework/AbilitySystem.h"
+#include "battle/components/EnemyLookAtTarget.h"
 #include "battle/components/LookAtTarget.h"
+#include "battle/components/MinionMovement.h"
 #include "battle/components/MovementComponent.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/components/TargetingComponent.h"
+#include "battle/units/BattleMinion.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/CircleCollider.h"

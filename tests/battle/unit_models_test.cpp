@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "abilities/framework/EquipmentModifiers.h"
+#include "battle/flow/EnemyFactory.h"
 #include "economy/TalentManager.h"
 #include "engine/Resources.h"
 #include "tests/battle/UnitModelFixture.h"

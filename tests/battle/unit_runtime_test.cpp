@@ -5,11 +5,14 @@
 
 #include <set>
 
+#include "battle/components/BetterTargeting.h"
 #include "battle/components/EffectBase.h"
+#include "battle/components/EnemyMovement.h"
+#include "battle/components/MinionMovement.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/units/CombatAnimator.h"
+#include "battle/units/EnemyCount.h"
 #include "battle/units/ProjectileController.h"
-#include "battle/units/UnitCount.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/BattleEnemy.h"
+#include "battle/units/BattleMinion.h"
 #include "battle/units/BattleUnit.h"
 #include "economy/ResearchModifier.h"
 #include "tests/support/EngineTest.h"

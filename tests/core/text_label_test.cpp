@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/Label_i2L.h"
+#include "core/text/Label_i2L_3DText.h"
 #include "core/text/LanguageChange.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -9,12 +9,15 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "core/config/ConfigurationReferences.h"
+#include "core/config/ReliquaryBoostConfigReference.h"
+#include "core/config/ReliquaryBoostConfigWrapper.h"
 #include "economy/IncomeBoostController.h"
-#include "economy/IncomeRecords.h"
 #include "economy/IncomeSystem.h"
+#include "economy/KingdomCurrencyIncomeDefinition.h"
+#include "economy/KingdomCurrencyIncomeDefinitions.h"
 #include "engine/Resources.h"
 #include "platform/Json.h"
+#include "tests/economy/KingdomIncomeTestCase.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {
@@ -118,10 +121,11 @@ class AuthoredIncome : public EngineTest {
 TEST_F(AuthoredIncome, EveryTestCaseMatchesItsCurve) {
     for (const char* name : {"Income/K1IncomeDefinitions", "Income/K2IncomeDefinitions"}) {
         const auto& asset = engine::Resources::Load<KingdomCurrencyIncomeDefinitionReference>(name);
+        const KingdomIncomeTestCases examples = KingdomIncomeTestCases::Of(name);
+        ASSERT_FALSE(examples.testCases.empty()) << name;
         for (const KingdomCurrencyIncomeDefinitions* defs : {&asset.data, &asset.remoteData}) {
             ASSERT_FALSE(defs->currencyDefinitions.empty()) << name;
-            ASSERT_FALSE(asset.data.testCases.empty()) << name;
-            for (const KingdomIncomeTestCase& t : asset.data.testCases)
+            for (const KingdomIncomeTestCase& t : examples.testCases)
                 EXPECT_NEAR(defs->IncomeValue(t.currency, t.state), t.expectedAmount, 1e-9)
                     << name << " " << platform::json::Write(t);
         }

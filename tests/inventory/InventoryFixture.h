@@ -14,9 +14,10 @@
 
 #include "battle/flow/BattleManager.h"
 #include "core/config/EquipmentSettingsReference.h"
-#include "core/events/EventManager.h"
 #include "core/config/MinionUpgradeConfigReference.h"
-#include "core/units/UnitReferenceAssets.h"
+#include "core/events/EventManager.h"
+#include "core/units/MinionBaseValuesReference.h"
+#include "core/units/RankModifiersReference.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"

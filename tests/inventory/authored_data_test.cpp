@@ -6,11 +6,12 @@
 #include <set>
 
 #include "battle/flow/BattleContext.h"
-#include "core/time/DateTimeManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
 #include "core/config/EquipmentDustConfigReference.h"
 #include "core/config/EquipmentRerollReference.h"
 #include "core/config/NecromancerUpgradeConfigReference.h"
 #include "core/config/RemoteConfigurationManager.h"
+#include "core/time/DateTimeManager.h"
 #include "platform/Json.h"
 #include "platform/remote/RemoteConfig.h"
 #include "tests/inventory/InventoryFixture.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/BattleNecromancerController.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"

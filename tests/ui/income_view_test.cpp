@@ -14,7 +14,7 @@
 #include "liveops/NotificationsManager.h"
 #include "tests/ui/burst_fixture.h"
 #include "ui/IncomeView.h"
-#include "ui/RetiredViews.h"
+#include "ui/MinionUnlockView.h"
 
 namespace dusk::test {
 namespace {

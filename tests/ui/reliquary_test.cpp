@@ -17,7 +17,9 @@
 #include "platform/Preferences.h"
 #include "platform/localization/Localization.h"
 #include "tests/economy/EconomyFixture.h"
-#include "ui/ReliquaryNotificationViews.h"
+#include "ui/ReliquaryBoosterNotificationView.h"
+#include "ui/ReliquaryUpgradesNotificationView.h"
+#include "ui/ReliquaryUpgradesToggle.h"
 #include "ui/ReliquaryView.h"
 
 namespace dusk::test {

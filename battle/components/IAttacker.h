@@ -1,0 +1,12 @@
+#pragma once
+// What attacks.
+
+namespace dusk::battle {
+
+class IAttacker {
+  public:
+    virtual ~IAttacker() = default;
+    virtual void Attack() = 0;
+};
+
+}  // namespace dusk::battle

@@ -1,0 +1,31 @@
+#include "battle/components/LootSpawnController.h"
+
+#include <string>
+
+#include "battle/components/BattleLootController.h"
+#include "battle/components/LootableEnemiesManager.h"
+#include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/BattleLootTemplatesAsset.h"
+#include "battle/second_generation/TemplateCatalogues.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+
+namespace dusk::battle {
+
+engine::Vec2 LootSpawnController::RandomSpawnEndPosition() const {
+    return misc::RandomPointIn(spawnArea.get());
+}
+
+BattleLootController* LootSpawnController::SpawnLoot(int32_t rarity, engine::Vec3 position) {
+    const std::string prefab = combat_v2::TemplatePrefab(_templateProvider, rarity, "loot");
+    if (prefab.empty()) return nullptr;
+    engine::SceneObject& copy = engine::Prefabs::Instantiate(prefab, position, 0, container.get());
+    LootableEnemiesManager* manager = LootableEnemiesManager::Instance();
+    const RewardConfig reward = manager ? manager->RandomRewardFromRarity(rarity) : RewardConfig{};
+    const engine::Vec2 end = RandomSpawnEndPosition();
+    auto* loot = copy.GetComponent<BattleLootController>();
+    if (loot) loot->Setup(reward, {end.x, end.y, 0});
+    return loot;
+}
+
+}  // namespace dusk::battle

@@ -1,0 +1,88 @@
+#include "battle/components/MinionMovement.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/flow/BattleManager.h"
+#include "battle/misc/TargetLookup.h"
+#include "battle/units/BattleNecromancerController.h"
+#include "core/util/Extensions.h"
+#include "economy/BoosterMinionSpeedController.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace dusk::battle {
+
+MinionMovement::MinionMovement() {
+    _offset = (*_sharedOffsetIndex + 1) % 30;
+    ++*_sharedOffsetIndex;
+}
+
+bool MinionMovement::IsValid(ITargetable* t) const {
+    return t && t->IsValid() && t->Position().y >= transform().position().y;
+}
+
+bool MinionMovement::TryGetTarget() {
+    if (IsValid(_target.get())) return true;
+    for (const TargetRef& t : inRangeTargets)
+        if (IsValid(t.get())) {
+            _target = t;
+            return true;
+        }
+    const engine::Vec3 here = transform().position();
+    std::vector<std::pair<float, ITargetable*>> found;
+    for (const auto& [id, entry] : misc::TargetLookup::Enemies()) {
+        ITargetable* t = entry.target.get();
+        if (t && !t->IsDestructible() && t->IsValid())
+            found.emplace_back((t->Position() - here).SqrLength(), t);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    inRangeTargets.clear();
+    for (auto& [d, t] : found) inRangeTargets.emplace_back(t);
+    _target = inRangeTargets.empty() ? TargetRef() : inRangeTargets.front();
+    return _target.get() != nullptr;
+}
+
+void MinionMovement::OnTick() {
+    if ((engine::Time::frameCount() + static_cast<uint64_t>(_offset)) % 30 == 0) TryGetTarget();
+}
+
+void MinionMovement::OnLateTick() {
+    ITargetable* t = _target.get();
+    if (!IsValid(t)) {
+        _closeToTarget = false;
+        return;
+    }
+    if ((t->Position() - transform().position()).SqrLength() <= _distance * _distance)
+        _closeToTarget = true;
+}
+
+float MinionMovement::Speed() const {
+    return _movementSpeedStatModifier *
+           static_cast<float>(speed * _speedModifier *
+                              (1 + BoosterMinionSpeedController::SpeedModifier()));
+}
+
+void MinionMovement::Move() {
+    engine::Rigidbody* body = _rigidbody.get();
+    if (!body) return;
+    const engine::Vec3 here = body->transform().position();
+    if (BattleNecromancerController* necro = BattleNecromancerController::Instance()) {
+        const engine::Vec2 n = necro->Position();
+        const float dx = n.x - here.x, dy = n.y - here.y;
+        const BattleSettings& s = BattleManager::Settings();
+        const float t = Extensions::Clamp((dx * dx + dy * dy) / s.SpeedRolloffDistance, 0.0f, 1.0f);
+        _speedModifier = 1 + (s.SpeedRolloffValue - 1) * t;
+    }
+    engine::Vec2 direction{0, 1};
+    ITargetable* target = _target.get();
+    if (IsValid(target) && _closeToTarget) {
+        const engine::Vec3 p = target->Position();
+        direction = engine::Vec2{p.x - here.x, p.y - here.y}.Normalized();
+    }
+    body->velocity = direction * (Speed() * engine::Time::fixedDelta());
+}
+
+}  // namespace dusk::battle

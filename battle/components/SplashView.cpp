@@ -1,0 +1,15 @@
+#include "battle/components/SplashView.h"
+
+#include "engine/SceneObject.h"
+#include "liveops/ThemeManager.h"
+
+namespace dusk::battle {
+
+void SplashView::OnStart() { StartRoutine(HideWhenThemeReady()); }
+
+engine::Routine<> SplashView::HideWhenThemeReady() {
+    while (!ThemeManager::IsReady()) co_await engine::NextFrame();
+    object().SetActive(false);
+}
+
+}  // namespace dusk::battle

@@ -1,0 +1,14 @@
+#pragma once
+// The remote-backed asset of the battle tuning.
+#include "core/config/BattleSettings.h"
+#include "core/config/CheckedRemoteReferenceData.h"
+
+namespace dusk {
+
+class BattleSettingsConfiguration : public CheckedRemoteReferenceData<BattleSettings> {
+  public:
+    // The key the asset file names; nothing reads this copy.
+    static constexpr const char* kRemoteKey = "battle_settings";
+};
+
+}  // namespace dusk

@@ -1,0 +1,14 @@
+#pragma once
+// EnemyConfigsReference: the asset of every enemy kind's remote config.
+#include "battle/flow/EnemyConfig.h"
+#include "core/types/EnemyType.h"
+#include "core/units/UnitConfigsReference.h"
+
+namespace dusk {
+
+class EnemyConfigsReference : public UnitConfigsReference<EnemyType, EnemyConfig> {
+  public:
+    EnemyConfig DefaultByType(EnemyType type) const override { return EnemyConfig(type); }
+};
+
+}  // namespace dusk

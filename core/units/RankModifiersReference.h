@@ -1,0 +1,10 @@
+#pragma once
+// RankModifiersReference: the remote-backed asset of a unit family's rank table.
+#include "battle/flow/RankModifiers.h"
+#include "core/config/CheckedRemoteReferenceData.h"
+
+namespace dusk {
+
+class RankModifiersReference : public CheckedRemoteReferenceData<RankModifiers> {};
+
+}  // namespace dusk
