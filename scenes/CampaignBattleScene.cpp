@@ -206,6 +206,8 @@ std::string CampaignBattleScene::StartCommand(const std::vector<std::string>& ar
         if (!context) return "no battle context";
         context->ReloadWaves(scenario.Waves());
         battle::BattleManager::ReloadMinions();
+        if (context->Minions().empty() && context->minions)
+            context->minions->data = scenario.Team();
         SceneTransitioner::LoadScene(kCampaignBattleScene, false);
         return fmt::format("battle: {} ({} waves)", scenario.name, scenario.waves.size());
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "battle/flow/BattleManager.h"
 #include "battle/flow/Enemy.h"
 #include "core/units/UnitReferenceAssets.h"
 #include "engine/Resources.h"
@@ -51,6 +52,13 @@ std::vector<Wave> StageScenario::Waves() const {
             wave.enemies.push_back(
                 {e.amount, factory.Unit(EnemyDefinition(e.type, e.rank, e.level))});
     }
+    return out;
+}
+
+std::vector<Minion> StageScenario::Team() const {
+    std::vector<Minion> out;
+    for (const ScenarioMinion& m : team)
+        out.push_back(BattleManager::MinionData(m.type, m.rank, m.level));
     return out;
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/Minion.h"
 #include "battle/flow/Wave.h"
 #include "core/types/EnemyType.h"
+#include "core/types/GeneratorType.h"
 #include "platform/Record.h"
 
 namespace dusk::battle {
@@ -26,9 +28,19 @@ struct ScenarioWave {
 };
 DUSK_RECORD(ScenarioWave, "ScenarioWave", (), (enemies))
 
+// A team minion the scenario brings, for players whose own team is empty.
+struct ScenarioMinion {
+    GeneratorType type = GeneratorType::Zombie;
+    int32_t rank = 1;
+    int32_t level = 1;
+};
+DUSK_RECORD(ScenarioMinion, "ScenarioMinion", (), (type, rank, level))
+DUSK_JSON_ENUMS_BY_NAME(ScenarioMinion, "type")
+
 struct StageScenario {
     std::string name;
     std::vector<ScenarioWave> waves;
+    std::vector<ScenarioMinion> team;
 
     // Throws platform::FormatError for a file that is not a scenario, std::runtime_error for
     // one that cannot be read.
@@ -38,7 +50,9 @@ struct StageScenario {
     // The enemy models, from the shipped base values and rank modifiers; an enemy kind
     // without base values throws.
     std::vector<Wave> Waves() const;
+    // The team models, built by the battle manager.
+    std::vector<Minion> Team() const;
 };
-DUSK_RECORD(StageScenario, "StageScenario", (), (name, waves))
+DUSK_RECORD(StageScenario, "StageScenario", (), (name, waves, team))
 
 }  // namespace dusk::battle
