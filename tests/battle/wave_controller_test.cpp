@@ -241,6 +241,24 @@ TEST_F(WaveControllerTest, WavesThatPlaceNoEnemyEndWhenTheirSpawningIsDone) {
     EXPECT_TRUE(victoryPanel->activeSelf());
 }
 
+// The lootable mark of a spawn the cap refused is kept for the retry, not lost.
+TEST_F(WaveControllerTest, ALootableMarkWaitsForTheSpawnTheCapRefused) {
+    engine::Scenes::Active()->CreateObject("Loot").AddComponent<battle::LootableEnemiesManager>();
+    arena->enemySpawner->enemyCap = 0;
+    auto& c = Controller({Of({Detail(EnemyType::Infantry, 2)})});
+    Frames(5);
+    ASSERT_EQ(c.lootableEnemyWaveIndexes, std::vector<int32_t>{0});
+    EXPECT_TRUE(Alive(EnemyType::Infantry).empty());
+    EXPECT_TRUE(c.lootableEnemySpawnedThisWave);
+    arena->enemySpawner->enemyCap = 10;
+    Frames(static_cast<int>(1.5 / kDt));
+    int lootable = 0;
+    for (auto* e : engine::Engine::FindObjectsOfType<battle::BattleEnemyController>(false))
+        lootable += e->isLootableEnemy;
+    EXPECT_EQ(Alive(EnemyType::Infantry).size(), 2u);
+    EXPECT_EQ(lootable, 1);
+}
+
 TEST_F(WaveControllerTest, NoWavesAskForVictoryAtOnce) {
     Controller({});
     Frames(1);
