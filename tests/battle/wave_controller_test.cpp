@@ -15,6 +15,7 @@
 #include "core/config/ConfigurationReferences.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
@@ -51,6 +52,27 @@ TEST(LootableRarityTest, GoldChanceTenGivesGoldElevenTimesInAHundred) {
     EXPECT_EQ(gold, 11);
     EXPECT_EQ(WaveController::RarityOfDraw(0, 0), 1);  // 0 still wins the lowest draw
     EXPECT_EQ(WaveController::RarityOfDraw(11, 10), 0);
+}
+
+// The shipped reinforcement timers and lootable-enemy record, local and remote alike.
+TEST(WaveAssetsTest, TheShippedValuesAreTheSameLocallyAndRemotely) {
+    engine::Engine::Get().Reset();
+    const auto& reinforcements =
+        engine::Resources::Load<ReinforcementsConfiguration>("battle/Reinforcements");
+    for (const CampaignReinforcements& r : {reinforcements.data, reinforcements.remoteData}) {
+        EXPECT_FLOAT_EQ(r.ReinforcementTimer, 30);
+        EXPECT_FLOAT_EQ(r.ReinforcementTimerDecrease, 5);
+        EXPECT_FLOAT_EQ(r.ReinforcementTimerMin, 10);
+    }
+    const auto& loot =
+        engine::Resources::Load<LootableEnemiesConfiguration>("battle/LootableEnemies");
+    for (const LootableEnemiesReference& l : {loot.data, loot.remoteData}) {
+        ASSERT_TRUE(l.Rewards && l.Rarity_Chance_Percentage);
+        EXPECT_FALSE(l.Rewards->Blue.empty());
+        EXPECT_FALSE(l.Rewards->Gold.empty());
+        EXPECT_EQ(l.Rarity_Chance_Percentage->gold, 10);
+    }
+    engine::Engine::Get().Reset();
 }
 
 class WaveControllerTest : public ::testing::Test {
