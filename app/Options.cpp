@@ -47,6 +47,7 @@ const char* UsageText() {
            "  tap-object PATH   tap the centre of the active object at PATH (Root/Child/...)\n"
            "  key NAME          press and release a key: Escape, Enter, Space, A, F3 ...\n"
            "  wait-active PATH  hold the following lines until that object is active\n"
+           "  console LINE      run a debug console command (\"help\" lists them)\n"
            "A wait gives up after 600 frames, and a tap on a missing or inactive object stops\n"
            "the script; either ends the run with exit code 1.\n"
            "assets/input/accept_terms.txt accepts the terms agreement of a first start:\n"

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "battle/units/UnitPrefabs.h"
-#include "scenes/StartupScenes.h"
 #include "engine/Resources.h"
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
+#include "scenes/CampaignBattleScene.h"
+#include "scenes/StartupScenes.h"
 #include "ui/InGameStoreReview.h"
 
 namespace dusk {
@@ -16,6 +17,7 @@ void RegisterGame() {
     platform::LoadPrefabFolder(engine::Resources::Root() / "prefabs");
     battle::UnitPrefabs::RegisterAll();
     StartupScenes::Register();
+    CampaignBattleScene::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

@@ -63,13 +63,6 @@ constexpr Color kPanel = Color::FromBytes(52, 34, 78);
 constexpr Color kPanelLight = Color::FromBytes(84, 56, 124);
 constexpr Color kMuted = Color::FromBytes(141, 127, 176);
 
-SceneObject& Child(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                   Vec2 size) {
-    SceneObject& o = parent.CreateChild(name);
-    LayoutHelpers::Place(o, anchor, position, size);
-    return o;
-}
-
 engine::ui::Image& AddImage(SceneObject& o, const std::string& sprite, Color color) {
     auto& image = o.AddComponent<engine::ui::Image>();
     if (!sprite.empty()) image.SetSprite(sprite);
@@ -127,15 +120,15 @@ struct Counter {
 };
 
 Counter AddCounter(SceneObject& bar, const std::string& name, CurrencyType type, float x) {
-    SceneObject& panel = Child(bar, name, {0.5f, 1}, {x, -40}, {164, 52});
+    SceneObject& panel = LayoutHelpers::Child(bar, name, {0.5f, 1}, {x, -40}, {164, 52});
     AddImage(panel, "", kPanel);
     Counter c;
-    SceneObject& icon = Child(panel, "Icon", {0, 0.5f}, {26, 0}, {56, 56});
+    SceneObject& icon = LayoutHelpers::Child(panel, "Icon", {0, 0.5f}, {26, 0}, {56, 56});
     AddImage(icon, StyleGuide::CurrencySprite(type), StyleGuide::CurrencyColor(type));
     c.icon = &icon;
-    SceneObject& value = Child(panel, "Value", {0, 0.5f}, {104, 0}, {104, 44});
+    SceneObject& value = LayoutHelpers::Child(panel, "Value", {0, 0.5f}, {104, 0}, {104, 44});
     c.value = &AddLabel(value, "0", 26, TextAlign::Right);
-    SceneObject& gain = Child(panel, "Gain", {0, 0}, {104, -16}, {104, 26});
+    SceneObject& gain = LayoutHelpers::Child(panel, "Gain", {0, 0}, {104, -16}, {104, 26});
     AddLabel(gain, "", 20, TextAlign::Right, StyleGuide::CurrencyColor(type));
     c.gain = &gain.AddComponent<CurrencyGainLabel>();
     return c;
@@ -143,7 +136,7 @@ Counter AddCounter(SceneObject& bar, const std::string& name, CurrencyType type,
 
 void BuildTopBar(SceneObject& canvas, GUIManager& gui, MainView& main) {
     SceneObject& bar = AddBar(canvas, "TopBar", 1, kTopBarHeight);
-    SceneObject& edge = Child(bar, "Edge", {0.5f, 0}, {0, 1}, {kScreenWidth, 3});
+    SceneObject& edge = LayoutHelpers::Child(bar, "Edge", {0.5f, 0}, {0, 1}, {kScreenWidth, 3});
     AddImage(edge, "", Color::FromBytes(162, 123, 255, 140));
 
     const Counter nether = AddCounter(bar, "Nether", CurrencyType::Nether, -178);
@@ -160,9 +153,9 @@ void BuildTopBar(SceneObject& canvas, GUIManager& gui, MainView& main) {
     gui.SoulsCurrencyGain = souls.gain;
 
     // Event currencies and pages fly to the bar's right edge; they have no counter of their own.
-    SceneObject& events = Child(bar, "EventCurrencies", {1, 0}, {-24, 12}, {8, 8});
-    gui.PumpkinsCurrency = &Child(events, "Pumpkins", {0.5f, 0.5f}, {0, 0}, {8, 8});
-    gui.CookiesCurrency = &Child(events, "Cookies", {0.5f, 0.5f}, {0, 0}, {8, 8});
+    SceneObject& events = LayoutHelpers::Child(bar, "EventCurrencies", {1, 0}, {-24, 12}, {8, 8});
+    gui.PumpkinsCurrency = &LayoutHelpers::Child(events, "Pumpkins", {0.5f, 0.5f}, {0, 0}, {8, 8});
+    gui.CookiesCurrency = &LayoutHelpers::Child(events, "Cookies", {0.5f, 0.5f}, {0, 0}, {8, 8});
 }
 
 // --- pages -------------------------------------------------------------------------------
@@ -174,7 +167,7 @@ SceneObject& AddPage(SceneObject& content, const std::string& name, MenuView& me
     page.AddComponent<engine::ui::Canvas>();
     menu.MenuCanvases.emplace_back(page.GetComponent<engine::ui::Canvas>());
     if (!titleKey.empty()) {
-        SceneObject& title = Child(page, "Title", {0.5f, 1}, {0, -44}, {480, 56});
+        SceneObject& title = LayoutHelpers::Child(page, "Title", {0.5f, 1}, {0, -44}, {480, 56});
         AddTerm(title, "Menu", titleKey, 36, TextAlign::Center);
     }
     return page;
@@ -183,7 +176,7 @@ SceneObject& AddPage(SceneObject& content, const std::string& name, MenuView& me
 // A picture that marks a page (a minion, the necromancer, a vampire) and shows only there.
 SceneObject& AddDecoration(SceneObject& page, const std::string& name, const std::string& sprite,
                            Vec2 position, float size) {
-    SceneObject& o = Child(page, name, {0.5f, 0.5f}, position, {size, size});
+    SceneObject& o = LayoutHelpers::Child(page, name, {0.5f, 0.5f}, position, {size, size});
     AddImage(o, sprite, Color{1, 1, 1, 0.9f});
     return o;
 }
@@ -204,12 +197,13 @@ void BuildShopPage(SceneObject& content, MenuView& menu, GUIManager& gui, PageHe
     for (size_t i = 0; i < kPacks.size(); ++i) {
         const float x = i % 2 == 0 ? -122.f : 122.f;
         const float y = 40.f - static_cast<float>(i / 2) * 150.f;
-        SceneObject& o = Child(page, kPacks[i].second, {0.5f, 0.5f}, {x, y}, {220, 132});
+        SceneObject& o =
+            LayoutHelpers::Child(page, kPacks[i].second, {0.5f, 0.5f}, {x, y}, {220, 132});
         engine::ui::Button& button = AddButton(o, kPanel);
-        SceneObject& icon = Child(o, "Icon", {0.5f, 0.5f}, {0, 18}, {60, 60});
+        SceneObject& icon = LayoutHelpers::Child(o, "Icon", {0.5f, 0.5f}, {0, 18}, {60, 60});
         AddImage(icon, StyleGuide::CurrencySprite(CurrencyType::Blood),
                  StyleGuide::CurrencyColor(CurrencyType::Blood));
-        SceneObject& caption = Child(o, "Caption", {0.5f, 0}, {0, 24}, {210, 34});
+        SceneObject& caption = LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 24}, {210, 34});
         AddTerm(caption, "Shop", kPacks[i].second, 22, TextAlign::Center);
         pages.buttons.push_back({Page::Shop, kPacks[i].first, &button});
     }
@@ -217,7 +211,7 @@ void BuildShopPage(SceneObject& content, MenuView& menu, GUIManager& gui, PageHe
 
 void BuildGachaPage(SceneObject& content, MenuView& menu) {
     SceneObject& page = AddPage(content, "GachaPage", menu, "Gacha");
-    SceneObject& minions = Child(page, "Minions", {0.5f, 0.5f}, {0, 20}, {480, 200});
+    SceneObject& minions = LayoutHelpers::Child(page, "Minions", {0.5f, 0.5f}, {0, 20}, {480, 200});
     AddDecoration(minions, "Zombie", "Zombie", {-150, 0}, 120);
     AddDecoration(minions, "Skeleton", "Skeleton", {0, 30}, 140);
     AddDecoration(minions, "Ghost", "Ghost", {150, 0}, 120);
@@ -230,11 +224,11 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     // The first kingdom's map behind the pile; the second kingdom's is not reachable yet.
     SceneObject& map = page.CreateChild("CampaignMapK1");
     engine::ui::RectOf(map).Stretch();
-    SceneObject& moon = Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
+    SceneObject& moon = LayoutHelpers::Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
     AddImage(moon, "Moon", Color::FromBytes(255, 236, 190, 170));
-    SceneObject& yard = Child(map, "Graveyard", {0.5f, 0}, {-150, 150}, {200, 170});
+    SceneObject& yard = LayoutHelpers::Child(map, "Graveyard", {0.5f, 0}, {-150, 150}, {200, 170});
     AddImage(yard, "Graveyard", Color::FromBytes(88, 66, 124));
-    SceneObject& crypt = Child(map, "Crypt", {0.5f, 0}, {190, 270}, {110, 100});
+    SceneObject& crypt = LayoutHelpers::Child(map, "Crypt", {0.5f, 0}, {190, 270}, {110, 100});
     AddImage(crypt, "Crypt", Color::FromBytes(72, 54, 104));
     menu.CampaignMapViewK1 = &map;
     SceneObject& mapK2 = page.CreateChild("CampaignMapK2");
@@ -242,44 +236,47 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     mapK2.SetActive(false);
     menu.CampaignMapViewK2 = &mapK2;
 
-    SceneObject& kingdom = Child(page, "Kingdom", {0.5f, 1}, {0, -44}, {480, 56});
+    SceneObject& kingdom = LayoutHelpers::Child(page, "Kingdom", {0.5f, 1}, {0, -44}, {480, 56});
     AddTerm(kingdom, "Menu", "Kingdom1", 34, TextAlign::Center);
 
     // The income pile: one picture per size, over a base that is always there.
-    SceneObject& pile = Child(page, "IncomePile", {0.5f, 0.5f}, {0, 20}, {280, 280});
+    SceneObject& pile = LayoutHelpers::Child(page, "IncomePile", {0.5f, 0.5f}, {0, 20}, {280, 280});
     // Wired while inactive, so the view's first refresh finds its pictures.
     pile.SetActive(false);
     auto& pileHit = pile.AddComponent<engine::ui::Image>();
     pileHit.color = Color::Clear();
-    SceneObject& base = Child(pile, "Altar", {0.5f, 0}, {0, 100}, {230, 130});
+    SceneObject& base = LayoutHelpers::Child(pile, "Altar", {0.5f, 0}, {0, 100}, {230, 130});
     AddImage(base, "PileAltar", Color::White());
-    SceneObject& small = Child(pile, "Small", {0.5f, 0.5f}, {0, 60}, {100, 100});
+    SceneObject& small = LayoutHelpers::Child(pile, "Small", {0.5f, 0.5f}, {0, 60}, {100, 100});
     AddImage(small, "IncomePileSmall", Color::White());
-    SceneObject& medium = Child(pile, "Medium", {0.5f, 0.5f}, {0, 72}, {140, 140});
+    SceneObject& medium = LayoutHelpers::Child(pile, "Medium", {0.5f, 0.5f}, {0, 72}, {140, 140});
     AddImage(medium, "IncomePileMedium", Color::White());
-    SceneObject& large = Child(pile, "Large", {0.5f, 0.5f}, {0, 82}, {170, 170});
+    SceneObject& large = LayoutHelpers::Child(pile, "Large", {0.5f, 0.5f}, {0, 82}, {170, 170});
     AddImage(large, "IncomePileLarge", Color::White());
     for (SceneObject* o : {&small, &medium, &large}) o->SetActive(false);
     auto& income = pile.AddComponent<IncomeView>();
     income.smallObj = &small;
     income.MediumObj = &medium;
     income.LargeObj = &large;
-    SceneObject& hint = Child(pile, "Hint", {0.5f, 0}, {0, 10}, {260, 30});
+    SceneObject& hint = LayoutHelpers::Child(pile, "Hint", {0.5f, 0}, {0, 10}, {260, 30});
     AddTerm(hint, "Menu", "TapToCollect", 20, TextAlign::Center, kMuted);
     pile.SetActive(true);
 
     // The reliquary's entry, which also shows where flying Hearts land.
-    SceneObject& reliquary = Child(page, "ReliquaryButton", {1, 0}, {-78, 70}, {128, 120});
+    SceneObject& reliquary =
+        LayoutHelpers::Child(page, "ReliquaryButton", {1, 0}, {-78, 70}, {128, 120});
     engine::ui::Button& reliquaryButton = AddButton(reliquary, kPanel);
-    SceneObject& lantern = Child(reliquary, "Lantern", {0.5f, 0.5f}, {0, 14}, {72, 72});
+    SceneObject& lantern =
+        LayoutHelpers::Child(reliquary, "Lantern", {0.5f, 0.5f}, {0, 14}, {72, 72});
     AddImage(lantern, "Reliquary", Color::FromBytes(255, 196, 110));
-    SceneObject& caption = Child(reliquary, "Caption", {0.5f, 0}, {0, 18}, {124, 28});
+    SceneObject& caption =
+        LayoutHelpers::Child(reliquary, "Caption", {0.5f, 0}, {0, 18}, {124, 28});
     AddTerm(caption, "Menu", "Reliquary", 20, TextAlign::Center);
     gui.HeartsCurrency = &lantern;
 
-    SceneObject& removeAds = Child(page, "RemoveAds", {0, 1}, {58, -110}, {92, 64});
+    SceneObject& removeAds = LayoutHelpers::Child(page, "RemoveAds", {0, 1}, {58, -110}, {92, 64});
     AddButton(removeAds, kPanel).onClick.AddLambda([] { GUIManager::ShowShop(); });
-    SceneObject& noAds = Child(removeAds, "Caption", {0.5f, 0.5f}, {0, 0}, {88, 60});
+    SceneObject& noAds = LayoutHelpers::Child(removeAds, "Caption", {0.5f, 0.5f}, {0, 0}, {88, 60});
     AddTerm(noAds, "Menu", "RemoveAds", 18, TextAlign::Center);
     gui.RemoveAds = &removeAds;
     return reliquaryButton;
@@ -289,12 +286,12 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
 engine::ui::Toggle& AddSubTab(SceneObject& page, engine::ui::ToggleGroup& group,
                               const std::string& name, const std::string& key, float x,
                               SceneObject& panel) {
-    SceneObject& tab = Child(page, name, {0.5f, 1}, {x, -110}, {200, 52});
+    SceneObject& tab = LayoutHelpers::Child(page, name, {0.5f, 1}, {x, -110}, {200, 52});
     auto& image = tab.AddComponent<engine::ui::Image>();
     image.color = kPanel;
     auto& toggle = tab.AddComponent<engine::ui::Toggle>();
     toggle.SetGroup(&group);
-    SceneObject& caption = Child(tab, "Caption", {0.5f, 0.5f}, {0, 0}, {196, 48});
+    SceneObject& caption = LayoutHelpers::Child(tab, "Caption", {0.5f, 0.5f}, {0, 0}, {196, 48});
     AddTerm(caption, "Menu", key, 22, TextAlign::Center);
     toggle.onValueChanged.AddLambda([p = engine::Ref<SceneObject>(&panel),
                                      i = engine::Ref<engine::ui::Image>(&image)](bool on) {
@@ -308,15 +305,19 @@ void BuildArmoryPage(SceneObject& content, MenuView& menu, PageHelper& pages) {
     SceneObject& page = AddPage(content, "ArmoryPage", menu, "Armory");
     auto& group = page.AddComponent<engine::ui::ToggleGroup>();
 
-    SceneObject& minions = Child(page, "MinionPanel", {0.5f, 0.5f}, {0, -40}, {480, 520});
+    SceneObject& minions =
+        LayoutHelpers::Child(page, "MinionPanel", {0.5f, 0.5f}, {0, -40}, {480, 520});
     AddImage(minions, "", Color::FromBytes(40, 27, 60));
-    SceneObject& upgrade = Child(minions, "UpgradeInventory", {0.5f, 0}, {0, 60}, {300, 70});
+    SceneObject& upgrade =
+        LayoutHelpers::Child(minions, "UpgradeInventory", {0.5f, 0}, {0, 60}, {300, 70});
     engine::ui::Button& upgradeButton = AddButton(upgrade, kPanelLight);
-    SceneObject& upgradeCaption = Child(upgrade, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 60});
+    SceneObject& upgradeCaption =
+        LayoutHelpers::Child(upgrade, "Caption", {0.5f, 0.5f}, {0, 0}, {290, 60});
     AddTerm(upgradeCaption, "Menu", "UpgradeBag", 24, TextAlign::Center);
     AddDecoration(minions, "Bag", "Bag", {0, 60}, 150);
 
-    SceneObject& necromancer = Child(page, "NecromancerPanel", {0.5f, 0.5f}, {0, -40}, {480, 520});
+    SceneObject& necromancer =
+        LayoutHelpers::Child(page, "NecromancerPanel", {0.5f, 0.5f}, {0, -40}, {480, 520});
     AddImage(necromancer, "", Color::FromBytes(40, 27, 60));
     menu.CharacterAnimation = &AddDecoration(necromancer, "Character", "Necromancer", {0, 30}, 220);
     necromancer.SetActive(false);
@@ -361,23 +362,26 @@ void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& 
     const float width = kScreenWidth / HomeScreen::kPageCount;
     for (int i = 0; i < HomeScreen::kPageCount; ++i) {
         const Tab& t = kTabs[i];
-        SceneObject& tab = Child(bar, std::string(t.name) + "Tab", {0, 0.5f},
+        SceneObject& tab =
+            LayoutHelpers::Child(bar, std::string(t.name) + "Tab", {0, 0.5f},
                                  {width * (static_cast<float>(i) + 0.5f), 0}, {width, kMenuHeight});
         // Catches the taps; the looks below draw the tab.
         tab.AddComponent<engine::ui::Image>().color = Color::Clear();
         auto& toggle = tab.AddComponent<engine::ui::Toggle>();
         toggle.SetGroup(&group);
 
-        SceneObject& off = Child(tab, "Background", {0.5f, 0.5f}, {0, 0}, {width, kMenuHeight});
-        SceneObject& offIcon = Child(off, "Icon", {0.5f, 0.5f}, {0, 4}, {58, 58});
+        SceneObject& off =
+            LayoutHelpers::Child(tab, "Background", {0.5f, 0.5f}, {0, 0}, {width, kMenuHeight});
+        SceneObject& offIcon = LayoutHelpers::Child(off, "Icon", {0.5f, 0.5f}, {0, 4}, {58, 58});
         AddImage(offIcon, t.sprite, kMuted);
-        SceneObject& on = Child(tab, "Selected", {0.5f, 0.5f}, {0, 0}, {width, kMenuHeight});
+        SceneObject& on =
+            LayoutHelpers::Child(tab, "Selected", {0.5f, 0.5f}, {0, 0}, {width, kMenuHeight});
         AddImage(on, "", kPanel);
-        SceneObject& lit = Child(on, "Top", {0.5f, 1}, {0, -2}, {width, 4});
+        SceneObject& lit = LayoutHelpers::Child(on, "Top", {0.5f, 1}, {0, -2}, {width, 4});
         AddImage(lit, "", Color::FromBytes(162, 123, 255));
-        SceneObject& onIcon = Child(on, "Icon", {0.5f, 0.5f}, {0, 14}, {66, 66});
+        SceneObject& onIcon = LayoutHelpers::Child(on, "Icon", {0.5f, 0.5f}, {0, 14}, {66, 66});
         AddImage(onIcon, t.sprite, Color::White());
-        SceneObject& caption = Child(on, "Caption", {0.5f, 0}, {0, 18}, {width, 26});
+        SceneObject& caption = LayoutHelpers::Child(on, "Caption", {0.5f, 0}, {0, 18}, {width, 26});
         AddTerm(caption, "Menu", t.name, 19, TextAlign::Center);
         on.SetActive(false);
 
@@ -401,9 +405,10 @@ void BuildSplash(SceneObject& root, GUIManager& gui) {
     engine::ui::RectOf(cover).Stretch();
     // Takes the taps while the economy loads.
     cover.AddComponent<engine::ui::Image>().color = Color::FromBytes(18, 12, 28);
-    SceneObject& title = Child(splash, "Title", {0.5f, 0.5f}, {0, 80}, {500, 90});
+    SceneObject& title = LayoutHelpers::Child(splash, "Title", {0.5f, 0.5f}, {0, 80}, {500, 90});
     AddLabel(title, "<b>Duskbinder</b>", 56, TextAlign::Center);
-    SceneObject& loading = Child(splash, "Loading", {0.5f, 0.5f}, {0, -40}, {500, 40});
+    SceneObject& loading =
+        LayoutHelpers::Child(splash, "Loading", {0.5f, 0.5f}, {0, -40}, {500, 40});
     AddTerm(loading, "Menu", "Loading", 26, TextAlign::Center, kMuted);
     gui.Splash = &splash;
 }

@@ -15,6 +15,14 @@ engine::ui::RectTransform& LayoutHelpers::Place(engine::SceneObject& object, eng
     return rt;
 }
 
+engine::SceneObject& LayoutHelpers::Child(engine::SceneObject& parent, const std::string& name,
+                                          engine::Vec2 anchor, engine::Vec2 position,
+                                          engine::Vec2 size) {
+    engine::SceneObject& o = parent.CreateChild(name);
+    Place(o, anchor, position, size);
+    return o;
+}
+
 engine::SceneObject& LayoutHelpers::AddCanvas(engine::SceneObject& object, int sortingOrder) {
     object.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
     object.AddComponent<engine::ui::GraphicRaycaster>();

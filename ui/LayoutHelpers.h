@@ -1,6 +1,8 @@
 #pragma once
 // The few layout steps every screen builder repeats: placing a rect by one anchor point, and
 // making an object a canvas that takes pointer events.
+#include <string>
+
 #include "engine/Math.h"
 
 namespace dusk::engine {
@@ -18,6 +20,10 @@ class LayoutHelpers {
     // that anchor.
     static engine::ui::RectTransform& Place(engine::SceneObject& object, engine::Vec2 anchor,
                                             engine::Vec2 position, engine::Vec2 size);
+    // A new child of `parent` named `name`, placed as Place does.
+    static engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
+                                      engine::Vec2 anchor, engine::Vec2 position,
+                                      engine::Vec2 size);
     // Adds a canvas drawn at `sortingOrder` and its pointer raycaster; returns `object`.
     static engine::SceneObject& AddCanvas(engine::SceneObject& object, int sortingOrder);
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/flow/WaveController.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +13,12 @@ namespace dusk::battle {
 std::string WaveProgressView::WaveTerm() {
     return platform::Localization::GetTranslation(kWaveTerm).value_or("");
 }
+
+namespace {
+void Show(engine::ui::Slider* bar, bool shown) {
+    if (bar && bar->object().activeSelf() != shown) bar->object().SetActive(shown);
+}
+}  // namespace
 
 float WaveProgressView::ProgressInWave() const {
     const engine::ui::Slider* s = slider.get();
@@ -35,6 +42,22 @@ void WaveProgressView::_Update(int wave, double total, double currentHealth, dou
         if (title) title->text.clear();
         if (bar) bar->SetEnabled(false);
     }
+    engine::ui::Slider* bossBar = boss.get();
+    if (campaign && bossBar && !WaveController::BossWave()) {
+        Show(bossBar, totalHealthBoss > 0);
+        if (totalHealthBoss > 0)
+            bossBar->SetValue(static_cast<float>(currentHealthBoss / totalHealthBoss));
+    }
+}
+
+void WaveProgressView::OnTick() {
+    if (!campaign) return;
+    const bool bossWave = WaveController::BossWave();
+    Show(slider.get(), !bossWave && totalHealth > 0);
+    Show(boss.get(), !bossWave && totalHealthBoss > 0);
+    engine::ui::Slider* timer = reinforcements.get();
+    Show(timer, bossWave);
+    if (timer && bossWave) timer->SetValue(1 - WaveController::ReinforcementProgress());
 }
 
 }  // namespace dusk::battle

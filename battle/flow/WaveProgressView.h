@@ -16,8 +16,8 @@ class WaveProgressView : public engine::Behaviour {
   public:
     static constexpr const char* kWaveTerm = "Battle/Wave";
 
-    // The campaign battle's bar, with its boss and reinforcement bars; no wave controller drives
-    // those two yet, and nothing reads the three.
+    // The campaign battle's bar, which also shows the boss health still ahead and, in a boss
+    // wave, the time to the next reinforcements instead.
     bool campaign = false;
     engine::Ref<engine::ui::Label> tmp;
     engine::Ref<engine::ui::Slider> slider;  // the wave's health
@@ -35,6 +35,8 @@ class WaveProgressView : public engine::Behaviour {
     // and switched off.
     void _Update(int wave, double total, double currentHealth, double totalBoss,
                  double currentBoss);
+    // A campaign bar picks the wave, boss or reinforcement bar every frame.
+    void OnTick() override;
 };
 
 }  // namespace dusk::battle

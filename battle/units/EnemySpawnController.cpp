@@ -21,6 +21,7 @@ engine::Vec2 EnemySpawnController::RandomSpawnPosition() const {
 bool EnemySpawnController::Spawn(std::shared_ptr<BattleEnemy> record, engine::Vec2 position,
                                  bool lootable, int32_t rarity) {
     if (EnemyCount::Total() >= enemyCap) return false;
+    lastSpawned_.reset();
     const std::string prefab = combat_v2::TemplatePrefab(_templateProvider, record->type, "enemy");
     if (prefab.empty()) {
         // Counted as spawned and dead at once, so the wave that asked does not wait for it.
@@ -31,6 +32,7 @@ bool EnemySpawnController::Spawn(std::shared_ptr<BattleEnemy> record, engine::Ve
     }
     engine::SceneObject& unit =
         engine::Prefabs::Instantiate(prefab, {position.x, position.y, 0}, 0, container.get());
+    lastSpawned_ = record;
     if (auto* controller = unit.GetComponent<BattleEnemyController>()) {
         controller->Setup(std::move(record));
         if (lootable) controller->SetLootableEnemyVisuals(true, rarity);

@@ -40,8 +40,12 @@ class EnemySpawnController : public engine::Behaviour, public IEnemySpawner {
     bool SpawnEnemy(const BattleEnemy& record);
     bool SpawnEnemy(const BattleEnemy& record, engine::Vec2 position);
     engine::Vec2 RandomSpawnPosition() const;
+    // The record of the last enemy placed, so a caller can tell its death apart; null after
+    // a catalogue miss.
+    const std::shared_ptr<BattleEnemy>& LastSpawned() const { return lastSpawned_; }
 
   private:
+    std::shared_ptr<BattleEnemy> lastSpawned_;
     bool Spawn(std::shared_ptr<BattleEnemy> record, engine::Vec2 position, bool lootable,
                int32_t rarity);
 };

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/fx/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -68,6 +69,10 @@ InputScript InputScript::Parse(std::string_view text) {
             l.verb = w == "tap-object" ? Line::Verb::TapObject : Line::Verb::WaitActive;
             l.path = std::string(rest);
             if (l.path.empty()) Bad(number, std::string(w) + " needs an object path");
+        } else if (w == "console") {
+            l.verb = Line::Verb::Console;
+            l.path = std::string(rest);
+            if (l.path.empty()) Bad(number, "console needs a command");
         } else if (w == "key") {
             l.verb = Line::Verb::Key;
             std::string_view name = Word(rest);
@@ -138,6 +143,9 @@ bool InputScript::Run(const Line& l, uint64_t frame) {
             releaseAt_ = p;
             return true;
         }
+        case Line::Verb::Console:
+            Log::Info("console: {} -> {}", l.path, DebugConsole::Execute(l.path));
+            return true;
         case Line::Verb::Key:
             Input::KeyDown(l.key);
             releasePending_ = true;

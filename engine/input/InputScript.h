@@ -29,11 +29,11 @@ class SceneObject;
 class InputScript {
   public:
     struct Line {
-        enum class Verb : uint8_t { Tap, TapObject, Key, WaitActive } verb = Verb::Tap;
+        enum class Verb : uint8_t { Tap, TapObject, Key, WaitActive, Console } verb = Verb::Tap;
         enum class When : uint8_t { Next, At, After } when = When::Next;
         uint64_t frame = 0;
         Vec2 pixel;
-        std::string path;
+        std::string path;  // or the console line
         dusk::engine::Key key = dusk::engine::Key::None;
         int number = 0;  // line number in the file
     };

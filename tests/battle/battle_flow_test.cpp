@@ -385,9 +385,9 @@ TEST_F(WavesTest, CapHoldsSpawningAndDeathsStartTheNextWave) {
 }
 
 TEST_F(WavesTest, AMissingTemplateDoesNotHangTheWave) {
-    EnemyBase takon(EnemyType::Takon);
+    EnemyBase untemplated(EnemyType::EliteInfantryYellow);
     Wave w;
-    w.enemies.push_back({1, Enemy(&takon, nullptr)});
+    w.enemies.push_back({1, Enemy(&untemplated, nullptr)});
     context->ReloadWaves({w});
     Controller();
     Frames(5);

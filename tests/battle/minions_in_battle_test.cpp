@@ -147,6 +147,19 @@ TEST_F(MinionsInBattleTest, TheHealthSpriteShowsTheRootOfTheStartingHealthLeft) 
     EXPECT_FLOAT_EQ(hp(), 1.0f);
 }
 
+// Until a respawn can be offered, the necromancer's death is declined at once and loses the
+// battle.
+TEST_F(MinionsInBattleTest, TheNecromancersDeathLosesTheBattle) {
+    engine::Scenes::Active()->CreateObject("Respawn").AddComponent<combat_v2::RespawnController>();
+    BattleNecromancerController& necro = Necromancer();
+    int lost = 0;
+    context.lost.AddLambda([&](battle::IBattleContext*) { ++lost; });
+    necro.Health()->ForceKill();
+    Frames(60);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(BattleNecromancerController::Instance(), nullptr);  // it died and was removed
+}
+
 TEST_F(MinionsInBattleTest, AfterVictoryTheNecromancersDeathDoesNothing) {
     auto& respawn = engine::Scenes::Active()
                         ->CreateObject("Respawn")

@@ -271,11 +271,11 @@ TEST_F(UnitRuntimeTest, MissingTemplateCountsAsSpawnedAndDead) {
     int died = 0;
     BattleUnitController<BattleEnemy>::Died.AddLambda([&](auto* sender, const auto& args) {
         EXPECT_EQ(sender, nullptr);
-        EXPECT_EQ(args.UnitData->type, EnemyType::Takon);
+        EXPECT_EQ(args.UnitData->type, EnemyType::EliteInfantryYellow);
         ++died;
     });
-    EnemyBase takon(EnemyType::Takon);
-    Enemy model(&takon, nullptr);
+    EnemyBase untemplated(EnemyType::EliteInfantryYellow);
+    Enemy model(&untemplated, nullptr);
     EXPECT_TRUE(arena->enemySpawner->SpawnEnemy(model));
     EXPECT_EQ(died, 1);
     EXPECT_EQ(EnemyCount::Total(), 0);
@@ -315,7 +315,7 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     engine::Scenes::Load(0);
     const auto loaded = battle::UnitPrefabs::RegisterAll();
     ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
-    EXPECT_EQ(loaded.registered.size(), 10u);
+    EXPECT_EQ(loaded.registered.size(), 13u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/projectiles/")) {

@@ -1,0 +1,24 @@
+#pragma once
+// What both generations' auto battle share: the battle's context and the state-change event.
+#include "battle/flow/IAutoBattleController.h"
+#include "engine/Behaviour.h"
+
+namespace dusk::battle {
+
+class IBattleContext;
+
+class AutoBattleControllerBase : public engine::Behaviour, public IAutoBattleController {
+  public:
+    engine::Event<>& AutoBattleStateChanged() override { return autoBattleStateChanged_; }
+    // The scene's context, taken from the context provider on first read.
+    IBattleContext* Context();
+
+  protected:
+    void OnAutoBattleStateChanged() { autoBattleStateChanged_.Raise(); }
+    IBattleContext* _context = nullptr;
+
+  private:
+    engine::Event<> autoBattleStateChanged_;
+};
+
+}  // namespace dusk::battle

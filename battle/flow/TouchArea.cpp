@@ -1,0 +1,39 @@
+#include "battle/flow/TouchArea.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/fx/Camera.h"
+
+namespace dusk::battle {
+
+engine::Vec3 TouchArea::WorldPosition() const {
+    const engine::Camera* cam = _cam.get() ? _cam.get() : engine::Camera::main();
+    if (!cam) return {position_.x, position_.y, 0};
+    const engine::Vec3 p = cam->ScreenToWorldPoint({position_.x, position_.y, 0});
+    return {p.x, p.y, 0};
+}
+
+// The area takes pointer events, so the event system must run.
+void TouchArea::OnCreate() { engine::ui::EventSystem::EnsureInstalled(); }
+
+void TouchArea::OnPointerDown(engine::ui::PointerEventData& e) {
+    valid_ = true;
+    touching_ = true;
+    position_ = e.position;
+    pointerDown_.Raise(this, &e);
+}
+
+void TouchArea::OnDrag(engine::ui::PointerEventData& e) {
+    position_ = e.position;
+    const auto under = engine::ui::EventSystem::ObjectsUnderPointer(e.position);
+    valid_ = std::find(under.begin(), under.end(), &object()) != under.end();
+}
+
+void TouchArea::OnPointerUp(engine::ui::PointerEventData& e) {
+    valid_ = false;
+    touching_ = false;
+    pointerUp_.Raise(this, &e);
+}
+
+}  // namespace dusk::battle

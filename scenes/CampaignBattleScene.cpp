@@ -1,0 +1,334 @@
+#include "scenes/CampaignBattleScene.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
+#include "battle/second_generation/EnemyTemplatesAsset.h"
+#include "battle/second_generation/MinionTemplatesAsset.h"
+#include "battle/units/EnemySpawnController.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "battle/flow/AutoBattleController.h"
+#include "battle/flow/BattleContext.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/DefeatView.h"
+#include "battle/flow/ManaController.h"
+#include "battle/flow/ManaSpenderView.h"
+#include "battle/flow/StageScenario.h"
+#include "battle/flow/TouchArea.h"
+#include "battle/flow/VictoryView.h"
+#include "battle/flow/WaveController.h"
+#include "battle/flow/WaveProgressView.h"
+#include "battle/flow/WavePupupTextView.h"
+#include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/RespawnController.h"
+#include "battle/second_generation/TemplateCatalogues.h"
+#include "battle/units/BattleEnemyController.h"
+#include "battle/units/MinionSpawnController.h"
+#include "core/config/ReinforcementsConfiguration.h"
+#include "core/startup/SceneIndices.h"
+#include "core/startup/SceneTransitioner.h"
+#include "engine/Prefabs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/fx/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "ui/DialogLayout.h"
+#include "ui/HideAfterDelay.h"
+#include "ui/LayoutHelpers.h"
+
+namespace dusk {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::TextAlign;
+using engine::Vec2;
+
+constexpr Color kField = Color::FromBytes(30, 38, 30);
+constexpr Color kBar = Color::FromBytes(34, 22, 52);
+constexpr Color kCard = Color::FromBytes(52, 34, 78);
+constexpr Color kWaveFill = Color::FromBytes(200, 60, 60);
+constexpr Color kBossFill = Color::FromBytes(240, 150, 40);
+constexpr Color kTimerFill = Color::FromBytes(120, 170, 240);
+constexpr float kCardBarHeight = 150;
+constexpr float kTopBarHeight = 90;
+
+engine::ui::Image& AddImage(SceneObject& o, Color color, bool raycast = false) {
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.color = color;
+    image.raycastTarget = raycast;
+    return image;
+}
+
+engine::ui::Label& AddLabel(SceneObject& o, const std::string& text, float size,
+                            TextAlign align = TextAlign::Center) {
+    auto& label = o.AddComponent<engine::ui::Label>();
+    label.text = text;
+    label.fontSize = size;
+    label.alignment = align;
+    label.raycastTarget = false;
+    return label;
+}
+
+// A bar that only shows its value: a backdrop and a fill.
+engine::ui::Slider& AddBar(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                           Color fill) {
+    SceneObject& o = LayoutHelpers::Child(parent, name, {0.5f, 1}, position, size);
+    AddImage(o, Color::FromBytes(20, 14, 28));
+    SceneObject& f = o.CreateChild("Fill");
+    engine::ui::RectOf(f).Stretch();
+    AddImage(f, fill);
+    auto& slider = o.AddComponent<engine::ui::Slider>();
+    slider.interactable = false;
+    slider.fillRect = &engine::ui::RectOf(f);
+    return slider;
+}
+
+// One summon card: frame, portrait, count, selection frame, race badges and rank pips.
+void BuildCard(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {96, 128};
+    auto& background = AddImage(root, kCard, true);
+    auto& view = root.AddComponent<battle::ManaSpenderView>();
+    view.Background = &background;
+    view.selectBtn = &root.AddComponent<engine::ui::Button>();
+    SceneObject& selected =
+        LayoutHelpers::Child(root, "Selected", {0.5f, 0.5f}, {0, 0}, {104, 136});
+    AddImage(selected, Color::FromBytes(255, 240, 160, 150));
+    view.selectedUI = &selected;
+    SceneObject& frame = LayoutHelpers::Child(root, "Frame", {0.5f, 1}, {0, -44}, {84, 84});
+    view.Frame = &AddImage(frame, Color::White());
+    SceneObject& portrait = LayoutHelpers::Child(frame, "Portrait", {0.5f, 0.5f}, {0, 0}, {76, 76});
+    view.Portrait = &AddImage(portrait, Color::White());
+    view.Portrait->preserveAspect = true;
+    SceneObject& count = LayoutHelpers::Child(root, "Count", {0.5f, 0}, {0, 18}, {90, 28});
+    view.countTMP = &AddLabel(count, "", 20);
+    SceneObject& level = LayoutHelpers::Child(root, "Level", {0, 1}, {18, -14}, {30, 22});
+    view.Level = &AddLabel(level, "", 16);
+    SceneObject& types = LayoutHelpers::Child(root, "Types", {1, 1}, {-14, -14}, {24, 24});
+    view.Types = &AddImage(types, Color::White());
+    const auto badge = [&](const char* name, Color c) {
+        SceneObject& b = LayoutHelpers::Child(types, name, {0.5f, 0.5f}, {0, 0}, {18, 18});
+        AddImage(b, c);
+        return &b;
+    };
+    view.Zombie = badge("Zombie", Color::FromBytes(120, 200, 90));
+    view.Skeletal = badge("Skeletal", Color::FromBytes(230, 230, 210));
+    view.Ethereal = badge("Ethereal", Color::FromBytes(120, 200, 250));
+    view.Vampiric = badge("Vampiric", Color::FromBytes(200, 40, 60));
+    SceneObject& ranks = LayoutHelpers::Child(root, "Ranks", {0.5f, 0}, {0, 38}, {90, 10});
+    for (int g = 0; g < 5; ++g) {
+        SceneObject& group =
+            LayoutHelpers::Child(ranks, fmt::format("Group{}", g), {0.5f, 0.5f}, {0, 0}, {90, 10});
+        for (int p = 0; p < 5; ++p)
+            AddImage(LayoutHelpers::Child(group, fmt::format("Pip{}", p), {0.5f, 0.5f},
+                                          {static_cast<float>(p - 2) * 14, 0}, {10, 10}),
+                     g == 0 ? Color::FromBytes(250, 210, 90) : Color::FromBytes(250, 120, 60));
+    }
+    view.Ranks = &ranks;
+    view.images = {view.Background, view.Portrait};
+}
+
+// An end panel: hidden as a whole, its backdrop and window shown with it.
+SceneObject& Panel(SceneObject& canvas, const std::string& title, const std::string& body) {
+    SceneObject& window = DialogLayout::Build(canvas, title, title, body, false);
+    SceneObject& panel = *window.parent();
+    panel.SetActive(false);
+    for (SceneObject* part : panel.children()) part->SetActive(true);
+    return window;
+}
+
+SceneObject& Area(SceneObject& parent, const char* name, engine::Vec3 position, Vec2 size) {
+    SceneObject& o = parent.CreateChild(name);
+    o.transform().localPosition = position;
+    auto& box = o.AddComponent<engine::BoxCollider>();
+    box.size = size;
+    box.isTrigger = true;
+    return o;
+}
+
+void BuildWorld(engine::Scene& scene, SceneObject& root) {
+    using engine::Resources;
+    auto& positions = root.AddComponent<battle::misc::PositionProvider>();
+    positions.backgroundContainer = &root.CreateChild("Background");
+    positions.particlesContainer = &root.CreateChild("Particles");
+    positions.enemyContainer = &root.CreateChild("Enemies");
+    positions.minionContainer = &root.CreateChild("Minions");
+    SceneObject& enemyArea = Area(root, "EnemySpawnArea", {0, 9, 0}, {6, 1});
+    SceneObject& minionArea = Area(root, "MinionSpawnArea", {0, 1, 0}, {5, 1});
+    SceneObject& frontline = Area(root, "Frontline", {0, 3, 0}, {8, 0.5f});
+    positions.enemySpawnArea = enemyArea.GetComponent<engine::BoxCollider>();
+    positions.minionSpawnArea = minionArea.GetComponent<engine::BoxCollider>();
+    positions.frontline = frontline.GetComponent<engine::BoxCollider>();
+
+    auto& enemies = root.AddComponent<battle::EnemySpawnController>();
+    enemies._templateProvider =
+        &Resources::Load<combat_v2::EnemyTemplatesAsset>("battle/EnemyTemplates");
+    enemies.spawnArea = positions.enemySpawnArea;
+    enemies.container = positions.enemyContainer;
+    auto& minions = root.AddComponent<battle::MinionSpawnController>();
+    minions._templateProvider =
+        &Resources::Load<combat_v2::MinionTemplatesAsset>("battle/MinionTemplates");
+    minions.spawnArea = positions.minionSpawnArea;
+    minions.container = positions.minionContainer;
+    engine::Prefabs::Instantiate("battle/Necromancer", scene).transform().SetPosition({0, 0, 0});
+}
+
+}  // namespace
+
+void CampaignBattleScene::Register() {
+    engine::Prefabs::Register(kCardPrefab, BuildCard);
+    engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
+    engine::DebugConsole::Register(
+        "battle", "battle <scenario>: fight the waves of assets/battle/scenarios/<scenario>.json",
+        StartCommand);
+}
+
+std::string CampaignBattleScene::StartCommand(const std::vector<std::string>& args) {
+    if (args.empty()) return "usage: battle <scenario>";
+    try {
+        const battle::StageScenario scenario =
+            battle::StageScenario::Load(battle::StageScenario::Resolve(args[0]));
+        battle::CampaignBattleContextAsset* context = battle::BattleManager::Context();
+        if (!context) return "no battle context";
+        context->ReloadWaves(scenario.Waves());
+        battle::BattleManager::ReloadMinions();
+        if (context->Minions().empty() && context->minions)
+            context->minions->data = scenario.Team();
+        SceneTransitioner::LoadScene(kCampaignBattleScene, false);
+        return fmt::format("battle: {} ({} waves)", scenario.name, scenario.waves.size());
+    } catch (const std::exception& e) {
+        return fmt::format("battle: {}", e.what());
+    }
+}
+
+void CampaignBattleScene::Build(engine::Scene& scene) {
+    using engine::Resources;
+    SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.transform().localPosition = {0, 4.5f, 0};
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.backgroundColor = kField;
+    camera.orthographicSize = 8;
+
+    // The provider publishes its context when it is created, before anything reads it.
+    SceneObject& root = scene.CreateObject("Battle");
+    root.SetActive(false);
+    root.AddComponent<combat_v2::CombatContextProvider>().contextReferece =
+        battle::BattleManager::Context();
+    root.AddComponent<combat_v2::RespawnController>();
+    BuildWorld(scene, root);
+    auto* enemySpawner = root.GetComponent<battle::EnemySpawnController>();
+    auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();
+
+    SceneObject& canvas = LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0);
+    engine::Ref<engine::ui::Canvas> screen = canvas.GetComponent<engine::ui::Canvas>();
+    *battle::BattleEnemyController::ScreenCanvasBase = [screen] { return screen.get(); };
+
+    // The field takes touches between the top bar and the card bar.
+    SceneObject& field = canvas.CreateChild("TouchArea");
+    auto& fieldRect = engine::ui::RectOf(field);
+    fieldRect.Stretch();
+    fieldRect.SetOffsetMin({0, kCardBarHeight});
+    fieldRect.SetOffsetMax({0, -kTopBarHeight});
+    AddImage(field, Color::Clear(), true);
+    auto& touch = field.AddComponent<battle::TouchArea>();
+
+    // The wave bar with its boss and reinforcement bars.
+    SceneObject& top = LayoutHelpers::Child(canvas, "WaveBar", {0.5f, 1}, {0, -kTopBarHeight / 2},
+                                            {540, kTopBarHeight});
+    AddImage(top, kBar);
+    top.SetActive(false);
+    auto& progress = top.AddComponent<battle::WaveProgressView>();
+    progress.campaign = true;
+    progress.tmp =
+        &AddLabel(LayoutHelpers::Child(top, "Title", {0.5f, 1}, {0, -18}, {400, 30}), "", 22);
+    progress.slider = &AddBar(top, "Health", {0, -46}, {400, 14}, kWaveFill);
+    progress.boss = &AddBar(top, "Boss", {0, -70}, {400, 10}, kBossFill);
+    progress.reinforcements = &AddBar(top, "Reinforcements", {0, -58}, {400, 14}, kTimerFill);
+    top.SetActive(true);
+
+    SceneObject& bannerRoot = canvas.CreateChild("Banner");
+    engine::ui::RectOf(bannerRoot).Stretch();
+    bannerRoot.SetActive(false);
+    SceneObject& bannerText =
+        LayoutHelpers::Child(bannerRoot, "Text", {0.5f, 0.5f}, {0, 120}, {500, 200});
+    auto& bannerLabel = AddLabel(bannerText, "", 34);
+    bannerText.AddComponent<HideAfterDelay>().delay = 1.5f;
+    auto& banner = bannerRoot.AddComponent<battle::WavePupupTextView>();
+    banner.TextTMP = &bannerLabel;
+    bannerRoot.SetActive(true);
+
+    // The card bar and the auto-battle switch above its right end.
+    SceneObject& bar = LayoutHelpers::Child(canvas, "CardBar", {0.5f, 0}, {0, kCardBarHeight / 2},
+                                            {540, kCardBarHeight});
+    AddImage(bar, kBar);
+    SceneObject& cards = LayoutHelpers::Child(bar, "Cards", {0.5f, 0.5f}, {0, 0}, {520, 130});
+    auto& row = cards.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 8;
+    row.childAlignment = engine::ui::ChildAlignment::Center;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+
+    SceneObject& autoButton =
+        LayoutHelpers::Child(canvas, "AutoBattle", {1, 0}, {-70, kCardBarHeight + 34}, {120, 52});
+    AddImage(autoButton, kCard, true);
+    SceneObject& autoOn = LayoutHelpers::Child(autoButton, "On", {0.5f, 0.5f}, {0, 0}, {120, 52});
+    AddImage(autoOn, Color::FromBytes(90, 170, 90));
+    AddLabel(LayoutHelpers::Child(autoButton, "Caption", {0.5f, 0.5f}, {0, 0}, {120, 52}), "AUTO",
+             22);
+    autoButton.AddComponent<engine::ui::Button>();
+    SceneObject& maxY = root.CreateChild("MaxSummonHeight");
+    maxY.transform().localPosition = {0, 7, 0};
+
+    SceneObject& victoryWindow = Panel(canvas, "Victory", "The waves are beaten.");
+    SceneObject& victoryRoot = *victoryWindow.parent();
+    SceneObject& defeatWindow = Panel(canvas, "Defeat", "The necromancer has fallen.");
+    SceneObject& defeatRoot = *defeatWindow.parent();
+
+    auto& controllers = scene.CreateObject("Controllers");
+    controllers.SetActive(false);
+    auto& victory = controllers.AddComponent<battle::VictoryView>();
+    victory.view = &victoryRoot;
+    DialogLayout::AddButton(victoryWindow, "Menu", "Menu", 0)
+        .onClick.Add(&victory, &battle::VictoryView::Menu);
+    auto& defeat = controllers.AddComponent<battle::DefeatView>();
+    defeat.view = &defeatRoot;
+    DialogLayout::AddButton(defeatWindow, "Menu", "Menu", 0)
+        .onClick.Add(&defeat, &battle::DefeatView::Menu);
+
+    auto& waves = controllers.AddComponent<battle::WaveController>();
+    waves.reinforcementsConfig =
+        &Resources::Load<ReinforcementsConfiguration>("battle/Reinforcements");
+    waves.popupText = &banner;
+    waves.progressView = &progress;
+    waves.victoryView = &victory;
+    waves.spawner = enemySpawner;
+
+    auto& autoBattle = autoButton.AddComponent<battle::AutoBattleController>();
+    autoBattle.activeObj = &autoOn;
+    autoBattle.maxYRef = &maxY;
+    auto& mana = controllers.AddComponent<battle::ManaController>();
+    mana.container = &cards;
+    mana.viewTemplate.prefab = kCardPrefab;
+    mana.verticalLayout = &bar;
+    mana.touchArea = &touch;
+    mana.spawner = minionSpawner;
+    autoBattle.manaController = &mana;
+
+    root.SetActive(true);
+    controllers.SetActive(true);
+}
+
+}  // namespace dusk
