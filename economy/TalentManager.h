@@ -5,14 +5,9 @@
 
 #include "core/types/GeneratorType.h"
 #include "core/types/RaceType.h"
-#include "inventory/ItemStat.h"
+#include "inventory/TalentStat.h"
 
 namespace dusk {
-
-struct TalentStat : MinionStat {
-    RaceType Race = RaceType::All;
-    GeneratorType Minion = GeneratorType::None;
-};
 
 class TalentManager {
   public:
