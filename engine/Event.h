@@ -4,6 +4,10 @@
 // is none. A raise works on a snapshot of the handler list, so handlers that subscribe or
 // unsubscribe during a raise change the next raise only. A throwing handler ends the raise and
 // the exception reaches the raiser's caller.
+//
+// Adding and removing are safe from any thread, also while another thread raises: the list is
+// never changed in place; a new list replaces it by compare-and-swap, retried when another
+// change got in first. Handlers run on the raising thread.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -100,9 +104,12 @@ class Event {
     Event& operator=(const Event&) = delete;
 
     void Add(Handler h) {
-        auto next = std::make_shared<List>(list_ ? *list_ : List{});
-        next->push_back(std::move(h));
-        list_ = std::move(next);
+        Change([&h](const List* current, std::shared_ptr<const List>& next) {
+            auto grown = std::make_shared<List>(current ? *current : List{});
+            grown->push_back(h);
+            next = std::move(grown);
+            return true;
+        });
     }
     template <class T, class M>
     void Add(T* obj, M method) {
@@ -117,15 +124,18 @@ class Event {
     }
 
     void Remove(const Handler& h) {
-        if (!list_) return;
-        for (size_t i = list_->size(); i-- > 0;) {
-            if ((*list_)[i] == h) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list_ = next->empty() ? nullptr : std::move(next);
-                return;
+        Change([&h](const List* current, std::shared_ptr<const List>& next) {
+            if (!current) return false;
+            for (size_t i = current->size(); i-- > 0;) {
+                if ((*current)[i] == h) {
+                    auto shrunk = std::make_shared<List>(*current);
+                    shrunk->erase(shrunk->begin() + static_cast<std::ptrdiff_t>(i));
+                    if (!shrunk->empty()) next = std::move(shrunk);
+                    return true;
+                }
             }
-        }
+            return false;
+        });
     }
     template <class T, class M>
     void Remove(T* obj, M method) {
@@ -142,7 +152,7 @@ class Event {
     }
 
     void Raise(Args... args) const {
-        std::shared_ptr<const List> snapshot = list_;
+        std::shared_ptr<const List> snapshot = list_.load();
         if (!snapshot) return;
         for (const Handler& h : *snapshot) {
             if (h.Live()) h(args...);
@@ -150,13 +160,33 @@ class Event {
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    bool HasSubscribers() const { return list_ && !list_->empty(); }
-    size_t Count() const { return list_ ? list_->size() : 0; }
-    void Clear() { list_.reset(); }
+    bool HasSubscribers() const {
+        std::shared_ptr<const List> snapshot = list_.load();
+        return snapshot && !snapshot->empty();
+    }
+    size_t Count() const {
+        std::shared_ptr<const List> snapshot = list_.load();
+        return snapshot ? snapshot->size() : 0;
+    }
+    void Clear() { list_.store(nullptr); }
 
   private:
     using List = std::vector<Handler>;
-    std::shared_ptr<const List> list_;
+
+    // Puts the list `make` builds from the current one in place (make answers false when there
+    // is nothing to change). When another thread replaced the list in between, make runs again
+    // on the list now held.
+    template <class Make>
+    void Change(Make make) {
+        std::shared_ptr<const List> current = list_.load();
+        std::shared_ptr<const List> next;
+        while (make(current.get(), next)) {
+            if (list_.compare_exchange_weak(current, std::move(next))) return;
+            next.reset();
+        }
+    }
+
+    std::atomic<std::shared_ptr<const List>> list_;
 };
 
 // A process-wide event, for statics only (it must live as long as the process): the process
