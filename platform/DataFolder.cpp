@@ -104,6 +104,14 @@ void WriteFileAtomically(const fs::path& path, std::string_view text) {
                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+fs::path MoveAside(const fs::path& path) {
+    fs::path aside = path;
+    aside += ".unreadable";
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    return ec ? fs::path() : aside;
+}
+
 std::vector<uint8_t> ReadFileBytes(const fs::path& path, size_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Throw("cannot open", path, errno);

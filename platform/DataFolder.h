@@ -28,6 +28,10 @@ inline constexpr size_t kMaxFileBytes = 64u << 20;
 // previous file is then untouched.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+// Moves an unreadable file out of the way as "<name>.unreadable" (replacing an older one), so
+// the next write cannot overwrite what may still be recovered. The new path, or empty when
+// there was no file or it could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
 // The whole file; throws std::system_error when it cannot be read and FormatError when it is
 // larger than `maxBytes`.
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path,

@@ -291,18 +291,23 @@ void DataManager::LoadLocalFile(const std::string& path) {
     try {
         record = nrbf::Read<platform::Object>(platform::ReadFileBytes(path));
     } catch (const std::exception& e) {
-        // Moved aside, so the feature's next save cannot overwrite what may still be recovered.
-        std::error_code ec;
-        fs::rename(path, path + ".unreadable", ec);
-        LogError(
-            ec ? fmt::format("{} is unreadable ({})", key, e.what())
-               : fmt::format("{} is unreadable ({}); kept as {}.unreadable", key, e.what(), key));
+        SetAside(key, e.what());
     }
     if (DataEntry* entry = FindEntry(key))
         entry->Data = std::move(record);
     else
         Entries.emplace_back(key, std::move(record));
     Log(fmt::format("Save loaded {} - {}", key, path));
+}
+
+void DataManager::SetAside(std::string_view key, std::string_view why) {
+    // Only a file key names a file of the saves folder.
+    const bool moved =
+        IsFileKey(key) && !platform::MoveAside(CurrentPath() + std::string(key)).empty();
+    LogError(moved ? fmt::format("{} is unreadable ({}); kept as {}.unreadable", key, why, key)
+                   : fmt::format("{} is unreadable ({})", key, why));
+    if (DataManager* dm = Instance())
+        if (DataEntry* entry = dm->FindEntry(key)) entry->Data = {};
 }
 
 void DataManager::ApplyQueue() {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/save/DataEntry.h"
-#include "core/time/DateTimeManager.h"
 #include "core/save/ScriptableSingletonManager.h"
+#include "core/time/DateTimeManager.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "platform/Values.h"
@@ -78,6 +78,9 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     static void SaveQueue();
     // Every local save file is deleted, the queue emptied, and the empty store loaded.
     static void DeleteAllData();
+    // A key's stored record cannot be used (`why`): its file is kept as "<key>.unreadable",
+    // the entry left without a record, and the reason logged.
+    static void SetAside(std::string_view key, std::string_view why);
     static bool Obsolete(std::string_view key);
     // Whether `key` can name a save file: not empty, no path separator, no "..".
     static bool IsFileKey(std::string_view key);
