@@ -128,5 +128,44 @@ TEST_F(DataFolderTest, UnflushedPreferencesAreLostAndCorruptFilesReadAsEmpty) {
     EXPECT_EQ(Preferences::GetInt("b"), 2);
 }
 
+struct BrokenPreferences {
+    const char* name;
+    std::string content;
+};
+
+void PrintTo(const BrokenPreferences& b, std::ostream* os) { *os << b.name; }
+
+class BrokenPreferencesTest : public DataFolderTest,
+                              public testing::WithParamInterface<BrokenPreferences> {};
+
+// A broken file may still hold queued saves ("lost_saves"): it is kept aside before the store
+// starts empty, and the next flush does not overwrite it.
+TEST_P(BrokenPreferencesTest, IsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string& content = GetParam().content;
+    fs::create_directories(root_);
+    std::ofstream(Preferences::FilePath(), std::ios::binary) << content;
+    EXPECT_FALSE(Preferences::Has("lost_saves"));
+    const fs::path aside = root_ / "preferences.json.unreadable";
+    EXPECT_EQ(Text(aside), content);
+    auto lines = engine::Log::Recent();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().level, engine::LogLevel::Error);
+    EXPECT_NE(lines.back().text.find("kept as preferences.json.unreadable"), std::string::npos)
+        << lines.back().text;
+
+    Preferences::SetInt("b", 2);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Text(aside), content);
+    engine::RunProcessResets();
+    EXPECT_EQ(Preferences::GetInt("b"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenPreferencesTest,
+    testing::Values(BrokenPreferences{"Truncated", R"({"lost_saves": "QUJD", "a": 1,)"},
+                    BrokenPreferences{"NotAnObject", R"(["lost_saves", "QUJD"])"},
+                    BrokenPreferences{"NotText", std::string("\x00\xff\x13{", 4)}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace dusk::platform
