@@ -29,6 +29,8 @@ struct Store {
         values.clear();
         dirty = false;
         auto path = Preferences::FilePath();
+        // What an interrupted flush left beside the file.
+        RemoveStaleTemporaries(path.parent_path());
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) return;
         try {

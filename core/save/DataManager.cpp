@@ -338,10 +338,18 @@ engine::Routine<> DataManager::LoadLocalFolderRoutine(std::string path) {
     ApplyQueue();
 }
 
+void DataManager::PrepareFolder() {
+    fs::create_directories(CurrentPath());
+    // Writes a crash interrupted leave their temporary files behind; nothing reads them.
+    if (const size_t stale = platform::RemoveStaleTemporaries(CurrentPath()))
+        Log(fmt::format("removed {} temporary file{} of interrupted writes", stale,
+                        stale == 1 ? "" : "s"));
+}
+
 void DataManager::Load() {
     try {
         RestoreQueue();
-        fs::create_directories(CurrentPath());
+        PrepareFolder();
         LoadLocalFolder(CurrentPath());
         OnLoad.Raise();
     } catch (const std::exception& e) {
@@ -353,7 +361,7 @@ engine::Routine<> DataManager::LoadRoutine() {
     bool ready = false;
     try {
         RestoreQueue();
-        fs::create_directories(CurrentPath());
+        PrepareFolder();
         ready = true;
     } catch (const std::exception& e) {
         LogLoadError(e.what());

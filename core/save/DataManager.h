@@ -85,7 +85,8 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     // Whether `key` can name a save file: not empty, no path separator, no "..".
     static bool IsFileKey(std::string_view key);
 
-    // Restores the queue, then loads every save file, in one frame.
+    // Restores the queue, then loads every save file, in one frame. Temporary files that
+    // interrupted writes left in the saves folder are removed first.
     void Load();
     // The same spread over frames, one file per frame (the start-up form).
     engine::Routine<> LoadRoutine();
@@ -108,6 +109,8 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     bool IsKey(std::string_view key) const;
     DataEntry* FindEntry(std::string_view key);
     void RestoreQueue();
+    // Creates the saves folder when missing and clears what interrupted writes left in it.
+    void PrepareFolder();
     void LoadLocalFolder(const std::string& path);
     engine::Routine<> LoadLocalFolderRoutine(std::string path);
     void LoadLocalFile(const std::string& path);
