@@ -15,7 +15,11 @@
 
 namespace dusk {
 
-class RankModifiersReference : public CheckedRemoteReferenceData<RankModifiers> {};
+class RankModifiersReference : public CheckedRemoteReferenceData<RankModifiers> {
+  public:
+    // Editing the table rewrites neither its local JSON nor its remote value.
+    void OnValidate() override {}
+};
 
 class EnemyBaseValuesReference : public UnitBaseValuesReference<EnemyType, EnemyBase> {
   public:
@@ -37,15 +41,15 @@ class MinionConfigsReference : public UnitConfigsReference<GeneratorType, Minion
     MinionConfig DefaultByType(GeneratorType type) const override { return MinionConfig(type); }
 };
 
-class MinionListReference : public engine::ConfigAsset {
-  public:
-    std::vector<Minion> data;
-};
+// Unit models have no data form: the battle context fills these lists.
+template <>
+inline constexpr bool kValueInAssetFile<std::vector<Minion>> = false;
+template <>
+inline constexpr bool kValueInAssetFile<std::vector<Wave>> = false;
 
-class WavesReference : public engine::ConfigAsset {
-  public:
-    std::vector<Wave> data;
-};
+class MinionListReference : public ReferenceData<std::vector<Minion>> {};
+
+class WavesReference : public ReferenceData<std::vector<Wave>> {};
 
 // The asset names a factory reference points at.
 struct FactoryReferenceNames {
