@@ -5,21 +5,24 @@
 // unsubscribe during a raise change the next raise only. A throwing handler ends the raise and
 // the exception reaches the raiser's caller.
 //
-// Adding and removing are safe from any thread, also while another thread raises: the list is
-// never changed in place; a new list replaces it by compare-and-swap, retried when another
-// change got in first. Handlers run on the raising thread.
+// Adding and removing are safe from any thread, also while another thread raises, and take no
+// lock: the list is never changed in place; a new list replaces it by compare-and-swap, retried
+// when another change got in first (engine/detail/SnapshotSlot.h). Handlers run on the raising
+// thread.
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/Reset.h"
+#include "engine/detail/SnapshotSlot.h"
 
 namespace dusk::engine {
 
@@ -104,11 +107,10 @@ class Event {
     Event& operator=(const Event&) = delete;
 
     void Add(Handler h) {
-        Change([&h](const List* current, std::shared_ptr<const List>& next) {
-            auto grown = std::make_shared<List>(current ? *current : List{});
-            grown->push_back(h);
-            next = std::move(grown);
-            return true;
+        list_.Update([&h](const List& current) -> std::optional<List> {
+            List next = current;
+            next.push_back(h);
+            return next;
         });
     }
     template <class T, class M>
@@ -124,17 +126,15 @@ class Event {
     }
 
     void Remove(const Handler& h) {
-        Change([&h](const List* current, std::shared_ptr<const List>& next) {
-            if (!current) return false;
-            for (size_t i = current->size(); i-- > 0;) {
-                if ((*current)[i] == h) {
-                    auto shrunk = std::make_shared<List>(*current);
-                    shrunk->erase(shrunk->begin() + static_cast<std::ptrdiff_t>(i));
-                    if (!shrunk->empty()) next = std::move(shrunk);
-                    return true;
+        list_.Update([&h](const List& current) -> std::optional<List> {
+            for (size_t i = current.size(); i-- > 0;) {
+                if (current[i] == h) {
+                    List next = current;
+                    next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
+                    return next;
                 }
             }
-            return false;
+            return std::nullopt;
         });
     }
     template <class T, class M>
@@ -152,41 +152,21 @@ class Event {
     }
 
     void Raise(Args... args) const {
-        std::shared_ptr<const List> snapshot = list_.load();
-        if (!snapshot) return;
+        const typename Slot::Hold snapshot(list_);
         for (const Handler& h : *snapshot) {
             if (h.Live()) h(args...);
         }
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    bool HasSubscribers() const {
-        std::shared_ptr<const List> snapshot = list_.load();
-        return snapshot && !snapshot->empty();
-    }
-    size_t Count() const {
-        std::shared_ptr<const List> snapshot = list_.load();
-        return snapshot ? snapshot->size() : 0;
-    }
-    void Clear() { list_.store(nullptr); }
+    bool HasSubscribers() const { return !typename Slot::Hold(list_)->empty(); }
+    size_t Count() const { return typename Slot::Hold(list_)->size(); }
+    void Clear() { list_.Reset(); }
 
   private:
     using List = std::vector<Handler>;
-
-    // Puts the list `make` builds from the current one in place (make answers false when there
-    // is nothing to change). When another thread replaced the list in between, make runs again
-    // on the list now held.
-    template <class Make>
-    void Change(Make make) {
-        std::shared_ptr<const List> current = list_.load();
-        std::shared_ptr<const List> next;
-        while (make(current.get(), next)) {
-            if (list_.compare_exchange_weak(current, std::move(next))) return;
-            next.reset();
-        }
-    }
-
-    std::atomic<std::shared_ptr<const List>> list_;
+    using Slot = detail::SnapshotSlot<List>;
+    Slot list_;
 };
 
 // A process-wide event, for statics only (it must live as long as the process): the process
