@@ -126,8 +126,8 @@ void IdleManager::SetPauseTime(platform::DateTime value) {
 
 // --- adding -----------------------------------------------------------------------------------
 
-// Every add: with a delay, later on a routine of the operation's name (dropped while the
-// manager is not yet a second old); else at once, then saved.
+// Every add: with a delay, later on a routine of the operation's name (and not before the
+// manager is ready); else at once, then saved.
 bool IdleManager::Deferred(const char* operation, float delay, std::function<void()> later) {
     if (delay <= 0) return false;
     // An inactive manager cannot wait: the amount goes in at once rather than being lost.
@@ -140,7 +140,9 @@ bool IdleManager::CanWait() const { return !destroyRequested() && object().activ
 
 engine::Routine<> IdleManager::Delayed(float delay, std::function<void()> apply) {
     co_await engine::Seconds(delay);
-    if (gameTime > 1) apply();
+    // Before the stored record is in, a credit would land on balances the load replaces.
+    if (!initialized) co_await engine::Until([this] { return initialized; });
+    apply();
 }
 
 void IdleManager::Credit(Currency& balance, double amount, void (*gained)(double),

@@ -65,8 +65,8 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     // --- adding (amount may be negative: a charge) ---
     // These, the collect calls, AddGenerator and Convert need the instance; without one they
     // log an error and do nothing.
-    // With delay > 0 the amount is added that many seconds of game time later, and only once
-    // the manager is more than a second old; earlier it is dropped.
+    // With delay > 0 the amount is added that many seconds of game time later, or once the
+    // manager is ready when the wait ends before that.
     static void AddSoftCurrency(double amount, float delay);
     static void AddSoftCurrency(double amount);
     static void AddPremiumCurrency(double amount, float delay);

@@ -32,6 +32,12 @@ constexpr std::array<CurrencyType, 7> kAccrued = {
 
 double HoursBetween(DateTime from, DateTime to) { return Hours(to - from).count(); }
 
+// What `hours` of a rate pay: Blood's rate is already per hour (the blood track pays hourly),
+// every other currency's is per day.
+double OverHours(CurrencyType currency, double rate, double hours) {
+    return currency == CurrencyType::Blood ? hours * rate : hours * rate / 24.0;
+}
+
 // A stash amount as the whole amount a tap pays: rounded down, and never more than an int
 // holds; what does not fit stays in the stash for the next tap.
 int32_t WholeAmount(double amount) {
@@ -156,7 +162,7 @@ double IncomeSystem::TimeBasedIncome(CurrencyType type, float timeInHours,
                                      bool /*applyModifiers*/) {
     const IncomeSystem* self = Instance();
     if (!self) return 0;
-    return self->CurrencyIncomePerDay(type, false, false, true) / 24.0 * timeInHours;
+    return OverHours(type, self->CurrencyIncomePerDay(type, false, false, true), timeInHours);
 }
 
 double IncomeSystem::HourCap() {
@@ -271,8 +277,7 @@ void IncomeSystem::UpdateStash() {
     std::vector<CurrencyDouble> gained;
     gained.reserve(kAccrued.size());
     for (CurrencyType c : kAccrued) {
-        const double perDay = CurrencyIncomePerDay(c, false, false, false);
-        gained.emplace_back(c, c == CurrencyType::Blood ? h * perDay : h * perDay / 24.0);
+        gained.emplace_back(c, OverHours(c, CurrencyIncomePerDay(c, false, false, false), h));
     }
     data.Add(gained);
 

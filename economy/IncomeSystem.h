@@ -65,8 +65,8 @@ class IncomeSystem : public ScriptableSingletonManager<IncomeSystem>, public IDa
     double HearthsIncomeNextStage() const;
     double BloodIncome() const;  // already per hour
     double BloodIncomeUpgraded() const;
-    // `timeInHours` of a currency's income with the ads bonus; applyModifiers has no effect.
-    // 0 without an instance.
+    // `timeInHours` of a currency's income with the ads bonus (Blood's rate is per hour, the
+    // others' per day); applyModifiers has no effect. 0 without an instance.
     static double TimeBasedIncome(CurrencyType type, float timeInHours, bool applyModifiers);
     // The configured hour cap; std::logic_error without an instance.
     static double HourCap();

@@ -4,18 +4,25 @@
 // is none. A raise works on a snapshot of the handler list, so handlers that subscribe or
 // unsubscribe during a raise change the next raise only. A throwing handler ends the raise and
 // the exception reaches the raiser's caller.
+//
+// Adding and removing are safe from any thread, also while another thread raises, and take no
+// lock: the list is never changed in place; a new list replaces it by compare-and-swap, retried
+// when another change got in first (engine/detail/SnapshotSlot.h). Handlers run on the raising
+// thread.
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/Reset.h"
+#include "engine/detail/SnapshotSlot.h"
 
 namespace dusk::engine {
 
@@ -102,9 +109,11 @@ class Event {
     Event& operator=(const Event&) = delete;
 
     void Add(Handler h) {
-        auto next = std::make_shared<List>(list_ ? *list_ : List{});
-        next->push_back(std::move(h));
-        list_ = std::move(next);
+        list_.Update([&h](const List& current) -> std::optional<List> {
+            List next = current;
+            next.push_back(h);
+            return next;
+        });
     }
     template <class T, class M>
     void Add(T* obj, M method) {
@@ -119,15 +128,16 @@ class Event {
     }
 
     void Remove(const Handler& h) {
-        if (!list_) return;
-        for (size_t i = list_->size(); i-- > 0;) {
-            if ((*list_)[i] == h) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list_ = next->empty() ? nullptr : std::move(next);
-                return;
+        list_.Update([&h](const List& current) -> std::optional<List> {
+            for (size_t i = current.size(); i-- > 0;) {
+                if (current[i] == h) {
+                    List next = current;
+                    next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
+                    return next;
+                }
             }
-        }
+            return std::nullopt;
+        });
     }
     template <class T, class M>
     void Remove(T* obj, M method) {
@@ -144,21 +154,21 @@ class Event {
     }
 
     void Raise(Args... args) const {
-        std::shared_ptr<const List> snapshot = list_;
-        if (!snapshot) return;
+        const typename Slot::Hold snapshot(list_);
         for (const Handler& h : *snapshot) {
             if (h.Live()) h(args...);
         }
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    bool HasSubscribers() const { return list_ && !list_->empty(); }
-    size_t Count() const { return list_ ? list_->size() : 0; }
-    void Clear() { list_.reset(); }
+    bool HasSubscribers() const { return !typename Slot::Hold(list_)->empty(); }
+    size_t Count() const { return typename Slot::Hold(list_)->size(); }
+    void Clear() { list_.Reset(); }
 
   private:
     using List = std::vector<Handler>;
-    std::shared_ptr<const List> list_;
+    using Slot = detail::SnapshotSlot<List>;
+    Slot list_;
 };
 
 // A process-wide event, for statics only (it must live as long as the process): the process

@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -44,6 +47,8 @@ fs::path DataFolder::PathOf(std::string_view relative) {
 
 namespace {
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 [[noreturn]] void Throw(const char* what, const fs::path& path, int err) {
     throw std::system_error(err, std::generic_category(),
                             fmt::format("{} {}", what, path.string()));
@@ -66,8 +71,8 @@ void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) Throw("cannot create folder", folder, ec.value());
-    fs::path tmp = folder / fmt::format(".{}.{}.{}.tmp", path.filename().string(), ::getpid(),
-                                        counter.fetch_add(1));
+    fs::path tmp = folder / fmt::format(".{}.{}.{}{}", path.filename().string(), ::getpid(),
+                                        counter.fetch_add(1), kTemporarySuffix);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) Throw("cannot create", tmp, errno);
     auto fail = [&](const char* what) {
@@ -102,6 +107,51 @@ void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes) {
 void WriteFileAtomically(const fs::path& path, std::string_view text) {
     WriteFileAtomically(path,
                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+namespace {
+// The writer's process id of a temporary file name ".<name>.<pid>.<n>.tmp", or 0.
+pid_t WriterOf(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kTemporarySuffix)) return 0;
+    name.remove_suffix(kTemporarySuffix.size());
+    auto field = [&name]() -> std::optional<std::string_view> {
+        const size_t dot = name.rfind('.');
+        if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+        std::string_view f = name.substr(dot + 1);
+        name = name.substr(0, dot);
+        if (f.empty() || f.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        return f;
+    };
+    if (!field()) return 0;  // the write's number
+    const auto pid = field();
+    if (!pid || pid->size() > 9) return 0;
+    return static_cast<pid_t>(std::stol(std::string(*pid)));
+}
+
+bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+}  // namespace
+
+size_t RemoveStaleTemporaries(const fs::path& folder) {
+    size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        const pid_t writer = WriterOf(it->path().filename().string());
+        if (writer <= 0 || writer == ::getpid() || Running(writer)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
+fs::path MoveAside(const fs::path& path) {
+    fs::path aside = path;
+    aside += ".unreadable";
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    return ec ? fs::path() : aside;
 }
 
 std::vector<uint8_t> ReadFileBytes(const fs::path& path, size_t maxBytes) {

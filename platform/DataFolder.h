@@ -28,6 +28,14 @@ inline constexpr size_t kMaxFileBytes = 64u << 20;
 // previous file is then untouched.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+// Moves an unreadable file out of the way as "<name>.unreadable" (replacing an older one), so
+// the next write cannot overwrite what may still be recovered. The new path, or empty when
+// there was no file or it could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
+// Removes what interrupted atomic writes left in `folder`: temporary files
+// (".<name>.<pid>.<n>.tmp") of processes that no longer run. The number removed; a folder that
+// cannot be read removes nothing.
+size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
 // The whole file; throws std::system_error when it cannot be read and FormatError when it is
 // larger than `maxBytes`.
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path,

@@ -29,6 +29,8 @@ struct Store {
         values.clear();
         dirty = false;
         auto path = Preferences::FilePath();
+        // What an interrupted flush left beside the file.
+        RemoveStaleTemporaries(path.parent_path());
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) return;
         try {
@@ -45,8 +47,14 @@ struct Store {
             }
         } catch (const std::exception& e) {
             values.clear();
-            engine::Log::Error("preferences: {} is unreadable ({}); starting empty", path.string(),
-                               e.what());
+            // Kept, as the save store keeps an unreadable save: it may hold the pending saves.
+            const std::filesystem::path aside = MoveAside(path);
+            if (aside.empty())
+                engine::Log::Error("preferences: {} is unreadable ({}); starting empty",
+                                   path.string(), e.what());
+            else
+                engine::Log::Error("preferences: {} is unreadable ({}); kept as {}, starting empty",
+                                   path.string(), e.what(), aside.filename().string());
         }
     }
 };

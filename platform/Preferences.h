@@ -1,8 +1,9 @@
 #pragma once
 // The preferences store: small string, int and float values by key, kept in one file of the
 // data folder ("preferences.json"). Loaded once on first use; changes stay in memory until
-// Flush writes the file atomically. A corrupt file is logged and read as empty. Reading a
-// key as another type than it was stored gives the fallback.
+// Flush writes the file atomically. A corrupt file is logged, kept as
+// "preferences.json.unreadable", and read as empty. Reading a key as another type than it was
+// stored gives the fallback.
 #include <cstdint>
 #include <filesystem>
 #include <string>

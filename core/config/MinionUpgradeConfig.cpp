@@ -59,9 +59,10 @@ std::map<CurrencyType, double> MinionUpgradeConfig::CumulatedLevelUpgradeCost(
 
 std::vector<RankUpRequirement> MinionUpgradeConfig::CurrentRankUpRequirement(
     const Minion& minion) const {
-    if (rankUpRequirements.size() >= static_cast<size_t>(std::max(minion.rank, 0)) &&
-        minion.rank < minion.maxRank)
-        return rankUpRequirements.at(static_cast<size_t>(minion.rank - 1)).data;
+    // A card below rank 1 (rank 0 before its first rank is set) asks the first rank-up.
+    const size_t row = static_cast<size_t>(std::max(minion.rank, 1) - 1);
+    if (row < rankUpRequirements.size() && minion.rank < minion.maxRank)
+        return rankUpRequirements[row].data;
     return {};
 }
 

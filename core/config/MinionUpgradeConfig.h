@@ -57,8 +57,8 @@ struct MinionUpgradeConfig {
     // What levelling the minion from level 1 to its level cost, per currency (only amounts
     // above 0; Nether before Souls). A growth of exactly 1 sums equal prices.
     std::map<CurrencyType, double> CumulatedLevelUpgradeCost(const Minion& minion) const;
-    // The requirements of the rank-up from the minion's rank; empty at its maximum rank or
-    // beyond the table.
+    // The requirements of the rank-up from the minion's rank (a rank below 1 reads the first
+    // row); empty at its maximum rank or beyond the table.
     std::vector<RankUpRequirement> CurrentRankUpRequirement(const Minion& minion) const;
     // The first maxRank - 1 rows (as many as there are).
     std::vector<dusk::RankUpRequirements> RankUpRequirements(const Minion& minion) const;

@@ -11,6 +11,12 @@
 
 namespace dusk {
 
+// Whether an asset file can hold a value of T. A type with no data form (unit models, built
+// from base values and configs) says false: its asset ignores the file and is filled at run
+// time through SetValue.
+template <class T>
+inline constexpr bool kValueInAssetFile = true;
+
 template <class T>
 class ReferenceData : public engine::ConfigAsset {
   public:
@@ -20,7 +26,9 @@ class ReferenceData : public engine::ConfigAsset {
     const T& Value() const { return data; }
     void SetValue(T value) { data = std::move(value); }
 
-    void Bind(std::string_view json) override { platform::json::Read(json, *this); }
+    void Bind(std::string_view json) override {
+        if constexpr (kValueInAssetFile<T>) platform::json::Read(json, *this);
+    }
 
     BOOST_DESCRIBE_CLASS(ReferenceData, (), (data), (), ())
 };

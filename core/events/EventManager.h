@@ -4,8 +4,9 @@
 // knowing the other. Handlers get (sender, value), or (sender) for events without a value.
 //
 // A raiser with no subscribers does nothing. A handler that throws ends the raise (the twin
-// raise included) and the exception reaches the raiser's caller. Subscribe and raise on the
-// main thread.
+// raise included) and the exception reaches the raiser's caller. Subscribing and unsubscribing
+// are safe from any thread, also during a raise (which keeps the list it read); the raisers are
+// called on the main thread.
 #include <source_location>
 
 #include "core/events/EventSender.h"

@@ -296,18 +296,23 @@ void DataManager::LoadLocalFile(const std::string& path) {
     try {
         record = nrbf::Read<platform::Object>(platform::ReadFileBytes(path));
     } catch (const std::exception& e) {
-        // Moved aside, so the feature's next save cannot overwrite what may still be recovered.
-        std::error_code ec;
-        fs::rename(path, path + ".unreadable", ec);
-        LogError(
-            ec ? fmt::format("{} is unreadable ({})", key, e.what())
-               : fmt::format("{} is unreadable ({}); kept as {}.unreadable", key, e.what(), key));
+        SetAside(key, e.what());
     }
     if (DataEntry* entry = FindEntry(key))
         entry->Data = std::move(record);
     else
         Entries.emplace_back(key, std::move(record));
     Log(fmt::format("Save loaded {} - {}", key, path));
+}
+
+void DataManager::SetAside(std::string_view key, std::string_view why) {
+    // Only a file key names a file of the saves folder.
+    const bool moved =
+        IsFileKey(key) && !platform::MoveAside(CurrentPath() + std::string(key)).empty();
+    LogError(moved ? fmt::format("{} is unreadable ({}); kept as {}.unreadable", key, why, key)
+                   : fmt::format("{} is unreadable ({})", key, why));
+    if (DataManager* dm = Instance())
+        if (DataEntry* entry = dm->FindEntry(key)) entry->Data = {};
 }
 
 void DataManager::ApplyQueue() {
@@ -338,10 +343,18 @@ engine::Routine<> DataManager::LoadLocalFolderRoutine(std::string path) {
     ApplyQueue();
 }
 
+void DataManager::PrepareFolder() {
+    fs::create_directories(CurrentPath());
+    // Writes a crash interrupted leave their temporary files behind; nothing reads them.
+    if (const size_t stale = platform::RemoveStaleTemporaries(CurrentPath()))
+        Log(fmt::format("removed {} temporary file{} of interrupted writes", stale,
+                        stale == 1 ? "" : "s"));
+}
+
 void DataManager::Load() {
     try {
         RestoreQueue();
-        fs::create_directories(CurrentPath());
+        PrepareFolder();
         LoadLocalFolder(CurrentPath());
         OnLoad.Raise();
     } catch (const std::exception& e) {
@@ -353,7 +366,7 @@ engine::Routine<> DataManager::LoadRoutine() {
     bool ready = false;
     try {
         RestoreQueue();
-        fs::create_directories(CurrentPath());
+        PrepareFolder();
         ready = true;
     } catch (const std::exception& e) {
         LogLoadError(e.what());

@@ -86,11 +86,15 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     static void SaveQueue();
     // Every local save file is deleted, the queue emptied, and the empty store loaded.
     static void DeleteAllData();
+    // A key's stored record cannot be used (`why`): its file is kept as "<key>.unreadable",
+    // the entry left without a record, and the reason logged.
+    static void SetAside(std::string_view key, std::string_view why);
     static bool Obsolete(std::string_view key);
     // Whether `key` can name a save file: not empty, no path separator, no "..".
     static bool IsFileKey(std::string_view key);
 
-    // Restores the queue, then loads every save file, in one frame.
+    // Restores the queue, then loads every save file, in one frame. Temporary files that
+    // interrupted writes left in the saves folder are removed first.
     void Load();
     // The same spread over frames, one file per frame (the start-up form).
     engine::Routine<> LoadRoutine();
@@ -114,6 +118,8 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     bool IsKey(std::string_view key) const;
     DataEntry* FindEntry(std::string_view key);
     void RestoreQueue();
+    // Creates the saves folder when missing and clears what interrupted writes left in it.
+    void PrepareFolder();
     void LoadLocalFolder(const std::string& path);
     engine::Routine<> LoadLocalFolderRoutine(std::string path);
     void LoadLocalFile(const std::string& path);

@@ -8,7 +8,6 @@
 // persist. CreateSaveData may return the manager's own live record: the store writes the state
 // at the moment of writing.
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "core/save/DataManager.h"
@@ -42,12 +41,16 @@ class PersistantManager : public engine::Behaviour,
     // The manager's save key: its StaticKey.
     virtual std::string SAVE_FILE() const = 0;
 
+    // A record of another class is set aside (kept as an unreadable save) and the manager
+    // starts as on a first run, rather than never becoming ready.
     bool LoadSaveFile() override {
         platform::Object record = DataManager::LoadSave(*this);
         std::shared_ptr<ST> save = record.template Share<ST>();
-        if (record && !save)
-            throw std::runtime_error("the save record of " + SAVE_FILE() + " is not a " +
-                                     engine::ShortTypeName(typeid(ST)));
+        if (record && !save) {
+            DataManager::SetAside(SAVE_FILE(),
+                                  "its record is not a " + engine::ShortTypeName(typeid(ST)));
+            record = {};
+        }
         LoadSaveData(std::move(save));
         IsLoaded = true;
         return record.HasValue();

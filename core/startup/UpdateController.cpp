@@ -1,6 +1,8 @@
 #include "core/startup/UpdateController.h"
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -15,7 +17,7 @@ namespace dusk {
 namespace {
 // The part of "App Values" read here; a missing member reads as 0.
 struct AppVersions {
-    float android = 0;
+    double android = 0;
 };
 DUSK_RECORD(AppVersions, "UpdateController+AppVersions", (), (android))
 struct AppValues {
@@ -32,8 +34,17 @@ bool UpdateController::ShouldUpdate() {
         const std::string& version = platform::AppInfo::Version();
         const auto installed = platform::AppInfo::ParseVersion(version);
         if (!installed) throw std::runtime_error("the version \"" + version + "\" is no number");
+        // A version the format cannot hold would read as "inf required" and stop every player.
+        const double wanted = values.version.android;
+        if (!std::isfinite(wanted) || std::fabs(wanted) > std::numeric_limits<float>::max()) {
+            engine::Log::Error(
+                "<color=red>UpdateController: the required version {} is outside the version "
+                "range; no update is forced</color>",
+                wanted);
+            return false;
+        }
         // Both as 32-bit floats, so equal version texts compare equal.
-        const float required = values.version.android;
+        const float required = static_cast<float>(wanted);
         if (!(required > static_cast<float>(*installed))) return false;
         engine::Log::Info(
             "<color=green>UpdateController: version {} required, {} installed</color>", required,

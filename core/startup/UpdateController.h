@@ -19,7 +19,8 @@ class UpdateController : public engine::Behaviour {
     engine::Ref<engine::SceneObject> UpdatePopup;
 
     // True, with the prompt shown, when the required version is above the installed one.
-    // Unreadable values are logged as errors and give false.
+    // Unreadable values, and versions the version format cannot hold, are logged as errors and
+    // give false.
     bool ShouldUpdate();
     // Opens the game's page in the store (the prompt's button).
     void PressedUpdate();

@@ -3,9 +3,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include <fmt/chrono.h>
 
 #include "engine/Log.h"
 #include "engine/Reset.h"
@@ -22,6 +25,8 @@ struct ServerSetting {
     std::mutex mutex;
     std::optional<std::string> host;  // unset: the environment or the default
     uint16_t port = DateTimeManager::NtpServerPort;
+    DateTimeManager::Query query;       // unset: NtpClient::Query
+    std::function<double()> waitClock;  // unset: the steady clock
 };
 ServerSetting& Server() {
     // Reset in place: the lock stays.
@@ -29,6 +34,8 @@ ServerSetting& Server() {
         std::lock_guard lock(s.mutex);
         s.host.reset();
         s.port = DateTimeManager::NtpServerPort;
+        s.query = {};
+        s.waitClock = {};
     });
     return *server;
 }
@@ -53,13 +60,15 @@ DateTime FromNtp(platform::NtpTimestamp ts) {
 int YearOf(DateTime t) { return static_cast<int>(year_month_day{floor<days>(t)}.year()); }
 }  // namespace
 
-// One request: the worker writes the answer before it clears `running`, so the main thread
-// that sees the flag cleared also sees the answer.
+// One request, shared by the manager and its worker, so either may end first. The worker
+// writes the answer (or what went wrong, for the main thread to log) before it clears
+// `running`, so the main thread that sees the flag cleared also sees them.
 struct DateTimeManager::Request {
     std::atomic<bool> running{true};
     std::optional<platform::NtpTimestamp> received;
+    std::string warning;
+    std::string host;
     platform::CancelSignal cancel;
-    std::thread thread;
 };
 
 // --- settings ----------------------------------------------------------------------------
@@ -83,6 +92,29 @@ void DateTimeManager::SetNtpServer(std::string host, uint16_t port) {
     std::lock_guard lock(s.mutex);
     s.host = std::move(host);
     s.port = port;
+}
+
+void DateTimeManager::SetQuery(Query query) {
+    auto& s = Server();
+    std::lock_guard lock(s.mutex);
+    s.query = std::move(query);
+}
+
+void DateTimeManager::SetWaitClock(std::function<double()> clock) {
+    auto& s = Server();
+    std::lock_guard lock(s.mutex);
+    s.waitClock = std::move(clock);
+}
+
+double DateTimeManager::WaitClock() {
+    std::function<double()> clock;
+    {
+        auto& s = Server();
+        std::lock_guard lock(s.mutex);
+        clock = s.waitClock;
+    }
+    if (clock) return clock();
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 // --- clocks ------------------------------------------------------------------------------
@@ -180,9 +212,8 @@ void DateTimeManager::SetReady(bool ready) {
 bool DateTimeManager::ThreadRunning() const { return _request && _request->running.load(); }
 
 void DateTimeManager::StopRequest() {
-    if (!_request) return;
-    _request->cancel.Fire();
-    if (_request->thread.joinable()) _request->thread.join();
+    // A worker in a name lookup cannot be woken; it ends on its own, touching only its request.
+    if (_request) _request->cancel.Fire();
 }
 
 // --- the request -------------------------------------------------------------------------
@@ -197,31 +228,48 @@ void DateTimeManager::Refresh(int attempt) {
 
     platform::NtpClient::Settings settings{NtpServer(), NtpPort(),
                                            milliseconds(static_cast<int64_t>(NtpTimeout * 1000))};
-    request->thread = std::thread([request, settings] {
+    request->host = settings.host;
+    Query query;
+    {
+        auto& s = Server();
+        std::lock_guard lock(s.mutex);
+        query = s.query;
+    }
+    if (!query) query = &platform::NtpClient::Query;
+    // Detached: nothing ever waits for it, and it holds its request, never the manager.
+    std::thread([request, settings, query] {
         try {
-            request->received = platform::NtpClient::Query(settings, &request->cancel);
+            request->received = query(settings, &request->cancel);
             if (!request->received && !request->cancel.fired())
-                engine::Log::Warning("Cannot get time via NTP: no answer from {}", settings.host);
+                request->warning = "Cannot get time via NTP: no answer from " + settings.host;
         } catch (const platform::SocketOpenError& e) {
-            engine::Log::Warning("Cannot open UDP port: {}", e.what());
+            request->warning = std::string("Cannot open UDP port: ") + e.what();
         } catch (const std::exception& e) {
-            engine::Log::Warning("Cannot get time via NTP: {}", e.what());
+            request->warning = std::string("Cannot get time via NTP: ") + e.what();
         }
         request->running.store(false);
-    });
+    }).detach();
 }
 
 engine::Routine<> DateTimeManager::WaitForAnswer(std::shared_ptr<Request> request, int attempt) {
-    const double start = GetSystemUptime();
-    while (request->running.load() && GetSystemUptime() - start < NtpTimeout)
+    // Real time: a headless run's frames take no time of their own, and a hung lookup must not
+    // be given up on after a few milliseconds.
+    const double start = WaitClock();
+    while (request->running.load() && WaitClock() - start < NtpTimeout)
         co_await engine::NextFrame();
     if (request != _request) co_return;  // a newer request took over
 
-    if (!request->running.load() && request->received) {
+    const bool finished = !request->running.load();
+    if (finished && !request->warning.empty()) engine::Log::Warning("{}", request->warning);
+    if (finished && request->received) {
         const DateTime t = FromNtp(*request->received);
         if (YearOf(t) >= 2000) {
             _ntpDate = t;
             _updateTime = GetSystemUptime();
+            const auto day = floor<days>(t);
+            engine::Log::Info("Network time from NTP server {}: {:%Y-%m-%d} {:%T} UTC",
+                              request->host, time_point_cast<seconds>(day),
+                              floor<milliseconds>(t - day));
             SetReady(true);
             co_return;
         }
@@ -235,7 +283,7 @@ engine::Routine<> DateTimeManager::WaitForAnswer(std::shared_ptr<Request> reques
 }
 
 void DateTimeManager::UseDeviceTime() {
-    StopRequest();  // a late answer is ignored anyway; free the socket now
+    StopRequest();  // a late answer is ignored anyway; the socket closes as the worker ends
     _ntpDate = DeviceUtcNow();
     _updateTime = GetSystemUptime();
     SetReady(true);

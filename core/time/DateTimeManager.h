@@ -1,17 +1,23 @@
 #pragma once
 // Time that does not follow changes of the device clock. One NTP request on a worker thread,
-// awaited for at most NtpTimeout seconds of uptime by a routine that checks once a frame; from
-// then on the time is that answer plus the device uptime. Without a usable answer the device
-// clock is used, with a warning and OnTimeRequestError. Also the game's daily, weekly and
-// monthly reset instants and the fixed-offset eastern clock.
+// awaited for at most NtpTimeout seconds of real time by a routine that checks once a frame;
+// from then on the time is that answer plus the device uptime, and one line says so. Without a
+// usable answer the device clock is used, with a warning and OnTimeRequestError. Also the
+// game's daily, weekly and monthly reset instants and the fixed-offset eastern clock.
+//
+// The main thread never waits for a worker: one stuck in a name lookup that never returns is
+// left to finish on its own, holding only its own request, so the fallback and quit are prompt.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "platform/net/NtpClient.h"
 
 namespace dusk {
 
@@ -35,6 +41,15 @@ class DateTimeManager : public engine::Behaviour {
     static std::string NtpServer();
     static uint16_t NtpPort();
     static void SetNtpServer(std::string host, uint16_t port = NtpServerPort);
+
+    // The exchange a request runs on its worker: NtpClient::Query unless a test puts its own
+    // (a lookup that hangs, say). An empty function restores it; so does the process reset.
+    using Query = std::function<std::optional<platform::NtpTimestamp>(
+        const platform::NtpClient::Settings&, const platform::CancelSignal*)>;
+    static void SetQuery(Query query);
+    // The real-time seconds the wait for an answer counts: the steady clock unless a test puts
+    // its own. An empty function restores it; so does the process reset.
+    static void SetWaitClock(std::function<double()> clock);
 
     static inline engine::StaticEvent<> OnTimeInitialized;   // the time became ready
     static inline engine::StaticEvent<> OnTimeRequestError;  // the device clock had to be used
@@ -61,7 +76,7 @@ class DateTimeManager : public engine::Behaviour {
 
     ~DateTimeManager() override;
 
-    // Starts one request (abandoning any earlier one of this manager).
+    // Starts one request (abandoning any earlier one of this manager, without waiting for it).
     void RefreshNetworkTimeAsync();
     // Not ready again, and a new request.
     void Reset();
@@ -83,8 +98,10 @@ class DateTimeManager : public engine::Behaviour {
     void UseDeviceTime();
     void SetReady(bool ready);
     bool ThreadRunning() const;
-    // Ends and joins the worker of the current request.
+    // Asks the worker of the current request to end; never waits for it.
     void StopRequest();
+    // The seconds of the wait clock.
+    static double WaitClock();
 
     static inline engine::Ref<DateTimeManager> _instance;
 

@@ -1,15 +1,16 @@
 #pragma once
-// MinionListReference: an asset holding a list of minion models.
+// MinionListReference: a reference-data asset holding a list of minion models.
 #include <vector>
 
 #include "battle/flow/Minion.h"
-#include "engine/Resources.h"
+#include "core/config/ReferenceData.h"
 
 namespace dusk {
 
-class MinionListReference : public engine::ConfigAsset {
-  public:
-    std::vector<Minion> data;
-};
+// Unit models have no data form: the battle context fills the list.
+template <>
+inline constexpr bool kValueInAssetFile<std::vector<Minion>> = false;
+
+class MinionListReference : public ReferenceData<std::vector<Minion>> {};
 
 }  // namespace dusk

@@ -1,14 +1,22 @@
 #pragma once
-// Retired: a spawn entry of the old minion spawn manager. Its object template and spawn point
-// were scene-object references, which a record of ours cannot hold; only the type is carried.
+// Retired: a spawn entry of the old minion spawn manager: the minion kind, the object template
+// to spawn and its spawn point. It refers to scene objects, so it is described for data and
+// never stored.
 #include "core/types/GeneratorType.h"
+#include "engine/Ref.h"
+#include "platform/prefabs/ComponentDescription.h"
+
+namespace dusk::engine {
+class SceneObject;
+}
 
 namespace dusk {
 
 struct MinionSpawnDetails {
     GeneratorType Type{};
-    bool operator==(const MinionSpawnDetails&) const = default;
+    engine::Ref<engine::SceneObject> Prefab;
+    engine::Ref<engine::SceneObject> SpawnPoint;
 };
-DUSK_RECORD(MinionSpawnDetails, "MinionSpawnDetails", (), (Type))
+DUSK_COMPONENT(MinionSpawnDetails, (), (Type, Prefab, SpawnPoint))
 
 }  // namespace dusk

@@ -5,6 +5,10 @@
 
 namespace dusk {
 
-class RankModifiersReference : public CheckedRemoteReferenceData<RankModifiers> {};
+class RankModifiersReference : public CheckedRemoteReferenceData<RankModifiers> {
+  public:
+    // Editing the table rewrites neither its local JSON nor its remote value.
+    void OnValidate() override {}
+};
 
 }  // namespace dusk

@@ -1,15 +1,16 @@
 #pragma once
-// WavesReference: an asset holding a battle's list of waves.
+// WavesReference: a reference-data asset holding a battle's list of waves.
 #include <vector>
 
 #include "battle/flow/Wave.h"
-#include "engine/Resources.h"
+#include "core/config/ReferenceData.h"
 
 namespace dusk {
 
-class WavesReference : public engine::ConfigAsset {
-  public:
-    std::vector<Wave> data;
-};
+// Waves have no data form: the battle context fills the list.
+template <>
+inline constexpr bool kValueInAssetFile<std::vector<Wave>> = false;
+
+class WavesReference : public ReferenceData<std::vector<Wave>> {};
 
 }  // namespace dusk

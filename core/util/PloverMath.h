@@ -1,11 +1,13 @@
 #pragma once
-// The game's own math helpers: vector and collection conversions, safe-area scaling, a row
-// mirror of a two-dimensional array, and named fractions (rounded as tuned, not exact).
+// The game's own math helpers: vector and collection conversions, safe-area scaling, an upside
+// down copy of an image, a row mirror of a two-dimensional array, and named fractions (rounded
+// as tuned, not exact).
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/Raster.h"
 
 namespace dusk {
 
@@ -52,11 +54,11 @@ class PloverMath {
         return ToVector3Array(v);
     }
 
-    // A vector in thousandths of the safe area, in pixels of a safe area of `safeAreaSize`.
-    static constexpr engine::Vec2 ScaleRelativeToScreenSize(engine::Vec2 baseVector,
-                                                            engine::Vec2 safeAreaSize) {
-        return {baseVector.x / 1000.0f * safeAreaSize.x, baseVector.y / 1000.0f * safeAreaSize.y};
-    }
+    // A vector in thousandths of the screen's safe area, in pixels of that area now.
+    static engine::Vec2 ScaleRelativeToScreenSize(engine::Vec2 baseVector);
+
+    // A new image of the same size, upside down: row j is the source's row height - 1 - j.
+    static engine::Raster Flipped(const engine::Raster& texture);
 
     // A new xN x yN array whose [i][yN - 1 - j] is matrix[i][j]: every row reversed, the shape
     // unchanged (the name is historical; it does not transpose).

@@ -22,6 +22,7 @@
 #include "platform/Gzip.h"
 #include "platform/Preferences.h"
 #include "tests/core/SaveStoreTest.h"
+#include "tests/support/EndedProcess.h"
 
 namespace dusk::test {
 
@@ -515,6 +516,32 @@ TEST_F(DataManagerTest, LoadRoutineReadsOneFilePerFrame) {
     EXPECT_EQ(frames, 4) << "started in the first frame, then one frame per file";
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(*NoteOf(DataManager::LoadSave(tally)), Note(2));
+}
+
+// A crash between writing a save's temporary file and renaming it leaves the temporary
+// behind; both forms of the load clear those of ended processes, so they never pile up.
+TEST_F(DataManagerTest, BothLoadsRemoveTemporariesThatInterruptedWritesLeft) {
+    const std::string ended = std::to_string(EndedProcessId());
+    for (const bool routine : {false, true}) {
+        SCOPED_TRACE(routine ? "the start-up form" : "in one frame");
+        WriteRecord("notes.save", Note(1));
+        for (const char* key : {"notes.save", "tally.save"})
+            WriteFile("." + std::string(key) + "." + ended + ".0.tmp",
+                      std::vector<uint8_t>{1, 2, 3});
+        engine::Log::Clear();
+        if (routine) {
+            LoadEmptyScene();
+            Loader& loader =
+                engine::Scenes::Active()->CreateObject("Loader").AddComponent<Loader>();
+            for (int i = 0; i < 10 && !loader.done; ++i) RunFrames(1);
+            ASSERT_TRUE(loader.done);
+        } else {
+            Store().Load();
+        }
+        EXPECT_EQ(FilesIn(dir / "Saves"), std::vector<std::string>{"notes.save"});
+        EXPECT_EQ(*NoteOf(DataManager::LoadSave(notes)), Note(1));
+        EXPECT_EQ(CountLines("removed 2 temporary files of interrupted writes"), 1);
+    }
 }
 
 TEST_F(DataManagerTest, RecordEnqueuedWhileLoadingIsNotReplacedByItsFile) {

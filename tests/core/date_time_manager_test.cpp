@@ -1,12 +1,17 @@
-// Network time against a loopback NTP server of the test's own, the device-clock fallback,
-// and the daily, weekly and monthly reset instants across month and year ends.
+// Network time against a loopback NTP server of the test's own, the device-clock fallback
+// (after real seconds, and prompt with a name lookup that hangs), and the daily, weekly and
+// monthly reset instants across month and year ends.
 #include "core/time/DateTimeManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -47,6 +52,67 @@ bool NearDeviceClock(DateTime t) {
     return std::chrono::abs(t - time_point_cast<Ticks>(system_clock::now())) < seconds(10);
 }
 
+// A name lookup that does not return until the test lets it: like getaddrinfo, it takes no
+// notice of the request's cancel signal.
+class HungLookup {
+  public:
+    HungLookup() = default;
+    HungLookup(const HungLookup&) = delete;
+    HungLookup& operator=(const HungLookup&) = delete;
+    ~HungLookup() {
+        Release();
+        WaitUntilFinished();
+    }
+
+    DateTimeManager::Query Query() const {
+        return
+            [s = state_](const platform::NtpClient::Settings&,
+                         const platform::CancelSignal*) -> std::optional<platform::NtpTimestamp> {
+                ++s->started;
+                {
+                    std::unique_lock lock(s->mutex);
+                    s->wake.wait_for(lock, seconds(20), [&] { return s->released; });
+                }
+                ++s->finished;
+                return std::nullopt;
+            };
+    }
+    void Release() {
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->released = true;
+        }
+        state_->wake.notify_all();
+    }
+    // Until `n` lookups have started, at most a few seconds (threads start when they start).
+    void WaitUntilStarted(int n) const {
+        WaitUntil([&] { return state_->started.load() >= n; });
+    }
+    // Lets every started lookup end before the test goes on.
+    void WaitUntilFinished() const {
+        WaitUntil([&] { return state_->finished.load() >= state_->started.load(); });
+    }
+    int started() const { return state_->started.load(); }
+    int finished() const { return state_->finished.load(); }
+
+  private:
+    template <class F>
+    static void WaitUntil(F done) {
+        const auto giveUp = steady_clock::now() + seconds(5);
+        while (!done() && steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(milliseconds(1));
+    }
+
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool released = false;
+        std::atomic<int> started{0};
+        std::atomic<int> finished{0};
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 class DateTimeManagerTest : public test::EngineTest {
   protected:
     void SetUp() override {
@@ -62,6 +128,11 @@ class DateTimeManagerTest : public test::EngineTest {
         return engine::Scenes::Active()->CreateObject("Time").AddComponent<DateTimeManager>();
     }
 
+    // The wait counts the test's clock from now on, which moves only when the test moves it.
+    void UseTestClock() {
+        DateTimeManager::SetWaitClock([this] { return waitClock; });
+    }
+
     // Frames that take no uptime, so only a real answer (or a failed request) ends the wait.
     static void PumpUntilReady() {
         const auto giveUp = steady_clock::now() + seconds(5);
@@ -73,6 +144,7 @@ class DateTimeManagerTest : public test::EngineTest {
 
     int initialized = 0;
     int errors = 0;
+    double waitClock = 0;
 };
 
 struct ExchangeCase {
@@ -132,6 +204,8 @@ TEST_P(DateTimeExchangeTest, EndsWithTheRightClock) {
         EXPECT_EQ(DateTimeManager::UtcNow(), kServerTime);
     }
     EXPECT_EQ(Count(log, "NTP is using device time."), c.deviceTime ? 1 : 0);
+    EXPECT_EQ(Count(log, "Network time from NTP server 127.0.0.1: 2024-03-05 12:34:56.789 UTC"),
+              c.deviceTime ? 0 : 1);
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(errors, c.deviceTime ? 1 : 0);
     EXPECT_EQ(server.requests(), c.requests);
@@ -143,21 +217,55 @@ TEST_P(DateTimeExchangeTest, EndsWithTheRightClock) {
 
 INSTANTIATE_TEST_SUITE_P(Loopback, DateTimeExchangeTest, ::testing::ValuesIn(kExchanges));
 
-TEST_F(DateTimeManagerTest, NoAnswerFallsBackToTheDeviceClockAfterThreeSeconds) {
-    LoopbackNtpServer silent([](int, const test::Bytes&) { return std::vector<Reply>{}; });
-    Create(silent.port());
-    RunFrames(170, 1.0 / 60);  // 2.83 s of uptime
+// The wait counts real time: a headless run's frames (ten seconds of them here) take none.
+TEST_F(DateTimeManagerTest, NoAnswerFallsBackToTheDeviceClockAfterThreeRealSeconds) {
+    UseTestClock();
+    HungLookup lookup;
+    DateTimeManager::SetQuery(lookup.Query());
+    Create(LoopbackNtpServer::ClosedPort());
+    RunFrames(600, 1.0 / 60);
+    EXPECT_FALSE(DateTimeManager::IsReady()) << "frame time is not real time";
+    waitClock = 2.9;
+    RunFrames(1);
     EXPECT_FALSE(DateTimeManager::IsReady());
     EXPECT_TRUE(NearDeviceClock(DateTimeManager::UtcNow()));  // the device clock meanwhile
-    RunFrames(20, 1.0 / 60);
+    waitClock = 3.1;
+    RunFrames(1);
     ASSERT_TRUE(DateTimeManager::IsReady());
     EXPECT_TRUE(NearDeviceClock(DateTimeManager::UtcNow()));
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(Count(LogTexts(), "NTP is using device time."), 1);
+    waitClock = 100;
     RunFrames(200, 1.0 / 60);
     EXPECT_EQ(errors, 1);
-    EXPECT_LE(silent.requests(), 1);  // no second request (the frames may beat the first)
+    lookup.WaitUntilStarted(1);
+    EXPECT_EQ(lookup.started(), 1) << "no second request";
+}
+
+// A worker stuck in a name lookup is never waited for: the fallback comes after three seconds
+// and quitting is immediate, while the lookup still hangs.
+TEST_F(DateTimeManagerTest, AHungNameLookupHoldsUpNeitherTheFallbackNorQuit) {
+    UseTestClock();
+    HungLookup lookup;
+    DateTimeManager::SetQuery(lookup.Query());
+    Create(LoopbackNtpServer::ClosedPort());
+    RunFrames(2);
+    waitClock = 3.5;
+    RunFrames(1);
+    ASSERT_TRUE(DateTimeManager::IsReady());
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(lookup.finished(), 0) << "the fallback did not wait for the lookup";
+
+    DateTimeManager& again = Create(LoopbackNtpServer::ClosedPort());
+    again.Reset();  // a second request while the first still hangs
+    lookup.WaitUntilStarted(3);
+    engine::Engine::Get().Quit();
+    EXPECT_EQ(lookup.finished(), 0) << "quitting did not wait for the lookups";
+    EXPECT_EQ(lookup.started(), 3);
+    lookup.Release();
+    lookup.WaitUntilFinished();
+    EXPECT_EQ(lookup.finished(), 3) << "the abandoned workers end on their own";
 }
 
 TEST_F(DateTimeManagerTest, NetworkTimeAdvancesWithUptimeOnly) {

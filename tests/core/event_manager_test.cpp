@@ -1,14 +1,17 @@
 // The event hub: every raiser reaches its own events with its value, in order; the twins; the
-// quest-type mapping; duplicate and last-match removal; changes during a raise; failures.
+// quest-type mapping; duplicate and last-match removal; changes during a raise, from handlers
+// and from other threads; failures.
 #include "core/events/EventManager.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/units/BattleEnemy.h"
@@ -355,6 +358,36 @@ TEST_F(EventManagerTest, AThrowingHandlerEndsTheRaiseAndItsTwin) {
     EM::STAGE_ENTERED_ANY.Add(&b, &Listener::On);
     EXPECT_THROW(EM::ON_STAGE_ENTERED(1), std::runtime_error);
     EXPECT_TRUE(calls.empty());
+}
+
+// Workers subscribe and unsubscribe while the main thread raises: no change is lost, and each
+// raise calls the handlers of the list it read.
+TEST_F(EventManagerTest, SubscriptionsFromWorkerThreadsDuringRaisesAreNeverLost) {
+    constexpr int kWorkers = 4;
+    constexpr int kEach = 400;
+    std::atomic<int> calls{0};
+    std::atomic<int> finished{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w)
+        workers.emplace_back([&] {
+            std::vector<EM::Handler> mine;
+            for (int i = 0; i < kEach; ++i)
+                mine.push_back(EM::ITEM_SEEN.AddLambda([&](const EventSender&) { ++calls; }));
+            for (int i = 0; i < kEach; i += 2) EM::ITEM_SEEN.Remove(mine[i]);
+            ++finished;
+        });
+    int raises = 0;
+    do {
+        EM::ON_ITEM_SEEN();
+        ++raises;
+    } while (finished.load() < kWorkers);
+    for (std::thread& w : workers) w.join();
+
+    EXPECT_GT(raises, 0);
+    EXPECT_EQ(EM::ITEM_SEEN.Count(), static_cast<size_t>(kWorkers * kEach / 2));
+    calls = 0;
+    EM::ON_ITEM_SEEN();
+    EXPECT_EQ(calls.load(), kWorkers * kEach / 2);
 }
 
 TEST_F(EventManagerTest, TheSenderNamesTheCallingSite) {

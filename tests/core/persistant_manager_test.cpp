@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -128,14 +130,49 @@ TEST_F(PersistantManagerTest, SaveAfterLoadingEnqueuesTheCurrentState) {
     EXPECT_EQ(FileRecord<CounterSave>("counter.save"), CounterSave{5});
 }
 
-TEST_F(PersistantManagerTest, RecordOfAnotherClassStopsTheLoadWithAnError) {
-    Store().Load();
-    DataManager::Enqueue("counter.save", Note(1));
-    CounterManager& m = Create();
-    RunFrames(5);
-    EXPECT_FALSE(m.IsLoaded);
-    EXPECT_FALSE(CounterManager::IsReady());
-    EXPECT_EQ(CountLines("the save record of counter.save is not a CounterSave"), 1);
+// A record of another class under the manager's key: kept aside as an unreadable save, and the
+// manager starts from its first-run defaults and becomes ready.
+TEST_F(PersistantManagerTest, ARecordOfAnotherClassIsSetAsideAndTheManagerStartsAnew) {
+    struct Case {
+        const char* name;
+        bool onDisk;  // else only handed over, not yet written
+    };
+    for (const Case c : {Case{"a saved file", true}, Case{"a record handed over", false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> stored;
+        if (c.onDisk) {
+            WriteRecord("counter.save", Note(1));
+            stored = ReadFile("counter.save");
+        }
+        Store().Load();
+        if (!c.onDisk) DataManager::Enqueue("counter.save", Note(1));
+        CounterManager& m = Create();
+        RunFrames(3);
+        EXPECT_TRUE(CounterManager::IsReady());
+        EXPECT_TRUE(m.IsLoaded);
+        EXPECT_FALSE(m.gotRecord);
+        EXPECT_EQ(m.initializedWith, std::optional<bool>(false));
+        EXPECT_EQ(m.count, 1) << "the first-run default";
+        EXPECT_FALSE(DataManager::LoadSave(m)) << "the entry holds no record any more";
+        EXPECT_FALSE(std::filesystem::exists(SavePath("counter.save")));
+        if (c.onDisk) {
+            EXPECT_EQ(platform::ReadFileBytes(SavePath("counter.save.unreadable")), stored);
+            EXPECT_EQ(CountLines("counter.save is unreadable (its record is not a CounterSave); "
+                                 "kept as counter.save.unreadable"),
+                      1);
+        } else {
+            EXPECT_EQ(CountLines("counter.save is unreadable (its record is not a CounterSave)"),
+                      1);
+        }
+
+        m.Save();
+        SaveStoreTest::Pump();
+        EXPECT_EQ(FileRecord<CounterSave>("counter.save"), CounterSave{1})
+            << "its own record is saved again";
+        Restart();
+        LoadEmptyScene();
+        std::filesystem::remove_all(dir / "Saves");
+    }
 }
 
 TEST_F(PersistantManagerTest, ALaterInstanceReplacesAndDestructionEndsReadiness) {

@@ -1,9 +1,13 @@
 // Remote-backed configuration assets: which value the asset reads as, and how a completed fetch
-// replaces the remote one (on a worker task or at once).
+// replaces the remote one (on a worker task or at once); the local lists of unit models, and
+// the rank table that editor validation leaves alone.
 #include <gtest/gtest.h>
 
 #include "core/config/ReferenceData.h"
 #include "core/config/RemoteReferenceData.h"
+#include "core/units/MinionListReference.h"
+#include "core/units/RankModifiersReference.h"
+#include "core/units/WavesReference.h"
 #include "tests/core/RemoteConfigTest.h"
 
 namespace dusk {
@@ -200,6 +204,46 @@ TEST_F(ReferenceDataTest, ToolingQueries) {
     EXPECT_FALSE(asset.IsLocalUpToDate());
     asset.json = "{}";
     EXPECT_FALSE(asset.HasRemote()) << "an empty object counts as no remote data";
+}
+
+// Unit models have no data form: the lists read as what the battle context sets, whatever the
+// asset file holds.
+TEST_F(ReferenceDataTest, UnitListsReadAsTheValueSetAtRunTime) {
+    Write("References/Minions.json", R"({"data": [{"type": 3}]})");
+    Write("References/Waves.json", R"({"data": [{"enemies": []}]})");
+    auto& minions = engine::Resources::Load<MinionListReference>("References/Minions");
+    auto& waves = engine::Resources::Load<WavesReference>("References/Waves");
+    EXPECT_TRUE(static_cast<const std::vector<Minion>&>(minions).empty());
+    EXPECT_TRUE(waves.Value().empty());
+
+    const MinionBase base(GeneratorType::Ghoul);
+    const MinionConfig config(GeneratorType::Ghoul);
+    minions.SetValue({Minion(&base, &config)});
+    waves.SetValue(std::vector<Wave>(2));
+    const std::vector<Minion>& team = minions;
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0].Type(), GeneratorType::Ghoul);
+    EXPECT_EQ(static_cast<const std::vector<Wave>&>(waves).size(), 2u);
+}
+
+// Editing the rank table in the editor rewrites neither its local JSON nor its remote value,
+// where any other remote asset does both.
+TEST_F(ReferenceDataTest, EditorValidationLeavesTheRankTableAlone) {
+    Write("References/Ranks.json", R"({"data": {"ranks": [{"rank": 1, "modifier": 1}]},
+        "json": "as authored", "remoteKey": "Ranks", "remoteJson": "{\"ranks\": []}",
+        "remoteData": {"ranks": [{"rank": 1, "modifier": 2}, {"rank": 2, "modifier": 3}]}})");
+    auto& ranks = engine::Resources::Load<RankModifiersReference>("References/Ranks");
+    const std::string before = platform::json::Write(ranks.Value());
+    ranks.OnValidate();
+    EXPECT_EQ(ranks.json, "as authored");
+    EXPECT_EQ(platform::json::Write(ranks.Value()), before);
+    EXPECT_EQ(ranks.Value().ranks.size(), 2u);
+
+    TuningReference& other = Asset();
+    other.remoteJson = R"({"health": 5})";
+    other.OnValidate();
+    EXPECT_NE(other.json, "");
+    EXPECT_EQ(other.Value().health, 5);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/render/Raster.h"
+#include "engine/render/Screen.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk {
@@ -137,8 +139,36 @@ TEST(PloverMath, Conversions) {
     EXPECT_TRUE(PloverMath::ToVector2Array({}).empty());
 }
 
-TEST(PloverMath, ScaleRelativeToScreenSize) {
-    EXPECT_EQ(PloverMath::ScaleRelativeToScreenSize({500, 1000}, {1080, 2000}), Vec2(540, 2000));
+// Thousandths of the safe area as it is when asked, not of the whole screen.
+TEST_F(SharedHelpersTest, ScaleRelativeToScreenSizeReadsTheSafeArea) {
+    engine::Screen::SetSize(1080, 2200);
+    engine::Screen::SetSafeArea({0, 100, 1080, 2000});
+    EXPECT_EQ(PloverMath::ScaleRelativeToScreenSize({500, 1000}), Vec2(540, 2000));
+    EXPECT_EQ(PloverMath::ScaleRelativeToScreenSize({0, 0}), Vec2(0, 0));
+    engine::Screen::SetSafeArea({40, 0, 460, 960});
+    EXPECT_EQ(PloverMath::ScaleRelativeToScreenSize({1000, 250}), Vec2(460, 240));
+}
+
+TEST(PloverMath, FlippedTurnsACopyUpsideDown) {
+    const engine::Raster source{2, 3, {1, 2, 3, 4, 5, 6}};
+    const struct {
+        const char* name;
+        engine::Raster in;
+        std::vector<uint32_t> out;
+    } cases[] = {
+        {"three rows", source, {5, 6, 3, 4, 1, 2}},
+        {"one row", {3, 1, {7, 8, 9}}, {7, 8, 9}},
+        {"one column", {1, 3, {7, 8, 9}}, {9, 8, 7}},
+        {"empty", {}, {}},
+    };
+    for (const auto& c : cases) {
+        const engine::Raster flipped = PloverMath::Flipped(c.in);
+        EXPECT_EQ(flipped.width, c.in.width) << c.name;
+        EXPECT_EQ(flipped.height, c.in.height) << c.name;
+        EXPECT_EQ(flipped.pixels, c.out) << c.name;
+    }
+    EXPECT_EQ(PloverMath::Flipped(PloverMath::Flipped(source)).pixels, source.pixels);
+    EXPECT_EQ(source.pixels, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6})) << "the source stays";
 }
 
 TEST(PloverMath, TransposeReversesEachRow) {

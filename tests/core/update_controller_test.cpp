@@ -76,7 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"InstalledVersionUnreadable", R"({"version": {"android": 2}})", "1.2.3", false,
                    true},
         UpdateCase{"VersionNotAnObject", R"({"version": "2.0"})", "1.5", false, true},
-        UpdateCase{"AndroidNotANumber", R"({"version": {"android": "two"}})", "1.5", false, true}),
+        UpdateCase{"AndroidNotANumber", R"({"version": {"android": "two"}})", "1.5", false, true},
+        UpdateCase{"FarBeyondTheVersionRange", R"({"version": {"android": 1e300}})", "1.5", false,
+                   true},
+        UpdateCase{"JustBeyondTheVersionRange", R"({"version": {"android": 3.5e38}})", "1.5", false,
+                   true},
+        UpdateCase{"BelowTheVersionRange", R"({"version": {"android": -1e300}})", "1.5", false,
+                   true},
+        UpdateCase{"TooLargeForANumber", R"({"version": {"android": 1e400}})", "1.5", false, true},
+        UpdateCase{"LargestVersion", R"({"version": {"android": 3.4e38}})", "1.5", true, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(UpdateControllerTest, NoValuesFetchedYetMeansNoUpdate) {

@@ -80,6 +80,30 @@ TEST_F(IncomeRates, BloodTrackAddsPerHour) {
     EXPECT_NEAR(income->BloodIncomeUpgraded(), 5.0 / 24, 1e-12);
 }
 
+// Consumables grant hours of income: each currency pays its hourly rate, so Blood, whose rate
+// is already per hour, is not divided again.
+TEST_F(IncomeRates, HoursOfIncomeAreHoursOfTheHourlyRate) {
+    Data().reliquaryCampaignLevel = 2;
+    Data().reliquaryBloodLevel = 3;
+    Data().premiumUnlocked = true;
+    Boost(5);
+    const struct {
+        CurrencyType currency;
+        double perHour;
+    } cases[] = {
+        {C::Nether, income->NetherIncome()},
+        {C::Souls, income->SoulsIncome()},
+        {C::Hearts, income->HearthsIncome()},
+        {C::Blood, income->BloodIncome()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GT(c.perHour, 0) << static_cast<int>(c.currency);
+        EXPECT_NEAR(IncomeSystem::TimeBasedIncome(c.currency, 2.5f, false), 2.5 * c.perHour, 1e-9)
+            << static_cast<int>(c.currency);
+    }
+    EXPECT_NEAR(IncomeSystem::TimeBasedIncome(C::Blood, 2, true), 2 * 35.0 / 24, 1e-9);
+}
+
 TEST_F(IncomeRates, KingdomsAndTheNextStage) {
     KingdomCurrencyIncomeDefinition growing = Flat(C::Nether, 10);
     growing.growthPerStage = 1;

@@ -119,22 +119,35 @@ TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
     }
 }
 
-TEST_F(WalletTest, ADelayedAddThatEndsInTheFirstSecondCreditsNothing) {
+// The burst pays its sprites through delayed adds, often in the wallet's first second: they are
+// credited once the manager is ready, never dropped.
+TEST_F(WalletTest, DelayedAddsThatEndInTheFirstSecondAreCredited) {
     IdleManager& m = StartIdle(0.2);
     ClearQueue();
     CurrencyEvents events;
     IdleManager::AddSoftCurrency(10, 0.5f);
     IdleManager::AddCurrency(CurrencyType::Dust, 3, 0.5f);
-    Age(1);
-    EXPECT_GT(m.gameTime, 1.0f);
-    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 0);
-    EXPECT_EQ(Misc(CurrencyType::Dust), 0);
-    EXPECT_TRUE(events.raised.empty());
-    EXPECT_FALSE(IdleQueued());
-
-    IdleManager::AddSoftCurrency(10, 0.5f);
     Age(0.6);
-    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 10) << "once older than a second it lands";
+    EXPECT_LT(m.gameTime, 1.0f);
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 10);
+    EXPECT_EQ(Misc(CurrencyType::Dust), 3);
+    ASSERT_EQ(events.raised.size(), 1u);
+    EXPECT_EQ(events.raised[0], (std::pair<std::string, double>{"soft", 10}));
+    EXPECT_TRUE(IdleQueued());
+}
+
+// An add handed over before the stored record is in lands on the loaded balance.
+TEST_F(WalletTest, ADelayedAddStartedBeforeTheSaveLoadsLandsOnTheLoadedBalance) {
+    auto stored = std::make_shared<IdleSaveFile>();
+    stored->SoftCurrency = std::make_shared<Currency>(100);
+    WriteRecord(IdleManager::StaticKey, stored);
+    Start();
+    engine::Scenes::Active()->CreateObject("IdleManager").AddComponent<IdleManager>();
+    ASSERT_FALSE(IdleManager::IsReady());
+    IdleManager::AddSoftCurrency(10, 0.05f);
+    Age(0.5);
+    ASSERT_TRUE(IdleManager::IsReady());
+    EXPECT_DOUBLE_EQ(IdleManager::SoftCurrency(), 110);
 }
 
 TEST_F(WalletTest, GameTimeCountsScaledTimeOfTheInstanceOnly) {

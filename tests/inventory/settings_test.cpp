@@ -147,10 +147,25 @@ TEST_F(SettingsTest, RankUpRequirementsEndAtTheMaximumRankAndTheTable) {
         {"data": [{"Type": 1, "Rank": 1, "Amount": 2}]},
         {"data": [{"Type": 0, "Rank": 2, "Amount": 3}]}]})",
                          c);
-    EXPECT_EQ(c.CurrentRankUpRequirement(AtLevel(1, 1, 5)),
-              (std::vector<RankUpRequirement>{{RankUpType::Specific, 1, 2}}));
-    EXPECT_TRUE(c.CurrentRankUpRequirement(AtLevel(1, 2, 2)).empty()) << "at the maximum rank";
-    EXPECT_TRUE(c.CurrentRankUpRequirement(AtLevel(1, 3, 5)).empty()) << "beyond the table";
+    const std::vector<RankUpRequirement> first = {{RankUpType::Specific, 1, 2}};
+    const std::vector<RankUpRequirement> second = {{RankUpType::Unspecific, 2, 3}};
+    const struct {
+        const char* name;
+        int rank, maxRank;
+        std::vector<RankUpRequirement> expected;
+    } cases[] = {
+        {"rank 1", 1, 5, first},
+        {"rank 2", 2, 5, second},
+        {"rank 0 asks the first rank-up", 0, 5, first},
+        {"a negative rank too", -1, 5, first},
+        {"at the maximum rank", 2, 2, {}},
+        {"rank 0 of a card that cannot rank up", 0, 0, {}},
+        {"beyond the table", 3, 5, {}},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(c.CurrentRankUpRequirement(AtLevel(1, k.rank, k.maxRank)), k.expected) << k.name;
+    EXPECT_TRUE(MinionUpgradeConfig{}.CurrentRankUpRequirement(AtLevel(1, 0, 5)).empty())
+        << "rank 0 with no table at all";
     EXPECT_EQ(c.RankUpRequirements(AtLevel(1, 1, 2)).size(), 1u);
     EXPECT_EQ(c.RankUpRequirements(AtLevel(1, 1, 9)).size(), 2u);
 }

@@ -8,6 +8,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FormatError.h"
 #include "platform/Preferences.h"
+#include "tests/support/EndedProcess.h"
 
 namespace dusk::platform {
 namespace {
@@ -126,6 +127,86 @@ TEST_F(DataFolderTest, UnflushedPreferencesAreLostAndCorruptFilesReadAsEmpty) {
     EXPECT_TRUE(Preferences::Flush());
     engine::RunProcessResets();
     EXPECT_EQ(Preferences::GetInt("b"), 2);
+}
+
+struct BrokenPreferences {
+    const char* name;
+    std::string content;
+};
+
+void PrintTo(const BrokenPreferences& b, std::ostream* os) { *os << b.name; }
+
+class BrokenPreferencesTest : public DataFolderTest,
+                              public testing::WithParamInterface<BrokenPreferences> {};
+
+// A broken file may still hold queued saves ("lost_saves"): it is kept aside before the store
+// starts empty, and the next flush does not overwrite it.
+TEST_P(BrokenPreferencesTest, IsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string& content = GetParam().content;
+    fs::create_directories(root_);
+    std::ofstream(Preferences::FilePath(), std::ios::binary) << content;
+    EXPECT_FALSE(Preferences::Has("lost_saves"));
+    const fs::path aside = root_ / "preferences.json.unreadable";
+    EXPECT_EQ(Text(aside), content);
+    auto lines = engine::Log::Recent();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().level, engine::LogLevel::Error);
+    EXPECT_NE(lines.back().text.find("kept as preferences.json.unreadable"), std::string::npos)
+        << lines.back().text;
+
+    Preferences::SetInt("b", 2);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Text(aside), content);
+    engine::RunProcessResets();
+    EXPECT_EQ(Preferences::GetInt("b"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenPreferencesTest,
+    testing::Values(BrokenPreferences{"Truncated", R"({"lost_saves": "QUJD", "a": 1,)"},
+                    BrokenPreferences{"NotAnObject", R"(["lost_saves", "QUJD"])"},
+                    BrokenPreferences{"NotText", std::string("\x00\xff\x13{", 4)}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A crash between writing a temporary file and renaming it leaves the temporary behind: such
+// files of ended processes are removed, everything else stays.
+TEST_F(DataFolderTest, StaleTemporariesOfEndedWritersAreRemoved) {
+    const std::string ended = std::to_string(test::EndedProcessId());
+    const std::string mine = std::to_string(::getpid());
+    const std::string running = std::to_string(::getppid());
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {".idle.save." + ended + ".0.tmp", true},
+        {".settings.save." + ended + ".17.tmp", true},
+        {".idle.save." + mine + ".3.tmp", false},  // a write of this process, still going
+        {".idle.save." + running + ".3.tmp", false},
+        {"idle.save", false},
+        {"idle.save.unreadable", false},
+        {".idle.save.tmp", false},
+        {".idle.save." + ended + ".tmp", false},
+        {".idle.save.x" + ended + ".0.tmp", false},
+        {"idle.save." + ended + ".0.tmp", false},
+        {".idle.save." + ended + ".0.tmp.bak", false},
+    };
+    const fs::path folder = root_ / "Saves";
+    fs::create_directories(folder / ("." + ended + ".0.tmp"));  // a folder is never removed
+    for (const auto& f : files) std::ofstream(folder / f.name) << "x";
+    EXPECT_EQ(RemoveStaleTemporaries(folder), 2u);
+    for (const auto& f : files) EXPECT_EQ(fs::exists(folder / f.name), !f.removed) << f.name;
+    EXPECT_TRUE(fs::exists(folder / ("." + ended + ".0.tmp")));
+    EXPECT_EQ(RemoveStaleTemporaries(root_ / "missing"), 0u);
+}
+
+TEST_F(DataFolderTest, PreferencesClearAnInterruptedFlushAtLoad) {
+    fs::create_directories(root_);
+    const fs::path stale =
+        root_ / (".preferences.json." + std::to_string(test::EndedProcessId()) + ".0.tmp");
+    std::ofstream(stale) << R"({"half": )";
+    WriteFileAtomically(Preferences::FilePath(), std::string_view(R"({"a": 1})"));
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_FALSE(fs::exists(stale));
 }
 
 }  // namespace
