@@ -278,6 +278,34 @@ void BM_LoadAllSaves(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllSaves)->Unit(benchmark::kMillisecond);
 
+// The burst after a battle: every key changed at once and handed to the writer, as the save pump
+// hands them over. Times the main thread only.
+void BM_SaveBurstMainThread(benchmark::State& state) {
+    SaveFolder folder;
+    const std::vector<dusk::DataEntry> records = dusk::DataManager::Data();
+    for (auto _ : state) {
+        for (const dusk::DataEntry& e : records) dusk::DataManager::Enqueue(e.Key, e.Data);
+        for (const dusk::DataEntry& e : records) dusk::DataManager::StartQueuedSave(e.Key);
+        state.PauseTiming();
+        dusk::DataManager::FlushSaves();
+        state.ResumeTiming();
+    }
+    state.counters["keys"] = static_cast<double>(records.size());
+    if (records.size() != kKeys.size()) state.SkipWithError("not every key was saved");
+}
+BENCHMARK(BM_SaveBurstMainThread)->Unit(benchmark::kMillisecond);
+
+// The encoding alone of the same 34 records: the part of the burst that is the save format's.
+void BM_SaveBurstEncodingOnly(benchmark::State& state) {
+    SaveFolder folder;
+    const std::vector<dusk::DataEntry> records = dusk::DataManager::Data();
+    for (auto _ : state)
+        for (const dusk::DataEntry& e : records)
+            benchmark::DoNotOptimize(dusk::platform::nrbf::Write(e.Data).data());
+    state.counters["keys"] = static_cast<double>(records.size());
+}
+BENCHMARK(BM_SaveBurstEncodingOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace bench
 
 BENCHMARK_MAIN();

@@ -35,19 +35,27 @@ void ForceSave::Queued() {
 }
 
 void ForceSave::OnLateTick() {
+    // The last write's result first: its key leaves the queue only once it is on disk, and a
+    // failed write stays queued to be tried again.
+    const bool wrote = DataManager::SavesInFlight();
+    DataManager::CollectSaves();
     const float now = Now();
     const std::optional<std::string> next = DataManager::NextQueuedKey();
     if (!next) firstQueued_ = -1;
+    // One write at a time, so "Saving" and "Saved" lines alternate and a retry follows its
+    // failure.
+    if (DataManager::SavesInFlight()) return;
     const bool quiet = now >= _lastQueued + delay;
     const bool overdue = firstQueued_ >= 0 && now >= firstQueued_ + maxDelay;
     if ((quiet || overdue) && next) {
-        // Drops the key only once it is on disk; a failed write is tried again.
-        DataManager::SaveQueuedEntry(*next);
-        if (!DataManager::HasQueued()) firstQueued_ = -1;
+        DataManager::StartQueuedSave(*next);
+        // With its record handed over, the ceiling counts from the next record queued.
+        if (DataManager::Queue().size() <= 1) firstQueued_ = -1;
         return;
     }
-    // An upload carries what is on disk: it waits until nothing is left to write.
-    if (next) return;
+    // An upload carries what is on disk: it waits until nothing is left to write, and starts on
+    // a frame after the last write's.
+    if (next || wrote) return;
     PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService();
     if (!cloud || cloud->Queue <= 0 || cloud->UploadingState == OperationState::Pending ||
         cloud->GlobalFileLock != 0 || now < _lastQueuedCloud + cloudDelay)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -11,11 +13,13 @@
 
 #include "core/save/IDataProvider.h"
 #include "core/save/SaveProviders.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "online/PlayFabManager.h"
 #include "platform/Base64.h"
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
 #include "platform/Gzip.h"
 #include "platform/Nrbf.h"
 #include "platform/Preferences.h"
@@ -86,6 +90,29 @@ void KeepQueue() {
 std::string WithSlash(std::string path) {
     if (!path.ends_with('/')) path += '/';
     return path;
+}
+
+// Writes handed to the writer thread and not collected yet, oldest first, and per key the
+// count of its Enqueue calls: a key enqueued again while its write ran stays queued.
+struct Writes {
+    struct InFlight {
+        uint64_t ticket = 0;
+        std::string key;
+        uint64_t serial = 0;
+        bool queued = false;  // started for the queue: leaves it once on disk
+    };
+    std::deque<InFlight> inFlight;
+    std::map<std::string, uint64_t, std::less<>> serials;
+
+    uint64_t SerialOf(std::string_view key) const {
+        const auto it = serials.find(key);
+        return it == serials.end() ? 0 : it->second;
+    }
+};
+
+Writes& WriteState() {
+    static engine::ProcessValue<Writes> writes;
+    return *writes;
 }
 
 void WriteLocalFile(const std::string& path, std::span<const uint8_t> serialized,
@@ -177,6 +204,7 @@ void DataManager::Enqueue(std::string_view key, platform::Object data) {
         return;
     }
     PendingQueue()[std::string(key)] = data;
+    ++WriteState().serials[std::string(key)];
     if (DataEntry* e = dm->FindEntry(key))
         e->Data = std::move(data);
     else
@@ -207,38 +235,98 @@ void DataManager::OverrideEntries(std::vector<DataEntry> overrideData) {
     OnLoad.Raise();
 }
 
-bool DataManager::SaveEntry(std::string_view key) {
+DataManager::Started DataManager::StartSave(std::string_view key, bool queued) {
     Log(fmt::format("Saving {}", key));
     DataManager* dm = Instance();
-    if (!dm) return false;
+    if (!dm) return {false};
     DataEntry* entry = dm->FindEntry(key);
-    if (!entry) return true;
+    if (!entry) return {};
     if (!dm->IsKey(key)) {
         LogError(fmt::format("\"{}\" is not a save key; not written", key));
-        return false;
+        return {false};
     }
     // An entry whose file could not be read holds null; writing nothing keeps that file.
-    if (!entry->Data) return true;
+    if (!entry->Data) return {};
+    // Encoded here, so the feature may change its record as soon as this returns.
     try {
-        WriteLocalFile(CurrentPath() + entry->Key, nrbf::Write(entry->Data), false);
-        Log(fmt::format("Saved {}", key));
+        std::vector<uint8_t> bytes = nrbf::Write(entry->Data);
+        const uint64_t ticket =
+            platform::FileWriter::Shared().Submit(CurrentPath() + entry->Key, std::move(bytes));
+        Writes& writes = WriteState();
+        writes.inFlight.push_back({ticket, std::string(key), writes.SerialOf(key), queued});
+        return {true, ticket};
     } catch (const std::exception& e) {
         LogError(e.what());
-        return false;
+        return {false};
     }
-    Preferences::SetString(kLastSaved, FormatInvariant(DateTimeManager::UtcNow()));
-    if (PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService()) cloud->QueueSave();
-    return true;
 }
 
-bool DataManager::SaveQueuedEntry(std::string_view key) {
-    const bool written = SaveEntry(key);
-    DataManager* dm = Instance();
-    // A key that can never be written is dropped too, or it would be tried forever.
-    if (written || !dm || !dm->IsKey(key)) PendingQueue().erase(std::string(key));
-    if (written && Preferences::Has(kLostSaves)) KeepQueue();
-    return written;
+std::vector<std::pair<uint64_t, bool>> DataManager::Finish(std::chrono::milliseconds wait) {
+    std::vector<std::pair<uint64_t, bool>> applied;
+    Writes& writes = WriteState();
+    if (writes.inFlight.empty()) return applied;
+    platform::FileWriter& writer = platform::FileWriter::Shared();
+    const bool idle = wait.count() <= 0 || writer.WaitIdle(wait);
+    for (const platform::FileWriter::Result& result : writer.TakeResults()) {
+        // Results come in the order the writes started; one started before a reset is no
+        // longer ours.
+        if (writes.inFlight.empty() || writes.inFlight.front().ticket != result.ticket) continue;
+        const Writes::InFlight write = std::move(writes.inFlight.front());
+        writes.inFlight.pop_front();
+        applied.emplace_back(result.ticket, result.ok());
+        if (!result.ok()) {
+            LogError(result.error);
+            continue;
+        }
+        Log(fmt::format("Saved {}", write.key));
+        Preferences::SetString(kLastSaved, FormatInvariant(DateTimeManager::UtcNow()));
+        if (PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService()) cloud->QueueSave();
+        if (!write.queued) continue;
+        if (writes.SerialOf(write.key) == write.serial) PendingQueue().erase(write.key);
+        if (Preferences::Has(kLostSaves)) KeepQueue();
+    }
+    if (!idle)
+        LogError(fmt::format("{} saves were not on disk after {} ms; they stay queued",
+                             writes.inFlight.size(), wait.count()));
+    return applied;
 }
+
+void DataManager::CollectSaves() {
+    // A replay must not depend on the disk's speed: it waits for the writer.
+    Finish(engine::Application::IsDeterministic() ? kFlushLimit : std::chrono::milliseconds(0));
+}
+
+bool DataManager::SavesInFlight() { return !WriteState().inFlight.empty(); }
+
+bool DataManager::FlushSaves(std::chrono::milliseconds limit) {
+    Finish(limit);
+    return !SavesInFlight();
+}
+
+bool DataManager::WaitForSave(Started started) {
+    if (!started.ok || started.ticket == 0) return started.ok;
+    for (const auto& [ticket, written] : Finish(kFlushLimit))
+        if (ticket == started.ticket) return written;
+    return false;
+}
+
+bool DataManager::SaveEntry(std::string_view key) { return WaitForSave(StartSave(key, false)); }
+
+DataManager::Started DataManager::StartQueued(std::string_view key) {
+    const Started started = StartSave(key, true);
+    DataManager* dm = Instance();
+    // Nothing to write leaves the queue at once. A key that can never be written is dropped
+    // too, or it would be tried forever.
+    if ((started.ok && started.ticket == 0) || !dm || !dm->IsKey(key)) {
+        PendingQueue().erase(std::string(key));
+        if (started.ok && Preferences::Has(kLostSaves)) KeepQueue();
+    }
+    return started;
+}
+
+bool DataManager::SaveQueuedEntry(std::string_view key) { return WaitForSave(StartQueued(key)); }
+
+bool DataManager::StartQueuedSave(std::string_view key) { return StartQueued(key).ok; }
 
 void DataManager::SaveAll() {
     DataManager* dm = Instance();
@@ -400,6 +488,8 @@ void DataManager::SaveCloudSaveFile(const std::string& path) {
 void DataManager::DeleteAllData() {
     DataManager* dm = Instance();
     if (!dm) return;
+    // A write still running would bring a file back.
+    FlushSaves();
     std::error_code ec;
     fs::remove_all(CurrentPath(), ec);
     if (ec) LogError(fmt::format("cannot delete {}: {}", CurrentPath(), ec.message()));

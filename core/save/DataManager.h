@@ -2,18 +2,23 @@
 // The game's only local persistence. Each save provider (core/save/SaveProviders.h) has a fixed
 // key; the store keeps one entry per key in memory, one file per key under "<data>/Saves/", and
 // a queue of records handed over since they were last written. Features hand a changed record
-// to Enqueue; the save pump writes queued keys one per frame with SaveQueuedEntry. The queue is
-// copied into the preferences ("lost_saves") when the application quits and replayed before
-// anything is loaded at the next start. Every write stamps "lastSaved" and asks the cloud save
-// for an upload.
+// to Enqueue; the save pump starts the write of one queued key per frame with StartQueuedSave.
+// Records are encoded on the main thread and written by the platform's writer thread; results
+// come back to the main thread (CollectSaves), so the queue and the stamps change only there.
+// The queue is copied into the preferences ("lost_saves") when the application quits and replayed
+// before anything is loaded at the next start. Every write stamps "lastSaved" and asks the cloud
+// save for an upload.
 //
 // Keys are file names, so only keys of the provider list are ever written or restored, and no
 // key may hold a path separator or "..". Save files, "lost_saves" and the cloud file are read
 // by the save stream's reader, which builds only registered record classes.
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/save/DataEntry.h"
@@ -72,12 +77,29 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     // Replaces every entry (after a cloud download); entries without a record are dropped.
     // Files are not written here: the caller runs SaveAll next.
     static void OverrideEntries(std::vector<DataEntry> overrideData);
-    // Writes one key's entry to its file, then stamps "lastSaved" and requests a cloud upload.
-    // False when the write was refused or failed: then nothing is stamped or requested.
+    // Writes one key's entry to its file and waits for it (at most kFlushLimit), then stamps
+    // "lastSaved" and requests a cloud upload. False when the write was refused or failed: then
+    // nothing is stamped or requested.
     static bool SaveEntry(std::string_view key);
     // SaveEntry for a queued key, dropping it from the queue only once it is on disk, so a
-    // failed write is tried again on the next pass. The save pump writes through this.
+    // failed write is tried again on the next pass.
     static bool SaveQueuedEntry(std::string_view key);
+    // The save pump's form of SaveQueuedEntry: encodes the entry and hands the bytes to the
+    // writer thread without waiting. The key stays queued until CollectSaves learns that its
+    // file is on disk (and longer when it was enqueued again meanwhile). False when the write
+    // was refused.
+    static bool StartQueuedSave(std::string_view key);
+    // Applies the results of finished writes, in the order they were started: "Saved" is
+    // logged, "lastSaved" stamped and a cloud upload requested for each one on disk; a failed
+    // one is logged and its key stays queued. A seeded run waits for the writer first, so a
+    // replay takes every result on the same frame.
+    static void CollectSaves();
+    // Writes started and not yet collected.
+    static bool SavesInFlight();
+    // Waits up to `limit` for the writer to finish, then collects. False, with a log line, when
+    // writes were still unfinished.
+    static bool FlushSaves(std::chrono::milliseconds limit = kFlushLimit);
+    static constexpr std::chrono::milliseconds kFlushLimit{5000};
     // SaveEntry for every key of Keys, in order.
     static void SaveAll();
     // SaveAll when `path` is not empty (the path itself is not used).
@@ -115,6 +137,17 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
 
   private:
     static QueueMap& PendingQueue();
+    struct Started {
+        bool ok = true;
+        uint64_t ticket = 0;  // 0: nothing was handed to the writer
+    };
+    static Started StartSave(std::string_view key, bool queued);
+    static Started StartQueued(std::string_view key);
+    // Collects, and gives whether the write of `started` reached the disk.
+    static bool WaitForSave(Started started);
+    // Waits up to `wait` (0: not at all) for the writer, then applies the finished writes;
+    // gives each as its ticket and whether it is on disk.
+    static std::vector<std::pair<uint64_t, bool>> Finish(std::chrono::milliseconds wait);
     bool IsKey(std::string_view key) const;
     DataEntry* FindEntry(std::string_view key);
     void RestoreQueue();

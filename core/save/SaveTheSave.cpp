@@ -24,6 +24,8 @@ void SaveTheSave::OnQuit() {
 }
 
 void SaveTheSave::KeepPendingSaves() {
+    // Writes still running finish first; what is not on disk by then stays queued and is kept.
+    DataManager::FlushSaves(kWriterWait);
     DataManager::SaveQueue();
     platform::Preferences::Flush();
 }

@@ -3,8 +3,12 @@
 // pending queue goes into the preferences store, which is flushed to disk. The next start
 // replays it before anything is loaded. Lives across scene loads from creation on.
 //
+// Writes the save writer is still doing get up to two seconds to finish first.
+//
 // It runs after the features' own pause and quit hooks (it sits in the kept scene, whose
 // objects hear those hooks last), so a record they enqueue then is kept too.
+#include <chrono>
+
 #include "engine/Behaviour.h"
 
 namespace dusk {
@@ -16,6 +20,7 @@ class SaveTheSave : public engine::Behaviour {
     void OnQuit() override;
 
   private:
+    static constexpr std::chrono::milliseconds kWriterWait{2000};
     static void KeepPendingSaves();
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/save/SaveTheSave.h"
 #include "economy/ForceSave.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -19,8 +20,11 @@ namespace {
 
 class SavePumpTest : public SaveStoreTest {
   protected:
+    // Seeded, as a replay runs: each write's result is taken on the next frame, however slow the
+    // disk.
     void SetUp() override {
         SaveStoreTest::SetUp();
+        engine::Application::seed = 1;
         Store().Load();
         LoadEmptyScene();
         pump = &engine::Scenes::Active()->CreateObject("ForceSave").AddComponent<ForceSave>();
@@ -29,6 +33,10 @@ class SavePumpTest : public SaveStoreTest {
         ASSERT_NE(cloud, nullptr) << "assets/Managers/PlayFabManager.json is missing";
         cloud->Queue = 0;
         cloud->Uploads = 0;
+    }
+    void TearDown() override {
+        engine::Application::seed.reset();
+        SaveStoreTest::TearDown();
     }
     // Frames of 0.1 s for `seconds`, enqueuing a note every `every` seconds (0: never).
     void Run(double seconds, double every = 0) {

@@ -1,0 +1,60 @@
+#pragma once
+// The whole game, headless, on a data folder of the benchmark's own: started from its boot scene
+// and driven frame by frame up to the main scene, as a player would reach it.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "economy/IdleManager.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scenes.h"
+#include "engine/input/InputScript.h"
+#include "scenes/Game.h"
+
+namespace bench {
+
+inline std::filesystem::path BenchFolder(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("dusk_bench_" + name + "_" + std::to_string(::getpid()));
+}
+
+// A fresh process state on `dataDir`, the game registered and its boot scene loading.
+inline void StartGame(const std::filesystem::path& dataDir) {
+    using namespace dusk::engine;
+    Log::SetEcho(false);
+    Application::dataDirOverride = dataDir.string();
+    Application::headless = true;
+    Application::seed = 1;  // the platform answers at the next frame
+    ::setenv("DUSK_NTP_SERVER", "127.0.0.1", 1);
+    Engine::Get().Reset();
+    dusk::RegisterGame();
+    Scenes::Load(dusk::kBootScene);
+}
+
+inline bool InMainScene() {
+    const dusk::engine::Scene* active = dusk::engine::Scenes::Active();
+    return active && active->buildIndex() == dusk::kMainScene && dusk::IdleManager::IsReady();
+}
+
+// Frames until the main scene is up (the terms are accepted when asked); the frames it took,
+// or 0 when it never came.
+inline uint64_t RunToMainScene() {
+    using namespace dusk::engine;
+    InputScript script = InputScript::Parse(
+        "wait-active SceneTransitioner/AgreementPopup/Window/Accept\n"
+        "after 10 tap-object SceneTransitioner/AgreementPopup/Window/Accept\n");
+    for (uint64_t frame = 1; frame < 5000; ++frame) {
+        if (InMainScene()) return frame;
+        script.Step(frame);
+        Engine::Get().Frame(1.0 / 60);
+    }
+    return 0;
+}
+
+}  // namespace bench
