@@ -203,7 +203,7 @@ int32_t CampaignBattleContextAsset::KingdomIndex() const {
 }
 
 StageDifficulty CampaignBattleContextAsset::Difficulty() const {
-    return CampaignManager::currentDifficulty();
+    return CampaignManager::Get().CurrentDifficulty();
 }
 
 }  // namespace dusk::battle

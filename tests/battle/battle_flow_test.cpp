@@ -217,7 +217,7 @@ TEST_F(BattleFlowTest, EntryPointsRaiseWhatTheyShould) {
     BattleManager::Next();
     EXPECT_EQ(entered.back(), 1);
     BattleManager::Victory();
-    EXPECT_EQ(CampaignManager::Completed(), (std::vector<int>{1}));
+    EXPECT_EQ(CampaignManager::Progress().progress[1].state, StageState::Completed);
     EXPECT_THROW(BattleManager::EnterCampaign(7), std::out_of_range);
     EXPECT_EQ(BattleManager::MinionData(GeneratorType::Zombie, 3, 1).Rank(), 3);
 }
