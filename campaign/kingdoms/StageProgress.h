@@ -6,6 +6,7 @@
 
 #include "core/types/StageDifficulty.h"
 #include "platform/Record.h"
+#include "platform/Values.h"
 
 namespace dusk {
 
@@ -21,7 +22,7 @@ DUSK_ENUM(StageState, "Quillmoss.Campaign.StageState", Locked, Unlocked, Complet
 struct StageProgress {
     StageState state = StageState::Unlocked;
     // One flag per chest of the stage, true once claimed.
-    std::vector<bool> rewardsClaimed{false};
+    platform::Array<bool> rewardsClaimed{false};
     bool operator==(const StageProgress&) const = default;
 };
 DUSK_RECORD(StageProgress, "Quillmoss.Campaign.StageProgress", (), (state, rewardsClaimed))
