@@ -102,6 +102,22 @@ TEST_F(CampaignManagerTest, ADifficultyChangeMidPopulationEndsWithTheNewEnemies)
     EXPECT_DOUBLE_EQ(enemy.BaseHealth(), normal->BaseHealth);
 }
 
+TEST_F(CampaignManagerTest, OnTheWorkerPoolTheMainThreadMayChangeTheInputsMeanwhile) {
+    StageTaskPool::Set(nullptr);
+    auto* hard = const_cast<EnemyConfigsReference*>(
+        CampaignManager::GetKingdom(0).difficulties[1].enemyConfigsReference);
+    const double health = hard->Configs().at(0).BaseHealth;
+    m->CurrentDifficulty(D::Hard);
+    // Edits of the references while the stage tasks run are not theirs to see.
+    for (int i = 0; i < 50; ++i) hard->remoteData.values[0].BaseHealth = health + i + 1;
+    for (int i = 0; i < 600 && CampaignManager::Kingdom().Populating(); ++i) RunFrames(1);
+    ASSERT_FALSE(CampaignManager::Kingdom().Populating());
+    ASSERT_EQ(CampaignManager::Kingdom().stages.size(), 45u);
+    const Enemy& first = *CampaignManager::Stage(0).waves[0].enemies[0].enemy;
+    EXPECT_DOUBLE_EQ(first.BaseHealth(), health);
+    hard->remoteData.values[0].BaseHealth = health;
+}
+
 TEST_F(CampaignManagerTest, K2OpensWithFortyFiveClearedInTheFirst) {
     m->SetProgress(0, D::Normal, 44);
     EXPECT_FALSE(CampaignManager::K2Unlocked());
