@@ -271,6 +271,27 @@ std::string CampaignManager::RemoteKeyStageRewards(int32_t kingdomIndex, StageDi
     return fmt::format("{}_stage_rewards_{}", RemoteKeyBase(kingdomIndex), LowerName(d));
 }
 
+std::string CampaignManager::KingdomStagePath(int32_t kingdomIndex, int32_t i) {
+    return fmt::format("{}K{}Stages_{}", RemoteDirectoryPath, kingdomIndex + 1,
+                       StageLevelsString(i));
+}
+std::string CampaignManager::KingdomDifficultyEnemiesPath(int32_t kingdomIndex, StageDifficulty d) {
+    return fmt::format("{}K{}Enemies_{}", RemoteDirectoryPath, kingdomIndex + 1,
+                       boost::describe::enum_to_string(d, "?"));
+}
+std::string CampaignManager::KingdomDifficultyProgressPath(int32_t kingdomIndex,
+                                                           StageDifficulty d) {
+    return fmt::format("{}K{}Progress_{}", DirectoryPath, kingdomIndex + 1,
+                       boost::describe::enum_to_string(d, "?"));
+}
+
+uint8_t CampaignManager::ToByte(float f) {
+    return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f);
+}
+std::string CampaignManager::ToRGBHex(float r, float g, float b) {
+    return fmt::format("#{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b));
+}
+
 // --- the asset
 
 void CampaignManager::Bind(std::string_view json) {

@@ -133,6 +133,15 @@ class CampaignManager : public ScriptableSingletonManager<CampaignManager>,
     static std::string RemoteKeyStageDefinitions(int32_t kingdomIndex, int32_t i);
     static std::string RemoteKeyDifficultyEnemies(int32_t kingdomIndex, StageDifficulty d);
     static std::string RemoteKeyStageRewards(int32_t kingdomIndex, StageDifficulty d);
+    // Where the authoring tools keep the campaign's local and remote assets.
+    static constexpr const char* DirectoryPath = "Campaign/";
+    static constexpr const char* RemoteDirectoryPath = "Campaign/";
+    static std::string KingdomStagePath(int32_t kingdomIndex, int32_t i);
+    static std::string KingdomDifficultyEnemiesPath(int32_t kingdomIndex, StageDifficulty d);
+    static std::string KingdomDifficultyProgressPath(int32_t kingdomIndex, StageDifficulty d);
+    // "#RRGGBB" of a colour's channels (each clamped to 0..1).
+    static std::string ToRGBHex(float r, float g, float b);
+    static uint8_t ToByte(float f);
 
     void Bind(std::string_view json) override;
     void OnEnable() override;

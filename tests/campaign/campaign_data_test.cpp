@@ -37,12 +37,22 @@ TEST_F(CampaignData, KeysFollowTheScheme) {
             EXPECT_EQ(half->remoteKey, CampaignManager::RemoteKeyStageDefinitions(k, i));
             EXPECT_FALSE(half->useTasks) << "a fetch must be parsed before the repopulation";
         }
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(
+                kingdom.definition.stageConfigs[static_cast<size_t>(i)],
+                &engine::Resources::Load<StagesReference>(CampaignManager::KingdomStagePath(k, i)));
         ASSERT_EQ(kingdom.difficulties.size(), 5u);
         for (const KingdomDifficulty& d : kingdom.difficulties) {
             ASSERT_NE(d.enemyConfigsReference, nullptr);
             EXPECT_EQ(d.enemyConfigsReference->remoteKey,
                       CampaignManager::RemoteKeyDifficultyEnemies(k, d.difficulty));
             EXPECT_EQ(d.Progress().kingdomID, k);
+            EXPECT_EQ(d.enemyConfigsReference,
+                      &engine::Resources::Load<EnemyConfigsReference>(
+                          CampaignManager::KingdomDifficultyEnemiesPath(k, d.difficulty)));
+            EXPECT_EQ(d.kingdomProgressReference,
+                      &engine::Resources::Load<KingdomDifficultyProgressReference>(
+                          CampaignManager::KingdomDifficultyProgressPath(k, d.difficulty)));
         }
     }
 }

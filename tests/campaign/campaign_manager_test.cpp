@@ -322,5 +322,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "campaign_k2_stage_rewards_impossible"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(CampaignColours, ChannelsClampAndTruncate) {
+    EXPECT_EQ(CampaignManager::ToRGBHex(1.0f, 0.5f, 0.0f), "#FF7F00");
+    EXPECT_EQ(CampaignManager::ToRGBHex(2.0f, -1.0f, 0.999f), "#FF00FE");
+}
+
 }  // namespace
 }  // namespace dusk::test
