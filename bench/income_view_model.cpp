@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "campaign/CampaignManager.h"
-#include "campaign/Kingdom.h"
+#include "campaign/kingdoms/Kingdom.h"
 #include "core/save/DataManager.h"
 #include "core/time/DateTimeManager.h"
 #include "economy/IncomeSystem.h"
@@ -34,11 +34,8 @@ void BM_IncomeViewModel(benchmark::State& state) {
     clock.SetTime(DateTimeManager::ToTicks(DateTimeManager::UtcNow()));
     IncomeSystem& income = *IncomeSystem::Instance();
     DataManager::Instance()->Load();
-    for (int k = 0; k < CampaignManager::kKingdoms; ++k) {
-        Kingdom& kingdom = CampaignManager::GetKingdom(k);
-        kingdom.unlocked = {true, true, true, false, false};
-        kingdom.clearedStages = {45, 45, 30, 0, 0};
-    }
+    for (int k = 0; k < 2; ++k)
+        CampaignManager::Get().SetProgress(k, StageDifficulty::Nightmare, 30);
     int64_t ticks = DateTimeManager::ToTicks(DateTimeManager::UtcNow());
     for (auto _ : state) {
         ticks += 10'000'000LL * 10;  // the view's ten seconds between updates

@@ -23,6 +23,9 @@ Queue& MainQueue() {
 class Pool {
   public:
     Pool() {
+        // Jobs still queued at exit run in the destructor and post their results: the queue
+        // must be made first so that it is destroyed after the pool.
+        MainQueue();
         unsigned n = std::thread::hardware_concurrency();
         n = n == 0 ? 2 : std::min(n, 4u);
         for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });

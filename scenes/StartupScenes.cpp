@@ -93,7 +93,7 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
-             PlayFabManager::Instance(), IncomeSystem::Instance()})
+             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
@@ -113,7 +113,8 @@ class TutorialBattleStandIn : public engine::Behaviour {
     engine::Routine<> Battle() {
         co_await engine::Seconds(kBattleSeconds);
         engine::Log::Info("<color=green>TutorialManager: the tutorial battle is won</color>");
-        CampaignManager::SetStagesCleared(std::max(1, CampaignManager::StagesCleared()));
+        // The tutorial is the first stage: winning it makes the player a returning one.
+        if (CampaignManager::StagesCleared() == 0) CampaignManager::CompleteStage(0);
         SceneTransitioner::LoadScene(kMainScene, false);
     }
 };

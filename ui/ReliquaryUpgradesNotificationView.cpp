@@ -9,8 +9,7 @@ namespace dusk {
 
 bool ReliquaryUpgradesNotificationView::ShouldNotify() {
     EnsureInit();
-    return !_seen && IncomeBoostController::CanBuy() &&
-           CampaignManager::GetKingdom(0).DifficultyUnlocked(StageDifficulty::Hard);
+    return !_seen && IncomeBoostController::CanBuy() && CampaignManager::K2Unlocked();
 }
 
 void ReliquaryUpgradesNotificationView::Seen(bool updatePrefs) {

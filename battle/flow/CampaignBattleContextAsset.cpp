@@ -4,7 +4,7 @@
 
 #include "battle/flow/KingdomBattleEnvironmentsConfiguration.h"
 #include "campaign/CampaignManager.h"
-#include "campaign/Kingdom.h"
+#include "campaign/kingdoms/Kingdom.h"
 #include "engine/Resources.h"
 #include "platform/Json.h"
 
@@ -71,7 +71,7 @@ int32_t CampaignBattleContextAsset::KingdomIndex() const {
 }
 
 StageDifficulty CampaignBattleContextAsset::Difficulty() const {
-    return CampaignManager::currentDifficulty();
+    return CampaignManager::Get().CurrentDifficulty();
 }
 
 }  // namespace dusk::battle

@@ -18,7 +18,7 @@
 #include "battle/units/EnemyCount.h"
 #include "battle/units/MinionCount.h"
 #include "campaign/CampaignManager.h"
-#include "campaign/Kingdom.h"
+#include "campaign/kingdoms/Kingdom.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "economy/BoosterMinionSpeedController.h"
@@ -225,7 +225,7 @@ TEST_F(BattleFlowTest, EntryPointsRaiseWhatTheyShould) {
     BattleManager::Next();
     EXPECT_EQ(entered.back(), 1);
     BattleManager::Victory();
-    EXPECT_EQ(CampaignManager::Completed(), (std::vector<int>{1}));
+    EXPECT_EQ(CampaignManager::Progress().progress[1].state, StageState::Completed);
     EXPECT_THROW(BattleManager::EnterCampaign(7), std::out_of_range);
     EXPECT_EQ(BattleManager::MinionData(GeneratorType::Zombie, 3, 1).Rank(), 3);
 }

@@ -52,7 +52,7 @@ TEST_F(StartupChainTest, TheAgreementIsWaitedForWithoutLimit) {
 }
 
 TEST_F(StartupChainTest, AReturningPlayerGoesStraightToTheMainScene) {
-    CampaignManager::SetStagesCleared(3);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 3);
     SettingsManager::SetAgreementAccepted(true);
     engine::Scenes::Load(0);
     EXPECT_THAT(ScenesUntilShowing(1), ElementsAre(0, 3, 1));
@@ -62,7 +62,7 @@ TEST_F(StartupChainTest, AReturningPlayerGoesStraightToTheMainScene) {
 
 TEST_F(StartupChainTest, ANewPlayerBoundForTheTutorialSceneGetsItDirectly) {
     BootReturningPlayer();
-    CampaignManager::SetStagesCleared(0);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 0);
     SceneTransitioner::LoadScene(SceneTransitioner::TUTORIAL_SCENE_INDEX, false);
     ASSERT_TRUE(RunUntil([] { return ShowingOnly(SceneTransitioner::TUTORIAL_SCENE_INDEX); }));
     EXPECT_EQ(CountLines("TutorialManager: entering the tutorial battle"), 0);
@@ -211,7 +211,7 @@ TEST_F(StartupChainTest, AForcedUpdateEndsTheChainWithThePromptShowing) {
 
 TEST_F(StartupChainTest, AFailedFetchLeavesTheChainGoingWithTheValuesAtHand) {
     remote->outcome = platform::ConfigRequestStatus::Failed;
-    CampaignManager::SetStagesCleared(3);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 3);
     SettingsManager::SetAgreementAccepted(true);
     engine::Scenes::Load(0);
     ASSERT_TRUE(RunUntilShowing(1));

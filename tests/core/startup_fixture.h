@@ -14,12 +14,10 @@
 #include <vector>
 
 #include "campaign/CampaignManager.h"
-#include "core/time/DateTimeManager.h"
-#include "scenes/Game.h"
-#include "core/startup/SceneTransitioner.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "core/settings/SettingsManager.h"
-#include "scenes/StartupScenes.h"
+#include "core/startup/SceneTransitioner.h"
+#include "core/time/DateTimeManager.h"
 #include "engine/Application.h"
 #include "engine/Dispatch.h"
 #include "engine/Log.h"
@@ -31,6 +29,8 @@
 #include "engine/ui/Button.h"
 #include "platform/app/AppInfo.h"
 #include "platform/remote/RemoteConfig.h"
+#include "scenes/Game.h"
+#include "scenes/StartupScenes.h"
 #include "tests/core/SaveStoreTest.h"
 
 namespace dusk::test {
@@ -157,7 +157,7 @@ class StartupTest : public SaveStoreTest {
     }
     // A player who accepted the terms and cleared stages before: boots into scene 1.
     void BootReturningPlayer() {
-        CampaignManager::SetStagesCleared(3);
+        CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 3);
         SettingsManager::SetAgreementAccepted(true);  // queued, so the start-up load finds it
         engine::Scenes::Load(0);
         ASSERT_TRUE(RunUntilShowing(1));

@@ -110,15 +110,14 @@ TEST_F(IncomeRates, KingdomsAndTheNextStage) {
     growing.growthStart = KingdomState{StageDifficulty::Normal, 1};
     SetK1({growing});
     SetK2({Flat(C::Nether, 1000), Flat(C::Scrolls, 3)});
-    CampaignManager::GetKingdom(0).clearedStages[0] = 4;
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 4);
     EXPECT_DOUBLE_EQ(income->CurrencyIncomePerDay(C::Nether, false, false, true), 14);
     EXPECT_DOUBLE_EQ(income->CurrencyIncomePerDay(C::Nether, true, false, true), 15);
     EXPECT_EQ(income->CurrencyIncomePerDay(C::Scrolls, false, false, true), 0)
         << "the second kingdom pays nothing while it is locked";
 
     // Hard of the first kingdom opens the second; the first is read on Hard now.
-    CampaignManager::GetKingdom(0).unlocked[1] = true;
-    CampaignManager::GetKingdom(0).clearedStages[1] = 2;
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Hard, 2);
     EXPECT_DOUBLE_EQ(income->CurrencyIncomePerDay(C::Nether, false, false, true),
                      10 + 45 + 2 + 1000);
     EXPECT_DOUBLE_EQ(income->CurrencyIncomePerDay(C::Scrolls, false, false, true), 3);
@@ -127,9 +126,9 @@ TEST_F(IncomeRates, KingdomsAndTheNextStage) {
 
 TEST_F(IncomeRates, KingdomStateIsTheHighestOpenDifficulty) {
     Kingdom& k = CampaignManager::GetKingdom(1);
-    k.clearedStages = {45, 45, 7, 0, 0};
-    EXPECT_EQ(k.State(), (KingdomState{StageDifficulty::Normal, 45}));
-    k.unlocked = {true, true, true, false, true};  // a gap stops the search
+    CampaignManager::Get().SetProgress(1, StageDifficulty::Hard, 44);  // 89: Nightmare shut
+    EXPECT_EQ(k.State(), (KingdomState{StageDifficulty::Hard, 44}));
+    CampaignManager::Get().SetProgress(1, StageDifficulty::Nightmare, 7);
     EXPECT_EQ(k.State(), (KingdomState{StageDifficulty::Nightmare, 7}));
     EXPECT_FALSE(CampaignManager::K2Unlocked());
     EXPECT_THROW(CampaignManager::GetKingdom(2), std::out_of_range);

@@ -40,7 +40,7 @@ class HomeIncomeTest : public GameRunTest {
 TEST_F(HomeIncomeTest, AnHourAwayIsCollectedWithATapAndKeptOverARestart) {
     Start(true);
     // Forty stages of the first kingdom: an hour earns Nether and Souls.
-    CampaignManager::CompleteStage(39);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 40);
     RunFor(1);
     const std::map<CurrencyType, double> before = Balances();
 

@@ -23,7 +23,7 @@ class HomeScreenshot : public GameRunTest {};
 
 TEST_F(HomeScreenshot, TopBarPileAndReliquary) {
     Start(true);
-    CampaignManager::CompleteStage(39);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 40);
     IdleManager::AddPremiumCurrency(120, 0);
     AdvanceClock(1);
     TapPile();

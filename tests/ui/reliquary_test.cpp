@@ -226,7 +226,7 @@ class ReliquaryBadgeTest : public ReliquaryTest {
 
     void SetUp() override {
         ReliquaryTest::SetUp();
-        CampaignManager::GetKingdom(0).unlocked[static_cast<int>(StageDifficulty::Hard)] = true;
+        CampaignManager::Get().SetProgress(0, StageDifficulty::Hard, 0);  // Hard opens
         SetHearts(20);  // the first campaign level
     }
 
@@ -307,7 +307,8 @@ class ReliquaryUpgradeDot : public ReliquaryBadgeTest,
 TEST_P(ReliquaryUpgradeDot, ShowsOnlyWithAnAffordableUpgradeAndHardOpen) {
     const UpgradeDotCase& c = GetParam();
     SetHearts(c.hearts);
-    CampaignManager::GetKingdom(0).unlocked[static_cast<int>(StageDifficulty::Hard)] = c.hardOpen;
+    CampaignManager::Get().SetProgress(
+        0, c.hardOpen ? StageDifficulty::Hard : StageDifficulty::Normal, 0);
     Tab tab = UpgradesTab();
     EXPECT_EQ(tab.badge->ShouldNotify(), c.dot);
     EXPECT_EQ(tab.dot->activeSelf(), c.dot);

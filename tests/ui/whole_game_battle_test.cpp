@@ -129,7 +129,7 @@ TEST_F(WholeGameBattleTest, AfterTheStartUpFetchEveryReleasedMinionBuildsAndABat
                          BattleManager::Context()->RankModifiers(), 1.01);
     Wave wave;
     wave.enemies.push_back({4, infantry});
-    CampaignManager::Kingdom().stages = {Stage{{wave}}};
+    CampaignManager::Kingdom().stages = {Stage{0, "", {wave}, {}}};
     BagObject team;
     std::vector<GeneratorType> kinds;
     for (const Minion& m : home) kinds.push_back(m.Type());

@@ -41,6 +41,20 @@ namespace Quillmoss.Viri {
     }
 }
 
+public enum StageDifficulty { Normal, Hard, Nightmare, Hell, Impossible }
+
+namespace Quillmoss.Campaign {
+    public enum StageState { Locked, Unlocked, Completed }
+    [Serializable] public class StageProgress { public StageState state; public bool[] rewardsClaimed; }
+    [Serializable] public class KingdomDifficultyProgress {
+        public int kingdomID; public List<StageProgress> progress; public StageDifficulty difficulty;
+    }
+    [Serializable] public class NewCampaignSaveFile : Quillmoss.Viri.SaveFile {
+        public int currentKingdom; public int currentDifficulty;
+        public List<KingdomDifficultyProgress> progress;
+    }
+}
+
 // The idle save with its old generator list, declared as the interface.
 namespace Quillmoss.Viri {
     [Serializable] public class Currency { public double Value { get; set; } }
@@ -250,6 +264,7 @@ public static class Cases {
         case "inventory": return Inventory();
         case "idle": return Idle();
         case "income": return Income();
+        case "campaign": return Campaign();
         case "cloud": {
             var list = new List<DataEntry>();
             list.Add(new DataEntry { Key = "inventory.save", Data = Inventory() });
@@ -280,7 +295,7 @@ public static class Cases {
     }
 
     public static readonly string[] All = { "primitives", "collections", "enums", "nested", "identity",
-        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income" };
+        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income", "campaign" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
     static Quillmoss.Tests.Derived D(int b, string name, int own, long date) {
@@ -303,6 +318,19 @@ public static class Cases {
         d.maxed = false; d.premiumUnlocked = true;
         d.tempStash.Add(Amount(CurrencyType.Blood, 2));
         return d;
+    }
+
+    // The second kingdom on Hard: two stages won there, the first one's chest claimed.
+    static Quillmoss.Campaign.NewCampaignSaveFile Campaign() {
+        var hard = new Quillmoss.Campaign.KingdomDifficultyProgress {
+            kingdomID = 1, difficulty = StageDifficulty.Hard,
+            progress = new List<Quillmoss.Campaign.StageProgress> {
+                new Quillmoss.Campaign.StageProgress { state = Quillmoss.Campaign.StageState.Completed, rewardsClaimed = new bool[] { true, false } },
+                new Quillmoss.Campaign.StageProgress { state = Quillmoss.Campaign.StageState.Completed, rewardsClaimed = new bool[] { false } },
+                new Quillmoss.Campaign.StageProgress { state = Quillmoss.Campaign.StageState.Unlocked, rewardsClaimed = new bool[] { false } } } };
+        return new Quillmoss.Campaign.NewCampaignSaveFile {
+            currentKingdom = 1, currentDifficulty = 1,
+            progress = new List<Quillmoss.Campaign.KingdomDifficultyProgress> { hard } };
     }
 
     // Three generators, each unlocked from the one before; the wallet objects; the rest at zero.
