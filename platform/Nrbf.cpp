@@ -137,7 +137,7 @@ struct SpareBuffers {
 };
 thread_local SpareBuffers spareBuffers;
 constexpr size_t kFirstBuffer = 16u << 10;
-constexpr size_t kMaxSpareBytes = 16u << 20;
+constexpr size_t kMaxSpareBytes = 8u << 20;
 }  // namespace
 
 Writer::Writer() {

@@ -140,7 +140,7 @@ struct SpareTables {
     static inline thread_local bool gone = false;
 };
 thread_local SpareTables spare;
-constexpr size_t kMaxSpareIds = 4u << 20;
+constexpr size_t kMaxSpareIds = 1u << 20;
 
 class Decoder {
   public:
@@ -177,6 +177,10 @@ class Decoder {
         for (;;) {
             if (Remaining() == 0) Fail("stream ends without its end marker");
             auto type = static_cast<RecordType>(U8());
+            if (type == RecordType::ClassWithId) {
+                ReadClassWithId();
+                continue;
+            }
             if (type == RecordType::MessageEnd) break;
             if (type == RecordType::BinaryLibrary) {
                 ReadLibrary();
@@ -219,6 +223,15 @@ class Decoder {
         return n;
     }
     std::string_view StringView() {
+        // Most strings are shorter than 128 bytes: one length byte.
+        if (p_ < end_ && *p_ < 0x80 && static_cast<size_t>(end_ - p_ - 1) >= *p_) [[likely]] {
+            std::string_view s(reinterpret_cast<const char*>(p_ + 1), *p_);
+            p_ += 1 + s.size();
+            return s;
+        }
+        return LongStringView();
+    }
+    [[gnu::noinline]] std::string_view LongStringView() {
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) Fail("string length too long");
@@ -487,11 +500,12 @@ class Decoder {
         for (;;) {
             auto type = static_cast<RecordType>(U8());
             nulls = 0;
+            // References and strings first: they are most of what members hold.
+            if (type == RecordType::MemberReference) return Ref(I32());
+            if (type == RecordType::BinaryObjectString) return ReadString();
             switch (type) {
-                case RecordType::MemberReference:
-                    return Ref(I32());
-                case RecordType::BinaryObjectString:
-                    return ReadString();
+                case RecordType::ClassWithId:
+                    return ReadClassWithId();
                 case RecordType::MemberPrimitiveTyped:
                     return Primitive(ReadPrimitiveType());
                 case RecordType::ObjectNull:
@@ -516,6 +530,27 @@ class Decoder {
         }
     }
 
+    // An object of a class described before: the commonest record of a stream.
+    Value ReadClassWithId() {
+        int32_t id, metaId;
+        if (Remaining() >= 8) [[likely]] {
+            std::memcpy(&id, p_, 4);
+            std::memcpy(&metaId, p_ + 4, 4);
+            p_ += 8;
+        } else {
+            id = I32();  // fails where the bytes end
+            metaId = I32();
+        }
+        // Objects of one class mostly follow each other.
+        if (metaId != lastMetaId_ || !lastMetaId_) [[unlikely]] {
+            auto it = metaById_.find(metaId);
+            if (it == metaById_.end()) Fail(fmt::format("undefined class metadata {}", metaId));
+            lastMetaId_ = metaId;
+            lastMeta_ = it->second;
+        }
+        return ReadClass(id, lastMeta_);
+    }
+
     Value ReadString() {
         int32_t id = I32();
         std::string_view s = StringView();
@@ -527,19 +562,8 @@ class Decoder {
 
     [[gnu::noinline]] Value ReadRecordOfType(RecordType type, bool nested) {
         switch (type) {
-            case RecordType::ClassWithId: {
-                int32_t id = I32();
-                int32_t metaId = I32();
-                // Objects of one class mostly follow each other.
-                if (metaId != lastMetaId_ || !lastMetaId_) {
-                    auto it = metaById_.find(metaId);
-                    if (it == metaById_.end())
-                        Fail(fmt::format("undefined class metadata {}", metaId));
-                    lastMetaId_ = metaId;
-                    lastMeta_ = it->second;
-                }
-                return ReadClass(id, lastMeta_);
-            }
+            case RecordType::ClassWithId:
+                return ReadClassWithId();
             case RecordType::SystemClassWithMembers:
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembersAndTypes:

@@ -18,7 +18,7 @@ constexpr size_t kHeader = (sizeof(void*) + sizeof(size_t) + alignof(std::max_al
                            ~(alignof(std::max_align_t) - 1);
 constexpr size_t kMinBlock = 4096;
 // A larger block goes back to the system rather than waiting on a thread for the next arena.
-constexpr size_t kMaxSpare = 32u << 20;
+constexpr size_t kMaxSpare = 16u << 20;
 
 struct Spare {
     void* block = nullptr;  // an Arena::Block
