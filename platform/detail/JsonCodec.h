@@ -19,7 +19,9 @@ struct JsonContext {
     static constexpr uint32_t kMaxDepth = 200;
 };
 
-[[noreturn]] inline void JsonFail(std::string message) { throw PathError{std::move(message), {}}; }
+[[noreturn]] inline void JsonFail(std::string message) {
+    throw PathError{std::move(message), {}};
+}
 std::string JsonKind(const nlohmann::ordered_json& j);
 const nlohmann::ordered_json* FindKey(const nlohmann::ordered_json& object, std::string_view name);
 std::string FormatDateTime(const DateTime& d);

@@ -20,7 +20,7 @@ namespace dusk::platform {
 class Object;
 template <class I>
 class Interface;
-}  // namespace dusk::platform
+}
 
 namespace dusk::platform::detail {
 
