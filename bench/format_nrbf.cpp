@@ -83,6 +83,25 @@ void BM_Decode(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
 
+// The second step alone: one decoded tree bound to the record again and again.
+void BM_Bind(benchmark::State& state) {
+    auto bytes = platform::nrbf::Write(MakeSave());
+    platform::nrbf::Tree tree = platform::nrbf::DecodeInPlace(bytes);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::nrbf::Bind<BenchSave>(tree));
+}
+BENCHMARK(BM_Bind)->Unit(benchmark::kMicrosecond);
+
+// No stream at all: the record copied in memory, which takes (and frees) the same blocks as
+// the record a read builds; what a read costs beyond this is the reader's own.
+void BM_CopyRecord(benchmark::State& state) {
+    BenchSave save = MakeSave();
+    for (auto _ : state) {
+        BenchSave copy = save;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CopyRecord)->Unit(benchmark::kMicrosecond);
+
 }  // namespace dusk::bench
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "platform/Nrbf.h"
 
+#include <atomic>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -117,25 +119,75 @@ int32_t HashSize(size_t n) {
         if (isPrime(c)) return static_cast<int32_t>(c);
 }
 
+uint32_t NextLayoutIndex() {
+    static std::atomic<uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // ---- Writer -------------------------------------------------------------------------------
 
+namespace {
+// The last writer's buffers on this thread: a save is written into memory that is already
+// there, then copied out at its exact size.
+struct SpareBuffers {
+    std::vector<uint8_t> bytes;
+    std::vector<Writer::Pending> queue;
+    ~SpareBuffers() { gone = true; }
+    static inline thread_local bool gone = false;
+};
+thread_local SpareBuffers spareBuffers;
+constexpr size_t kFirstBuffer = 16u << 10;
+constexpr size_t kMaxSpareBytes = 8u << 20;
+}  // namespace
+
+Writer::Writer() {
+    if (!SpareBuffers::gone) {
+        buf_ = std::move(spareBuffers.bytes);
+        queue_ = std::move(spareBuffers.queue);
+        queue_.clear();
+    }
+    if (buf_.size() < kFirstBuffer) buf_.resize(kFirstBuffer);
+    p_ = buf_.data();
+    end_ = p_ + buf_.size();
+}
+
+Writer::~Writer() {
+    if (SpareBuffers::gone) return;
+    if (buf_.size() <= kMaxSpareBytes && buf_.size() > spareBuffers.bytes.size())
+        spareBuffers.bytes = std::move(buf_);
+    if (queue_.capacity() * sizeof(Pending) <= kMaxSpareBytes &&
+        queue_.capacity() > spareBuffers.queue.capacity())
+        spareBuffers.queue = std::move(queue_);
+}
+
+void Writer::Grow(size_t n) {
+    size_t used = static_cast<size_t>(p_ - buf_.data());
+    buf_.resize(std::max(buf_.size() * 2, used + n));
+    p_ = buf_.data() + used;
+    end_ = buf_.data() + buf_.size();
+}
+
 void Writer::String(std::string_view s) {
+    Ensure(5 + s.size());
     auto len = static_cast<uint32_t>(s.size());
     while (len >= 0x80) {
-        U8(static_cast<uint8_t>(len | 0x80));
+        *p_++ = static_cast<uint8_t>(len | 0x80);
         len >>= 7;
     }
-    U8(static_cast<uint8_t>(len));
-    out.insert(out.end(), s.begin(), s.end());
+    *p_++ = static_cast<uint8_t>(len);
+    if (!s.empty()) std::memcpy(p_, s.data(), s.size());
+    p_ += s.size();
 }
 
 void Writer::Utf8Char(char16_t c) {
     std::string s;
     platform::detail::AppendUtf8(s, c);
-    out.insert(out.end(), s.begin(), s.end());
+    Ensure(s.size());
+    std::memcpy(p_, s.data(), s.size());
+    p_ += s.size();
 }
 
-void Writer::Nulls(uint32_t& count) {
+void Writer::WriteNulls(uint32_t& count) {
     if (count == 1) {
         Null();
     } else if (count > 1 && count < 256) {
@@ -149,29 +201,34 @@ void Writer::Nulls(uint32_t& count) {
 }
 
 void Writer::StringRecord(std::string_view s) {
-    U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
-    I32(NewId());
+    Ensure(5);
+    *p_++ = static_cast<uint8_t>(RecordType::BinaryObjectString);
+    int32_t id = NewId();
+    std::memcpy(p_, &id, 4);
+    p_ += 4;
     String(s);
 }
 
 int32_t Writer::LibraryId(const std::string& fullName) {
-    auto [it, isNew] = libraries_.try_emplace(fullName, 0);
-    if (isNew) {
-        it->second = NewId();
-        U8(static_cast<uint8_t>(RecordType::BinaryLibrary));
-        I32(it->second);
-        String(fullName);
+    // Library names are kept by type descriptions, so one is mostly met again at one address.
+    for (const auto& [name, id] : libraries_)
+        if (name == &fullName) return id;
+    for (const auto& [name, id] : libraries_) {
+        if (*name == fullName) {
+            int32_t known = id;
+            libraries_.emplace_back(&fullName, known);
+            return known;
+        }
     }
-    return it->second;
+    int32_t id = NewId();
+    libraries_.emplace_back(&fullName, id);
+    U8(static_cast<uint8_t>(RecordType::BinaryLibrary));
+    I32(id);
+    String(fullName);
+    return id;
 }
 
-void Writer::BeginClass(int32_t id, const ClassLayout& layout) {
-    if (auto it = metadata_.find(&layout); it != metadata_.end()) {
-        U8(static_cast<uint8_t>(RecordType::ClassWithId));
-        I32(id);
-        I32(it->second);
-        return;
-    }
+void Writer::BeginNewClass(int32_t id, const ClassLayout& layout) {
     // Every library the header names is declared before it.
     int32_t lib = layout.library.empty() ? 0 : LibraryId(layout.library);
     std::vector<int32_t> memberLibs(layout.memberTypes.size(), 0);
@@ -204,7 +261,8 @@ void Writer::BeginClass(int32_t id, const ClassLayout& layout) {
         }
     }
     if (lib) I32(lib);
-    metadata_.emplace(&layout, id);
+    if (layout.index >= metadata_.size()) metadata_.resize(layout.index + 1, 0);
+    metadata_[layout.index] = id;
 }
 
 void Writer::BeginArrayOfClass(int32_t id, int32_t count, const TypeInfo& element) {
@@ -253,7 +311,6 @@ void Writer::Comparer(const ClassLayout& layout) {
 }
 
 void Writer::Begin(int32_t rootId) {
-    out.reserve(256);
     U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
     I32(rootId);
     I32(-1);
@@ -262,11 +319,12 @@ void Writer::Begin(int32_t rootId) {
 }
 
 void Writer::Finish() {
-    while (!queue_.empty()) {
-        Pending p = queue_.front();
-        queue_.pop_front();
+    // Writing an object may schedule more behind it.
+    for (size_t i = 0; i < queue_.size(); ++i) {
+        Pending p = queue_[i];
         p.fn(*this, p.id, p.obj);
     }
+    queue_.clear();
     U8(static_cast<uint8_t>(RecordType::MessageEnd));
 }
 
@@ -292,22 +350,27 @@ std::string Binder::Describe(const Value& v) const {
             break;
     }
     const ClassMeta& m = tree_.MetaOf(*n);
-    const std::string& lib = tree_.LibraryOf(m);
-    return lib.empty() ? m.name : fmt::format("{} of {}", m.name, SimpleLibraryName(lib));
+    std::string_view lib = tree_.LibraryOf(m);
+    return lib.empty() ? std::string(m.name)
+                       : fmt::format("{} of {}", m.name, SimpleLibraryName(lib));
 }
 
-const Node& Binder::Deref(const Value& v, const TypeInfo& expected) const {
+void Binder::NotANode(const Value& v, const TypeInfo& expected) const {
     if (v.kind != Value::Kind::Reference)
         Fail(fmt::format("expected {}, found {}", expected.className, Describe(v)));
-    const Node* n = tree_.Find(v.ref);
-    if (!n) Fail(fmt::format("reference to missing object {}", v.ref));
-    return *n;
+    Fail(fmt::format("reference to missing object {}", v.ref));
 }
 
-const Node& Binder::ClassNode(const Value& v, const TypeInfo& expected) const {
-    const Node& n = Deref(v, expected);
+void Binder::NotA(const Value& v, const TypeInfo& expected) const {
+    Fail(fmt::format("expected {}, found {}", expected.className, Describe(v)));
+}
+
+void Binder::MemberMissing(const ClassLayout& layout, size_t i) const {
+    Fail(fmt::format("member {} missing", layout.memberNames[i]));
+}
+
+void Binder::CheckClass(const Value& v, const Node& n, const TypeInfo& expected) const {
     bool ok = n.kind == Node::Kind::Class;
-    if (ok && tree_.MetaOf(n).matched == &expected) return n;
     if (ok) {
         const ClassMeta& m = tree_.MetaOf(n);
         std::string_view lib = SimpleLibraryName(tree_.LibraryOf(m));
@@ -315,44 +378,28 @@ const Node& Binder::ClassNode(const Value& v, const TypeInfo& expected) const {
         ok = m.normalizedName == expected.normalized &&
              lib == (expected.simpleLibrary == "mscorlib" ? "" : expected.simpleLibrary);
     }
-    if (ok) tree_.MetaOf(n).matched = &expected;
-    if (!ok) {
-        std::string want =
-            expected.simpleLibrary.empty()
-                ? expected.className
-                : fmt::format("{} of {}", expected.className, expected.simpleLibrary);
-        Fail(fmt::format("expected {}, found {}", want, Describe(v)));
+    if (ok) {
+        tree_.MetaOf(n).matched = &expected;
+        return;
     }
-    return n;
+    std::string want = expected.simpleLibrary.empty()
+                           ? expected.className
+                           : fmt::format("{} of {}", expected.className, expected.simpleLibrary);
+    Fail(fmt::format("expected {}, found {}", want, Describe(v)));
 }
 
-const Node& Binder::ArrayNode(const Value& v, const TypeInfo& expected) const {
-    const Node& n = Deref(v, expected);
-    if (n.kind != Node::Kind::Array)
-        Fail(fmt::format("expected {}, found {}", expected.className, Describe(v)));
-    return n;
+void Binder::PrimitiveMismatch(const Value& v, PrimitiveType t) const {
+    Fail(fmt::format("expected {}, found {}", PrimitiveName(t), Describe(v)));
 }
 
-void Binder::ExpectPrimitive(const Value& v, PrimitiveType t) const {
-    if (v.kind != Value::Kind::Primitive || v.type != t)
-        Fail(fmt::format("expected {}, found {}", PrimitiveName(t), Describe(v)));
-}
-
-const std::vector<int>& Binder::MemberMap(const ClassMeta& meta, const ClassLayout& layout) {
-    for (const auto& [key, map] : meta.memberMaps)
-        if (key == &layout) return map;
-    std::vector<int> map;
-    map.reserve(layout.memberNames.size());
-    for (const auto& name : layout.memberNames) map.push_back(meta.IndexOf(name));
-    return meta.memberMaps.emplace_back(&layout, std::move(map)).second;
-}
-
-int32_t Binder::Int32Member(const Node& n, const char* name) const {
-    int idx = tree_.MetaOf(n).IndexOf(name);
-    if (idx < 0) Fail(fmt::format("member {} missing", name));
-    const Value& v = n.values[idx];
-    ExpectPrimitive(v, PrimitiveType::Int32);
-    return static_cast<int32_t>(v.bits);
+const int* Binder::NewMemberMap(const ClassMeta& meta, const ClassLayout& layout) const {
+    int* at = tree_.arena.New<int>(layout.memberNames.size());
+    for (size_t i = 0; i < layout.memberNames.size(); ++i)
+        at[i] = meta.IndexOf(layout.memberNames[i]);
+    auto* map = tree_.arena.New<ClassMeta::MemberMap>();
+    *map = {&layout, at, meta.memberMaps};
+    meta.memberMaps = map;
+    return at;
 }
 
 void BindObject(Binder& b, const Value& v, Object& out) {
@@ -416,7 +463,7 @@ void BindObject(Binder& b, const Value& v, Object& out) {
     static const TypeInfo anyObject = ClassInfo(BinaryType::Object, "System.Object", "");
     const Node& n = b.Deref(v, anyObject);
     if (n.kind == Node::Kind::String) {
-        out = Object(std::string(n.text));
+        out = Object(std::string(n.text()));
         return;
     }
     const platform::detail::ObjectOps* ops = nullptr;

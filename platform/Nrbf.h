@@ -59,7 +59,7 @@ std::vector<uint8_t> Write(const T& value) {
         detail::WriteObject(w, 1, value);
     }
     w.Finish();
-    return std::move(w.out);
+    return w.Bytes();
 }
 
 // Binds an already decoded tree.

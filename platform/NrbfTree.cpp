@@ -80,23 +80,24 @@ int ClassMeta::IndexOf(std::string_view member) const {
     return -1;
 }
 
-const Node* Tree::Find(int32_t id) const {
-    uint32_t at = 0;
-    if (id > 0 && static_cast<size_t>(id) < positiveIds.size()) {
-        at = positiveIds[id];
-    } else if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < negativeIds.size()) {
-        at = negativeIds[-id];
-    } else if (auto it = otherIds.find(id); it != otherIds.end()) {
-        at = it->second;
-    }
-    return at ? &nodes[at - 1] : nullptr;
+const Node* Tree::FindOther(int32_t id) const {
+    if (id > 0 && static_cast<size_t>(id) < positiveIds.size()) return positiveIds[id];
+    if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < negativeIds.size())
+        return negativeIds[-id];
+    auto it = otherIds.find(id);
+    return it == otherIds.end() ? nullptr : it->second;
 }
 
-const std::string& Tree::LibraryOf(const ClassMeta& m) const {
-    static const std::string kSystem, kUnknown = "?";
-    if (m.libraryId == 0) return kSystem;
-    auto it = libraries.find(m.libraryId);
-    return it == libraries.end() ? kUnknown : it->second;
+const std::string_view* Tree::Library(int32_t id) const {
+    for (const auto& [at, name] : libraries)
+        if (at == id) return &name;
+    return nullptr;
+}
+
+std::string_view Tree::LibraryOf(const ClassMeta& m) const {
+    if (m.libraryId == 0) return "";
+    const std::string_view* name = Library(m.libraryId);
+    return name ? *name : "?";
 }
 
 std::string NormalizeTypeName(std::string_view name) {
@@ -131,31 +132,33 @@ std::string_view SimpleLibraryName(std::string_view library) {
 
 namespace {
 
-// The node and value buffers of the last tree freed on this thread, reused by the next decode
-// so that reading file after file does not fault in fresh memory each time.
-struct SpareBuffers {
-    std::vector<Node> nodes;
-    std::vector<Value> values;
-    ~SpareBuffers() { gone = true; }
+// The id tables of the last tree freed on this thread, reused by the next decode (the arena
+// keeps its own block the same way).
+struct SpareTables {
+    std::vector<const Node*> positive, negative;
+    ~SpareTables() { gone = true; }
     static inline thread_local bool gone = false;
 };
-thread_local SpareBuffers spare;
-constexpr size_t kMaxSpareBytes = 32u << 20;
+thread_local SpareTables spare;
+constexpr size_t kMaxSpareIds = 1u << 20;
 
 class Decoder {
   public:
     Decoder(std::span<const uint8_t> bytes, const Limits& limits, bool copy)
         : limits_(limits),
           budget_(static_cast<uint64_t>(limits.elementsPerByte) * bytes.size() + 4096) {
-        if (!SpareBuffers::gone) {
-            tree_.nodes = std::move(spare.nodes);
-            tree_.values = std::move(spare.values);
-            tree_.nodes.clear();
-            tree_.values.clear();
+        if (!SpareTables::gone) {
+            tree_.positiveIds = std::move(spare.positive);
+            tree_.negativeIds = std::move(spare.negative);
+            tree_.positiveIds.clear();
+            tree_.negativeIds.clear();
         }
-        if (copy) {
-            tree_.storage.assign(bytes.begin(), bytes.end());
-            bytes = tree_.storage;
+        // A stream of small records decodes to about three times its size.
+        tree_.arena.Reserve(std::min<size_t>(bytes.size() * (copy ? 4 : 3), 64u << 20) + 1024);
+        if (copy && !bytes.empty()) {
+            auto* at = tree_.arena.New<uint8_t>(bytes.size());
+            std::memcpy(at, bytes.data(), bytes.size());
+            bytes = {at, bytes.size()};
         }
         begin_ = p_ = bytes.data();
         end_ = begin_ + bytes.size();
@@ -174,6 +177,10 @@ class Decoder {
         for (;;) {
             if (Remaining() == 0) Fail("stream ends without its end marker");
             auto type = static_cast<RecordType>(U8());
+            if (type == RecordType::ClassWithId) {
+                ReadClassWithId();
+                continue;
+            }
             if (type == RecordType::MessageEnd) break;
             if (type == RecordType::BinaryLibrary) {
                 ReadLibrary();
@@ -183,18 +190,17 @@ class Decoder {
             if (v.kind != Value::Kind::Reference) Fail("a top-level record must be an object");
         }
         if (!tree_.Find(tree_.rootId)) Fail(fmt::format("root object {} missing", tree_.rootId));
-        for (Node& n : tree_.nodes)
-            n.values = std::span<const Value>(tree_.values).subspan(n.first, n.values.size());
         return std::move(tree_);
     }
 
   private:
-    [[noreturn]] void Fail(const std::string& what) const {
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(std::string_view what) const {
         throw FormatError(fmt::format("save stream: {} (at byte {})", what, p_ - begin_));
     }
     size_t Remaining() const { return static_cast<size_t>(end_ - p_); }
     void Need(size_t n) const {
-        if (Remaining() < n) Fail("truncated");
+        if (Remaining() < n) [[unlikely]]
+            Fail("truncated");
     }
     uint8_t U8() {
         Need(1);
@@ -216,8 +222,16 @@ class Decoder {
             Fail(fmt::format("{} count {} exceeds the {} bytes left", what, n, Remaining()));
         return n;
     }
-    std::string String() { return std::string(StringView()); }
     std::string_view StringView() {
+        // Most strings are shorter than 128 bytes: one length byte.
+        if (p_ < end_ && *p_ < 0x80 && static_cast<size_t>(end_ - p_ - 1) >= *p_) [[likely]] {
+            std::string_view s(reinterpret_cast<const char*>(p_ + 1), *p_);
+            p_ += 1 + s.size();
+            return s;
+        }
+        return LongStringView();
+    }
+    [[gnu::noinline]] std::string_view LongStringView() {
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) Fail("string length too long");
@@ -226,7 +240,7 @@ class Decoder {
             if (!(b & 0x80)) break;
         }
         if (len > 0x7fffffffu) Fail("string length too long");
-        if (len > Remaining())
+        if (len > Remaining()) [[unlikely]]
             Fail(fmt::format("string of {} bytes exceeds the {} bytes left", len, Remaining()));
         std::string_view s(reinterpret_cast<const char*>(p_), len);
         p_ += len;
@@ -235,34 +249,17 @@ class Decoder {
 
     void ReadLibrary() {
         int32_t id = I32();
-        std::string name = String();
-        if (!tree_.libraries.emplace(id, std::move(name)).second)
-            Fail(fmt::format("library {} declared twice", id));
+        std::string_view name = StringView();
+        if (tree_.Library(id)) Fail(fmt::format("library {} declared twice", id));
+        tree_.libraries.emplace_back(id, name);
     }
 
     PrimitiveType ReadPrimitiveType() {
         uint8_t b = U8();
-        auto t = static_cast<PrimitiveType>(b);
-        switch (t) {
-            case PrimitiveType::Boolean:
-            case PrimitiveType::Byte:
-            case PrimitiveType::Char:
-            case PrimitiveType::Decimal:
-            case PrimitiveType::Double:
-            case PrimitiveType::Int16:
-            case PrimitiveType::Int32:
-            case PrimitiveType::Int64:
-            case PrimitiveType::SByte:
-            case PrimitiveType::Single:
-            case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime:
-            case PrimitiveType::UInt16:
-            case PrimitiveType::UInt32:
-            case PrimitiveType::UInt64:
-                return t;
-            default:
-                Fail(fmt::format("invalid primitive type {}", b));
-        }
+        // 0 and 4 are unused; 17 (null) and 18 (string) are no primitive values.
+        if (b == 0 || b == 4 || b > static_cast<uint8_t>(PrimitiveType::UInt64)) [[unlikely]]
+            Fail(fmt::format("invalid primitive type {}", b));
+        return static_cast<PrimitiveType>(b);
     }
 
     static size_t MinSize(PrimitiveType t) {
@@ -285,7 +282,8 @@ class Decoder {
         }
     }
 
-    Value Primitive(PrimitiveType t) {
+    // Inlined into every loop that reads values: most of a stream is primitives.
+    [[gnu::always_inline]] Value Primitive(PrimitiveType t) {
         Value v;
         v.kind = Value::Kind::Primitive;
         v.type = t;
@@ -304,7 +302,7 @@ class Decoder {
                 break;
             case PrimitiveType::Decimal:
                 v.bits = tree_.decimals.size();
-                tree_.decimals.push_back(String());
+                tree_.decimals.push_back(StringView());
                 break;
             case PrimitiveType::Int16:
                 v.bits = static_cast<uint64_t>(static_cast<int64_t>(Raw<int16_t>()));
@@ -316,8 +314,6 @@ class Decoder {
                 v.bits = static_cast<uint64_t>(static_cast<int64_t>(Raw<int32_t>()));
                 break;
             case PrimitiveType::UInt32:
-                v.bits = Raw<uint32_t>();
-                break;
             case PrimitiveType::Single:
                 v.bits = Raw<uint32_t>();
                 break;
@@ -334,7 +330,7 @@ class Decoder {
         return v;
     }
 
-    uint32_t Utf8Char() {
+    [[gnu::noinline]] uint32_t Utf8Char() {
         uint8_t b = U8();
         if (b < 0x80) return b;
         int extra = (b & 0xe0) == 0xc0 ? 1 : (b & 0xf0) == 0xe0 ? 2 : -1;
@@ -348,29 +344,55 @@ class Decoder {
         return cp;
     }
 
-    uint32_t NewNode(int32_t id, Node::Kind kind) {
-        auto idx = static_cast<uint32_t>(tree_.nodes.size());
-        uint32_t* slot = nullptr;
-        auto dense = [&](std::vector<uint32_t>& table, size_t at) {
+    // The node for object `id`; fails when the id is taken.
+    Node& NewNode(int32_t id, Node::Kind kind) {
+        const Node** slot = id > 0 && static_cast<size_t>(id) < tree_.positiveIds.size()
+                                ? &tree_.positiveIds[static_cast<size_t>(id)]
+                                : SlotOf(id);
+        if (*slot) [[unlikely]]
+            Fail(fmt::format("object id {} used twice", id));
+        Tree::NodeBlock* b = tree_.lastBlock;
+        if (!b || b->count == Tree::NodeBlock::kCapacity) [[unlikely]]
+            b = NewBlock();
+        Node* n = new (b->At(b->count++)) Node;
+        n->id = id;
+        n->kind = kind;
+        *slot = n;
+        return *n;
+    }
+
+    [[gnu::noinline]] const Node** SlotOf(int32_t id) {
+        auto dense = [&](std::vector<const Node*>& table, size_t at) {
             if (at >= table.size())
                 table.resize(std::min(denseLimit_, std::max(at + 1, table.size() * 2)));
             return &table[at];
         };
         if (id > 0 && static_cast<size_t>(id) < denseLimit_)
-            slot = dense(tree_.positiveIds, static_cast<size_t>(id));
-        else if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < denseLimit_)
-            slot = dense(tree_.negativeIds, static_cast<size_t>(-id));
-        else
-            slot = &tree_.otherIds[id];
-        if (*slot) Fail(fmt::format("object id {} used twice", id));
-        *slot = idx + 1;
-        Node& n = tree_.nodes.emplace_back();
-        n.id = id;
-        n.kind = kind;
-        return idx;
+            return dense(tree_.positiveIds, static_cast<size_t>(id));
+        if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < denseLimit_)
+            return dense(tree_.negativeIds, static_cast<size_t>(-id));
+        return &tree_.otherIds[id];
     }
 
-    Value Ref(int32_t id) {
+    [[gnu::noinline]] Tree::NodeBlock* NewBlock() {
+        // Each node is built as it is taken, so a new block is not written twice.
+        auto* b = new (tree_.arena.Allocate(sizeof(Tree::NodeBlock), alignof(Tree::NodeBlock)))
+            Tree::NodeBlock;
+        (tree_.lastBlock ? tree_.lastBlock->next : tree_.firstBlock) = b;
+        tree_.lastBlock = b;
+        return b;
+    }
+
+    // Room for `count` values of node `n`, each to be built by the caller.
+    Value* Values(Node& n, size_t count) {
+        auto* values =
+            static_cast<Value*>(tree_.arena.Allocate(count * sizeof(Value), alignof(Value)));
+        n.first = values;
+        n.size = static_cast<uint32_t>(count);
+        return values;
+    }
+
+    static Value Ref(int32_t id) {
         Value v;
         v.kind = Value::Kind::Reference;
         v.ref = id;
@@ -385,7 +407,7 @@ class Decoder {
     }
 
     void CheckLibrary(int32_t id) {
-        if (!tree_.libraries.contains(id)) Fail(fmt::format("undeclared library {}", id));
+        if (!tree_.Library(id)) Fail(fmt::format("undeclared library {}", id));
     }
 
     MemberType ReadMemberTypeInfo(BinaryType bt) {
@@ -397,10 +419,10 @@ class Decoder {
                 mt.primitive = ReadPrimitiveType();
                 break;
             case BinaryType::SystemClass:
-                mt.className = String();
+                mt.className = StringView();
                 break;
             case BinaryType::Class:
-                mt.className = String();
+                mt.className = StringView();
                 mt.libraryId = I32();
                 break;
             default:
@@ -409,50 +431,57 @@ class Decoder {
         return mt;
     }
 
-    uint32_t ReadClassInfo(int32_t& objectId, bool typed, bool system) {
+    const ClassMeta* ReadClassInfo(int32_t& objectId, bool typed, bool system) {
         objectId = I32();
-        auto meta = std::make_unique<ClassMeta>();
-        meta->name = String();
-        meta->normalizedName = NormalizeTypeName(meta->name);
+        auto* meta = tree_.arena.New<ClassMeta>();
+        meta->name = StringView();
+        // Only assembly-qualified generic arguments carry versions to strip.
+        meta->normalizedName = meta->name.find(',') == std::string_view::npos
+                                   ? meta->name
+                                   : tree_.arena.Copy(NormalizeTypeName(meta->name));
         int32_t count = Count("member", 1);
-        meta->memberNames.reserve(count);
-        for (int32_t i = 0; i < count; ++i) meta->memberNames.push_back(String());
+        auto* names = tree_.arena.New<std::string_view>(count);
+        for (int32_t i = 0; i < count; ++i) names[i] = StringView();
+        meta->memberNames = {names, static_cast<size_t>(count)};
+        auto* primitives = tree_.arena.New<PrimitiveType>(count);
+        meta->inlinePrimitives = primitives;
         meta->hasTypes = typed;
         if (typed) {
             Need(count);
-            std::vector<BinaryType> types(count);
+            auto* types = tree_.arena.New<MemberType>(count);
             for (int32_t i = 0; i < count; ++i) {
                 uint8_t b = U8();
                 if (b > 7) Fail(fmt::format("invalid member type {}", b));
-                types[i] = static_cast<BinaryType>(b);
+                types[i].binaryType = static_cast<BinaryType>(b);
             }
-            meta->memberTypes.reserve(count);
-            for (int32_t i = 0; i < count; ++i)
-                meta->memberTypes.push_back(ReadMemberTypeInfo(types[i]));
+            for (int32_t i = 0; i < count; ++i) {
+                types[i] = ReadMemberTypeInfo(types[i].binaryType);
+                if (types[i].binaryType == BinaryType::Primitive)
+                    primitives[i] = types[i].primitive;
+            }
+            meta->memberTypes = {types, static_cast<size_t>(count)};
         }
         if (!system) {
             meta->libraryId = I32();
             CheckLibrary(meta->libraryId);
         }
-        auto metaIndex = static_cast<uint32_t>(tree_.classes.size());
-        tree_.classes.push_back(std::move(meta));
-        metaById_[objectId] = metaIndex;
-        return metaIndex;
+        metaById_[objectId] = meta;
+        return meta;
     }
 
-    Value ReadClass(int32_t objectId, uint32_t metaIndex) {
+    Value ReadClass(int32_t objectId, const ClassMeta* meta) {
         if (++depth_ > limits_.maxDepth) Fail("records nested too deeply");
-        uint32_t idx = NewNode(objectId, Node::Kind::Class);
-        tree_.nodes[idx].meta = metaIndex;
-        const ClassMeta& meta = *tree_.classes[metaIndex];
-        size_t count = meta.memberNames.size();
-        auto first = Reserve(idx, count);
+        Node& n = NewNode(objectId, Node::Kind::Class);
+        n.meta = meta;
+        size_t count = meta->memberNames.size();
+        Value* values = Values(n, count);
+        const PrimitiveType* primitives = meta->inlinePrimitives;
         for (size_t i = 0; i < count; ++i) {
-            // Nested records append after these slots, so each is filled by index.
-            Value v = meta.hasTypes && meta.memberTypes[i].binaryType == BinaryType::Primitive
-                          ? Primitive(meta.memberTypes[i].primitive)
-                          : ReadMember();
-            tree_.values[first + i] = v;
+            // Nested records take their values after these slots, so each is built in place.
+            if (primitives[i] != PrimitiveType::None)
+                std::construct_at(values + i, Primitive(primitives[i]));
+            else
+                std::construct_at(values + i, ReadMember());
         }
         --depth_;
         return Ref(objectId);
@@ -467,15 +496,18 @@ class Decoder {
     }
 
     // One value in element position; a null run sets `nulls` to its length.
-    Value ReadElement(uint32_t& nulls) {
+    [[gnu::always_inline]] Value ReadElement(uint32_t& nulls) {
         for (;;) {
             auto type = static_cast<RecordType>(U8());
-            if (type == RecordType::BinaryLibrary) {
-                ReadLibrary();
-                continue;
-            }
             nulls = 0;
+            // References and strings first: they are most of what members hold.
+            if (type == RecordType::MemberReference) return Ref(I32());
+            if (type == RecordType::BinaryObjectString) return ReadString();
             switch (type) {
+                case RecordType::ClassWithId:
+                    return ReadClassWithId();
+                case RecordType::MemberPrimitiveTyped:
+                    return Primitive(ReadPrimitiveType());
                 case RecordType::ObjectNull:
                     nulls = 1;
                     return {};
@@ -489,31 +521,49 @@ class Decoder {
                     nulls = static_cast<uint32_t>(n);
                     return {};
                 }
-                case RecordType::MemberPrimitiveTyped:
-                    return Primitive(ReadPrimitiveType());
-                case RecordType::MemberReference:
-                    return Ref(I32());
+                case RecordType::BinaryLibrary:
+                    ReadLibrary();
+                    continue;
                 default:
                     return ReadRecordOfType(type, true);
             }
         }
     }
 
-    Value ReadRecordOfType(RecordType type, bool nested) {
+    // An object of a class described before: the commonest record of a stream.
+    Value ReadClassWithId() {
+        int32_t id, metaId;
+        if (Remaining() >= 8) [[likely]] {
+            std::memcpy(&id, p_, 4);
+            std::memcpy(&metaId, p_ + 4, 4);
+            p_ += 8;
+        } else {
+            id = I32();  // fails where the bytes end
+            metaId = I32();
+        }
+        // Objects of one class mostly follow each other.
+        if (metaId != lastMetaId_ || !lastMetaId_) [[unlikely]] {
+            auto it = metaById_.find(metaId);
+            if (it == metaById_.end()) Fail(fmt::format("undefined class metadata {}", metaId));
+            lastMetaId_ = metaId;
+            lastMeta_ = it->second;
+        }
+        return ReadClass(id, lastMeta_);
+    }
+
+    Value ReadString() {
+        int32_t id = I32();
+        std::string_view s = StringView();
+        Node& n = NewNode(id, Node::Kind::String);
+        n.chars = s.data();
+        n.size = static_cast<uint32_t>(s.size());
+        return Ref(id);
+    }
+
+    [[gnu::noinline]] Value ReadRecordOfType(RecordType type, bool nested) {
         switch (type) {
-            case RecordType::ClassWithId: {
-                int32_t id = I32();
-                int32_t metaId = I32();
-                // Objects of one class mostly follow each other.
-                if (metaId != lastMetaId_ || !lastMetaId_) {
-                    auto it = metaById_.find(metaId);
-                    if (it == metaById_.end())
-                        Fail(fmt::format("undefined class metadata {}", metaId));
-                    lastMetaId_ = metaId;
-                    lastMeta_ = it->second;
-                }
-                return ReadClass(id, lastMeta_);
-            }
+            case RecordType::ClassWithId:
+                return ReadClassWithId();
             case RecordType::SystemClassWithMembers:
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembersAndTypes:
@@ -523,16 +573,11 @@ class Decoder {
                 bool system = type == RecordType::SystemClassWithMembers ||
                               type == RecordType::SystemClassWithMembersAndTypes;
                 int32_t id = 0;
-                uint32_t meta = ReadClassInfo(id, typed, system);
+                const ClassMeta* meta = ReadClassInfo(id, typed, system);
                 return ReadClass(id, meta);
             }
-            case RecordType::BinaryObjectString: {
-                int32_t id = I32();
-                std::string_view s = StringView();
-                uint32_t idx = NewNode(id, Node::Kind::String);
-                tree_.nodes[idx].text = s;
-                return Ref(id);
-            }
+            case RecordType::BinaryObjectString:
+                return ReadString();
             case RecordType::ArraySinglePrimitive: {
                 int32_t id = I32();
                 int32_t len = I32();
@@ -553,7 +598,7 @@ class Decoder {
                 MemberType el;
                 el.binaryType =
                     type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
-                return ReadElements(id, len, std::move(el));
+                return ReadElements(id, len, el);
             }
             case RecordType::BinaryArray:
                 return ReadBinaryArray();
@@ -563,22 +608,16 @@ class Decoder {
         }
     }
 
-    // Slots for `count` values of node `idx` at the end of the tree's values.
-    size_t Reserve(uint32_t idx, size_t count) {
-        size_t first = tree_.values.size();
-        tree_.values.resize(first + count);
-        tree_.nodes[idx].first = static_cast<uint32_t>(first);
-        tree_.nodes[idx].values = std::span<const Value>(static_cast<const Value*>(nullptr), count);
-        return first;
-    }
-
     // Arrays of one element type mostly follow each other; they share one description.
     const MemberType* Intern(const MemberType& element) {
         if (!lastElement_ || lastElement_->binaryType != element.binaryType ||
             lastElement_->primitive != element.primitive ||
             lastElement_->className != element.className ||
-            lastElement_->libraryId != element.libraryId)
-            lastElement_ = &tree_.elementTypes.emplace_back(element);
+            lastElement_->libraryId != element.libraryId) {
+            auto* kept = tree_.arena.New<MemberType>();
+            *kept = element;
+            lastElement_ = kept;
+        }
         return lastElement_;
     }
 
@@ -589,24 +628,25 @@ class Decoder {
             Fail(fmt::format("array of {} elements exceeds the {} bytes left", len, Remaining()));
         Spend(len);
         if (++depth_ > limits_.maxDepth) Fail("records nested too deeply");
-        uint32_t idx = NewNode(id, Node::Kind::Array);
-        tree_.nodes[idx].element = Intern(element);
-        size_t first = Reserve(idx, len);
+        Node& n = NewNode(id, Node::Kind::Array);
+        n.element = Intern(element);
+        Value* values = Values(n, len);
+        auto count = static_cast<size_t>(len);
         if (element.binaryType == BinaryType::Primitive) {
-            for (int32_t i = 0; i < len; ++i)
-                tree_.values[first + i] = Primitive(element.primitive);
+            for (size_t i = 0; i < count; ++i)
+                std::construct_at(values + i, Primitive(element.primitive));
         } else {
             size_t filled = 0;
-            while (filled < static_cast<size_t>(len)) {
+            while (filled < count) {
                 uint32_t nulls = 0;
                 Value v = ReadElement(nulls);
                 if (nulls == 0) {
-                    tree_.values[first + filled++] = v;
+                    std::construct_at(values + filled++, v);
                     continue;
                 }
-                if (nulls > static_cast<size_t>(len) - filled)
-                    Fail("run of nulls longer than its array");
-                filled += nulls;  // the slots are null already
+                if (nulls > count - filled) Fail("run of nulls longer than its array");
+                std::uninitialized_value_construct_n(values + filled, nulls);
+                filled += nulls;
             }
         }
         --depth_;
@@ -641,8 +681,8 @@ class Decoder {
     const MemberType* lastElement_ = nullptr;
     size_t denseLimit_ = 0;
     int32_t lastMetaId_ = 0;
-    uint32_t lastMeta_ = 0;
-    std::unordered_map<int32_t, uint32_t> metaById_;
+    const ClassMeta* lastMeta_ = nullptr;
+    std::unordered_map<int32_t, const ClassMeta*> metaById_;
 };
 
 nlohmann::ordered_json TypeJson(const MemberType& t, const Tree& tree) {
@@ -653,11 +693,10 @@ nlohmann::ordered_json TypeJson(const MemberType& t, const Tree& tree) {
         case BinaryType::PrimitiveArray:
             return s + " " + PrimitiveName(t.primitive);
         case BinaryType::SystemClass:
-            return s + " " + t.className;
+            return fmt::format("{} {}", s, t.className);
         case BinaryType::Class: {
-            auto it = tree.libraries.find(t.libraryId);
-            return s + " " + t.className + " (" + (it == tree.libraries.end() ? "?" : it->second) +
-                   ")";
+            const std::string_view* lib = tree.Library(t.libraryId);
+            return fmt::format("{} {} ({})", s, t.className, lib ? *lib : "?");
         }
         default:
             return s;
@@ -727,11 +766,13 @@ nlohmann::ordered_json ValueJson(const Value& v, const Tree& tree, bool typed) {
 }  // namespace
 
 Tree::~Tree() {
-    if (SpareBuffers::gone) return;
-    if (nodes.capacity() * sizeof(Node) + values.capacity() * sizeof(Value) > kMaxSpareBytes)
-        return;
-    if (nodes.capacity() > spare.nodes.capacity()) spare.nodes = std::move(nodes);
-    if (values.capacity() > spare.values.capacity()) spare.values = std::move(values);
+    if (SpareTables::gone) return;
+    if (positiveIds.capacity() <= kMaxSpareIds &&
+        positiveIds.capacity() > spare.positive.capacity())
+        spare.positive = std::move(positiveIds);
+    if (negativeIds.capacity() <= kMaxSpareIds &&
+        negativeIds.capacity() > spare.negative.capacity())
+        spare.negative = std::move(negativeIds);
 }
 
 Tree Decode(std::span<const uint8_t> bytes, const Limits& limits) {
@@ -746,13 +787,13 @@ nlohmann::ordered_json ToJson(const Tree& tree) {
     nlohmann::ordered_json libs = nlohmann::ordered_json::object();
     for (const auto& [id, name] : tree.libraries) libs[std::to_string(id)] = name;
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
-    for (const Node& n : tree.nodes) {
+    tree.ForEachNode([&](const Node& n) {
         nlohmann::ordered_json o;
         o["id"] = n.id;
         switch (n.kind) {
             case Node::Kind::String:
                 o["kind"] = "string";
-                o["value"] = n.text;
+                o["value"] = n.text();
                 break;
             case Node::Kind::Class: {
                 const ClassMeta& m = tree.MetaOf(n);
@@ -765,7 +806,7 @@ nlohmann::ordered_json ToJson(const Tree& tree) {
                     members.push_back(
                         {{"name", m.memberNames[i]},
                          {"type", m.hasTypes ? TypeJson(m.memberTypes[i], tree) : nullptr},
-                         {"value", ValueJson(n.values[i], tree, typed)}});
+                         {"value", ValueJson(n.values()[i], tree, typed)}});
                 }
                 o["members"] = std::move(members);
                 break;
@@ -775,13 +816,13 @@ nlohmann::ordered_json ToJson(const Tree& tree) {
                 o["element"] = TypeJson(*n.element, tree);
                 bool typed = n.element->binaryType == BinaryType::Primitive;
                 nlohmann::ordered_json values = nlohmann::ordered_json::array();
-                for (const Value& v : n.values) values.push_back(ValueJson(v, tree, typed));
+                for (const Value& v : n.values()) values.push_back(ValueJson(v, tree, typed));
                 o["values"] = std::move(values);
                 break;
             }
         }
         objects.push_back(std::move(o));
-    }
+    });
     return {{"root", tree.rootId}, {"libraries", std::move(libs)}, {"objects", std::move(objects)}};
 }
 

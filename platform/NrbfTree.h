@@ -3,15 +3,19 @@
 // the records as stored (classes with their members, strings, arrays, ids and references).
 // No game type is built here, so any stream can be decoded and inspected (tools/savedump);
 // binding the tree to described records is the second step (platform/Nrbf.h).
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/detail/Arena.h"
 
 namespace dusk::platform::nrbf {
 
@@ -75,7 +79,7 @@ const char* BinaryTypeName(BinaryType t);
 struct MemberType {
     BinaryType binaryType = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive, PrimitiveArray
-    std::string className;                          // SystemClass, Class
+    std::string_view className;                     // SystemClass, Class (kept by the tree)
     int32_t libraryId = 0;                          // Class
 };
 
@@ -91,19 +95,27 @@ struct Value {
     bool IsNull() const { return kind == Kind::Null; }
 };
 
+// A stored class description. Its names point into the stream (or the tree's arena).
 struct ClassMeta {
-    std::string name;
-    std::string normalizedName;  // without Version/Culture/PublicKeyToken parts
-    int32_t libraryId = 0;       // 0: a system class
+    std::string_view name;
+    std::string_view normalizedName;  // without Version/Culture/PublicKeyToken parts
+    int32_t libraryId = 0;            // 0: a system class
     bool hasTypes = false;
-    std::vector<std::string> memberNames;
-    std::vector<MemberType> memberTypes;  // empty unless hasTypes
+    std::span<const std::string_view> memberNames;
+    std::span<const MemberType> memberTypes;  // empty unless hasTypes
+    // Per member: its primitive type where it is declared as one, else None.
+    const PrimitiveType* inlinePrimitives = nullptr;
 
     int IndexOf(std::string_view member) const;
 
     // Binding caches: per record layout, where each of its members sits here; and the last
-    // type this class was checked against.
-    mutable std::vector<std::pair<const void*, std::vector<int>>> memberMaps;
+    // type this class was checked against. They live in the tree's arena.
+    struct MemberMap {
+        const void* layout;
+        const int* at;
+        const MemberMap* next;
+    };
+    mutable const MemberMap* memberMaps = nullptr;
     mutable const void* matched = nullptr;
 };
 
@@ -111,38 +123,70 @@ struct Node {
     enum class Kind : uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     int32_t id = 0;
-    uint32_t meta = 0;                    // Class: index into Tree::classes
-    std::string_view text;                // String (kept by the tree)
-    const MemberType* element = nullptr;  // Array: element type
-    std::span<const Value> values;        // Class: members in meta order; Array: elements
-    uint32_t first = 0;                   // where the values start in Tree::values
+    uint32_t size = 0;  // Class, Array: how many values; String: its bytes
+    union {
+        const ClassMeta* meta = nullptr;  // Class
+        const MemberType* element;        // Array: element type
+    };
+    union {
+        const Value* first = nullptr;  // Class: members in meta order; Array: elements
+        const char* chars;             // String (kept by the tree)
+    };
+
+    std::span<const Value> values() const { return {first, size}; }
+    std::string_view text() const { return {chars, size}; }
 };
 
-// Move-only: strings and values point into storage the tree owns.
+// Move-only: every node, value, class description and copied name lives in one arena that
+// the tree owns; strings point into the stream (a copy in the arena unless decoded in place).
 struct Tree {
     Tree() = default;
-    Tree(Tree&&) = default;
-    Tree& operator=(Tree&&) = default;
-    ~Tree();  // hands its buffers to the next decode on this thread
+    Tree(Tree&&) noexcept = default;
+    Tree& operator=(Tree&&) noexcept = default;
+    ~Tree();  // hands its id tables to the next decode on this thread
 
     int32_t rootId = 0;
-    std::vector<Node> nodes;
-    std::vector<std::unique_ptr<ClassMeta>> classes;
-    std::unordered_map<int32_t, std::string> libraries;
-    std::vector<std::string> decimals;
-    std::vector<Value> values;
-    std::deque<MemberType> elementTypes;
-    std::vector<uint8_t> storage;  // a copy of the stream
+    std::vector<std::pair<int32_t, std::string_view>> libraries;
+    std::vector<std::string_view> decimals;
 
     // nullptr when no object has that id.
-    const Node* Find(int32_t id) const;
-    const ClassMeta& MetaOf(const Node& n) const { return *classes[n.meta]; }
+    const Node* Find(int32_t id) const {
+        if (id > 0 && static_cast<size_t>(id) < positiveIds.size()) return positiveIds[id];
+        return FindOther(id);
+    }
+    const ClassMeta& MetaOf(const Node& n) const { return *n.meta; }
     // "" for a system class; the full library name otherwise (or "?" when undeclared).
-    const std::string& LibraryOf(const ClassMeta& m) const;
+    std::string_view LibraryOf(const ClassMeta& m) const;
+    // The library declared under `id`, or nullptr.
+    const std::string_view* Library(int32_t id) const;
+    // Calls f(const Node&) for every object in stream order.
+    template <class F>
+    void ForEachNode(F&& f) const {
+        for (const NodeBlock* b = firstBlock; b; b = b->next)
+            for (uint32_t i = 0; i < b->count; ++i) f(*std::launder(b->At(i)));
+    }
 
-    // id -> position in nodes + 1: dense for the ids a stream normally uses, a map otherwise.
-    std::vector<uint32_t> positiveIds, negativeIds;
-    std::unordered_map<int32_t, uint32_t> otherIds;
+    // Nodes in blocks of the arena, in stream order; the first `count` are built.
+    struct NodeBlock {
+        static constexpr uint32_t kCapacity = 255;
+        NodeBlock* next = nullptr;
+        uint32_t count = 0;
+        alignas(Node) std::byte storage[kCapacity * sizeof(Node)];
+
+        Node* At(uint32_t i) { return reinterpret_cast<Node*>(storage) + i; }
+        const Node* At(uint32_t i) const { return reinterpret_cast<const Node*>(storage) + i; }
+    };
+    NodeBlock* firstBlock = nullptr;
+    NodeBlock* lastBlock = nullptr;
+
+    // id -> node: dense for the ids a stream normally uses, a map otherwise.
+    std::vector<const Node*> positiveIds, negativeIds;
+    std::unordered_map<int32_t, const Node*> otherIds;
+
+    mutable platform::detail::Arena arena;  // binding caches are added while the tree is read
+
+  private:
+    const Node* FindOther(int32_t id) const;
 };
 
 struct Limits {

@@ -5,7 +5,6 @@
 // negative ids; a class's metadata once, then ClassWithId; libraries before their first use;
 // strings in place; runs of nulls in arrays folded.
 #include <cstring>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -50,26 +49,44 @@ TypeInfo ClassInfo(BinaryType bt, std::string className, std::string library);
 // The smallest hash-table size the reference collections would use for n entries.
 int32_t HashSize(size_t n);
 
+uint32_t NextLayoutIndex();
+
 // Member names and types of a stored class, built once per type (and variant).
 struct ClassLayout {
     std::string name;
     std::string library;
     std::vector<std::string> memberNames;
     std::vector<const TypeInfo*> memberTypes;
+    uint32_t index = NextLayoutIndex();  // a small number of its own, for the writer's tables
 };
 
 class Writer {
   public:
     using ObjectFn = void (*)(Writer&, int32_t, const void*);
 
-    std::vector<uint8_t> out;
+    Writer();   // writes into this thread's spare buffer when it has one
+    ~Writer();  // leaves the buffer to the next writer on this thread
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
-    void U8(uint8_t v) { out.push_back(v); }
+    // A copy of the bytes written so far.
+    std::vector<uint8_t> Bytes() const {
+        return std::vector<uint8_t>(buf_.data(), static_cast<const uint8_t*>(p_));
+    }
+
+    // Room for `n` more bytes.
+    void Ensure(size_t n) {
+        if (static_cast<size_t>(end_ - p_) < n) Grow(n);
+    }
+    void U8(uint8_t v) {
+        Ensure(1);
+        *p_++ = v;
+    }
     template <class T>
     void Raw(T v) {
-        size_t n = out.size();
-        out.resize(n + sizeof(T));
-        std::memcpy(out.data() + n, &v, sizeof(T));
+        Ensure(sizeof(T));
+        std::memcpy(p_, &v, sizeof(T));
+        p_ += sizeof(T);
     }
     void I32(int32_t v) { Raw(v); }
     void String(std::string_view s);
@@ -77,14 +94,29 @@ class Writer {
 
     int32_t NewId() { return nextId_++; }
     void Ref(int32_t id) {
-        U8(static_cast<uint8_t>(RecordType::MemberReference));
-        I32(id);
+        Ensure(5);
+        *p_++ = static_cast<uint8_t>(RecordType::MemberReference);
+        std::memcpy(p_, &id, 4);
+        p_ += 4;
     }
     void Null() { U8(static_cast<uint8_t>(RecordType::ObjectNull)); }
-    void Nulls(uint32_t& count);
+    // Writes a pending run of nulls, if any, and resets the count.
+    void Nulls(uint32_t& count) {
+        if (count) WriteNulls(count);
+    }
     void StringRecord(std::string_view s);
     // Writes the class header, or ClassWithId when the layout was written before.
-    void BeginClass(int32_t id, const ClassLayout& layout);
+    void BeginClass(int32_t id, const ClassLayout& layout) {
+        if (layout.index < metadata_.size() && metadata_[layout.index]) {
+            Ensure(9);
+            *p_++ = static_cast<uint8_t>(RecordType::ClassWithId);
+            std::memcpy(p_, &id, 4);
+            std::memcpy(p_ + 4, &metadata_[layout.index], 4);
+            p_ += 8;
+            return;
+        }
+        BeginNewClass(id, layout);
+    }
     // Schedules an object to be written after the current ones.
     void Schedule(int32_t id, const void* obj, ObjectFn fn) { queue_.push_back({id, obj, fn}); }
     // The id of a shared object already written, or a new one (and `isNew`).
@@ -95,17 +127,24 @@ class Writer {
     void Begin(int32_t rootId);
     void Finish();
 
-  private:
-    int32_t LibraryId(const std::string& fullName);
     struct Pending {
         int32_t id;
         const void* obj;
         ObjectFn fn;
     };
+
+  private:
+    void Grow(size_t n);
+    void WriteNulls(uint32_t& count);
+    void BeginNewClass(int32_t id, const ClassLayout& layout);
+    int32_t LibraryId(const std::string& fullName);
+    std::vector<uint8_t> buf_;  // all of it is room; p_ marks the end of what is written
+    uint8_t* p_ = nullptr;
+    uint8_t* end_ = nullptr;
     int32_t nextId_ = 1;
-    std::deque<Pending> queue_;
-    std::unordered_map<std::string, int32_t> libraries_;
-    std::unordered_map<const ClassLayout*, int32_t> metadata_;
+    std::vector<Pending> queue_;  // written from the front, in order
+    std::vector<std::pair<const std::string*, int32_t>> libraries_;
+    std::vector<int32_t> metadata_;  // by layout index: the id of its first object, or 0
     std::unordered_map<const void*, int32_t> shared_;
     std::unordered_map<const ClassLayout*, int32_t> comparers_;
 };
@@ -121,13 +160,42 @@ class Binder {
     std::string Describe(const Value& v) const;
 
     // The node `v` refers to; fails for null, primitives and dangling references.
-    const Node& Deref(const Value& v, const TypeInfo& expected) const;
-    const Node& ClassNode(const Value& v, const TypeInfo& expected) const;
-    const Node& ArrayNode(const Value& v, const TypeInfo& expected) const;
-    void ExpectPrimitive(const Value& v, PrimitiveType t) const;
+    const Node& Deref(const Value& v, const TypeInfo& expected) const {
+        const Node* n = v.kind == Value::Kind::Reference ? tree_.Find(v.ref) : nullptr;
+        if (!n) [[unlikely]]
+            NotANode(v, expected);
+        return *n;
+    }
+    // The class node `v` refers to, of the stored class `expected` names.
+    const Node& ClassNode(const Value& v, const TypeInfo& expected) const {
+        const Node& n = Deref(v, expected);
+        if (n.kind == Node::Kind::Class && n.meta->matched == &expected) [[likely]]
+            return n;
+        CheckClass(v, n, expected);
+        return n;
+    }
+    const Node& ArrayNode(const Value& v, const TypeInfo& expected) const {
+        const Node& n = Deref(v, expected);
+        if (n.kind != Node::Kind::Array) [[unlikely]]
+            NotA(v, expected);
+        return n;
+    }
+    void ExpectPrimitive(const Value& v, PrimitiveType t) const {
+        if (v.kind != Value::Kind::Primitive || v.type != t) [[unlikely]]
+            PrimitiveMismatch(v, t);
+    }
     // Position of each of a layout's members in a stored class (-1 when absent).
-    const std::vector<int>& MemberMap(const ClassMeta& meta, const ClassLayout& layout);
-    int32_t Int32Member(const Node& n, const char* name) const;
+    const int* MemberMap(const ClassMeta& meta, const ClassLayout& layout) const {
+        for (const ClassMeta::MemberMap* m = meta.memberMaps; m; m = m->next)
+            if (m->layout == &layout) return m->at;
+        return NewMemberMap(meta, layout);
+    }
+    // Member `i` of a layout mapped by MemberMap, which must be present.
+    const Value& Member(const Node& n, const int* map, const ClassLayout& layout, size_t i) const {
+        if (map[i] < 0) [[unlikely]]
+            MemberMissing(layout, i);
+        return n.first[map[i]];
+    }
 
     void Enter() {
         if (++depth_ > kMaxDepth) Fail("objects nested too deeply");
@@ -141,6 +209,13 @@ class Binder {
     std::unordered_map<int32_t, SharedEntry> shared;
 
   private:
+    [[noreturn]] void PrimitiveMismatch(const Value& v, PrimitiveType t) const;
+    [[noreturn]] void NotANode(const Value& v, const TypeInfo& expected) const;
+    [[noreturn]] void NotA(const Value& v, const TypeInfo& expected) const;
+    [[noreturn]] void MemberMissing(const ClassLayout& layout, size_t i) const;
+    // Matches a class against `expected` once per stored class, then remembers it.
+    void CheckClass(const Value& v, const Node& n, const TypeInfo& expected) const;
+    const int* NewMemberMap(const ClassMeta& meta, const ClassLayout& layout) const;
     static constexpr uint32_t kMaxDepth = 100;
     const Tree& tree_;
     uint32_t depth_ = 0;
@@ -152,7 +227,7 @@ template <class T>
 const TypeInfo& Info();
 
 template <class T>
-TypeInfo MakeInfo() {
+[[gnu::noinline]] TypeInfo MakeInfo() {
     if constexpr (kPrimitive<T>) {
         static constexpr const char* names[] = {"",
                                                 "System.Boolean",
@@ -178,8 +253,7 @@ TypeInfo MakeInfo() {
     } else if constexpr (kString<T>) {
         return ClassInfo(BinaryType::String, "System.String", "");
     } else if constexpr (platform::detail::IsInterface<T>::value) {
-        constexpr RecordName n =
-            dusk_interface_name(RecordTag<typename T::interface_type>{});
+        constexpr RecordName n = dusk_interface_name(RecordTag<typename T::interface_type>{});
         return ClassInfo(BinaryType::Class, std::string(n.className), FullLibraryName(n.library));
     } else if constexpr (kObject<T>) {
         return ClassInfo(BinaryType::Object, "System.Object", "");
@@ -265,24 +339,27 @@ const TypeInfo& PairArrayInfo() {
 // ---- layouts ----------------------------------------------------------------------------
 
 template <class T>
+[[gnu::noinline]] ClassLayout MakeRecordLayout() {
+    ClassLayout l;
+    const TypeInfo& self = Info<T>();
+    l.name = self.className;
+    l.library = self.library;
+    if constexpr (DescribedEnum<T>) {
+        l.memberNames.push_back("value__");
+        l.memberTypes.push_back(&Info<std::underlying_type_t<T>>());
+    } else {
+        boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) {
+            using M = platform::MemberType<T, decltype(d)>;
+            l.memberNames.emplace_back(StoredMemberName<T>(d.name));
+            l.memberTypes.push_back(&Info<M>());
+        });
+    }
+    return l;
+}
+
+template <class T>
 const ClassLayout& RecordLayout() {
-    static const ClassLayout layout = [] {
-        ClassLayout l;
-        const TypeInfo& self = Info<T>();
-        l.name = self.className;
-        l.library = self.library;
-        if constexpr (DescribedEnum<T>) {
-            l.memberNames.push_back("value__");
-            l.memberTypes.push_back(&Info<std::underlying_type_t<T>>());
-        } else {
-            boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) {
-                using M = platform::MemberType<T, decltype(d)>;
-                l.memberNames.emplace_back(StoredMemberName<T>(d.name));
-                l.memberTypes.push_back(&Info<M>());
-            });
-        }
-        return l;
-    }();
+    static const ClassLayout layout = MakeRecordLayout<T>();
     return layout;
 }
 
@@ -296,6 +373,23 @@ inline ClassLayout MakeLayout(const TypeInfo& self,
         l.memberTypes.push_back(type);
     }
     return l;
+}
+
+// The stored layouts of the collections, shared by writing and binding.
+template <class T>
+const ClassLayout& ListLayout() {
+    using E = typename T::value_type;
+    static const ClassLayout layout =
+        MakeLayout(Info<T>(), {{IsList<T>::value ? "_items" : "_array", &Info<Array<E>>()},
+                               {"_size", &Info<int32_t>()},
+                               {"_version", &Info<int32_t>()}});
+    return layout;
+}
+template <class K, class V>
+const ClassLayout& PairLayout() {
+    static const ClassLayout layout =
+        MakeLayout(PairInfo<K, V>(), {{"key", &Info<K>()}, {"value", &Info<V>()}});
+    return layout;
 }
 
 template <class K>
@@ -349,19 +443,19 @@ template <class E, class Range>
 void WriteElements(Writer& w, const Range& items) {
     if constexpr (kPrimitive<E>) {
         for (const auto& e : items) WritePrimitive<E>(w, e);
-    } else {
+    } else if constexpr (kNullable<E>) {
         uint32_t nulls = 0;
         for (const auto& e : items) {
-            if constexpr (kNullable<E>) {
-                if (!e) {
-                    ++nulls;
-                    continue;
-                }
+            if (!e) {
+                ++nulls;
+                continue;
             }
             w.Nulls(nulls);
             WriteMember<E>(w, e);
         }
         w.Nulls(nulls);
+    } else {
+        for (const auto& e : items) WriteMember<E>(w, e);
     }
 }
 
@@ -409,8 +503,7 @@ void PairArrayThunk(Writer& w, int32_t id, const void* p) {
     using K = std::remove_cv_t<typename M::value_type::first_type>;
     using V = typename M::value_type::second_type;
     const auto& m = *static_cast<const M*>(p);
-    static const ClassLayout layout =
-        MakeLayout(PairInfo<K, V>(), {{"key", &Info<K>()}, {"value", &Info<V>()}});
+    const ClassLayout& layout = PairLayout<K, V>();
     w.BeginArrayOfClass(id, static_cast<int32_t>(m.size()), PairInfo<K, V>());
     for (const auto& [k, v] : m) {
         w.BeginClass(-w.NewId(), layout);
@@ -473,11 +566,7 @@ void WriteObject(Writer& w, int32_t id, const T& v) {
         if constexpr (IsArray<T>::value) {
             WriteArray<E>(w, id, v, v.size());
         } else {
-            static const ClassLayout layout =
-                MakeLayout(Info<T>(), {{"_items", &Info<Array<E>>()},
-                                       {"_size", &Info<int32_t>()},
-                                       {"_version", &Info<int32_t>()}});
-            w.BeginClass(id, layout);
+            w.BeginClass(id, ListLayout<T>());
             int32_t items = w.NewId();
             w.Ref(items);
             w.Schedule(items, &v, &ArrayThunk<E>);
@@ -485,11 +574,7 @@ void WriteObject(Writer& w, int32_t id, const T& v) {
             w.I32(static_cast<int32_t>(v.size()));
         }
     } else if constexpr (IsStack<T>::value) {
-        using E = typename T::value_type;
-        static const ClassLayout layout = MakeLayout(Info<T>(), {{"_array", &Info<Array<E>>()},
-                                                                 {"_size", &Info<int32_t>()},
-                                                                 {"_version", &Info<int32_t>()}});
-        w.BeginClass(id, layout);
+        w.BeginClass(id, ListLayout<T>());
         int32_t items = w.NewId();
         w.Ref(items);
         w.Schedule(items, &v, &StackArrayThunk<T>);
@@ -584,34 +669,49 @@ T PrimitiveValue(Binder& b, const Value& v) {
 template <class T>
 void BindElement(Binder& b, const Node& arr, size_t i, T& out) {
     try {
-        Bind(b, arr.values[i], out);
+        Bind(b, arr.first[i], out);
     } catch (PathError& e) {
         e.path.push_back("[" + std::to_string(i) + "]");
         throw;
     }
 }
 
+// Binds element `i` as a new last item of `out`, in place (bits are not addressable).
+template <class V>
+void BindAppend(Binder& b, const Node& arr, size_t i, V& out) {
+    if constexpr (std::is_same_v<typename V::value_type, bool>) {
+        bool e = false;
+        BindElement(b, arr, i, e);
+        out.push_back(e);
+    } else {
+        BindElement(b, arr, i, out.emplace_back());
+    }
+}
+
+// The element array of a list or stack node, and in `size` how many of its elements count.
 template <class T>
-const Node& MemberArray(Binder& b, const Node& n, const char* member, int32_t& size) {
-    const ClassMeta& meta = b.tree().MetaOf(n);
-    int items = meta.IndexOf(member);
-    if (items < 0) b.Fail(std::string("member ") + member + " missing");
-    const Node& arr = b.ArrayNode(n.values[items], Info<Array<T>>());
-    size = b.Int32Member(n, "_size");
-    if (size < 0 || static_cast<size_t>(size) > arr.values.size())
+const Node& MemberArray(Binder& b, const Node& n, int32_t& size) {
+    using E = typename T::value_type;
+    const ClassLayout& layout = ListLayout<T>();
+    const int* map = b.MemberMap(b.tree().MetaOf(n), layout);
+    const Node& arr = b.ArrayNode(b.Member(n, map, layout, 0), Info<Array<E>>());
+    const Value& sizeValue = b.Member(n, map, layout, 1);
+    b.ExpectPrimitive(sizeValue, PrimitiveType::Int32);
+    size = static_cast<int32_t>(sizeValue.bits);
+    if (size < 0 || static_cast<size_t>(size) > arr.size)
         b.Fail("size " + std::to_string(size) + " outside its array");
     return arr;
 }
 
 template <class T>
 void BindRecordMembers(Binder& b, const Node& n, T& out) {
-    const std::vector<int>& map = b.MemberMap(b.tree().MetaOf(n), RecordLayout<T>());
+    const int* map = b.MemberMap(b.tree().MetaOf(n), RecordLayout<T>());
     size_t i = 0;
     boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) {
         int idx = map[i++];
         if (idx < 0) return;  // absent members keep their defaults
         try {
-            Bind(b, n.values[idx], out.*d.pointer);
+            Bind(b, n.first[idx], out.*d.pointer);
         } catch (PathError& e) {
             e.path.emplace_back(StoredMemberName<T>(d.name));
             throw;
@@ -630,7 +730,7 @@ void Bind(Binder& b, const Value& v, T& out) {
         }
         const Node& n = b.Deref(v, Info<T>());
         if (n.kind != Node::Kind::String) b.Fail("expected a string, found " + b.Describe(v));
-        out = n.text;
+        out = n.text();
     } else if constexpr (IsOptional<T>::value) {
         if (v.IsNull()) {
             out.reset();
@@ -659,9 +759,9 @@ void Bind(Binder& b, const Value& v, T& out) {
         BindObject(b, v, out);
     } else if constexpr (DescribedEnum<T>) {
         const Node& n = b.ClassNode(v, Info<T>());
-        int idx = b.tree().MetaOf(n).IndexOf("value__");
+        int idx = b.MemberMap(b.tree().MetaOf(n), RecordLayout<T>())[0];
         if (idx < 0) b.Fail("enum without value__");
-        const Value& x = n.values[idx];
+        const Value& x = n.first[idx];
         if (x.kind != Value::Kind::Primitive) b.Fail("enum value is not a number");
         out = static_cast<T>(PrimitiveValue<std::underlying_type_t<T>>(b, x));
     } else if constexpr (DescribedRecord<T>) {
@@ -675,12 +775,8 @@ void Bind(Binder& b, const Value& v, T& out) {
         if (v.IsNull()) return;
         const Node& arr = b.ArrayNode(v, Info<T>());
         b.Enter();
-        out.reserve(arr.values.size());
-        for (size_t i = 0; i < arr.values.size(); ++i) {
-            typename T::value_type e{};
-            BindElement(b, arr, i, e);
-            out.push_back(std::move(e));
-        }
+        out.reserve(arr.size);
+        for (size_t i = 0; i < arr.size; ++i) BindAppend(b, arr, i, out);
         b.Leave();
     } else if constexpr (IsList<T>::value || IsStack<T>::value) {
         using E = typename T::value_type;
@@ -689,15 +785,16 @@ void Bind(Binder& b, const Value& v, T& out) {
         const Node& n = b.ClassNode(v, Info<T>());
         b.Enter();
         int32_t size = 0;
-        const Node& arr = MemberArray<E>(b, n, IsList<T>::value ? "_items" : "_array", size);
-        if constexpr (IsList<T>::value) out.reserve(size);
-        for (int32_t i = 0; i < size; ++i) {
-            E e{};
-            BindElement(b, arr, i, e);
-            if constexpr (IsList<T>::value)
-                out.push_back(std::move(e));
-            else
+        const Node& arr = MemberArray<T>(b, n, size);
+        if constexpr (IsList<T>::value) {
+            out.reserve(size);
+            for (int32_t i = 0; i < size; ++i) BindAppend(b, arr, i, out);
+        } else {
+            for (int32_t i = 0; i < size; ++i) {
+                E e{};
+                BindElement(b, arr, i, e);
                 out.push(std::move(e));
+            }
         }
         b.Leave();
     } else if constexpr (IsSet<T>::value || IsMap<T>::value) {
@@ -707,11 +804,11 @@ void Bind(Binder& b, const Value& v, T& out) {
         b.Enter();
         const ClassMeta& meta = b.tree().MetaOf(n);
         int idx = meta.IndexOf(IsSet<T>::value ? "Elements" : "KeyValuePairs");
-        if (idx >= 0 && !n.values[idx].IsNull()) {
+        if (idx >= 0 && !n.first[idx].IsNull()) {
             if constexpr (IsSet<T>::value) {
                 using E = typename T::value_type;
-                const Node& arr = b.ArrayNode(n.values[idx], Info<Array<E>>());
-                for (size_t i = 0; i < arr.values.size(); ++i) {
+                const Node& arr = b.ArrayNode(n.first[idx], Info<Array<E>>());
+                for (size_t i = 0; i < arr.size; ++i) {
                     E e{};
                     BindElement(b, arr, i, e);
                     out.insert(std::move(e));
@@ -719,18 +816,18 @@ void Bind(Binder& b, const Value& v, T& out) {
             } else {
                 using K = std::remove_cv_t<typename T::value_type::first_type>;
                 using V = typename T::value_type::second_type;
-                const Node& arr = b.ArrayNode(n.values[idx], PairArrayInfo<K, V>());
-                for (size_t i = 0; i < arr.values.size(); ++i) {
+                const Node& arr = b.ArrayNode(n.first[idx], PairArrayInfo<K, V>());
+                for (size_t i = 0; i < arr.size; ++i) {
                     try {
-                        const Node& pair = b.ClassNode(arr.values[i], PairInfo<K, V>());
-                        const ClassMeta& pm = b.tree().MetaOf(pair);
-                        int ki = pm.IndexOf("key"), vi = pm.IndexOf("value");
+                        const Node& pair = b.ClassNode(arr.first[i], PairInfo<K, V>());
+                        const int* pm = b.MemberMap(b.tree().MetaOf(pair), PairLayout<K, V>());
+                        int ki = pm[0], vi = pm[1];
                         if (ki < 0 || vi < 0) b.Fail("pair without key or value");
-                        if (pair.values[ki].IsNull()) b.Fail("null dictionary key");
+                        if (pair.first[ki].IsNull()) b.Fail("null dictionary key");
                         K key{};
-                        Bind(b, pair.values[ki], key);
+                        Bind(b, pair.first[ki], key);
                         V value{};
-                        Bind(b, pair.values[vi], value);
+                        Bind(b, pair.first[vi], value);
                         if (!out.emplace(std::move(key), std::move(value)).second)
                             b.Fail("duplicate dictionary key");
                     } catch (PathError& e) {
