@@ -16,6 +16,7 @@ namespace dusk::test {
 namespace {
 
 namespace fs = std::filesystem;
+using interop::MonoFolders;
 using interop::MonoPeer;
 using interop::MonoResult;
 using interop::MonoVerdicts;
@@ -43,13 +44,10 @@ class CampaignSaveInterop : public SaveStoreTest {
     }
     void TearDown() override {
         StageTaskPool::Set(nullptr);
-        for (const auto& f : folders) fs::remove_all(f);
         SaveStoreTest::TearDown();
     }
-    fs::path Folder(const std::string& name) {
-        return folders.emplace_back(MonoPeer::NewFolder(name));
-    }
-    std::vector<fs::path> folders;
+    fs::path Folder(const std::string& name) { return mono.New(name); }
+    MonoFolders mono;
     HeldStagePool pool;
 };
 

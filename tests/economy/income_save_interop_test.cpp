@@ -12,6 +12,7 @@ namespace dusk::test {
 namespace {
 
 namespace fs = std::filesystem;
+using interop::MonoFolders;
 using interop::MonoPeer;
 using interop::MonoResult;
 using interop::MonoVerdicts;
@@ -35,14 +36,8 @@ class IncomeSaveInterop : public IncomeTest {
         IncomeTest::SetUp();
         ASSERT_EQ(MonoPeer::Prepare(), "");
     }
-    void TearDown() override {
-        for (const auto& f : folders) fs::remove_all(f);
-        IncomeTest::TearDown();
-    }
-    fs::path Folder(const std::string& name) {
-        return folders.emplace_back(MonoPeer::NewFolder(name));
-    }
-    std::vector<fs::path> folders;
+    fs::path Folder(const std::string& name) { return mono.New(name); }
+    MonoFolders mono;
 };
 
 TEST_F(IncomeSaveInterop, MonoReadsTheRecordTheGameWrites) {

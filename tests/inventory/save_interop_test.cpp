@@ -12,6 +12,7 @@ namespace dusk::test {
 namespace {
 
 namespace fs = std::filesystem;
+using interop::MonoFolders;
 using interop::MonoPeer;
 using interop::MonoResult;
 using interop::MonoVerdicts;
@@ -54,14 +55,8 @@ class SaveInteropTest : public InventoryTest {
         const std::string error = MonoPeer::Prepare();
         ASSERT_EQ(error, "");
     }
-    void TearDown() override {
-        for (const auto& f : folders) fs::remove_all(f);
-        InventoryTest::TearDown();
-    }
-    fs::path Folder(const std::string& name) {
-        return folders.emplace_back(MonoPeer::NewFolder(name));
-    }
-    std::vector<fs::path> folders;
+    fs::path Folder(const std::string& name) { return mono.New(name); }
+    MonoFolders mono;
 };
 
 TEST_F(SaveInteropTest, MonoReadsTheRecordTheGameWrites) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace dusk::interop {
 
@@ -30,6 +31,24 @@ class MonoPeer {
     // Runs the peer's check over every stream in `folder` and collects its verdicts.
     static MonoVerdicts Check(const std::filesystem::path& folder);
     static std::filesystem::path NewFolder(const std::string& name);
+};
+
+// The peer's folders of one test, removed when the test's fixture goes.
+class MonoFolders {
+  public:
+    MonoFolders() = default;
+    MonoFolders(const MonoFolders&) = delete;
+    MonoFolders& operator=(const MonoFolders&) = delete;
+    ~MonoFolders() {
+        std::error_code ignored;
+        for (const auto& f : folders_) std::filesystem::remove_all(f, ignored);
+    }
+    const std::filesystem::path& New(const std::string& name) {
+        return folders_.emplace_back(MonoPeer::NewFolder(name));
+    }
+
+  private:
+    std::vector<std::filesystem::path> folders_;
 };
 
 }  // namespace dusk::interop
