@@ -37,6 +37,7 @@ struct SpriteState {
     std::unordered_map<std::string, SpriteId> ids;
     std::unordered_map<uint64_t, Raster> rasters;
     std::unordered_map<uint64_t, TextLayout> labels;  // placeholder labels by sprite and size
+    uint64_t version = 1;
 };
 
 SpriteState& S() {
@@ -320,6 +321,7 @@ const Raster& Sprites::RasterFor(SpriteId id, uint32_t px) {
         if (r.empty()) {
             // Drawn as a placeholder from now on.
             SpriteInfo& mut = s.infos[id];
+            ++s.version;
             uint32_t h = Fnv(mut.name);
             mut.placeholder = true;
             mut.tint = Hsv(static_cast<float>(h % 360), 0.55f, 0.85f);
@@ -379,6 +381,7 @@ void Sprites::SetTableFile(std::string path) {
     s.ids.clear();
     s.rasters.clear();
     s.labels.clear();
+    ++s.version;
 }
 
 void Sprites::SetIconFile(std::string path) {
@@ -388,7 +391,10 @@ void Sprites::SetIconFile(std::string path) {
     s.rasters.clear();
     s.labels.clear();
     for (size_t i = 1; i < s.infos.size(); ++i) s.infos[i] = MakeInfo(s.infos[i].name);
+    ++s.version;
 }
+
+uint64_t Sprites::Version() { return S().version; }
 
 std::string Sprites::DefaultIconFile() {
     return std::string(DUSK_SOURCE_DIR) + "/.deps/node_modules/@iconify-json/game-icons/icons.json";

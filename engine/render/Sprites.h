@@ -51,6 +51,8 @@ class Sprites {
     static void SetTableFile(std::string path);
     static void SetIconFile(std::string path);
     static std::string DefaultIconFile();
+    // Changes whenever what a sprite draws as may have changed (files, an icon that failed).
+    static uint64_t Version();
 };
 
 }  // namespace dusk::engine
