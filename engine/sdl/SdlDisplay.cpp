@@ -2,8 +2,10 @@
 // (the window each frame, both on a screenshot) and the window feeds SDL input to Input.
 #include <SDL.h>
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -15,6 +17,18 @@
 namespace dusk::engine {
 
 namespace {
+
+// Whether the machine has a graphics device. Without one, OpenGL is Mesa's software
+// rasteriser: its compiler alone keeps some 85 MB resident and each frame costs several ms of
+// CPU, for what SDL's own software renderer draws in one, with no more than the screen's size.
+bool HasGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
 
 Key MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z)
@@ -78,9 +92,7 @@ Key MapKey(SDL_Keycode k) {
     }
 }
 
-int MapButton(Uint8 b) {
-    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
-}
+int MapButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; }
 
 class HeadlessDisplay final : public Display {
   public:
@@ -102,6 +114,11 @@ class HeadlessDisplay final : public Display {
 class WindowDisplay final : public Display {
   public:
     WindowDisplay(const std::string& title, int w, int h) : w_(w), h_(h) {
+        if (!HasGraphicsDevice()) {
+            // SDL_RENDER_DRIVER in the environment still decides (hints set here yield to it).
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
@@ -111,6 +128,9 @@ class WindowDisplay final : public Display {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+        SDL_DisplayMode mode{};
+        if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+            refresh_ = mode.refresh_rate;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_RenderSetLogicalSize(renderer_, w, h);
         Screen::SetSize(w, h);
@@ -170,6 +190,7 @@ class WindowDisplay final : public Display {
     void Present() override {
         drawer_->Render(DrawList::Current(), w_, h_);
         SDL_RenderPresent(renderer_);
+        HoldFrame();
     }
     bool IsHeadless() const override { return false; }
     double NextDelta() override {
@@ -185,7 +206,19 @@ class WindowDisplay final : public Display {
     }
 
   private:
+    // Nothing else paces the loop where presenting does not wait for the screen (no vertical
+    // sync, or a display that has none): wait out the rest of the screen's frame. Where it
+    // does wait, little or nothing is left to wait.
+    void HoldFrame() {
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double left =
+            1.0 / refresh_ - static_cast<double>(SDL_GetPerformanceCounter() - presented_) / freq;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+        presented_ = SDL_GetPerformanceCounter();
+    }
     int w_, h_;
+    int refresh_ = 60;
+    uint64_t presented_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
