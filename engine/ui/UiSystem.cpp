@@ -142,7 +142,7 @@ struct State {
         DrawList::Mark mark;
     } built;
     DrawList scratch;
-    std::vector<WalkEntry> oldWalk;
+    std::vector<WalkEntry> freshWalk;
 };
 
 State& S() {
@@ -290,17 +290,24 @@ struct Poll {
     // Follows the last walk's entries wherever the tree is as it was, so the elements coming
     // next are known ahead and their memory is asked for in time (the walk is bound by memory
     // latency, not by its work). An entry is only read once its parent found its children
-    // unchanged; elsewhere the plain walk takes over.
+    // unchanged; elsewhere the plain walk takes over. While the tree matches, the entries are
+    // kept where they are; from the first difference on a new list is written.
     void Root(Canvas& c, Batch& b) {
-        std::vector<WalkEntry>& old = s.oldWalk;
-        old.swap(b.walk);
-        out = &b.walk;
-        out->clear();
-        out->reserve(old.size());
+        std::vector<WalkEntry>& walk = b.walk;
+        std::vector<WalkEntry>& fresh = s.freshWalk;
+        fresh.clear();
+        out = nullptr;
+        auto write = [&](size_t upTo) {
+            if (out) return;
+            fresh.assign(walk.begin(), walk.begin() + static_cast<std::ptrdiff_t>(upTo));
+            out = &fresh;
+        };
         RectTransform& rt = RectOf(c.object());
         const Context top{nullptr, &b, true};
-        if (old.empty() || old[0].rect != &rt || old[0].object != &c.object()) {
+        if (walk.empty() || walk[0].rect != &rt || walk[0].object != &c.object()) {
+            write(0);
             Node(c.object(), &rt, top, true);
+            walk.swap(fresh);
             return;
         }
         struct Frame {
@@ -309,17 +316,18 @@ struct Poll {
         };
         static std::vector<Frame> stack;
         stack.clear();
+        auto close = [&] {
+            if (out) (*out)[stack.back().at].end = static_cast<uint32_t>(out->size());
+            stack.pop_back();
+        };
         constexpr size_t kAhead = 8;
-        for (size_t i = 0; i < old.size();) {
-            while (!stack.empty() && i >= stack.back().oldEnd) {
-                (*out)[stack.back().at].end = static_cast<uint32_t>(out->size());
-                stack.pop_back();
-            }
-            if (i + kAhead < old.size()) {
+        for (size_t i = 0; i < walk.size();) {
+            while (!stack.empty() && i >= stack.back().oldEnd) close();
+            if (i + kAhead < walk.size()) {
                 // What One reads: the rect transform's fields, the transform and flags, and
                 // the graphic's and selectable's class pointers and fields (after their
                 // behaviour's own).
-                const WalkEntry& a = old[i + kAhead];
+                const WalkEntry& a = walk[i + kAhead];
                 Prefetch(a.rect, 4);
                 Prefetch(static_cast<const char*>(static_cast<const void*>(a.object)) + 96, 2);
                 Prefetch(a.graphic, 1);
@@ -328,31 +336,31 @@ struct Poll {
                 if (a.selectable)
                     Prefetch(static_cast<const char*>(a.selectable) + sizeof(Behaviour), 2);
             }
-            const WalkEntry& e = old[i];
+            const WalkEntry e = walk[i];
             Context ctx = stack.empty() ? top : stack.back().kids;
             if (!e.rect) {
+                write(i);
                 Node(*e.object, nullptr, ctx, false);
                 i = e.end;
                 continue;
             }
-            auto at = static_cast<uint32_t>(out->size());
-            out->push_back({e.object, e.rect});
+            auto at = static_cast<uint32_t>(out ? out->size() : i);
+            if (out) out->push_back({e.object, e.rect});
             bool same = One(*e.rect, ctx, i == 0);
-            Hints((*out)[at], *e.rect);
+            Hints(out ? (*out)[at] : walk[i], *e.rect);
             if (same) {
                 stack.push_back({e.end, at, ctx});
                 ++i;
                 continue;
             }
+            write(i + 1);
             for (const RectTransform::ChildSlot& k : e.rect->childRects())
                 if (k.live) Node(*k.object, k.rect, ctx, false);
             (*out)[at].end = static_cast<uint32_t>(out->size());
             i = e.end;
         }
-        while (!stack.empty()) {
-            (*out)[stack.back().at].end = static_cast<uint32_t>(out->size());
-            stack.pop_back();
-        }
+        while (!stack.empty()) close();
+        if (out) walk.swap(fresh);
     }
 };
 
