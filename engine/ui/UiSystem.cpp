@@ -338,10 +338,11 @@ struct Poll {
             }
             const WalkEntry e = walk[i];
             Context ctx = stack.empty() ? top : stack.back().kids;
+            const size_t next = std::max<size_t>(e.end, i + 1);  // past its subtree
             if (!e.rect) {
                 write(i);
                 Node(*e.object, nullptr, ctx, false);
-                i = e.end;
+                i = next;
                 continue;
             }
             auto at = static_cast<uint32_t>(out ? out->size() : i);
@@ -349,7 +350,10 @@ struct Poll {
             bool same = One(*e.rect, ctx, i == 0);
             Hints(out ? (*out)[at] : walk[i], *e.rect);
             if (same) {
-                stack.push_back({e.end, at, ctx});
+                if (e.end > i + 1)
+                    stack.push_back({e.end, at, ctx});
+                else if (out)
+                    (*out)[at].end = at + 1;  // a leaf: nothing below to wait for
                 ++i;
                 continue;
             }
@@ -357,7 +361,7 @@ struct Poll {
             for (const RectTransform::ChildSlot& k : e.rect->childRects())
                 if (k.live) Node(*k.object, k.rect, ctx, false);
             (*out)[at].end = static_cast<uint32_t>(out->size());
-            i = e.end;
+            i = next;
         }
         while (!stack.empty()) close();
         if (out) walk.swap(fresh);

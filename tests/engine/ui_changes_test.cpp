@@ -84,12 +84,6 @@ Built Build(Scene& scene, Change c, bool applied) {
     panel.SetOffsetMin({20, 30});
     panel.SetOffsetMax({applied && c == Change::Size ? -120.0f : -20.0f, -30});
     b.panel->AddComponent<Image>().color = {0.2f, 0.2f, 0.3f, 1};
-    b.badge = &b.panel->CreateChild("Badge");
-    auto& badge = RectOf(*b.badge);
-    Vec2 corner = applied && c == Change::Anchors ? Vec2{0, 0} : Vec2{1, 1};
-    badge.anchorMin = badge.anchorMax = badge.pivot = corner;
-    badge.sizeDelta = {48, 48};
-    b.badge->AddComponent<Image>().SetSprite("Unknown badge");
     b.list = &b.panel->CreateChild("List");
     auto& list = RectOf(*b.list);
     list.anchorMin = {0, 1};
@@ -107,6 +101,13 @@ Built Build(Scene& scene, Change c, bool applied) {
         AddRow(*b.list, i, applied && c == Change::Text && i == 1 ? kLongName : "Row name");
     }
     if (applied && c == Change::ChildAdded) AddRow(*b.list, kRows, "Added");
+    // After the list, so what follows a changed part is walked too.
+    b.badge = &b.panel->CreateChild("Badge");
+    auto& badge = RectOf(*b.badge);
+    Vec2 corner = applied && c == Change::Anchors ? Vec2{0, 0} : Vec2{1, 1};
+    badge.anchorMin = badge.anchorMax = badge.pivot = corner;
+    badge.sizeDelta = {48, 48};
+    b.badge->AddComponent<Image>().SetSprite("Unknown badge");
     if (applied && c == Change::Activation) b.list->Find("Row2")->SetActive(false);
     if (applied && c == Change::Colour)
         b.list->Find("Row3/Icon")->GetComponent<Image>()->color = {1, 0.5f, 0, 1};
@@ -186,6 +187,8 @@ TEST_P(UiChangeTest, ChangeInAHookShowsThatFrameAsIfBuiltWithIt) {
     RunFrames(1);
     const std::map<std::string, Rect> after = Placed(*changed.canvas);
     const Drawn drawn = Copy(DrawList::Current());
+    RunFrames(2);  // the passes after it find the screen as they left it
+    EXPECT_EQ(Placed(*changed.canvas), after);
 
     changed.canvas->SetActive(false);
     Built fresh = Build(*scene, c, true);
@@ -229,6 +232,28 @@ INSTANTIATE_TEST_SUITE_P(Changes, UiChangeTest,
                          [](const ::testing::TestParamInfo<ChangeCase>& p) {
                              return std::string(p.param.name);
                          });
+
+// Changes in turn, each walked from a list the pass before rewrote: a row added, then a
+// child under the badge that follows the list.
+class UiChangesInTurnTest : public UiTest {};
+
+TEST_F(UiChangesInTurnTest, EachIsPlacedInItsFrame) {
+    Built b = Build(*scene, Change::ChildAdded, false);
+    RunFrames(2);
+    AddRow(*b.list, kRows, "Added");
+    RunFrames(1);
+    SceneObject& mark = b.badge->CreateChild("Mark");
+    RectOf(mark).Stretch();
+    mark.AddComponent<Image>();
+    RunFrames(1);
+    const std::map<std::string, Rect> placed = Placed(*b.canvas);
+    ASSERT_TRUE(placed.count("/Panel/Badge/Mark"));
+    EXPECT_EQ(placed.at("/Panel/Badge/Mark"), placed.at("/Panel/Badge"));
+    EXPECT_TRUE(placed.count("/Panel/List/Row4/Count"));
+    Engine::Destroy(mark);
+    RunFrames(2);
+    EXPECT_FALSE(Placed(*b.canvas).count("/Panel/Badge/Mark"));
+}
 
 class UiPassCountTest : public UiTest {};
 
