@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 #include "engine/Reset.h"
 
 namespace dusk::engine {
@@ -20,6 +22,7 @@ void DrawList::Clear() {
     batches_.clear();
     clips_.clear();
     clip_ = -1;
+    ++clears_;
 }
 
 void DrawList::SetClip(std::optional<Rect> r) {
@@ -76,6 +79,50 @@ void DrawList::AddFan(TextureKey tex, const std::vector<DrawVertex>& vs) {
         indices_.push_back(base + i + 1);
         b.indexCount += 3;
     }
+}
+
+uint32_t DrawList::AddVertices(const DrawVertex* v, size_t n) {
+    auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + n);
+    return base;
+}
+
+void DrawList::AddIndices(TextureKey tex, const uint32_t* relative, size_t n, uint32_t base) {
+    if (n == 0) return;
+    DrawBatch& b = BatchFor(tex);
+    size_t at = indices_.size();
+    indices_.resize(at + n);
+    uint32_t* out = indices_.data() + at;
+    for (size_t i = 0; i < n; ++i) out[i] = relative[i] + base;
+    b.indexCount += static_cast<uint32_t>(n);
+}
+
+bool DrawList::PatchVertices(uint32_t first, const DrawVertex* v, size_t n) {
+    if (first > vertices_.size() || n > vertices_.size() - first) return false;
+    std::copy(v, v + n, vertices_.begin() + first);
+    return true;
+}
+
+DrawList::Mark DrawList::mark() const {
+    return {vertices_.size(),
+            indices_.size(),
+            batches_.size(),
+            clips_.size(),
+            batches_.empty() ? 0 : batches_.back().indexCount,
+            clip_};
+}
+
+void DrawList::Truncate(const Mark& m) {
+    if (vertices_.size() < m.vertices || indices_.size() < m.indices ||
+        batches_.size() < m.batches || clips_.size() < m.clips)
+        return;
+    vertices_.resize(m.vertices);
+    indices_.resize(m.indices);
+    batches_.resize(m.batches);
+    clips_.resize(m.clips);
+    // A later call may have grown the last batch.
+    if (!batches_.empty()) batches_.back().indexCount = m.lastBatchIndices;
+    clip_ = m.clip;
 }
 
 DrawList& DrawList::Current() {

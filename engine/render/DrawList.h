@@ -51,6 +51,25 @@ class DrawList {
     void AddRect(const Rect& r, Color color);
     // A convex polygon as a fan around its first vertex.
     void AddFan(TextureKey tex, const std::vector<DrawVertex>& vertices);
+    // Geometry drawn before (cached by its owner): the vertices go in as they are and return
+    // the index of the first; AddIndices then adds triangles over them (indices relative to
+    // `base`), batched like the calls above.
+    uint32_t AddVertices(const DrawVertex* v, size_t n);
+    void AddIndices(TextureKey tex, const uint32_t* relative, size_t n, uint32_t base);
+    // Writes over n vertices from `first` (geometry that moved or changed colour but kept its
+    // shape); false, and nothing written, when they are not all in the list.
+    bool PatchVertices(uint32_t first, const DrawVertex* v, size_t n);
+
+    // The list's extent; Truncate(mark) drops what was added after mark() was taken.
+    struct Mark {
+        size_t vertices = 0, indices = 0, batches = 0, clips = 0;
+        uint32_t lastBatchIndices = 0;
+        int clip = -1;
+    };
+    Mark mark() const;
+    void Truncate(const Mark& m);
+    // Counts the calls to Clear, so an owner can tell its last contents are still there.
+    uint64_t clears() const { return clears_; }
 
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
@@ -70,6 +89,7 @@ class DrawList {
     std::vector<DrawBatch> batches_;
     std::vector<Rect> clips_;
     int clip_ = -1;
+    uint64_t clears_ = 0;
 };
 
 }  // namespace dusk::engine

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/fx/Material.h"
+#include "engine/render/AtlasPages.h"
 
 namespace dusk::engine {
 namespace {
@@ -29,35 +30,30 @@ struct Face {
 
 // Glyph images packed in rows on shared pages.
 struct Atlas {
-    std::vector<Raster> pages;
-    std::vector<uint64_t> versions;
+    AtlasPages pages;
     int penX = 0, penY = 0, rowH = 0;
     Fonts::GlyphSlot Add(const Raster& g) {
         const int size = Fonts::kAtlasSize;
         if (g.empty()) return {};
         int w = std::min(g.width, size), h = std::min(g.height, size);
-        if (pages.empty() || penX + w > size) {
+        if (pages.size() == 0 || penX + w > size) {
             penX = 0;
             penY += rowH + 1;
             rowH = 0;
         }
-        if (pages.empty() || penY + h > size) {
-            Raster page;
-            page.width = page.height = size;
-            page.pixels.assign(static_cast<size_t>(size * size), 0);
-            pages.push_back(std::move(page));
-            versions.push_back(0);
+        if (pages.size() == 0 || penY + h > size) {
+            pages.Add(size, size);
             penX = penY = rowH = 0;
         }
         auto index = static_cast<uint32_t>(pages.size() - 1);
-        Raster& page = pages.back();
+        Raster& page = pages.Edit(index);
         for (int y = 0; y < h; ++y)
             std::copy(g.pixels.begin() + y * g.width, g.pixels.begin() + y * g.width + w,
                       page.pixels.begin() + (penY + y) * size + penX);
         Fonts::GlyphSlot slot{index, penX, penY, w, h};
         penX += w + 1;
         rowH = std::max(rowH, h);
-        ++versions.back();
+        pages.Touch(index);
         return slot;
     }
 };
@@ -193,16 +189,9 @@ const Fonts::GlyphSlot& Fonts::Slot(uint32_t key, uint32_t cp) {
     return f.slots.emplace(cp, slot).first->second;
 }
 
-const Raster& Fonts::AtlasPage(uint32_t page) {
-    static const Raster kEmpty;
-    auto& pages = S().atlas.pages;
-    return page < pages.size() ? pages[page] : kEmpty;
-}
+const Raster& Fonts::AtlasPage(uint32_t page) { return S().atlas.pages.Page(page); }
 
-uint64_t Fonts::AtlasVersion(uint32_t page) {
-    auto& v = S().atlas.versions;
-    return page < v.size() ? v[page] : 0;
-}
+uint64_t Fonts::AtlasVersion(uint32_t page) { return S().atlas.pages.Version(page); }
 
 bool Fonts::Available() { return FaceFor(Key(kFontNormal, 16)).font != nullptr; }
 

@@ -2,18 +2,21 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"
 #include "engine/fx/detail/Json.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RichText.h"
 
@@ -26,6 +29,107 @@ struct IconSet {
     int width = 512, height = 512;
 };
 
+// Sprite rasters packed on shared pages (a back end keeps one texture per page), each placed
+// as low as it fits along the page's skyline; every raster has its edge pixels repeated
+// around it, so filtering at its border samples the sprite, as a texture of its own would.
+struct SpriteAtlas {
+    static constexpr int kPage = 1024;
+    struct Segment {
+        int x, y, width;  // the top of what is taken, from x over width
+    };
+    struct Shelf {
+        uint32_t page;
+        std::vector<Segment> skyline;
+    };
+    AtlasPages pages;
+    std::vector<Shelf> shelves;  // the shared pages
+    std::unordered_map<uint64_t, Sprites::AtlasSlot> slots;
+
+    // The lowest place for a w x h block on the shelf (x, y), or false.
+    static bool Find(const Shelf& shelf, int w, int h, int& bestX, int& bestY) {
+        const auto& sky = shelf.skyline;
+        bestY = kPage;
+        for (size_t i = 0; i < sky.size(); ++i) {
+            int x = sky[i].x, y = 0, covered = 0;
+            if (x + w > kPage) break;
+            for (size_t j = i; j < sky.size() && covered < w; ++j) {
+                y = std::max(y, sky[j].y);
+                covered = sky[j].x + sky[j].width - x;
+            }
+            if (y + h <= kPage && y < bestY) bestY = y, bestX = x;
+        }
+        return bestY < kPage;
+    }
+
+    static void Take(Shelf& shelf, int x, int y, int w, int h) {
+        std::vector<Segment> next;
+        for (const Segment& g : shelf.skyline) {
+            int end = g.x + g.width;
+            if (end <= x || g.x >= x + w) {
+                next.push_back(g);
+                continue;
+            }
+            if (g.x < x) next.push_back({g.x, g.y, x - g.x});
+            if (next.empty() || next.back().x + next.back().width <= x)
+                next.push_back({x, y + h, w});
+            if (end > x + w) next.push_back({x + w, g.y, end - x - w});
+        }
+        // Neighbours at one height become one segment.
+        shelf.skyline.clear();
+        for (const Segment& g : next) {
+            if (!shelf.skyline.empty() && shelf.skyline.back().y == g.y)
+                shelf.skyline.back().width += g.width;
+            else
+                shelf.skyline.push_back(g);
+        }
+    }
+
+    Sprites::AtlasSlot Add(const Raster& r) {
+        int w = r.width + 2, h = r.height + 2;
+        Sprites::AtlasSlot slot;
+        if (w > kPage || h > kPage) {
+            slot.page = pages.Add(std::max(w, h), std::max(w, h));
+            slot.x = slot.y = 1;
+        } else {
+            Shelf* shelf = nullptr;
+            int x = 0, y = 0;
+            for (Shelf& candidate : shelves)
+                if (Find(candidate, w, h, x, y)) {
+                    shelf = &candidate;
+                    break;
+                }
+            if (!shelf) {
+                shelves.push_back({pages.Add(kPage, kPage), {{0, 0, kPage}}});
+                shelf = &shelves.back();
+                Find(*shelf, w, h, x, y);
+            }
+            Take(*shelf, x, y, w, h);
+            slot.page = shelf->page;
+            slot.x = x + 1;
+            slot.y = y + 1;
+        }
+        slot.width = r.width;
+        slot.height = r.height;
+        Raster& page = pages.Edit(slot.page);
+        auto at = [&](int px, int py) -> uint32_t& {
+            return page.pixels[static_cast<size_t>(py) * static_cast<size_t>(page.width) +
+                               static_cast<size_t>(px)];
+        };
+        for (int py = -1; py <= r.height; ++py)
+            for (int px = -1; px <= r.width; ++px)
+                at(slot.x + px, slot.y + py) =
+                    r.At(std::clamp(px, 0, r.width - 1), std::clamp(py, 0, r.height - 1));
+        pages.Touch(slot.page);
+        return slot;
+    }
+
+    void Clear() {
+        pages.Clear();
+        shelves.clear();
+        slots.clear();
+    }
+};
+
 struct SpriteState {
     std::string tableFile;  // empty: assets/sprites/sprites.json
     std::string iconFile;   // empty: the default
@@ -35,8 +139,9 @@ struct SpriteState {
     IconSet icons;
     std::deque<SpriteInfo> infos{SpriteInfo{}};  // a deque: references stay valid as it grows
     std::unordered_map<std::string, SpriteId> ids;
-    std::unordered_map<uint64_t, Raster> rasters;
+    SpriteAtlas atlas;
     std::unordered_map<uint64_t, TextLayout> labels;  // placeholder labels by sprite and size
+    uint64_t version = 1;
 };
 
 // Not reset with the process: the files stay chosen and the rasters cached, as they depend on
@@ -86,10 +191,31 @@ void LoadTable() {
     }
 }
 
+// Parses the icon set keeping only the icons in `wanted` (and every alias): the set holds
+// thousands and the game shows a hundred or so.
+nlohmann::json ParseIcons(const std::string& text, const std::unordered_set<std::string>& wanted) {
+    std::string section;
+    auto keep = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event != nlohmann::json::parse_event_t::key) return true;
+        if (depth == 1) section = parsed.get<std::string>();
+        if (depth == 2 && section == "icons") return wanted.count(parsed.get<std::string>()) > 0;
+        return true;
+    };
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text, keep);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error(std::string("not JSON: ") + e.what());
+    }
+    if (!doc.is_object()) throw std::runtime_error("the icon set is a JSON object");
+    return doc;
+}
+
 void LoadIcons() {
     auto& s = S();
     if (s.icons.loaded) return;
     s.icons.loaded = true;
+    LoadTable();
     std::string path = s.iconFile.empty() ? Sprites::DefaultIconFile() : s.iconFile;
     std::string text = ReadFile(path);
     if (text.empty()) {
@@ -97,8 +223,24 @@ void LoadIcons() {
                      path);
         return;
     }
+    std::unordered_set<std::string> wanted;
+    for (auto& [name, entry] : s.table)
+        if (!entry.first.empty()) wanted.insert(entry.first);
     try {
-        nlohmann::json doc = fx_detail::ParseObject(text, "the icon set");
+        nlohmann::json doc = ParseIcons(text, wanted);
+        // An alias the table names needs its parent, which the first read may have left out.
+        std::unordered_set<std::string> parents;
+        if (auto it = doc.find("aliases"); it != doc.end() && it->is_object())
+            for (auto& [name, alias] : it->items())
+                if (wanted.count(name) && alias.is_object() && alias.contains("parent") &&
+                    alias["parent"].is_string())
+                    parents.insert(alias["parent"].get<std::string>());
+        std::erase_if(parents, [&](const std::string& p) { return wanted.count(p) > 0; });
+        if (!parents.empty()) {
+            wanted.insert(parents.begin(), parents.end());
+            doc = ParseIcons(text, wanted);
+        }
+        text = {};
         s.icons.width = doc.value("width", 512);
         s.icons.height = doc.value("height", 512);
         if (auto it = doc.find("icons"); it != doc.end() && it->is_object())
@@ -107,7 +249,8 @@ void LoadIcons() {
                     s.icons.bodies[name] = icon["body"].get<std::string>();
         if (auto it = doc.find("aliases"); it != doc.end() && it->is_object())
             for (auto& [name, alias] : it->items()) {
-                if (!alias.is_object() || !alias.contains("parent") || !alias["parent"].is_string())
+                if (!wanted.count(name) || !alias.is_object() || !alias.contains("parent") ||
+                    !alias["parent"].is_string())
                     continue;
                 auto body = s.icons.bodies.find(alias["parent"].get<std::string>());
                 if (body != s.icons.bodies.end()) s.icons.bodies[name] = body->second;
@@ -299,12 +442,11 @@ uint32_t Sprites::Bucket(float px) {
     return b;
 }
 
-const Raster& Sprites::RasterFor(SpriteId id, uint32_t px) {
+namespace {
+// A sprite's raster at `px`: the icon, or its placeholder (for good when the icon fails).
+Raster Render(SpriteId id, uint32_t px) {
     auto& s = S();
-    uint64_t key = static_cast<uint64_t>(id) << 32 | px;
-    auto it = s.rasters.find(key);
-    if (it != s.rasters.end()) return it->second;
-    const SpriteInfo& info = Info(id);
+    const SpriteInfo& info = Sprites::Info(id);
     Raster r;
     if (!info.placeholder) {
         LoadIcons();
@@ -318,23 +460,52 @@ const Raster& Sprites::RasterFor(SpriteId id, uint32_t px) {
         if (r.empty()) {
             // Drawn as a placeholder from now on.
             SpriteInfo& mut = s.infos[id];
+            ++s.version;
             uint32_t h = Fnv(mut.name);
             mut.placeholder = true;
             mut.tint = Hsv(static_cast<float>(h % 360), 0.55f, 0.85f);
             mut.label = ShortLabel(mut.name);
         }
     }
-    if (r.empty()) r = RasterPlaceholder(Info(id), static_cast<int>(px));
-    return s.rasters.emplace(key, std::move(r)).first->second;
+    if (r.empty()) r = RasterPlaceholder(Sprites::Info(id), static_cast<int>(px));
+    return r;
+}
+}  // namespace
+
+const Sprites::AtlasSlot& Sprites::Slot(SpriteId id, uint32_t px) {
+    auto& s = S();
+    uint64_t key = static_cast<uint64_t>(id) << 32 | px;
+    auto it = s.atlas.slots.find(key);
+    if (it != s.atlas.slots.end()) return it->second;
+    AtlasSlot slot = s.atlas.Add(Render(id, px));
+    return s.atlas.slots.emplace(key, slot).first->second;
+}
+
+const Raster& Sprites::AtlasPage(uint32_t page) { return S().atlas.pages.Page(page); }
+
+uint64_t Sprites::AtlasVersion(uint32_t page) { return S().atlas.pages.Version(page); }
+
+Raster Sprites::RasterFor(SpriteId id, uint32_t px) {
+    const AtlasSlot& slot = Slot(id, px);
+    const Raster& page = AtlasPage(slot.page);
+    Raster r;
+    r.width = slot.width;
+    r.height = slot.height;
+    r.pixels.resize(static_cast<size_t>(r.width) * static_cast<size_t>(r.height));
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            r.pixels[static_cast<size_t>(y * r.width + x)] = page.At(slot.x + x, slot.y + y);
+    return r;
 }
 
 float Sprites::AlphaAt(SpriteId id, Vec2 uv) {
     if (id == 0) return 1;
-    const Raster& r = RasterFor(id, 64);
-    if (r.empty()) return 1;
-    int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(r.width)), 0, r.width - 1);
-    int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(r.height)), 0, r.height - 1);
-    return r.AlphaAt(x, y);
+    const AtlasSlot& slot = Slot(id, 64);
+    if (slot.width <= 0 || slot.height <= 0) return 1;
+    int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(slot.width)), 0, slot.width - 1);
+    int y =
+        std::clamp(static_cast<int>(uv.y * static_cast<float>(slot.height)), 0, slot.height - 1);
+    return AtlasPage(slot.page).AlphaAt(slot.x + x, slot.y + y);
 }
 
 void Sprites::Draw(DrawList& list, SpriteId id, const Vec2 (&p)[4], Color color) {
@@ -375,18 +546,22 @@ void Sprites::SetTableFile(std::string path) {
     s.textSprites.clear();
     s.infos.resize(1);
     s.ids.clear();
-    s.rasters.clear();
+    s.atlas.Clear();
     s.labels.clear();
+    ++s.version;
 }
 
 void Sprites::SetIconFile(std::string path) {
     auto& s = S();
     s.iconFile = std::move(path);
     s.icons = IconSet{};
-    s.rasters.clear();
+    s.atlas.Clear();
     s.labels.clear();
     for (size_t i = 1; i < s.infos.size(); ++i) s.infos[i] = MakeInfo(s.infos[i].name);
+    ++s.version;
 }
+
+uint64_t Sprites::Version() { return S().version; }
 
 std::string Sprites::DefaultIconFile() {
     return std::string(DUSK_SOURCE_DIR) + "/.deps/node_modules/@iconify-json/game-icons/icons.json";

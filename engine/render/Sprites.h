@@ -1,8 +1,9 @@
 #pragma once
 // Named sprites. The sprite table (assets/sprites/sprites.json) maps each name to an icon of
 // the Game Icons set and a tint; icons are rasterised with librsvg at the size drawn and
-// cached. A name the table does not know, or whose icon is missing, is drawn as a generated
-// placeholder: a rounded shape in a colour derived from the name, with a short label.
+// cached in shared atlas pages (only the table's icons are read from the set). A name the table
+// does not know, or whose icon is missing, is drawn as a generated placeholder: a rounded shape in
+// a colour derived from the name, with a short label.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,8 +36,18 @@ class Sprites {
     static SpriteId ByIndex(int index);
 
     // The raster of a sprite at a size bucket (see Bucket): icons white, to be tinted by the
-    // vertex colour; placeholders in their own colour.
-    static const Raster& RasterFor(SpriteId id, uint32_t px);
+    // vertex colour; placeholders in their own colour. A copy out of the atlas.
+    static Raster RasterFor(SpriteId id, uint32_t px);
+    // Sprites are kept in a shared atlas, rasterised into it at first use per size bucket:
+    // where one lies (its page, and its pixels there; a drawn sprite's texture coordinates
+    // 0..1 map onto this rectangle), the pages, and a version that changes with each page.
+    struct AtlasSlot {
+        uint32_t page = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static const AtlasSlot& Slot(SpriteId id, uint32_t px);
+    static const Raster& AtlasPage(uint32_t page);
+    static uint64_t AtlasVersion(uint32_t page);
     // The bucketed pixel size for drawing at `px` pixels, so a handful of sizes are cached.
     static uint32_t Bucket(float px);
     // Alpha of the sprite at uv in [0,1]^2 (v down), for alpha hit tests.
@@ -51,6 +62,8 @@ class Sprites {
     static void SetTableFile(std::string path);
     static void SetIconFile(std::string path);
     static std::string DefaultIconFile();
+    // Changes whenever what a sprite draws as may have changed (files, an icon that failed).
+    static uint64_t Version();
 };
 
 }  // namespace dusk::engine

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/Display.h"
@@ -17,6 +19,18 @@
 namespace dusk::engine {
 
 namespace {
+
+// Whether the machine has a graphics device. Without one, OpenGL is Mesa's software
+// rasteriser: its compiler alone keeps some 85 MB resident and each frame costs several ms of
+// CPU, for what SDL's own software renderer draws in one, with no more than the screen's size.
+bool HasGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
 
 Key MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z)
@@ -118,6 +132,11 @@ class WindowDisplay final : public Display {
         const bool chosen = Named("SDL_VIDEODRIVER");
         if (!chosen && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY"))
             throw NoDisplayError("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        if (!HasGraphicsDevice()) {
+            // SDL_RENDER_DRIVER in the environment still decides (hints set here yield to it).
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw NoDisplayError(std::string("no display found (") + SDL_GetError() + ")");
         if (!chosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
@@ -132,6 +151,9 @@ class WindowDisplay final : public Display {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+        SDL_DisplayMode mode{};
+        if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+            refresh_ = mode.refresh_rate;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_RenderSetLogicalSize(renderer_, w, h);
         Screen::SetSize(w, h);
@@ -191,6 +213,7 @@ class WindowDisplay final : public Display {
     void Present() override {
         drawer_->Render(DrawList::Current(), w_, h_);
         SDL_RenderPresent(renderer_);
+        HoldFrame();
     }
     bool IsHeadless() const override { return false; }
     double NextDelta() override {
@@ -206,7 +229,19 @@ class WindowDisplay final : public Display {
     }
 
   private:
+    // Nothing else paces the loop where presenting does not wait for the screen (no vertical
+    // sync, or a display that has none): wait out the rest of the screen's frame. Where it
+    // does wait, little or nothing is left to wait.
+    void HoldFrame() {
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double left =
+            1.0 / refresh_ - static_cast<double>(SDL_GetPerformanceCounter() - presented_) / freq;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+        presented_ = SDL_GetPerformanceCounter();
+    }
     int w_, h_;
+    int refresh_ = 60;
+    uint64_t presented_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;

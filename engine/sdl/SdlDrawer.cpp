@@ -9,57 +9,32 @@
 
 namespace dusk::engine {
 
-namespace {
-uint64_t Hash(const TextureKey& k) {
-    return static_cast<uint64_t>(k.kind) << 60 ^ static_cast<uint64_t>(k.a) << 28 ^ k.b;
-}
-
-SDL_Texture* FromRaster(SDL_Renderer* r, const Raster& img) {
-    if (img.empty()) return nullptr;
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(img.pixels.data()), img.width,
-                                           img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
-}
-}  // namespace
-
 SdlDrawer::~SdlDrawer() {
-    for (auto& [k, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& p : pages_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto* pages : {&glyphPages_, &spritePages_})
+        for (Page& p : *pages)
+            if (p.texture) SDL_DestroyTexture(p.texture);
 }
 
-SDL_Texture* SdlDrawer::TextureFor(const TextureKey& key) {
-    if (key.kind == TextureKey::Kind::Glyph) {
-        // Atlas pages grow as text needs new glyphs: upload again when one changed.
-        if (pages_.size() <= key.a) pages_.resize(key.a + 1);
-        Page& pg = pages_[key.a];
-        uint64_t v = Fonts::AtlasVersion(key.a);
-        const Raster& img = Fonts::AtlasPage(key.a);
-        if (!pg.texture && !img.empty()) {
-            pg.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           img.width, img.height);
-            if (pg.texture) SDL_SetTextureBlendMode(pg.texture, SDL_BLENDMODE_BLEND);
-            pg.version = 0;
-        }
-        if (pg.texture && pg.version != v) {
-            SDL_UpdateTexture(pg.texture, nullptr, img.pixels.data(), img.width * 4);
-            pg.version = v;
-        }
-        return pg.texture;
+SDL_Texture* SdlDrawer::PageTexture(std::vector<Page>& pages, uint32_t index, const Raster& image,
+                                    uint64_t version) {
+    if (pages.size() <= index) pages.resize(index + 1);
+    Page& pg = pages[index];
+    if (image.empty()) return nullptr;
+    if (!pg.texture || pg.width != image.width || pg.height != image.height) {
+        if (pg.texture) SDL_DestroyTexture(pg.texture);
+        pg.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
+        if (pg.texture) SDL_SetTextureBlendMode(pg.texture, SDL_BLENDMODE_BLEND);
+        pg.width = image.width;
+        pg.height = image.height;
+        pg.version = 0;
     }
-    uint64_t h = Hash(key);
-    auto it = textures_.find(h);
-    if (it != textures_.end()) return it->second;
-    SDL_Texture* t = nullptr;
-    if (key.kind == TextureKey::Kind::Sprite) t = FromRaster(r_, Sprites::RasterFor(key.a, key.b));
-    textures_.emplace(h, t);
-    return t;
+    // Pages grow as new glyphs and sprites arrive: upload again when one changed.
+    if (pg.texture && pg.version != version) {
+        SDL_UpdateTexture(pg.texture, nullptr, image.pixels.data(), image.width * 4);
+        pg.version = version;
+    }
+    return pg.texture;
 }
 
 void SdlDrawer::Render(const DrawList& list, int width, int height) {
@@ -80,12 +55,25 @@ void SdlDrawer::Render(const DrawList& list, int width, int height) {
         o.color = {static_cast<Uint8>(v.rgba >> 24), static_cast<Uint8>(v.rgba >> 16),
                    static_cast<Uint8>(v.rgba >> 8), static_cast<Uint8>(v.rgba)};
     }
+    mapped_.assign(vs.size(), 0);
     const auto& is = list.indices();
+    // Batches go out together while they share a texture and a clip rectangle.
+    SDL_Texture* pending = nullptr;
+    indices_.clear();
+    auto flush = [&] {
+        if (!indices_.empty())
+            SDL_RenderGeometry(r_, pending, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size()));
+        indices_.clear();
+    };
     int clip = -2;
+    bool clipEmpty = false;
     for (const DrawBatch& b : list.batches()) {
         if (b.indexCount == 0) continue;
         if (b.clip != clip) {
+            flush();
             clip = b.clip;
+            clipEmpty = false;
             if (clip < 0) {
                 SDL_RenderSetClipRect(r_, nullptr);
             } else {
@@ -93,19 +81,45 @@ void SdlDrawer::Render(const DrawList& list, int width, int height) {
                 SDL_Rect rc{
                     static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(fh - c.yMax())),
                     static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
-                if (rc.w <= 0 || rc.h <= 0) continue;
-                SDL_RenderSetClipRect(r_, &rc);
+                clipEmpty = rc.w <= 0 || rc.h <= 0;
+                if (!clipEmpty) SDL_RenderSetClipRect(r_, &rc);
             }
         }
+        if (clipEmpty) continue;
         SDL_Texture* tex = nullptr;
-        if (b.texture.kind != TextureKey::Kind::None) {
-            tex = TextureFor(b.texture);
-            if (!tex) continue;
+        const TextureKey& key = b.texture;
+        if (key.kind == TextureKey::Kind::Glyph) {
+            tex = PageTexture(glyphPages_, key.a, Fonts::AtlasPage(key.a),
+                              Fonts::AtlasVersion(key.a));
+        } else if (key.kind == TextureKey::Kind::Sprite) {
+            // The sprite's coordinates (0..1) move onto its rectangle in the atlas page.
+            const Sprites::AtlasSlot& slot = Sprites::Slot(key.a, key.b);
+            tex = PageTexture(spritePages_, slot.page, Sprites::AtlasPage(slot.page),
+                              Sprites::AtlasVersion(slot.page));
+            if (tex) {
+                const Raster& page = Sprites::AtlasPage(slot.page);
+                float sx = static_cast<float>(slot.width) / static_cast<float>(page.width);
+                float sy = static_cast<float>(slot.height) / static_cast<float>(page.height);
+                float ox = static_cast<float>(slot.x) / static_cast<float>(page.width);
+                float oy = static_cast<float>(slot.y) / static_cast<float>(page.height);
+                for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) {
+                    uint32_t v = is[i];
+                    if (mapped_[v]) continue;
+                    mapped_[v] = 1;
+                    SDL_FPoint& t = vertices_[v].tex_coord;
+                    t = {ox + t.x * sx, oy + t.y * sy};
+                }
+            }
         }
-        indices_.assign(is.begin() + b.firstIndex, is.begin() + b.firstIndex + b.indexCount);
-        SDL_RenderGeometry(r_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        if (key.kind != TextureKey::Kind::None && !tex) continue;
+        if (tex != pending) {
+            flush();
+            pending = tex;
+        }
+        indices_.insert(indices_.end(), is.begin() + b.firstIndex,
+                        is.begin() + b.firstIndex + b.indexCount);
     }
+    flush();
     SDL_RenderSetClipRect(r_, nullptr);
     (void)width;
 }

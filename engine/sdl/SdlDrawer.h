@@ -1,17 +1,16 @@
 #pragma once
-// Turns a draw list into pixels on an SDL renderer, caching one texture per sprite size,
-// glyph and placeholder.
+// Turns a draw list into pixels on an SDL renderer, with one texture per page of the glyph
+// atlas and of the sprite atlas; neighbouring batches on one texture go in one call.
 #include <SDL.h>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace dusk::engine {
 
 class DrawList;
-struct TextureKey;
+struct Raster;
 
 class SdlDrawer {
   public:
@@ -24,15 +23,18 @@ class SdlDrawer {
     void Render(const DrawList& list, int width, int height);
 
   private:
-    SDL_Texture* TextureFor(const TextureKey& key);
-    SDL_Renderer* r_;
-    std::unordered_map<uint64_t, SDL_Texture*> textures_;
     struct Page {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
+        int width = 0, height = 0;
     };
-    std::vector<Page> pages_;
+    // The page's texture, made or uploaded again when its version moved on.
+    SDL_Texture* PageTexture(std::vector<Page>& pages, uint32_t index, const Raster& image,
+                             uint64_t version);
+    SDL_Renderer* r_;
+    std::vector<Page> glyphPages_, spritePages_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<uint8_t> mapped_;  // vertices whose sprite coordinates point into the atlas
     std::vector<int> indices_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
+#include "engine/Reset.h"
 #include "engine/SceneObject.h"
 #include "engine/fx/Camera.h"
 #include "engine/render/Screen.h"
@@ -45,8 +48,10 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::OnEnable() {
-    RectOf(object()).canvasHere = this;
-    RectOf(object()).canvasOff = false;
+    RectTransform& rt = RectOf(object());
+    rt.canvasHere = this;
+    rt.canvasOff = false;
+    rt.MarkChanged(RectTransform::kStructureChange);
     UiSystem::Register(*this);
 }
 
@@ -54,6 +59,7 @@ void Canvas::OnDisable() {
     if (auto* rt = FindRect(object())) {
         rt->canvasHere = nullptr;
         rt->canvasOff = !enabled();
+        rt->MarkChanged(RectTransform::kStructureChange);
     }
     UiSystem::Unregister(*this);
 }
@@ -65,14 +71,47 @@ void GraphicRaycaster::OnDisable() {
     if (auto* c = GetComponent<Canvas>(); c && c->raycaster == this) c->raycaster = nullptr;
 }
 
-void CanvasGroup::OnEnable() { RectOf(object()).group = this; }
+namespace {
+int& EnabledGroups() {
+    static ProcessValue<int> n;
+    return *n;
+}
+}  // namespace
+
+int CanvasGroup::enabledCount() { return EnabledGroups(); }
+
+void CanvasGroup::OnEnable() {
+    RectTransform& rt = RectOf(object());
+    rt.group = this;
+    rt.MarkChanged(RectTransform::kPlaceChange);
+    ++EnabledGroups();
+}
 void CanvasGroup::OnDisable() {
-    if (auto* rt = FindRect(object()); rt && rt->group == this) rt->group = nullptr;
+    if (auto* rt = FindRect(object()); rt && rt->group == this) {
+        rt->group = nullptr;
+        rt->MarkChanged(RectTransform::kPlaceChange);
+    }
+    EnabledGroups() = std::max(0, EnabledGroups() - 1);
 }
 
-void RectMask::OnEnable() { RectOf(object()).mask = this; }
+bool CanvasGroup::PollChanges() {
+    Seen now{alpha, interactable, blocksRaycasts, ignoreParentGroups};
+    if (now == seen_) return false;
+    seen_ = now;
+    return true;
+}
+
+// A mask adds a clip rectangle to its canvas's placed list: a structure change.
+void RectMask::OnEnable() {
+    RectTransform& rt = RectOf(object());
+    rt.mask = this;
+    rt.MarkChanged(RectTransform::kStructureChange);
+}
 void RectMask::OnDisable() {
-    if (auto* rt = FindRect(object()); rt && rt->mask == this) rt->mask = nullptr;
+    if (auto* rt = FindRect(object()); rt && rt->mask == this) {
+        rt->mask = nullptr;
+        rt->MarkChanged(RectTransform::kStructureChange);
+    }
 }
 
 }  // namespace dusk::engine::ui

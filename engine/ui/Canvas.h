@@ -61,6 +61,17 @@ class CanvasGroup : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+    // Whether a value changed since the last call (the UI pass asks each frame).
+    bool PollChanges();
+    // Enabled groups in the process (none: nothing needs to look for them).
+    static int enabledCount();
+
+  private:
+    struct Seen {
+        float alpha = -1;
+        bool interactable = false, blocksRaycasts = false, ignoreParentGroups = false;
+        bool operator==(const Seen&) const = default;
+    } seen_;
 };
 
 // Clips the elements below it to its rectangle (drawing and taps): scroll viewports use it.

@@ -49,9 +49,28 @@ class Graphic : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
+    // --- change tracking (the UI pass) ---
+    // Compares what this graphic draws, and the sizes it asks of layout, with the last call
+    // and remembers them; returns RectTransform change bits. Kinds of graphic that do not
+    // override it report a change every pass, so they are drawn every frame as before.
+    virtual uint8_t PollChanges();
+    // Changes whenever what it draws did: geometry cached at an older revision is stale.
+    uint32_t drawRevision() const { return drawRevision_; }
+    void InvalidateDraw() { ++drawRevision_; }
+
+  protected:
+    // The base's part: colour and state tint (drawing), the tap flag (placement).
+    uint8_t PollBase();
+
   private:
     mutable RectTransform* rt_ = nullptr;
     mutable uint64_t rtGen_ = 0;
+    uint32_t drawRevision_ = 0;
+    struct Seen {
+        Color colors[2];  // colour, state tint
+        const Material* material = nullptr;
+        bool raycastTarget = true;
+    } seen_;
 };
 
 }  // namespace dusk::engine::ui

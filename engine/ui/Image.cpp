@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -12,6 +14,23 @@ void Image::SetNativeSize() {
 }
 
 float Image::PreferredSize(int /*axis*/) { return spriteId_ ? kNativeSize : 0; }
+
+uint8_t Image::PollChanges() {
+    uint8_t changes = PollBase();
+    // Compared where they live (fill amount bit for bit).
+    if (spriteId_ != seen_.sprite ||
+        std::bit_cast<uint32_t>(fillAmount_) != std::bit_cast<uint32_t>(seen_.fillAmount) ||
+        fillOrigin != seen_.fillOrigin || type != seen_.type || fillMethod != seen_.fillMethod ||
+        fillClockwise != seen_.fillClockwise || preserveAspect != seen_.preserveAspect ||
+        !seenKnown_) {
+        changes |= RectTransform::kDrawChange;
+        if (spriteId_ != seen_.sprite || !seenKnown_) changes |= RectTransform::kLayoutChange;
+        seen_ = {spriteId_,  fillAmount_,   fillOrigin,    type,
+                 fillMethod, fillClockwise, preserveAspect};
+        seenKnown_ = true;
+    }
+    return changes;
+}
 
 namespace {
 Rect Fitted(const Rect& r) {

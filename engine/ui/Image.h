@@ -32,12 +32,22 @@ class Image : public Graphic {
     void Draw(const DrawContext& ctx) override;
     bool HitTest(Vec2 local, const Rect& rect) const override;
     float PreferredSize(int axis) override;
+    uint8_t PollChanges() override;
 
     static constexpr float kNativeSize = 64;
 
   private:
     float fillAmount_ = 1;
     SpriteId spriteId_ = 0;
+    struct Seen {
+        SpriteId sprite = 0;
+        float fillAmount = 1;
+        int32_t fillOrigin = 0;
+        ImageType type = ImageType::Simple;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        bool fillClockwise = true, preserveAspect = false;
+    } seen_;
+    bool seenKnown_ = false;
 };
 
 }  // namespace dusk::engine::ui

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <typeinfo>
+
 #include "engine/SceneObject.h"
 #include "engine/fx/Material.h"
 #include "engine/render/Fonts.h"
@@ -125,6 +127,35 @@ void Label::Draw(const DrawContext& ctx) {
         quadsGradients_ = TextGradientVersion();
     }
     AddTextQuads(ctx.list, quads_, l, m, c.a);
+}
+
+uint8_t Label::PollChanges() {
+    uint8_t changes = PollBase();
+    const SeenStyle& was = seenStyle_;
+    bool sized = !seen_ || fontSize != was.fontSize || lineSpacing != was.lineSpacing ||
+                 fontStyle != was.fontStyle || wordWrap != was.wordWrap ||
+                 richText != was.richText || text != seenText_;
+    if (sized || alignment != was.alignment) {
+        changes |= RectTransform::kDrawChange | (sized ? RectTransform::kLayoutChange : 0);
+        seenStyle_ = {fontSize, lineSpacing, fontStyle, alignment, wordWrap, richText};
+        if (text != seenText_) seenText_ = text;
+        seen_ = true;
+    }
+    if (gradientPreset.size() != seenGradient_.size() || gradientPreset != seenGradient_) {
+        seenGradient_ = gradientPreset;
+        changes |= RectTransform::kDrawChange;
+    }
+    // A kind that picks its own texture is asked each pass; the font's own is watched by the
+    // pass for every label at once.
+    if (ownTexture_ < 0) ownTexture_ = typeid(*this) != typeid(Label);
+    if (ownTexture_) {
+        TextureKey t = DrawTexture();
+        if (t != seenTexture_) {
+            seenTexture_ = t;
+            changes |= RectTransform::kDrawChange;
+        }
+    }
+    return changes;
 }
 
 void Label::OnEnable() {

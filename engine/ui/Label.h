@@ -22,6 +22,22 @@ class Label : public Graphic {
     bool richText = true;
     float lineSpacing = 0;
     std::string gradientPreset;  // a registered vertex gradient; empty for none
+
+  private:
+    // What the UI pass saw last (PollChanges), beside the fields it compares.
+    struct SeenStyle {
+        float fontSize = 0, lineSpacing = 0;
+        uint8_t fontStyle = 0;
+        TextAlign alignment = TextAlign::TopLeft;
+        bool wordWrap = false, richText = false;
+        bool operator==(const SeenStyle&) const = default;
+    } seenStyle_;
+    std::string seenText_, seenGradient_;
+    TextureKey seenTexture_;
+    bool seen_ = false;
+    int8_t ownTexture_ = -1;  // whether this kind picks its own texture; -1 not known yet
+
+  public:
     // World labels only.
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
@@ -41,6 +57,7 @@ class Label : public Graphic {
 
     void Draw(const DrawContext& ctx) override;
     float PreferredSize(int axis) override;
+    uint8_t PollChanges() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -25,28 +25,101 @@ float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 int LayoutRebuilder::activeControllers() { return Controllers(); }
 void LayoutRebuilder::AddController(int d) { Controllers() = std::max(0, Controllers() + d); }
 
-void LayoutElement::OnEnable() { RectOf(object()).layoutElement = this; }
+// Adding or removing any of these changes the layout of the element and those around it.
+void LayoutElement::OnEnable() {
+    RectTransform& rt = RectOf(object());
+    rt.layoutElement = this;
+    rt.MarkChanged(RectTransform::kLayoutChange);
+}
 void LayoutElement::OnDisable() {
-    if (auto* rt = FindRect(object()); rt && rt->layoutElement == this) rt->layoutElement = nullptr;
+    if (auto* rt = FindRect(object()); rt && rt->layoutElement == this) {
+        rt->layoutElement = nullptr;
+        rt->MarkChanged(RectTransform::kLayoutChange);
+    }
 }
 
 void LayoutSelfController::OnEnable() {
-    RectOf(object()).selfController = this;
+    RectTransform& rt = RectOf(object());
+    rt.selfController = this;
+    rt.MarkChanged(RectTransform::kLayoutChange);
     LayoutRebuilder::AddController(1);
 }
 void LayoutSelfController::OnDisable() {
-    if (auto* rt = FindRect(object()); rt && rt->selfController == this)
+    if (auto* rt = FindRect(object()); rt && rt->selfController == this) {
         rt->selfController = nullptr;
+        rt->MarkChanged(RectTransform::kLayoutChange);
+    }
     LayoutRebuilder::AddController(-1);
 }
 
 void LayoutGroup::OnEnable() {
-    RectOf(object()).layoutGroup = this;
+    RectTransform& rt = RectOf(object());
+    rt.layoutGroup = this;
+    rt.MarkChanged(RectTransform::kLayoutChange);
     LayoutRebuilder::AddController(1);
 }
 void LayoutGroup::OnDisable() {
-    if (auto* rt = FindRect(object()); rt && rt->layoutGroup == this) rt->layoutGroup = nullptr;
+    if (auto* rt = FindRect(object()); rt && rt->layoutGroup == this) {
+        rt->layoutGroup = nullptr;
+        rt->MarkChanged(RectTransform::kLayoutChange);
+    }
     LayoutRebuilder::AddController(-1);
+}
+
+// --- settings seen by the UI pass ----------------------------------------------------------
+
+bool LayoutElement::PollChanges() {
+    Seen now{minWidth,      minHeight,      preferredWidth, preferredHeight,
+             flexibleWidth, flexibleHeight, ignoreLayout,   true};
+    if (now == seen_) return false;
+    seen_ = now;
+    return true;
+}
+
+bool LayoutGroup::PollChanges() {
+    PollBase();
+    return true;
+}
+
+bool LayoutGroup::PollBase() {
+    const float pad[4] = {padding.left, padding.right, padding.top, padding.bottom};
+    bool changed = childAlignment != seenAlignment_;
+    for (int i = 0; i < 4; ++i) changed = changed || pad[i] != seenPadding_[i];
+    if (!changed) return false;
+    std::copy(pad, pad + 4, seenPadding_);
+    seenAlignment_ = childAlignment;
+    return true;
+}
+
+bool HorizontalOrVerticalLayoutGroup::PollChanges() {
+    bool changed = PollBase();
+    Seen now{spacing,           childForceExpandWidth, childForceExpandHeight,
+             childControlWidth, childControlHeight,    reverseArrangement};
+    if (now == seen_) return changed;
+    seen_ = now;
+    return true;
+}
+
+bool GridLayoutGroup::PollChanges() {
+    bool changed = PollBase();
+    Seen now{cellSize, spacing, startCorner, startAxis, constraint, constraintCount};
+    if (now == seen_) return changed;
+    seen_ = now;
+    return true;
+}
+
+bool ContentSizeFitter::PollChanges() {
+    int now = static_cast<int>(horizontalFit) * 3 + static_cast<int>(verticalFit);
+    if (now == seen_) return false;
+    seen_ = now;
+    return true;
+}
+
+bool AspectRatioFitter::PollChanges() {
+    if (aspectMode == seenMode_ && aspectRatio == seenRatio_) return false;
+    seenMode_ = aspectMode;
+    seenRatio_ = aspectRatio;
+    return true;
 }
 
 // --- sizes -------------------------------------------------------------------------------
@@ -429,45 +502,100 @@ void ForChildren(RectTransform& rt, F&& f) {
     }
 }
 
-// Bottom-up; a group's own rectangle (for wrapped sizes) comes from the last top-down pass.
-void Calc(RectTransform& rt, int axis) {
-    ForChildren(rt, [&](RectTransform& c) { Calc(c, axis); });
-    if (LayoutGroup* g = rt.layoutGroup) {
-        g->laidRect = rt.lastRect;
-        if (axis == 0)
-            g->CalculateLayoutInputHorizontal();
-        else
-            g->CalculateLayoutInputVertical();
+// What a layout step writes into a rectangle.
+struct Laid {
+    Vec2 anchorMin, anchorMax, sizeDelta, anchored;
+    bool operator==(const Laid&) const = default;
+    static Laid Of(const RectTransform& rt) {
+        return {rt.anchorMin, rt.anchorMax, rt.sizeDelta, rt.anchoredPosition()};
     }
-}
+};
 
-// Top-down, so each rectangle follows from its parent's without walking up the tree.
-void Set(RectTransform& rt, int axis, const Rect& parent) {
-    if (LayoutSelfController* s = rt.selfController) {
-        if (axis == 0)
-            s->SetLayoutHorizontal();
-        else
-            s->SetLayoutVertical();
+// One rebuild. With a pass number it skips what that pass found unchanged: a subtree with no
+// changed layout input whose parent rectangle is the one it was laid out in last time comes
+// out as it is. Changes it writes are noted for placement.
+struct Rebuild {
+    uint64_t pass = 0;  // 0: everything
+    size_t visited = 0;
+    std::vector<Laid> before;
+
+    bool Clean(const RectTransform& rt) const { return rt.track.layoutBelow != pass; }
+
+    // Bottom-up; a group's own rectangle (for wrapped sizes) comes from the last top-down pass.
+    void Calc(RectTransform& rt, int axis) {
+        // The vertical sizes also depend on widths, which the horizontal step may have changed
+        // wherever it went.
+        if (pass && Clean(rt) && (axis == 0 || rt.track.setVisit != pass)) return;
+        ForChildren(rt, [&](RectTransform& c) { Calc(c, axis); });
+        if (LayoutGroup* g = rt.layoutGroup) {
+            g->laidRect = rt.lastRect;
+            if (axis == 0)
+                g->CalculateLayoutInputHorizontal();
+            else
+                g->CalculateLayoutInputVertical();
+        }
     }
-    Rect own = rt.ComputeRect(parent);
-    rt.lastRect = own;
-    if (LayoutGroup* g = rt.layoutGroup) {
-        g->laidRect = own;
-        if (axis == 0)
-            g->SetLayoutHorizontal();
-        else
-            g->SetLayoutVertical();
+
+    // Top-down, so each rectangle follows from its parent's without walking up the tree.
+    void Set(RectTransform& rt, int axis, const Rect& parent) {
+        if (pass) {
+            if (Clean(rt) && parent == rt.track.setParent[axis]) return;
+            rt.track.setParent[axis] = parent;
+            if (axis == 0) rt.track.setVisit = pass;
+            ++visited;
+        }
+        if (LayoutSelfController* s = rt.selfController) {
+            Laid was = Laid::Of(rt);
+            if (axis == 0)
+                s->SetLayoutHorizontal();
+            else
+                s->SetLayoutVertical();
+            if (pass && !(Laid::Of(rt) == was)) Note(rt);
+        }
+        Rect own = rt.ComputeRect(parent);
+        rt.lastRect = own;
+        if (LayoutGroup* g = rt.layoutGroup) {
+            g->laidRect = own;
+            if (pass) {
+                before.clear();
+                ForChildren(rt, [&](RectTransform& c) { before.push_back(Laid::Of(c)); });
+            }
+            if (axis == 0)
+                g->SetLayoutHorizontal();
+            else
+                g->SetLayoutVertical();
+            if (pass) {
+                size_t i = 0;
+                ForChildren(rt, [&](RectTransform& c) {
+                    if (!(Laid::Of(c) == before[i++])) Note(c);
+                });
+            }
+        }
+        ForChildren(rt, [&](RectTransform& c) { Set(c, axis, own); });
     }
-    ForChildren(rt, [&](RectTransform& c) { Set(c, axis, own); });
-}
+
+    void Note(RectTransform& rt) const {
+        rt.NoteChange(RectTransform::kLayoutChange | RectTransform::kPlaceChange, pass);
+    }
+
+    void Run(RectTransform& root) {
+        Rect parent = root.ParentRectNow();
+        Calc(root, 0);
+        Set(root, 0, parent);
+        Calc(root, 1);
+        Set(root, 1, parent);
+    }
+};
 }  // namespace
 
-void LayoutRebuilder::RebuildTree(RectTransform& root) {
-    Rect parent = root.ParentRectNow();
-    Calc(root, 0);
-    Set(root, 0, parent);
-    Calc(root, 1);
-    Set(root, 1, parent);
+void LayoutRebuilder::RebuildTree(RectTransform& root) { Rebuild{}.Run(root); }
+
+size_t LayoutRebuilder::RebuildChanged(RectTransform& root, uint64_t pass) {
+    static Rebuild r;
+    r.pass = pass;
+    r.visited = 0;
+    r.Run(root);
+    return r.visited;
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { RebuildTree(root); }

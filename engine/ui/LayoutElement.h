@@ -14,6 +14,16 @@ class LayoutElement : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+    // Whether a value changed since the last call (the UI pass asks each frame).
+    bool PollChanges();
+
+  private:
+    struct Seen {
+        float minWidth = 0, minHeight = 0, preferredWidth = 0, preferredHeight = 0;
+        float flexibleWidth = 0, flexibleHeight = 0;
+        bool ignoreLayout = false, known = false;
+        bool operator==(const Seen&) const = default;
+    } seen_;
 };
 
 // Fitters that size their own rectangle during layout (the pass asks horizontal, then
@@ -24,6 +34,9 @@ class LayoutSelfController : public Behaviour {
     virtual void SetLayoutVertical() {}
     void OnEnable() override;
     void OnDisable() override;
+    // Whether a setting changed since the last call (the UI pass asks each frame). Fitters
+    // that do not override it are laid out every pass.
+    virtual bool PollChanges() { return true; }
 };
 
 enum class FitMode : uint8_t { Unconstrained, MinSize, PreferredSize };
@@ -35,9 +48,13 @@ class ContentSizeFitter : public LayoutSelfController {
     FitMode verticalFit = FitMode::Unconstrained;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    bool PollChanges() override;
 
   protected:
     void Fit(int axis, FitMode mode);
+
+  private:
+    int seen_ = -1;
 };
 
 enum class AspectMode : uint8_t {
@@ -55,6 +72,11 @@ class AspectRatioFitter : public LayoutSelfController {
     float aspectRatio = 1;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    bool PollChanges() override;
+
+  private:
+    AspectMode seenMode_ = AspectMode::None;
+    float seenRatio_ = -1;
 };
 
 }  // namespace dusk::engine::ui

@@ -35,6 +35,9 @@ class LayoutGroup : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+    // Whether a setting changed since the last call (the UI pass asks each frame); kinds of
+    // group that do not override it are laid out every pass.
+    virtual bool PollChanges();
 
     // This group's rectangle during a layout pass (the pass sets it before each call).
     Rect laidRect;
@@ -48,11 +51,16 @@ class LayoutGroup : public Behaviour {
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
 
+    // The base's settings (padding, alignment) against the last call.
+    bool PollBase();
+
   private:
     mutable RectTransform* rt_ = nullptr;
     mutable uint64_t rtGen_ = 0;
     std::vector<RectTransform*> children_;
     float min_[2]{}, pref_[2]{}, flex_[2]{};
+    float seenPadding_[4] = {-1, -1, -1, -1};
+    ChildAlignment seenAlignment_ = ChildAlignment::TopLeft;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -61,6 +69,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     bool childForceExpandWidth = true, childForceExpandHeight = true;
     bool childControlWidth = false, childControlHeight = false;
     bool reverseArrangement = false;
+
+    bool PollChanges() override;
 
   protected:
     void CalcAlongAxis(int axis, bool vertical);
@@ -71,6 +81,11 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
         float min, pref, flex;
     };
     std::vector<Sizes> sizes_[2];
+    struct Seen {
+        float spacing = -1;
+        bool expandW = false, expandH = false, controlW = false, controlH = false, reverse = false;
+        bool operator==(const Seen&) const = default;
+    } seen_;
     void ChildSizes(RectTransform& child, int axis, bool control, bool expand, float& mn, float& pr,
                     float& fl) const;
 };
@@ -108,9 +123,18 @@ class GridLayoutGroup : public LayoutGroup {
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    bool PollChanges() override;
 
   private:
     void SetCells(int axis);
+    struct Seen {
+        Vec2 cellSize{-1, -1}, spacing;
+        Corner startCorner = Corner::UpperLeft;
+        Axis startAxis = Axis::Horizontal;
+        Constraint constraint = Constraint::Flexible;
+        int constraintCount = -1;
+        bool operator==(const Seen&) const = default;
+    } seen_;
 };
 
 }  // namespace dusk::engine::ui

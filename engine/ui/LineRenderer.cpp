@@ -1,8 +1,22 @@
 #include "engine/ui/LineRenderer.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dusk::engine::ui {
+
+uint8_t UILineRenderer::PollChanges() {
+    uint8_t changes = PollBase();
+    if (points != seenPoints_ || thickness != seenThickness_ || startColor != seenStart_ ||
+        endColor != seenEnd_) {
+        seenPoints_ = points;
+        seenThickness_ = thickness;
+        seenStart_ = startColor;
+        seenEnd_ = endColor;
+        changes |= RectTransform::kDrawChange;
+    }
+    return changes;
+}
 
 void UILineRenderer::Draw(const DrawContext& ctx) {
     if (points.size() < 2 || thickness <= 0) return;

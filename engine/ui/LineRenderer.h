@@ -16,6 +16,12 @@ class UILineRenderer : public Graphic {
     Color endColor = Color::White();
 
     void Draw(const DrawContext& ctx) override;
+    uint8_t PollChanges() override;
+
+  private:
+    std::vector<Vec2> seenPoints_;
+    float seenThickness_ = -1;
+    Color seenStart_, seenEnd_;
 };
 
 }  // namespace dusk::engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
 #include <typeinfo>
 
 #include "engine/SceneObject.h"
@@ -33,17 +34,70 @@ uint64_t RectTransform::generation() { return g_generation; }
 const std::vector<RectTransform::ChildSlot>& RectTransform::childRects() const {
     const SceneObject& o = object();
     size_t n = o.childCount();
-    bool valid = kidsGen_ == g_generation && kids_.size() == n;
-    for (size_t i = 0; valid && i < n; ++i) valid = kids_[i].object == &o.child(i);
-    if (!valid) {
+    if (n == 0 && kids_.empty()) return kids_;  // most elements: nothing to look at
+    bool same = kids_.size() == n;
+    for (size_t i = 0; same && i < n; ++i) same = kids_[i].object == &o.child(i);
+    if (same && kidsGen_ == g_generation) return kids_;
+    bool changed = !same;
+    if (same) {
+        // Some rect transform came or went somewhere: see whether one of these did.
+        for (ChildSlot& k : kids_)
+            if (RectTransform* r = FindRect(*k.object); r != k.rect) k.rect = r, changed = true;
+    } else {
         kids_.clear();
         for (size_t i = 0; i < n; ++i) {
             SceneObject& c = o.child(i);
             kids_.push_back({&c, FindRect(c)});
         }
-        kidsGen_ = g_generation;
+    }
+    kidsGen_ = g_generation;
+    if (changed) {
+        pending_ |= kStructureChange;
+        kidsChanged_ = true;
     }
     return kids_;
+}
+
+namespace {
+// Bit for bit, in integer registers (no library call for these small sizes).
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
+bool SameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
+}
+}  // namespace
+
+bool RectTransform::SameAsSeen() const {
+    // Field by field from where they live: no copy to compare against.
+    const Transform& t = object().transform();
+    const Tracking::Values& v = track.seen;
+    return SameBits(anchorMin, v.anchorMin) && SameBits(anchorMax, v.anchorMax) &&
+           SameBits(pivot, v.pivot) && SameBits(sizeDelta, v.sizeDelta) &&
+           SameBits(t.localPosition, v.position) && SameBits(t.localRotation, v.rotation) &&
+           SameBits(t.localScale, v.scale);
+}
+
+void RectTransform::RememberValues() {
+    const Transform& t = object().transform();
+    track.seen = {anchorMin,       anchorMax,    pivot,          sizeDelta,
+                  t.localPosition, t.localScale, t.localRotation};
+}
+
+void RectTransform::NoteChange(uint8_t changes, uint64_t pass) {
+    if (track.dirtyPass != pass) {
+        track.dirtyPass = pass;
+        track.dirty = 0;
+    }
+    track.dirty |= changes;
+    bool layout = (changes & (kLayoutChange | kStructureChange)) != 0;
+    // Each stamp, once set on an element, is set on all its ancestors: stop where both are.
+    for (RectTransform* p = this; p; p = p->parentRect()) {
+        bool more = false;
+        if (p->track.anyBelow != pass) p->track.anyBelow = pass, more = true;
+        if (layout && p->track.layoutBelow != pass) p->track.layoutBelow = pass, more = true;
+        if (!more) break;
+    }
 }
 
 RectTransform& RectOf(SceneObject& o) {

@@ -11,12 +11,16 @@ namespace dusk::engine::ui {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (const SceneObject* o = &object(); o; o = o->parent()) {
-        RectTransform* rt = FindRect(*o);
-        CanvasGroup* g = rt ? rt->group : nullptr;
-        if (!g) continue;
-        if (!g->interactable) return false;
-        if (g->ignoreParentGroups) break;
+    if (CanvasGroup::enabledCount() == 0) return true;
+    const SceneObject* o = &object();
+    for (RectTransform* rt = FindRect(*o); o;) {
+        if (CanvasGroup* g = rt ? rt->group : nullptr) {
+            if (!g->interactable) return false;
+            if (g->ignoreParentGroups) break;
+        }
+        // Up through the rect transforms' cached parents while there are any.
+        o = o->parent();
+        rt = !o ? nullptr : rt ? rt->parentRect() : FindRect(*o);
     }
     return true;
 }
@@ -39,17 +43,11 @@ void Selectable::FlashPressed(double seconds) { pressedUntil_ = Time::unscaledTi
 void Selectable::ApplyState() {
     Graphic* g = targetGraphic.get();
     if (!g) return;
-    switch (state()) {
-        case SelectionState::Normal:
-            g->stateTint = colors.normal;
-            break;
-        case SelectionState::Pressed:
-            g->stateTint = colors.pressed;
-            break;
-        case SelectionState::Disabled:
-            g->stateTint = colors.disabled;
-            break;
-    }
+    SelectionState st = state();
+    const Color& tint = st == SelectionState::Normal    ? colors.normal
+                        : st == SelectionState::Pressed ? colors.pressed
+                                                        : colors.disabled;
+    if (!(g->stateTint == tint)) g->stateTint = tint;  // it runs every frame: write on change
 }
 
 void Selectable::OnCreate() {

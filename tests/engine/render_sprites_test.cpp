@@ -1,6 +1,12 @@
 // The sprite table, icon rasterising, placeholders and screenshots.
+#include <cairo.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Display.h"
 #include "engine/render/DrawList.h"
@@ -78,11 +84,98 @@ TEST_F(SpritesTest, BrokenIconFileIsReportedNotFatal) {
     EXPECT_TRUE(logged);
 }
 
+// Only the icons the table names are read from the set; an alias among them still finds its
+// parent.
+TEST_F(SpritesTest, TableIconsAndAliasesAreReadFromTheSet) {
+    auto table = Temp("table.json"), icons = Temp("icons.json");
+    std::ofstream(table) << R"({"sprites": {"Kept": {"icon": "kept"}, "Aliased": {"icon": "alias"},
+                                  "Gone": {"icon": "missing"}}})";
+    const std::string square = R"({"body": "<rect width='512' height='512' fill='#fff'/>"})";
+    std::ofstream(icons) << R"({"width": 512, "height": 512, "icons": {"kept": )" << square
+                         << R"(, "parent": )" << square << R"(, "other": )" << square
+                         << R"(}, "aliases": {"alias": {"parent": "parent"}}})";
+    Sprites::SetTableFile(table.string());
+    Sprites::SetIconFile(icons.string());
+    EXPECT_TRUE(Sprites::HasIcon("Kept"));
+    EXPECT_TRUE(Sprites::HasIcon("Aliased"));
+    EXPECT_FALSE(Sprites::HasIcon("Gone"));
+    const Raster r = Sprites::RasterFor(Sprites::Id("Aliased"), 32);
+    EXPECT_EQ(r.pixels[16 * 32 + 16] >> 24, 255u);  // the parent's square, opaque
+}
+
 TEST_F(SpritesTest, BucketsLimitCachedSizes) {
     EXPECT_EQ(Sprites::Bucket(1), 16u);
     EXPECT_EQ(Sprites::Bucket(30), 32u);
     EXPECT_EQ(Sprites::Bucket(64), 64u);
     EXPECT_EQ(Sprites::Bucket(5000), 512u);
+}
+
+// Sprites of every size share atlas pages: no two slots (with their repeated edges) overlap,
+// each lies inside its page, and a sprite's pixels stay as they were while others arrive.
+TEST_F(SpritesTest, AtlasSlotsShareFewPagesWithoutOverlap) {
+    const SpriteId first = Sprites::Id("AtlasFirst");
+    const Raster before = Sprites::RasterFor(first, 64);
+    std::vector<Sprites::AtlasSlot> slots{Sprites::Slot(first, 64)};
+    const uint32_t sizes[] = {16, 32, 64, 128, 256, 512};
+    for (int i = 0; i < 60; ++i)
+        slots.push_back(Sprites::Slot(Sprites::Id("Atlas" + std::to_string(i)), sizes[i % 6]));
+    uint32_t pages = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Sprites::AtlasSlot& a = slots[i];
+        const Raster& page = Sprites::AtlasPage(a.page);
+        pages = std::max(pages, a.page + 1);
+        EXPECT_GE(a.x, 1);
+        EXPECT_GE(a.y, 1);
+        EXPECT_LE(a.x + a.width + 1, page.width) << i;
+        EXPECT_LE(a.y + a.height + 1, page.height) << i;
+        for (size_t j = 0; j < i; ++j) {
+            const Sprites::AtlasSlot& b = slots[j];
+            bool apart = a.page != b.page || a.x + a.width + 1 <= b.x - 1 ||
+                         b.x + b.width + 1 <= a.x - 1 || a.y + a.height + 1 <= b.y - 1 ||
+                         b.y + b.height + 1 <= a.y - 1;
+            EXPECT_TRUE(apart) << "slots " << i << " and " << j;
+        }
+    }
+    EXPECT_LT(pages, 12u);  // ten 512s need pages of their own; the rest share
+    EXPECT_EQ(Sprites::RasterFor(first, 64).pixels, before.pixels);
+}
+
+// The back end draws each sprite from its own place in the atlas: two placeholders side by
+// side show their own colours.
+TEST_F(SpritesTest, ScreenshotDrawsSpritesFromTheirAtlasPlaces) {
+    DrawList& list = DrawList::Current();
+    list.Clear();
+    const SpriteId a = Sprites::Id("LeftOne"), b = Sprites::Id("RightTwo");
+    Sprites::Slot(Sprites::Id("SomethingBefore"), 256);  // so neither starts the page
+    const Vec2 left[4] = {{20, 300}, {20, 500}, {220, 500}, {220, 300}};
+    const Vec2 right[4] = {{300, 300}, {300, 500}, {500, 500}, {500, 300}};
+    Sprites::Draw(list, a, left, Color::White());
+    Sprites::Draw(list, b, right, Color::White());
+    auto display = MakeHeadlessDisplay(1.0 / 60);
+    auto path = Temp("atlas.png");
+    std::string error;
+    ASSERT_TRUE(display->SaveScreenshot(path.string(), error)) << error;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.string().c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    const int stride = cairo_image_surface_get_stride(png), height = 960;
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    // Below the label, well inside every placeholder shape; y up in screen points.
+    auto at = [&](float x, float y) {
+        uint32_t p;
+        std::memcpy(&p, data + static_cast<int>(height - y) * stride + static_cast<int>(x) * 4, 4);
+        return p & 0xFFFFFF;  // RGB (the screen is opaque)
+    };
+    auto expected = [](SpriteId id) { return PackColor(Sprites::Info(id).tint) >> 8; };
+    auto near = [](uint32_t x, uint32_t y) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>(x >> shift & 0xFF) -
+                         static_cast<int>(y >> shift & 0xFF)) > 3)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(near(at(120, 345), expected(a))) << std::hex << at(120, 345);
+    EXPECT_TRUE(near(at(400, 345), expected(b))) << std::hex << at(400, 345);
+    cairo_surface_destroy(png);
 }
 
 TEST_F(SpritesTest, HeadlessScreenshotWritesAPng) {
