@@ -8,6 +8,7 @@
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/TutorialScenes.h"
 #include "ui/InGameStoreReview.h"
 
 namespace dusk {
@@ -18,6 +19,7 @@ void RegisterGame() {
     battle::UnitPrefabs::RegisterAll();
     StartupScenes::Register();
     CampaignBattleScene::Register();
+    TutorialScenes::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }
