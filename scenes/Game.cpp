@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/units/UnitPrefabs.h"
+#include "core/config/SortingLayersAsset.h"
 #include "engine/Resources.h"
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
     StartupScenes::Register();
     CampaignBattleScene::Register();
     TutorialScenes::Register();
+    SortingLayersAsset::Define();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

@@ -21,6 +21,7 @@
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "liveops/TutorialAsset.h"
+#include "liveops/TutorialInfoCardAsset.h"
 #include "liveops/TutorialManager.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "tests/core/SaveStoreTest.h"
@@ -241,8 +242,7 @@ TEST_P(TutorialBags, TheTutorialBagHoldsTheZombieAndTheNecromancerBagTheNecroman
         const auto was = Contents(*side.bag);
         BagObject& got = (m->*side.ensure)();
         EXPECT_EQ(&got, side.bag);
-        const auto expected =
-            c.kept ? was : std::vector<std::vector<int>>{{side.index, 1, 1, 1}};
+        const auto expected = c.kept ? was : std::vector<std::vector<int>>{{side.index, 1, 1, 1}};
         EXPECT_EQ(Contents(got), expected);
     }
 }
@@ -266,6 +266,25 @@ TEST_F(TutorialManagerTest, ARecordOfAnotherClassIsLoggedReadAsNothingAndStopsNo
     EXPECT_TRUE(own[0]->completed) << "nothing read from the record";
     EXPECT_FALSE(Saved());
     EXPECT_EQ(ReadFile(TutorialManager::StaticKey), onDisk);
+}
+
+TEST_F(TutorialManagerTest, InfoCardTemplatesAndContentsGoByTheCardsKind) {
+    tutorial::TutorialInfoCardAssetSimpleText simple;
+    simple.content.messageLocalizationKey = "simple";
+    tutorial::TutorialInfoCardAssetTextAndImages images;
+    images.content.messageLocalizationKey = "images";
+    tutorial::TutorialInfoCardAsset plain;
+    ASSERT_FALSE(m->InfoCardContentPrefabSimpleText.empty());
+    ASSERT_NE(m->InfoCardContentPrefabSimpleText, m->InfoCardContentPrefabTextAndImages);
+    EXPECT_EQ(m->InfoCardContentPrefabFromAssetType(&simple), &m->InfoCardContentPrefabSimpleText);
+    EXPECT_EQ(m->InfoCardContentPrefabFromAssetType(&images),
+              &m->InfoCardContentPrefabTextAndImages);
+    EXPECT_EQ(m->InfoCardContentPrefabFromAssetType(&plain), nullptr);
+    EXPECT_EQ(m->InfoCardContentPrefabFromAssetType(nullptr), nullptr);
+    EXPECT_EQ(TutorialManager::InfoCardContentFromAssetType(&simple), &simple.content);
+    EXPECT_EQ(TutorialManager::InfoCardContentFromAssetType(&images), &images.content);
+    EXPECT_EQ(TutorialManager::InfoCardContentFromAssetType(&plain), nullptr);
+    EXPECT_EQ(TutorialManager::InfoCardContentFromAssetType(nullptr), nullptr);
 }
 
 // A campaign whose populations the test finishes, a battle context, and the routine run on an
