@@ -3,6 +3,7 @@
 // save written after a skip reads back the same.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "battle/flow/BattleManager.h"
@@ -20,9 +21,18 @@ namespace {
 class TutorialStartupTest : public StartupTest {};
 
 TEST_F(TutorialStartupTest, ANewPlayerReachesTheFirstBattleWithTheTutorialTeam) {
+    // The player's own taps: the start-up fixture's script accepts the terms.
+    engine::InputScript script =
+        engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) + "/startup/accept_terms.txt");
     engine::Scenes::Load(0);
-    ASSERT_TRUE(AcceptTermsWhenAsked());
-    ASSERT_TRUE(RunUntil([] { return ShowingOnly(5); }));
+    uint64_t frame = 0;
+    while (!ShowingOnly(5) && frame < 1500) {
+        script.Step(++frame);
+        RunFrames(1);
+    }
+    ASSERT_FALSE(script.failed()) << script.error();
+    ASSERT_TRUE(ShowingOnly(5));
+    EXPECT_TRUE(script.finished());
     EXPECT_EQ(CountLines("TutorialManager: entering the tutorial battle"), 1);
     ASSERT_NE(engine::InputScript::FindPath("Tutorial"), nullptr);
 

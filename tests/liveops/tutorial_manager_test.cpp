@@ -72,6 +72,11 @@ TEST_F(TutorialManagerTest, SavesThePositionsOfTheDoneAndReadsThemIntoAShorterLi
     own[0]->completed = own[3]->completed = true;
     EXPECT_EQ(m->SaveData().completed, (std::vector<int32_t>{0, 3}));
     WriteRecord(TutorialManager::StaticKey, m->SaveData());
+    // The stream names the record's class and field as the game has always stored them.
+    const std::vector<uint8_t> bytes = ReadFile(TutorialManager::StaticKey);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("_Quillmoss.Tutorial.TutorialSave"), std::string::npos);
+    EXPECT_NE(text.find("completed"), std::string::npos);
 
     UseTutorials(2);
     own[1]->completed = true;  // read from the record: not done
