@@ -1,8 +1,11 @@
 // The shipped tutorial data: the list's positions are the save's identities, so the known
 // tutorials keep their places and each asset's order is its position; dependencies point
-// only at tutorials of the list; the bags and items are the ones the refills test.
+// only at tutorials of the list; the bags and items are the ones the refills test. And a
+// tutorial asset whose dependencies wait for it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "inventory/ItemObject.h"
 #include "liveops/TutorialAsset.h"
 #include "liveops/TutorialManager.h"
+#include "tests/core/AssetFolderTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {
@@ -77,6 +81,42 @@ TEST_F(TutorialDataTest, TheBagsTakeOneItemAndTheItemsAreTheIndexesTheRefillsTes
     ASSERT_NE(m->necroBag->Database.get(), nullptr);
     EXPECT_EQ(m->tutorialBag->Database->GetItem(1), m->zombie.get());
     EXPECT_EQ(m->necroBag->Database->GetItem(0), m->necromancer.get());
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// Tutorial assets of the test's own: a dependency cycle must not load for ever.
+class TutorialAssetFolderTest : public AssetFolderTest {
+  protected:
+    void Write(const std::string& name, const std::string& json) {
+        std::filesystem::create_directories(dir / "T");
+        std::ofstream(dir / "T" / (name + ".json")) << json;
+    }
+};
+
+TEST_F(TutorialAssetFolderTest, ADependencyCycleIsAMalformedAssetNotAnEndlessLoad) {
+    Write("A", R"({"enabled": true, "DependentOn": ["T/B"]})");
+    Write("B", R"({"enabled": true, "DependentOn": ["T/A"]})");
+    Write("Self", R"({"enabled": true, "DependentOn": ["T/Self"]})");
+    Write("C", R"({"enabled": true, "AllowSkip": true, "DependentOn": ["T/A"]})");
+    const auto& c = engine::Resources::Load<TutorialAsset>("T/C");
+    ASSERT_EQ(c.DependentOn.size(), 1u);
+    const TutorialAsset* a = c.DependentOn[0].get();
+    ASSERT_NE(a, nullptr);
+    // B refers back to A while A is bound: B is the malformed one and keeps its defaults.
+    EXPECT_TRUE(a->enabled);
+    ASSERT_EQ(a->DependentOn.size(), 1u);
+    EXPECT_FALSE(a->DependentOn[0]->enabled);
+    EXPECT_TRUE(c.AllowSkip);
+    EXPECT_FALSE(engine::Resources::Load<TutorialAsset>("T/Self").enabled);
+    int malformed = 0;
+    for (const std::string& line : LogTexts())
+        malformed += line.find("is malformed") != std::string::npos;
+    EXPECT_EQ(malformed, 2);
 }
 
 }  // namespace
