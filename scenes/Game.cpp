@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "battle/units/UnitPrefabs.h"
+#include "core/config/SortingLayersAsset.h"
 #include "engine/Resources.h"
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/TutorialScenes.h"
 #include "ui/InGameStoreReview.h"
 
 namespace dusk {
@@ -18,6 +20,8 @@ void RegisterGame() {
     battle::UnitPrefabs::RegisterAll();
     StartupScenes::Register();
     CampaignBattleScene::Register();
+    TutorialScenes::Register();
+    SortingLayersAsset::Define();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

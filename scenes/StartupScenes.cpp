@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "liveops/TutorialManager.h"
 #include "online/ConnectionController.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
@@ -93,31 +94,11 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
-             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance()})
+             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance(),
+             TutorialManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
-
-// The tutorial battle's stand-in, as no scene puts a battle together yet: the battle is won a
-// moment after it begins, the first stage counts as cleared and the player goes on to the main
-// scene.
-class TutorialBattleStandIn : public engine::Behaviour {
-  public:
-    static constexpr double kBattleSeconds = 2;
-    void OnStart() override {
-        Behaviour::OnStart();
-        StartRoutine(Battle());
-    }
-
-  private:
-    engine::Routine<> Battle() {
-        co_await engine::Seconds(kBattleSeconds);
-        engine::Log::Info("<color=green>TutorialManager: the tutorial battle is won</color>");
-        // The tutorial is the first stage: winning it makes the player a returning one.
-        if (CampaignManager::StagesCleared() == 0) CampaignManager::CompleteStage(0);
-        SceneTransitioner::LoadScene(kMainScene, false);
-    }
-};
 
 }  // namespace
 
@@ -125,7 +106,6 @@ void StartupScenes::Register() {
     engine::Scenes::Register(kBootScene, "Boot", BuildBoot);
     engine::Scenes::Register(kMainScene, "Main", BuildMain);
     engine::Scenes::Register(kLoadingScene, "Loading", BuildLoading);
-    engine::Scenes::Register(SceneTransitioner::TUTORIAL_SCENE_INDEX, "Tutorial", BuildTutorial);
     engine::Prefabs::Register(kAudioManagerPrefab, AudioManager::Build);
 }
 
@@ -166,13 +146,6 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
 void StartupScenes::BuildLoading(engine::Scene& scene) {
     // The splash of the kept scene transitioner covers it.
     AddCamera(scene, Color::FromBytes(18, 12, 28));
-}
-
-void StartupScenes::BuildTutorial(engine::Scene& scene) {
-    AddCamera(scene, Color::FromBytes(30, 14, 20));
-    SceneObject& canvas = LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0);
-    AddText(canvas, "Title", "<b>The first battle</b>", 44, 420, 80);
-    scene.CreateObject("TutorialBattle").AddComponent<TutorialBattleStandIn>();
 }
 
 }  // namespace dusk

@@ -5,12 +5,20 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/util/Alignment.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 
 namespace dusk::engine {
 class CircleCollider;
 class SceneObject;
 }  // namespace dusk::engine
+namespace dusk::engine::ui {
+class Canvas;
+}
+namespace dusk::tutorial {
+struct CanvasSettings;
+}
 
 namespace dusk {
 
@@ -45,6 +53,15 @@ class Extensions {
     static auto& GetRandom(C& array) {
         return GetRandom(std::span(array));
     }
+
+    // The point of the four corners (bottom-left, top-left, top-right, bottom-right, as a
+    // rectangle's world corners) at that alignment; an unknown alignment gives the first corner.
+    static engine::Vec3 Position(Alignment alignment, const engine::Vec3 (&cornersArray)[4]);
+    // The same over the screen's corners, in screen pixels.
+    static engine::Vec3 ScreenPosition(Alignment alignment);
+    // No canvas: false. Temporary settings: true, the canvas untouched. Otherwise applies the
+    // sorting flag, layer and order, updates every canvas and returns false.
+    static bool UpdateCanvas(engine::ui::Canvas* canvas, const tutorial::CanvasSettings& settings);
 
     // min when val < min, else max when val > max, else val: with min above max, a value below
     // min gives min.

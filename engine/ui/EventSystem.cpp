@@ -38,6 +38,23 @@ void Guarded(const char* what, F&& f) {
     }
 }
 
+// A release reaches every release handler of the object that took it (a relay beside a
+// button), each while it is still alive.
+void Release(SceneObject* press, PointerEventData& e) {
+    SceneObject* owner = nullptr;
+    if (!press || !EventSystem::FindHandler<IPointerUpHandler>(press, &owner)) return;
+    std::vector<Ref<Component>> handlers;
+    for (auto& c : owner->components()) {
+        if (c->destroyRequested() || !dynamic_cast<IPointerUpHandler*>(c.get())) continue;
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && !b->isActiveAndEnabled()) continue;
+        handlers.emplace_back(c.get());
+    }
+    for (const Ref<Component>& c : handlers)
+        if (auto* up = dynamic_cast<IPointerUpHandler*>(c.get()))
+            Guarded("pointer-up", [&] { up->OnPointerUp(e); });
+}
+
 void Down(EvState& s, Vec2 p, int button) {
     PointerEventData& e = s.pointer;
     e = {};
@@ -81,8 +98,7 @@ void Move(EvState& s, Vec2 p) {
         e.dragging = true;
         Guarded("begin-drag", [&] { h->OnBeginDrag(e); });
         if (SceneObject* press = e.pointerPress.get(); press && press != dragObj) {
-            if (auto* up = EventSystem::FindHandler<IPointerUpHandler>(press))
-                Guarded("pointer-up", [&] { up->OnPointerUp(e); });
+            Release(press, e);
             e.eligibleForClick = false;
             e.pointerPress = nullptr;
         }
@@ -97,9 +113,7 @@ void Up(EvState& s, Vec2 p) {
     e.position = p;
     s.pressed = false;
     SceneObject* press = e.pointerPress.get();
-    if (press)
-        if (auto* up = EventSystem::FindHandler<IPointerUpHandler>(press))
-            Guarded("pointer-up", [&] { up->OnPointerUp(e); });
+    Release(press, e);
     if (press && e.eligibleForClick) {
         // A click needs the release over the same click target as the press.
         RaycastHit hit = UiSystem::Raycast(p);

@@ -99,7 +99,8 @@ class StartupTest : public SaveStoreTest {
                                                      R"(", "environments": []}})";
         remote->environments[kGameEnvironment] = R"({"App Values": {"version": {"android": 1}}})";
         platform::RemoteConfigService::Install(remote);
-        StartupScenes::Register();
+        // The whole game's registrations: the tutorial battle scenes are campaign battles.
+        RegisterGame();
         RegisterPlainScene(kCampaignBattleScene, "Battle");
         RegisterPlainScene(kTombsScene, "Tombs");
     }
