@@ -7,6 +7,7 @@
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/RewardTiles.h"
 #include "scenes/StartupScenes.h"
 #include "ui/InGameStoreReview.h"
 
@@ -18,6 +19,7 @@ void RegisterGame() {
     battle::UnitPrefabs::RegisterAll();
     StartupScenes::Register();
     CampaignBattleScene::Register();
+    RewardTiles::RegisterCommand();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }
