@@ -11,6 +11,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "tests/ui/home_fixture.h"
+#include "ui/ConfirmationController.h"
+#include "ui/ConfirmationView.h"
 #include "ui/MenuButtonV2.h"
 #include "ui/MiscRewardView.h"
 
@@ -54,6 +56,42 @@ TEST_F(HomeTabsScreenshot, TheSevenRewardTiles) {
     RunFor(1);
     EXPECT_FALSE(Object(tiles).activeInTree()) << "the window closes again";
 }
+
+// The info buttons explain their feature in the shared dialog, with one Close button.
+struct InfoCase {
+    const char* name;
+    const char* open;  // what to tap first, if anything
+    const char* button;
+    const char* title;
+};
+void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
+
+class InfoButtons : public HomeTabsScreenshot, public ::testing::WithParamInterface<InfoCase> {};
+
+TEST_P(InfoButtons, ShowTheirTermsInTheQuestionDialog) {
+    const InfoCase& c = GetParam();
+    Start(true);
+    if (*c.open) Play(std::string("tap-object ") + c.open);
+    Play(std::string("tap-object ") + c.button);
+    RunFor(0.5);
+    const ConfirmationView* view =
+        ConfirmationController::Instance()->helper.ConfirmationView.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->object().activeInTree());
+    EXPECT_EQ(view->TitleLabel->text, c.title);
+    EXPECT_FALSE(view->QuestionText->text.empty());
+    EXPECT_TRUE(view->YesButton->object().activeSelf());
+    EXPECT_EQ(view->YesText->text, "Close");
+    EXPECT_FALSE(view->NoButton->object().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Home, InfoButtons,
+    ::testing::Values(InfoCase{"IncomePile", "",
+                               "HomeCanvas/Pages/Content/CampaignPage/IncomePile/Info", "Income"},
+                      InfoCase{"Reliquary", "HomeCanvas/Pages/Content/CampaignPage/ReliquaryButton",
+                               "HomeCanvas/HomePopups/ReliquaryPopup/Window/Info", "Reliquary"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace
 }  // namespace dusk::test

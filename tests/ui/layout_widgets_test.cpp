@@ -9,13 +9,17 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RadialLayout.h"
 #include "engine/ui/TextInput.h"
 #include "tests/engine/ui_fixture.h"
 #include "ui/AmountInputController.h"
+#include "ui/ContentSizeFitterEx.h"
 #include "ui/ImageAnimationUI.h"
 #include "ui/RadialLayoutController.h"
+#include "ui/SafePaddingStretch.h"
 #include "ui/ScaleDownUI.h"
 
 namespace dusk {
@@ -259,6 +263,63 @@ TEST_F(WidgetTest, ACollapseThatKeepsItsRowEndsAtHeightZeroAndMovesTheRowsBelowU
     EXPECT_FALSE(row.destroyRequested());
     EXPECT_FLOAT_EQ(engine::ui::RectOf(row).size().y, 0);
     EXPECT_FLOAT_EQ(engine::ui::RectOf(below).anchoredPosition().y, belowTop + 50);
+}
+
+struct PaddingCase {
+    const char* name;
+    bool reverse, height;
+    float y, sizeY;  // the element's anchored y and height after a frame
+};
+void PrintTo(const PaddingCase& c, std::ostream* os) { *os << c.name; }
+
+class SafePadding : public WidgetTest, public ::testing::WithParamInterface<PaddingCase> {};
+
+// A 200 x 300 element at (0, 100) beside an 80 tall panel raised to y 10.
+TEST_P(SafePadding, MovesAndShrinksByThePanelsHalfHeightAndPosition) {
+    const PaddingCase& c = GetParam();
+    SceneObject& canvas = MakeCanvas("Canvas");
+    SceneObject& panel = Box(canvas, "SafeArea", 0, 10, 540, 80);
+    SceneObject& o = canvas.CreateChild("Content");
+    engine::ui::RectTransform& rt = engine::ui::RectOf(o);
+    rt.sizeDelta = {200, 300};
+    rt.SetAnchoredPosition({0, 100});
+    o.SetActive(false);
+    auto& stretch = o.AddComponent<SafePaddingStretch>();
+    stretch.Target = &engine::ui::RectOf(panel);
+    stretch.Reverse = c.reverse;
+    stretch.Height = c.height;
+    o.SetActive(true);
+    RunFrames(2);
+    if (c.height) {
+        EXPECT_FLOAT_EQ(rt.anchoredPosition().y, c.y);
+        EXPECT_FLOAT_EQ(rt.sizeDelta.y, c.sizeY);
+    } else {
+        // Moved, then its lower edge pinned to the anchor.
+        EXPECT_FLOAT_EQ(rt.offsetMin().y, 0);
+        EXPECT_LT(rt.offsetMax().y, 100 + 150);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, SafePadding,
+                         ::testing::Values(PaddingCase{"Below", false, true, 50, 250},
+                                           PaddingCase{"Reverse", true, true, 130, 270},
+                                           PaddingCase{"PositionOnly", false, false, 0, 0}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(WidgetTest, ASizeFitterExNeverGrowsPastItsMaximum) {
+    SceneObject& canvas = MakeCanvas("Canvas");
+    SceneObject& o = Box(canvas, "Note", 0, 0, 10, 10);
+    auto& label = o.AddComponent<engine::ui::Label>();
+    label.text = "A notice far longer than the room it is given on the screen";
+    label.wordWrap = false;
+    auto& fitter = o.AddComponent<ContentSizeFitterEx>();
+    fitter.horizontalFit = fitter.verticalFit = engine::ui::FitMode::PreferredSize;
+    fitter.MaxWidth = 120;
+    fitter.MaxHeight = 500;
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(engine::ui::RectOf(o).size().x, 120);
+    EXPECT_GT(engine::ui::RectOf(o).size().y, 0);
+    EXPECT_LT(engine::ui::RectOf(o).size().y, 500);
 }
 
 }  // namespace
