@@ -11,6 +11,7 @@
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrencyView.h"
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/ManaController.h"
 #include "battle/flow/ManaSpenderView.h"
@@ -22,7 +23,9 @@
 #include "battle/flow/WavePupupTextView.h"
 #include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/RespawnConfigReference.h"
 #include "battle/second_generation/RespawnController.h"
+#include "battle/second_generation/RespawnViewV2.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/MinionSpawnController.h"
@@ -37,6 +40,7 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -44,6 +48,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "ui/AutoCurrencyImage.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
@@ -141,6 +146,30 @@ void BuildCard(SceneObject& root) {
     view.images = {view.Background, view.Portrait};
 }
 
+// One reward line of the victory screen: the currency icon and its amount beside it.
+void BuildRewardLine(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {110, 56};
+    SceneObject& icon = LayoutHelpers::Child(root, "Icon", {0, 0.5f}, {28, 0}, {48, 48});
+    AddImage(icon, Color::White()).preserveAspect = true;
+    auto& line = root.AddComponent<battle::CurrencyView>();
+    line.AutoCurrencyImage = &icon.AddComponent<AutoCurrencyImage>();
+    SceneObject& amount = LayoutHelpers::Child(root, "Amount", {0, 0.5f}, {84, 0}, {64, 40});
+    line.amountTMP = &AddLabel(amount, "", 24, TextAlign::Left);
+}
+
+// The victory screen's stage name and reward row, above the body text and the buttons.
+void AddVictoryParts(SceneObject& window, battle::VictoryView& victory) {
+    SceneObject& stage = LayoutHelpers::Child(window, "Stage", {0.5f, 1}, {0, -120}, {440, 40});
+    victory.stageTMP = &AddLabel(stage, "", 24);
+    SceneObject& rewards = LayoutHelpers::Child(window, "Rewards", {0.5f, 1}, {0, -300}, {440, 60});
+    auto& row = rewards.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 8;
+    row.childAlignment = engine::ui::ChildAlignment::Center;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    victory.rewardContainer = &rewards;
+    victory.rewardTemplate.prefab = CampaignBattleScene::kRewardLinePrefab;
+}
+
 // An end panel: hidden as a whole, its backdrop and window shown with it.
 SceneObject& Panel(SceneObject& canvas, const std::string& title, const std::string& body) {
     SceneObject& window = DialogLayout::Build(canvas, title, title, body, false);
@@ -157,6 +186,25 @@ SceneObject& Area(SceneObject& parent, const char* name, engine::Vec3 position, 
     box.size = size;
     box.isTrigger = true;
     return o;
+}
+
+// The respawn offer: the ad button for the first respawn, the blood button with its price for
+// the later ones, and giving up.
+void BuildRespawnPopup(SceneObject& canvas, combat_v2::RespawnController& controller) {
+    SceneObject& window = DialogLayout::Build(canvas, "Respawn", "Fallen!",
+                                              "Bring the necromancer back to the fight?", false);
+    auto& popup = window.AddComponent<combat_v2::RespawnViewV2>();
+    popup.layerMask = engine::PhysicsLayers::GetMask({"enemy"});
+    engine::ui::Button& ad = DialogLayout::AddButton(window, "Ad", "Watch an ad", 2);
+    engine::ui::Button& blood = DialogLayout::AddButton(window, "Blood", "", 1);
+    popup.bloodCostTMP = &DialogLayout::AddLabel(blood.object().CreateChild("Cost"), "", 24);
+    engine::ui::Button& giveUp = DialogLayout::AddButton(window, "GiveUp", "Give up", 0);
+    popup.adsBtn = &ad;
+    popup.bloodBtn = &blood;
+    ad.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(true); }));
+    blood.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(true); }));
+    giveUp.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(false); }));
+    controller.viewV2 = &popup;
 }
 
 void BuildWorld(engine::Scene& scene, SceneObject& root) {
@@ -190,6 +238,7 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
 
 void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kCardPrefab, BuildCard);
+    engine::Prefabs::Register(kRewardLinePrefab, BuildRewardLine);
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle", "battle <scenario>: fight the waves of assets/battle/scenarios/<scenario>.json",
@@ -228,7 +277,8 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     root.SetActive(false);
     root.AddComponent<combat_v2::CombatContextProvider>().contextReferece =
         battle::BattleManager::Context();
-    root.AddComponent<combat_v2::RespawnController>();
+    auto& respawn = root.AddComponent<combat_v2::RespawnController>();
+    respawn.configReference = &Resources::Load<combat_v2::RespawnConfigReference>("battle/Respawn");
     BuildWorld(scene, root);
     auto* enemySpawner = root.GetComponent<battle::EnemySpawnController>();
     auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();
@@ -297,12 +347,15 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     SceneObject& defeatWindow = Panel(canvas, "Defeat", "The necromancer has fallen.");
     SceneObject& defeatRoot = *defeatWindow.parent();
 
+    BuildRespawnPopup(canvas, respawn);
+
     auto& controllers = scene.CreateObject("Controllers");
     controllers.SetActive(false);
     auto& victory = controllers.AddComponent<battle::VictoryView>();
     victory.view = &victoryRoot;
     DialogLayout::AddButton(victoryWindow, "Menu", "Menu", 0)
         .onClick.Add(&victory, &battle::VictoryView::Menu);
+    AddVictoryParts(victoryWindow, victory);
     auto& defeat = controllers.AddComponent<battle::DefeatView>();
     defeat.view = &defeatRoot;
     DialogLayout::AddButton(defeatWindow, "Menu", "Menu", 0)

@@ -14,6 +14,7 @@ namespace dusk {
 class CampaignBattleScene {
   public:
     static constexpr const char* kCardPrefab = "battle/ui/SummonCard";
+    static constexpr const char* kRewardLinePrefab = "battle/ui/RewardLine";
 
     static void Register();
     static void Build(engine::Scene& scene);
