@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "battle/components/EndWaveScript.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
@@ -32,6 +33,7 @@
 #include "core/config/ReinforcementsConfiguration.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
+#include "core/units/EnemyBaseValuesReference.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -48,6 +50,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "inventory/MinionCardButton.h"
 #include "ui/AutoCurrencyImage.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
@@ -70,6 +73,7 @@ constexpr Color kBossFill = Color::FromBytes(240, 150, 40);
 constexpr Color kTimerFill = Color::FromBytes(120, 170, 240);
 constexpr float kCardBarHeight = 150;
 constexpr float kTopBarHeight = 90;
+constexpr int kTeamCards = 6;  // as many as the team bag has slots
 
 engine::ui::Image& AddImage(SceneObject& o, Color color, bool raycast = false) {
     auto& image = o.AddComponent<engine::ui::Image>();
@@ -170,6 +174,88 @@ void AddVictoryParts(SceneObject& window, battle::VictoryView& victory) {
     victory.rewardTemplate.prefab = CampaignBattleScene::kRewardLinePrefab;
 }
 
+// One wave's marker on the defeat screen: the wave's enemy and its health left.
+void BuildWaveMarker(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {70, 44};
+    AddImage(root, Color::FromBytes(40, 28, 60));
+    auto& marker = root.AddComponent<battle::EndWaveScript>();
+    SceneObject& enemy = LayoutHelpers::Child(root, "Enemy", {0, 0.5f}, {20, 0}, {34, 34});
+    marker.enemyImage = &AddImage(enemy, Color::White());
+    marker.enemyImage->preserveAspect = true;
+    SceneObject& text = LayoutHelpers::Child(root, "Health", {1, 0.5f}, {-18, 0}, {40, 30});
+    marker.healthText = &AddLabel(text, "", 15);
+}
+
+// The defeat screen's bar of the waves with the walking necromancer, the scores, the enemy
+// that dealt the last blow and the best run's team.
+void AddDefeatParts(SceneObject& window, battle::DefeatView& defeat) {
+    SceneObject& kingdom =
+        LayoutHelpers::Child(window, "Kingdom", {0.5f, 0.5f}, {0, 130}, {440, 130});
+    defeat.kingdomBackground = &AddImage(kingdom, Color::FromBytes(255, 255, 255, 90));
+    defeat.kingdomBackground->preserveAspect = true;
+    defeat.kingdomImages = {"KingdomBackground0", "KingdomBackground1"};
+
+    SceneObject& frame = LayoutHelpers::Child(window, "Bar", {0.5f, 0.5f}, {-190, 50}, {28, 260});
+    AddImage(frame, Color::FromBytes(20, 14, 28));
+    defeat.barParent = &engine::ui::RectOf(frame);
+    SceneObject& fill = LayoutHelpers::Child(
+        frame, "Fill", {0.5f, 0}, {0, battle::DefeatView::BAR_HEIGHT_OFFSET / 2}, {28, 0});
+    engine::ui::RectOf(fill).pivot = {0.5f, 0};
+    AddImage(fill, kWaveFill);
+    defeat.barFill = &engine::ui::RectOf(fill);
+
+    SceneObject& holder =
+        LayoutHelpers::Child(window, "Waves", {0.5f, 0.5f}, {-130, 50}, {70, 260});
+    auto& column = holder.AddComponent<engine::ui::VerticalLayoutGroup>();
+    column.spacing = 4;
+    column.reverseArrangement = true;  // the first wave at the bottom
+    column.childAlignment = engine::ui::ChildAlignment::Bottom;
+    // However many waves, the markers share the column.
+    column.childForceExpandWidth = false;
+    column.childControlHeight = column.childForceExpandHeight = true;
+    defeat.wavesHolder = &holder;
+    SceneObject& top = LayoutHelpers::Child(holder, "Top", {0.5f, 0.5f}, {0, 0}, {30, 30});
+    AddImage(top, Color::White()).SetSprite("Lock");
+    defeat.emptyWave = &top;
+    defeat.waveTemplate.prefab = CampaignBattleScene::kWaveMarkerPrefab;
+
+    SceneObject& glow = LayoutHelpers::Child(window, "Glow", {0.5f, 0.5f}, {-190, -100}, {56, 56});
+    defeat.glowSprite = &AddImage(glow, Color::FromBytes(200, 160, 255, 0));
+    SceneObject& player =
+        LayoutHelpers::Child(window, "Player", {0.5f, 0.5f}, {-190, -100}, {44, 44});
+    defeat.playerSprite = &AddImage(player, Color::White());
+    defeat.playerSprite->SetSprite("NecromancerWalk0");
+    defeat.playerAnim = {"NecromancerWalk0", "NecromancerWalk1", "NecromancerWalk2",
+                         "NecromancerWalk3"};
+
+    defeat.totalDamage =
+        &AddLabel(LayoutHelpers::Child(window, "Score", {0.5f, 0.5f}, {80, 70}, {280, 34}), "", 24);
+    defeat.bestDamage =
+        &AddLabel(LayoutHelpers::Child(window, "Best", {0.5f, 0.5f}, {80, 40}, {280, 30}), "", 20);
+    AddLabel(LayoutHelpers::Child(window, "DefeatedBy", {0.5f, 0.5f}, {80, 10}, {280, 26}),
+             "Defeated by", 18);
+    SceneObject& killer = LayoutHelpers::Child(window, "Killer", {0.5f, 0.5f}, {80, -25}, {48, 48});
+    defeat.defeatedByImg = &AddImage(killer, Color::White());
+    defeat.defeatedByImg->preserveAspect = true;
+    defeat.enemyBaseValues =
+        &engine::Resources::Load<EnemyBaseValuesReference>("battle/EnemyBaseValues");
+
+    SceneObject& team = LayoutHelpers::Child(window, "Team", {0.5f, 0.5f}, {60, -80}, {330, 50});
+    auto& row = team.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 4;
+    row.childAlignment = engine::ui::ChildAlignment::Center;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    for (int i = 0; i < kTeamCards; ++i) {
+        SceneObject& card =
+            LayoutHelpers::Child(team, fmt::format("Card{}", i), {0.5f, 0.5f}, {0, 0}, {50, 50});
+        AddImage(card, kCard);
+        auto& button = card.AddComponent<MinionCardButton>();
+        button.label = &AddLabel(card, "", 16);
+        card.SetActive(false);
+        defeat.minions.emplace_back(&button);
+    }
+}
+
 // An end panel: hidden as a whole, its backdrop and window shown with it.
 SceneObject& Panel(SceneObject& canvas, const std::string& title, const std::string& body) {
     SceneObject& window = DialogLayout::Build(canvas, title, title, body, false);
@@ -239,6 +325,7 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
 void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kCardPrefab, BuildCard);
     engine::Prefabs::Register(kRewardLinePrefab, BuildRewardLine);
+    engine::Prefabs::Register(kWaveMarkerPrefab, BuildWaveMarker);
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle", "battle <scenario>: fight the waves of assets/battle/scenarios/<scenario>.json",
@@ -344,7 +431,7 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
 
     SceneObject& victoryWindow = Panel(canvas, "Victory", "The waves are beaten.");
     SceneObject& victoryRoot = *victoryWindow.parent();
-    SceneObject& defeatWindow = Panel(canvas, "Defeat", "The necromancer has fallen.");
+    SceneObject& defeatWindow = Panel(canvas, "Defeat", "");
     SceneObject& defeatRoot = *defeatWindow.parent();
 
     BuildRespawnPopup(canvas, respawn);
@@ -360,6 +447,10 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     defeat.view = &defeatRoot;
     DialogLayout::AddButton(defeatWindow, "Menu", "Menu", 0)
         .onClick.Add(&defeat, &battle::DefeatView::Menu);
+    DialogLayout::AddButton(defeatWindow, "TryAgain", "Try again", 1)
+        .onClick.Add(&defeat, &battle::DefeatView::TryAgain);
+    defeat.waveProgress = &progress;
+    AddDefeatParts(defeatWindow, defeat);
 
     auto& waves = controllers.AddComponent<battle::WaveController>();
     waves.reinforcementsConfig =

@@ -15,6 +15,7 @@ class CampaignBattleScene {
   public:
     static constexpr const char* kCardPrefab = "battle/ui/SummonCard";
     static constexpr const char* kRewardLinePrefab = "battle/ui/RewardLine";
+    static constexpr const char* kWaveMarkerPrefab = "battle/ui/WaveMarker";
 
     static void Register();
     static void Build(engine::Scene& scene);

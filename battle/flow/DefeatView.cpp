@@ -222,6 +222,10 @@ void DefeatView::HighScore() {
         c ? CalculateTotalDamage(c->Waves(), WaveController::Wave(), WaveController::HealthInWave(),
                                  waveProgress ? waveProgress->ProgressInWave() : 0)
           : 0;
+    ShowHighScore(score);
+}
+
+void DefeatView::ShowHighScore(int64_t score) {
     if (engine::ui::Label* total = totalDamage.get())
         total->text = ScoreText("Battle/LevelScore", score);
 

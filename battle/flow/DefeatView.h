@@ -97,6 +97,8 @@ class DefeatView : public BehaviourWithBattleContext {
     void TryAgain();
     void Menu();
     void SetData(const IDefeatViewModel* model);
+    // The run's score against the stage's best, stored with the team when it is higher.
+    void ShowHighScore(int64_t score);
 
     void OnCreate() override;
     void OnStart() override;
