@@ -9,11 +9,14 @@
 
 namespace dusk {
 
+void ShowSlot(engine::Behaviour& view, const BagSlot* slot, engine::ui::Label* label) {
+    view.object().SetActive(slot != nullptr);
+    if (label) label->text = slot && slot->Item ? fmt::format("Lv {}", slot->Item->Level) : "";
+}
+
 void MinionCardButton::Setup(std::shared_ptr<BagSlot> value) {
     slot = std::move(value);
-    object().SetActive(slot != nullptr);
-    if (engine::ui::Label* l = label.get())
-        l->text = slot && slot->Item ? fmt::format("Lv {}", slot->Item->Level) : "";
+    ShowSlot(*this, slot.get(), label.get());
 }
 
 }  // namespace dusk

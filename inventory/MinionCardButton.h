@@ -14,6 +14,9 @@ namespace dusk {
 
 class BagSlot;
 
+// Shows `slot` on `view` (its card's level in `label`), or hides `view` without one.
+void ShowSlot(engine::Behaviour& view, const BagSlot* slot, engine::ui::Label* label);
+
 class MinionCardButton : public engine::Behaviour {
   public:
     engine::Ref<engine::ui::Label> label;
