@@ -8,7 +8,10 @@
 
 #include <exception>
 
+#include "battle/components/BattleLootController.h"
 #include "battle/components/EndWaveScript.h"
+#include "battle/components/LootSpawnController.h"
+#include "battle/components/LootableEnemiesManager.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
@@ -23,6 +26,7 @@
 #include "battle/flow/WaveProgressView.h"
 #include "battle/flow/WavePupupTextView.h"
 #include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/RespawnConfigReference.h"
 #include "battle/second_generation/RespawnController.h"
@@ -30,6 +34,7 @@
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/MinionSpawnController.h"
+#include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/ReinforcementsConfiguration.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
@@ -41,6 +46,7 @@
 #include "engine/Scenes.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Camera.h"
+#include "engine/fx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/ui/Button.h"
@@ -51,6 +57,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "inventory/MinionCardButton.h"
+#include "inventory/RewardMinionCardPooledView.h"
 #include "ui/AutoCurrencyImage.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
@@ -293,6 +300,64 @@ void BuildRespawnPopup(SceneObject& canvas, combat_v2::RespawnController& contro
     controller.viewV2 = &popup;
 }
 
+// A loot chest of a rarity: its icon slots above it, the tap surface with the hint, and the
+// card it shows when it holds one.
+void BuildLoot(SceneObject& root, int rarity) {
+    root.transform().localScale = {1.3f, 1.3f, 1};
+    auto& chest = root.AddComponent<engine::SpriteRenderer>();
+    chest.sprite = rarity == 0 ? "LootBlue" : "LootGold";
+    chest.sortingOrder = 20;
+    auto& loot = root.AddComponent<battle::BattleLootController>();
+    loot.rarity = rarity;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& holder = root.CreateChild(fmt::format("Icon{}", i));
+        holder.transform().localPosition = {-0.6f + 0.3f * static_cast<float>(i), 0.7f, 0};
+        holder.transform().localScale = {0.3f, 0.3f, 1};
+        auto& icon = holder.AddComponent<engine::SpriteRenderer>();
+        icon.sortingOrder = 21;
+        holder.SetActive(false);
+        loot.rewardCurrencyHolders.emplace_back(&holder);
+        loot.rewardCurrencyIcons.emplace_back(&icon);
+    }
+    SceneObject& tap = root.CreateChild("Tap");
+    auto& canvas = tap.AddComponent<engine::ui::Canvas>();
+    canvas.renderMode = engine::ui::RenderMode::WorldSpace;  // until it moves onto the screen
+    canvas.sortingOrder = 5;
+    engine::ui::RectOf(tap).sizeDelta = {90, 90};
+    AddImage(tap, Color::Clear(), true);
+    loot.canvas = &canvas;
+    loot.button = &tap.AddComponent<engine::ui::Button>();
+    SceneObject& hand = LayoutHelpers::Child(tap, "Hand", {0.5f, 0.5f}, {26, -34}, {44, 44});
+    AddImage(hand, Color::White()).SetSprite("LootHint");
+    hand.SetActive(false);
+    loot.tutorialHand = &hand;
+    SceneObject& card = root.CreateChild("Card");
+    card.transform().localPosition = {0, 0.9f, 0};
+    card.transform().localScale = {0.01f, 0.01f, 1};
+    card.AddComponent<engine::ui::Canvas>().renderMode = engine::ui::RenderMode::WorldSpace;
+    engine::ui::RectOf(card).sizeDelta = {90, 40};
+    AddImage(card, kCard);
+    auto& view = card.AddComponent<RewardMinionCardPooledView>();
+    view.label = &AddLabel(card, "", 22);
+    card.SetActive(false);
+    loot.rewardMinionCard = &view;
+}
+
+// The loot of lootable enemies: where it comes to rest and what it drops.
+void AddLoot(SceneObject& root) {
+    SceneObject& area = Area(root, "LootArea", {0, 5, 0}, {4, 2});
+    SceneObject& container = root.CreateChild("LootObjects");
+    auto& spawner = root.AddComponent<battle::LootSpawnController>();
+    spawner.spawnArea = area.GetComponent<engine::BoxCollider>();
+    spawner.container = &container;
+    spawner._templateProvider =
+        &engine::Resources::Load<combat_v2::BattleLootTemplatesAsset>("battle/BattleLootTemplates");
+    auto& manager = root.AddComponent<battle::LootableEnemiesManager>();
+    manager.spawnController = &spawner;
+    manager.Configuration =
+        &engine::Resources::Load<LootableEnemiesConfiguration>("battle/LootableEnemies");
+}
+
 void BuildWorld(engine::Scene& scene, SceneObject& root) {
     using engine::Resources;
     auto& positions = root.AddComponent<battle::misc::PositionProvider>();
@@ -326,6 +391,8 @@ void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kCardPrefab, BuildCard);
     engine::Prefabs::Register(kRewardLinePrefab, BuildRewardLine);
     engine::Prefabs::Register(kWaveMarkerPrefab, BuildWaveMarker);
+    engine::Prefabs::Register(kBlueLootPrefab, [](SceneObject& o) { BuildLoot(o, 0); });
+    engine::Prefabs::Register(kGoldLootPrefab, [](SceneObject& o) { BuildLoot(o, 1); });
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle", "battle <scenario>: fight the waves of assets/battle/scenarios/<scenario>.json",
@@ -367,6 +434,7 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     auto& respawn = root.AddComponent<combat_v2::RespawnController>();
     respawn.configReference = &Resources::Load<combat_v2::RespawnConfigReference>("battle/Respawn");
     BuildWorld(scene, root);
+    AddLoot(root);
     auto* enemySpawner = root.GetComponent<battle::EnemySpawnController>();
     auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();
 

@@ -4,16 +4,19 @@
 
 #include <exception>
 
+#include "battle/units/BattleEnemyController.h"
 #include "core/audio/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "inventory/BagSlot.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
@@ -26,6 +29,33 @@ namespace dusk::battle {
 void BattleLootController::OnCreate() {
     if (engine::ui::Button* b = button.get())
         b->onClick.Add(this, &BattleLootController::OnOpenClick);
+}
+
+void BattleLootController::OnStart() {
+    engine::ui::Canvas* tap = canvas.get();
+    engine::ui::Canvas* screen = *BattleEnemyController::ScreenCanvasBase
+                                     ? (*BattleEnemyController::ScreenCanvasBase)()
+                                     : nullptr;
+    if (!tap || !screen) return;
+    engine::SceneObject& moved = tap->object();
+    moved.SetParent(&screen->object(), false);
+    moved.transform().localScale = {1, 1, 1};
+    engine::ui::RectTransform& rect = engine::ui::RectOf(moved);
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    screenTap_ = &moved;
+    OnLateTick();
+}
+
+void BattleLootController::OnLateTick() {
+    engine::SceneObject* tap = screenTap_.get();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!tap || !camera) return;
+    const engine::Vec3 p = camera->WorldToScreenPoint(transform().position());
+    engine::ui::RectOf(*tap).SetAnchoredPosition({p.x, p.y});
+}
+
+void BattleLootController::OnDestroy() {
+    if (engine::SceneObject* tap = screenTap_.get()) engine::Engine::Destroy(*tap);
 }
 
 void BattleLootController::Setup(const RewardConfig& value, engine::Vec3 restingPoint) {

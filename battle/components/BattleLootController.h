@@ -63,12 +63,18 @@ class BattleLootController : public engine::Behaviour {
     static GeneratorType RandomGeneratorTypeFromRarity(int32_t rarity);
 
     void OnCreate() override;
+    // The tap canvas moves onto the battle screen, above the field's touch surface, and is
+    // kept over the loot.
+    void OnStart() override;
+    void OnLateTick() override;
+    void OnDestroy() override;
 
   private:
     void SetupCurrencyIcons();
     void Open();
     engine::Routine<> Later(float seconds, void (BattleLootController::*call)());
     bool opened_ = false;
+    engine::Ref<engine::SceneObject> screenTap_;  // the moved tap canvas
 };
 
 }  // namespace dusk::battle
