@@ -186,10 +186,10 @@ void BuildWaveMarker(SceneObject& root) {
     engine::ui::RectOf(root).sizeDelta = {70, 44};
     AddImage(root, Color::FromBytes(40, 28, 60));
     auto& marker = root.AddComponent<battle::EndWaveScript>();
-    SceneObject& enemy = LayoutHelpers::Child(root, "Enemy", {0, 0.5f}, {20, 0}, {34, 34});
+    SceneObject& enemy = LayoutHelpers::Child(root, "Enemy", {0, 0.5f}, {17, 0}, {28, 28});
     marker.enemyImage = &AddImage(enemy, Color::White());
     marker.enemyImage->preserveAspect = true;
-    SceneObject& text = LayoutHelpers::Child(root, "Health", {1, 0.5f}, {-18, 0}, {40, 30});
+    SceneObject& text = LayoutHelpers::Child(root, "Health", {1, 0.5f}, {-22, 0}, {44, 30});
     marker.healthText = &AddLabel(text, "", 15);
 }
 

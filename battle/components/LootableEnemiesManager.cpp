@@ -6,6 +6,8 @@
 #include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/LootableEnemiesReference.h"
 #include "economy/IdleManager.h"
+#include "economy/IncomeSystem.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "liveops/ChristmasEventController.h"
 #include "liveops/HalloweenEventController.h"
@@ -35,7 +37,35 @@ RewardConfig LootableEnemiesManager::RandomRewardFromRarity(int32_t rarity) cons
 
 void LootableEnemiesManager::GiveUserCurrency(const RewardConfig& reward) {
     const double amount = reward.amount;
-    switch (reward.currencyType) {
+    const CurrencyType type = reward.currencyType;
+    switch (type) {
+        case CurrencyType::Pumpkins:
+            HalloweenEventController::AddPumpkins(amount, 0);
+            return;
+        case CurrencyType::Cookies:
+            ChristmasEventController::AddCookies(amount, 0);
+            return;
+        case CurrencyType::CoffinsNormal:
+        case CurrencyType::CoffinsFaction:
+        case CurrencyType::ShovelsFriend:
+        case CurrencyType::Dust:
+        case CurrencyType::TombsToken:
+        case CurrencyType::TomesRandom:
+            return;  // loot grants none of these
+        default:
+            break;
+    }
+    if (!IdleManager::Instance()) {
+        // The battle scene has no wallet: the temporary pile pays it out at home.
+        IncomeSystem* income = IncomeSystem::Instance();
+        if (income && income->Loaded())
+            income->AddTemp({{type, amount}});
+        else
+            engine::Log::Error("Loot: no wallet and no income to keep {} of currency {}", amount,
+                               static_cast<int>(type));
+        return;
+    }
+    switch (type) {
         case CurrencyType::Nether:
             IdleManager::AddSoftCurrency(amount);
             break;
@@ -48,23 +78,9 @@ void LootableEnemiesManager::GiveUserCurrency(const RewardConfig& reward) {
         case CurrencyType::Hearts:
             IdleManager::AddReliquaryCurrency(amount, 0);
             break;
-        case CurrencyType::Pumpkins:
-            HalloweenEventController::AddPumpkins(amount, 0);
+        default:  // pages, scrolls and the tomes of a race
+            IdleManager::AddCurrency(type, amount, 0);
             break;
-        case CurrencyType::Cookies:
-            ChristmasEventController::AddCookies(amount, 0);
-            break;
-        case CurrencyType::Pages:
-        case CurrencyType::Scrolls:
-        case CurrencyType::TomesNecromancer:
-        case CurrencyType::TomesZombie:
-        case CurrencyType::TomesSkeletal:
-        case CurrencyType::TomesEthereal:
-        case CurrencyType::TomesVampiric:
-            IdleManager::AddCurrency(reward.currencyType, amount, 0);
-            break;
-        default:
-            break;  // coffins, shovels, dust, tokens and random tomes come from elsewhere
     }
 }
 

@@ -210,10 +210,17 @@ void DefeatView::Refresh() {
             c && c->KingdomIndex() == 0 ? EnemyType::HammerGuyBoss : EnemyType::Takon;
         if (const EnemyBase* base = enemyBaseValues->UnitBase(boss)) portrait = base->Portrait();
     }
+    // No portrait shows nothing rather than a blank square.
     for (const auto& ref : waves)
         if (EndWaveScript* marker = ref.get())
-            if (engine::ui::Image* image = marker->enemyImage.get()) image->SetSprite(portrait);
-    if (engine::ui::Image* by = defeatedByImg.get()) by->SetSprite(viewModel->DefeatedBy());
+            if (engine::ui::Image* image = marker->enemyImage.get()) {
+                image->SetSprite(portrait);
+                image->SetEnabled(!portrait.empty());
+            }
+    if (engine::ui::Image* by = defeatedByImg.get()) {
+        by->SetSprite(viewModel->DefeatedBy());
+        by->SetEnabled(false);  // shown when the bar has run
+    }
 }
 
 void DefeatView::HighScore() {
@@ -321,7 +328,8 @@ void DefeatView::FinishBar() {
         if (EndWaveScript* marker = waves[static_cast<size_t>(waveAnimationStep)].get())
             marker->SetUp(false, WaveProgress());
     Show(playerSprite.get(), false);
-    if (engine::ui::Image* by = defeatedByImg.get()) by->SetEnabled(true);
+    if (engine::ui::Image* by = defeatedByImg.get(); by && viewModel)
+        by->SetEnabled(!viewModel->DefeatedBy().empty());
 }
 
 void DefeatView::TryAgain() {
