@@ -8,10 +8,12 @@
 
 #include <exception>
 
+#include "abilities/effects/StatusEffectsComponent.h"
 #include "battle/components/BattleLootController.h"
 #include "battle/components/EndWaveScript.h"
 #include "battle/components/LootSpawnController.h"
 #include "battle/components/LootableEnemiesManager.h"
+#include "battle/components/TargetableComponent.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
@@ -31,14 +33,17 @@
 #include "battle/second_generation/RespawnConfigReference.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
+#include "battle/second_generation/ShieldControllerV2.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemyController.h"
+#include "battle/units/BattleNecromancerController.h"
 #include "battle/units/MinionSpawnController.h"
 #include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/ReinforcementsConfiguration.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/units/EnemyBaseValuesReference.h"
+#include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -358,6 +363,25 @@ void AddLoot(SceneObject& root) {
         &engine::Resources::Load<LootableEnemiesConfiguration>("battle/LootableEnemies");
 }
 
+// The necromancer's shield, shown while it is invulnerable after a respawn.
+void AddShield(engine::Scene& scene) {
+    SceneObject* necromancer = nullptr;
+    for (SceneObject* o : scene.roots())
+        if (o->GetComponent<battle::BattleNecromancerController>()) necromancer = o;
+    auto* health = necromancer ? necromancer->GetComponent<battle::TargetableComponent>() : nullptr;
+    if (!health) return;
+    SceneObject& o = necromancer->CreateChild("Shield");
+    o.SetActive(false);
+    o.transform().localScale = {1.8f, 1.8f, 1};
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "UnitShield";
+    sprite.sortingOrder = 30;
+    auto& shield = o.AddComponent<combat_v2::ShieldControllerV2>();
+    shield.statusEffectsComponent = necromancer->GetComponent<battle::StatusEffectsComponent>();
+    shield.health = health;
+    o.SetActive(true);
+}
+
 void BuildWorld(engine::Scene& scene, SceneObject& root) {
     using engine::Resources;
     auto& positions = root.AddComponent<battle::misc::PositionProvider>();
@@ -435,6 +459,7 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     respawn.configReference = &Resources::Load<combat_v2::RespawnConfigReference>("battle/Respawn");
     BuildWorld(scene, root);
     AddLoot(root);
+    AddShield(scene);
     auto* enemySpawner = root.GetComponent<battle::EnemySpawnController>();
     auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();
 

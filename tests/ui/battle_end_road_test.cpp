@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/components/BattleLootController.h"
+#include "battle/components/EndWaveScript.h"
 #include "battle/components/LootableEnemiesManager.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/BattleManager.h"
@@ -20,6 +21,7 @@
 #include "battle/misc/TargetLookup.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
+#include "battle/second_generation/ShieldControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "campaign/CampaignManager.h"
 #include "core/events/EventManager.h"
@@ -28,6 +30,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/Preferences.h"
 #include "tests/ui/home_fixture.h"
 
@@ -155,6 +158,9 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     RunFor(0.2);
     EXPECT_FALSE(Active("Canvas/Respawn/Window"));
     EXPECT_GT(BattleNecromancerController::Instance()->Health()->Health(), 0);
+    auto* shield = engine::Engine::FindObjectOfType<combat_v2::ShieldControllerV2>();
+    ASSERT_NE(shield, nullptr);
+    EXPECT_TRUE(shield->active) << "the shield shows while it is invulnerable";
 
     // The second death offers the blood respawn. The battle scene holds no wallet, so there is
     // no blood to pay with: the offer cannot be taken and the player gives up.
@@ -176,6 +182,12 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     EXPECT_EQ(defeat->totalDamage->text, "Score: 0") << "nothing of the first wave cleared";
     RunFor(2.5);  // real time: the game is stopped under the screen
     EXPECT_FLOAT_EQ(engine::Time::scale(), 0);
+    // The bar has grown to the least progress of a first wave, and that wave's marker shows
+    // its health left.
+    const float height = defeat->barParent->size().y - battle::DefeatView::BAR_HEIGHT_OFFSET;
+    EXPECT_NEAR(defeat->barFill->sizeDelta.y, height * battle::DefeatView::kMinimumProgress, 0.01f);
+    ASSERT_FALSE(defeat->waves.empty());
+    EXPECT_EQ(defeat->waves[0]->healthText->text, "100%");
     Shot("defeat.png");
 
     engine::Scene* lost = engine::Scenes::Active();
