@@ -172,6 +172,8 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     EXPECT_FALSE(engine::InputScript::FindPath("Canvas/Respawn/Window/Blood")
                      ->GetComponent<engine::ui::Button>()
                      ->interactable);
+    RunFor(0.5);
+    Shot("respawn_blood.png");
     Tap("Canvas/Respawn/Window/Blood");
     EXPECT_TRUE(Active("Canvas/Respawn/Window")) << "a blood respawn without blood is refused";
     Tap("Canvas/Respawn/Window/GiveUp");
