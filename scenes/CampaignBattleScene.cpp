@@ -49,6 +49,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/anim/Animator.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
@@ -314,6 +315,10 @@ void BuildLoot(SceneObject& root, int rarity) {
     chest.sortingOrder = 20;
     auto& loot = root.AddComponent<battle::BattleLootController>();
     loot.rarity = rarity;
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.controller =
+        &engine::Resources::Load<engine::AnimatorController>("battle/animators/Loot");
+    loot.animator = &animator;
     for (int i = 0; i < 5; ++i) {
         SceneObject& holder = root.CreateChild(fmt::format("Icon{}", i));
         holder.transform().localPosition = {-0.6f + 0.3f * static_cast<float>(i), 0.7f, 0};

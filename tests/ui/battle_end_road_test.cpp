@@ -28,6 +28,7 @@
 #include "core/startup/SceneIndices.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -226,6 +227,7 @@ TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
     frame = 0;
     RunFor(0.5);
     EXPECT_FALSE(loot->canvas->object().activeSelf()) << "opened by the tap";
+    EXPECT_EQ(loot->object().GetComponent<engine::SpriteRenderer>()->sprite, "LootOpen");
     // Without a wallet in battle the reward goes to the pile that pays out at home.
     EXPECT_EQ(Balances(), before);
     std::vector<CurrencyDouble> expected = pile;
