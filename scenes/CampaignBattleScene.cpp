@@ -8,9 +8,16 @@
 
 #include <exception>
 
+#include "abilities/effects/StatusEffectsComponent.h"
+#include "battle/components/BattleLootController.h"
+#include "battle/components/EndWaveScript.h"
+#include "battle/components/LootSpawnController.h"
+#include "battle/components/LootableEnemiesManager.h"
+#include "battle/components/TargetableComponent.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/CurrencyView.h"
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/ManaController.h"
 #include "battle/flow/ManaSpenderView.h"
@@ -21,22 +28,33 @@
 #include "battle/flow/WaveProgressView.h"
 #include "battle/flow/WavePupupTextView.h"
 #include "battle/misc/PositionProvider.h"
+#include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/RespawnConfigReference.h"
 #include "battle/second_generation/RespawnController.h"
+#include "battle/second_generation/RespawnViewV2.h"
+#include "battle/second_generation/ShieldControllerV2.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemyController.h"
+#include "battle/units/BattleNecromancerController.h"
 #include "battle/units/MinionSpawnController.h"
+#include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/ReinforcementsConfiguration.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
+#include "core/units/EnemyBaseValuesReference.h"
+#include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/anim/Animator.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Camera.h"
+#include "engine/fx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -44,6 +62,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "inventory/MinionCardButton.h"
+#include "inventory/RewardMinionCardPooledView.h"
+#include "ui/AutoCurrencyImage.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
@@ -65,6 +86,7 @@ constexpr Color kBossFill = Color::FromBytes(240, 150, 40);
 constexpr Color kTimerFill = Color::FromBytes(120, 170, 240);
 constexpr float kCardBarHeight = 150;
 constexpr float kTopBarHeight = 90;
+constexpr int kTeamCards = 6;  // as many as the team bag has slots
 
 engine::ui::Image& AddImage(SceneObject& o, Color color, bool raycast = false) {
     auto& image = o.AddComponent<engine::ui::Image>();
@@ -141,6 +163,112 @@ void BuildCard(SceneObject& root) {
     view.images = {view.Background, view.Portrait};
 }
 
+// One reward line of the victory screen: the currency icon and its amount beside it.
+void BuildRewardLine(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {110, 56};
+    SceneObject& icon = LayoutHelpers::Child(root, "Icon", {0, 0.5f}, {28, 0}, {48, 48});
+    AddImage(icon, Color::White()).preserveAspect = true;
+    auto& line = root.AddComponent<battle::CurrencyView>();
+    line.AutoCurrencyImage = &icon.AddComponent<AutoCurrencyImage>();
+    SceneObject& amount = LayoutHelpers::Child(root, "Amount", {0, 0.5f}, {84, 0}, {64, 40});
+    line.amountTMP = &AddLabel(amount, "", 24, TextAlign::Left);
+}
+
+// The victory screen's stage name and reward row, above the body text and the buttons.
+void AddVictoryParts(SceneObject& window, battle::VictoryView& victory) {
+    SceneObject& stage = LayoutHelpers::Child(window, "Stage", {0.5f, 1}, {0, -120}, {440, 40});
+    victory.stageTMP = &AddLabel(stage, "", 24);
+    SceneObject& rewards = LayoutHelpers::Child(window, "Rewards", {0.5f, 1}, {0, -300}, {440, 60});
+    auto& row = rewards.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 8;
+    row.childAlignment = engine::ui::ChildAlignment::Center;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    victory.rewardContainer = &rewards;
+    victory.rewardTemplate.prefab = CampaignBattleScene::kRewardLinePrefab;
+}
+
+// One wave's marker on the defeat screen: the wave's enemy and its health left.
+void BuildWaveMarker(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {70, 44};
+    AddImage(root, Color::FromBytes(40, 28, 60));
+    auto& marker = root.AddComponent<battle::EndWaveScript>();
+    SceneObject& enemy = LayoutHelpers::Child(root, "Enemy", {0, 0.5f}, {17, 0}, {28, 28});
+    marker.enemyImage = &AddImage(enemy, Color::White());
+    marker.enemyImage->preserveAspect = true;
+    SceneObject& text = LayoutHelpers::Child(root, "Health", {1, 0.5f}, {-22, 0}, {44, 30});
+    marker.healthText = &AddLabel(text, "", 15);
+}
+
+// The defeat screen's bar of the waves with the walking necromancer, the scores, the enemy
+// that dealt the last blow and the best run's team.
+void AddDefeatParts(SceneObject& window, battle::DefeatView& defeat) {
+    SceneObject& kingdom =
+        LayoutHelpers::Child(window, "Kingdom", {0.5f, 0.5f}, {0, 130}, {440, 130});
+    defeat.kingdomBackground = &AddImage(kingdom, Color::FromBytes(255, 255, 255, 90));
+    defeat.kingdomBackground->preserveAspect = true;
+    defeat.kingdomImages = {"KingdomBackground0", "KingdomBackground1"};
+
+    SceneObject& frame = LayoutHelpers::Child(window, "Bar", {0.5f, 0.5f}, {-190, 50}, {28, 260});
+    AddImage(frame, Color::FromBytes(20, 14, 28));
+    defeat.barParent = &engine::ui::RectOf(frame);
+    SceneObject& fill = LayoutHelpers::Child(
+        frame, "Fill", {0.5f, 0}, {0, battle::DefeatView::BAR_HEIGHT_OFFSET / 2}, {28, 0});
+    engine::ui::RectOf(fill).pivot = {0.5f, 0};
+    AddImage(fill, kWaveFill);
+    defeat.barFill = &engine::ui::RectOf(fill);
+
+    SceneObject& holder =
+        LayoutHelpers::Child(window, "Waves", {0.5f, 0.5f}, {-130, 50}, {70, 260});
+    auto& column = holder.AddComponent<engine::ui::VerticalLayoutGroup>();
+    column.spacing = 4;
+    column.reverseArrangement = true;  // the first wave at the bottom
+    column.childAlignment = engine::ui::ChildAlignment::Bottom;
+    // However many waves, the markers share the column.
+    column.childForceExpandWidth = false;
+    column.childControlHeight = column.childForceExpandHeight = true;
+    defeat.wavesHolder = &holder;
+    SceneObject& top = LayoutHelpers::Child(holder, "Top", {0.5f, 0.5f}, {0, 0}, {30, 30});
+    AddImage(top, Color::White()).SetSprite("Lock");
+    defeat.emptyWave = &top;
+    defeat.waveTemplate.prefab = CampaignBattleScene::kWaveMarkerPrefab;
+
+    SceneObject& glow = LayoutHelpers::Child(window, "Glow", {0.5f, 0.5f}, {-190, -100}, {56, 56});
+    defeat.glowSprite = &AddImage(glow, Color::FromBytes(200, 160, 255, 0));
+    SceneObject& player =
+        LayoutHelpers::Child(window, "Player", {0.5f, 0.5f}, {-190, -100}, {44, 44});
+    defeat.playerSprite = &AddImage(player, Color::White());
+    defeat.playerSprite->SetSprite("NecromancerWalk0");
+    defeat.playerAnim = {"NecromancerWalk0", "NecromancerWalk1", "NecromancerWalk2",
+                         "NecromancerWalk3"};
+
+    defeat.totalDamage =
+        &AddLabel(LayoutHelpers::Child(window, "Score", {0.5f, 0.5f}, {80, 70}, {280, 34}), "", 24);
+    defeat.bestDamage =
+        &AddLabel(LayoutHelpers::Child(window, "Best", {0.5f, 0.5f}, {80, 40}, {280, 30}), "", 20);
+    AddLabel(LayoutHelpers::Child(window, "DefeatedBy", {0.5f, 0.5f}, {80, 10}, {280, 26}),
+             "Defeated by", 18);
+    SceneObject& killer = LayoutHelpers::Child(window, "Killer", {0.5f, 0.5f}, {80, -25}, {48, 48});
+    defeat.defeatedByImg = &AddImage(killer, Color::White());
+    defeat.defeatedByImg->preserveAspect = true;
+    defeat.enemyBaseValues =
+        &engine::Resources::Load<EnemyBaseValuesReference>("battle/EnemyBaseValues");
+
+    SceneObject& team = LayoutHelpers::Child(window, "Team", {0.5f, 0.5f}, {60, -80}, {330, 50});
+    auto& row = team.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 4;
+    row.childAlignment = engine::ui::ChildAlignment::Center;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    for (int i = 0; i < kTeamCards; ++i) {
+        SceneObject& card =
+            LayoutHelpers::Child(team, fmt::format("Card{}", i), {0.5f, 0.5f}, {0, 0}, {50, 50});
+        AddImage(card, kCard);
+        auto& button = card.AddComponent<MinionCardButton>();
+        button.label = &AddLabel(card, "", 16);
+        card.SetActive(false);
+        defeat.minions.emplace_back(&button);
+    }
+}
+
 // An end panel: hidden as a whole, its backdrop and window shown with it.
 SceneObject& Panel(SceneObject& canvas, const std::string& title, const std::string& body) {
     SceneObject& window = DialogLayout::Build(canvas, title, title, body, false);
@@ -157,6 +285,106 @@ SceneObject& Area(SceneObject& parent, const char* name, engine::Vec3 position, 
     box.size = size;
     box.isTrigger = true;
     return o;
+}
+
+// The respawn offer: the ad button for the first respawn, the blood button with its price for
+// the later ones, and giving up.
+void BuildRespawnPopup(SceneObject& canvas, combat_v2::RespawnController& controller) {
+    SceneObject& window = DialogLayout::Build(canvas, "Respawn", "Fallen!",
+                                              "Bring the necromancer back to the fight?", false);
+    auto& popup = window.AddComponent<combat_v2::RespawnViewV2>();
+    popup.layerMask = engine::PhysicsLayers::GetMask({"enemy"});
+    engine::ui::Button& ad = DialogLayout::AddButton(window, "Ad", "Watch an ad", 2);
+    engine::ui::Button& blood = DialogLayout::AddButton(window, "Blood", "", 1);
+    popup.bloodCostTMP = &DialogLayout::AddLabel(blood.object().CreateChild("Cost"), "", 24);
+    engine::ui::Button& giveUp = DialogLayout::AddButton(window, "GiveUp", "Give up", 0);
+    popup.adsBtn = &ad;
+    popup.bloodBtn = &blood;
+    ad.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(true); }));
+    blood.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(true); }));
+    giveUp.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(false); }));
+    controller.viewV2 = &popup;
+}
+
+// A loot chest of a rarity: its icon slots above it, the tap surface with the hint, and the
+// card it shows when it holds one.
+void BuildLoot(SceneObject& root, int rarity) {
+    root.transform().localScale = {1.3f, 1.3f, 1};
+    auto& chest = root.AddComponent<engine::SpriteRenderer>();
+    chest.sprite = rarity == 0 ? "LootBlue" : "LootGold";
+    chest.sortingOrder = 20;
+    auto& loot = root.AddComponent<battle::BattleLootController>();
+    loot.rarity = rarity;
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.controller =
+        &engine::Resources::Load<engine::AnimatorController>("battle/animators/Loot");
+    loot.animator = &animator;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& holder = root.CreateChild(fmt::format("Icon{}", i));
+        holder.transform().localPosition = {-0.6f + 0.3f * static_cast<float>(i), 0.7f, 0};
+        holder.transform().localScale = {0.3f, 0.3f, 1};
+        auto& icon = holder.AddComponent<engine::SpriteRenderer>();
+        icon.sortingOrder = 21;
+        holder.SetActive(false);
+        loot.rewardCurrencyHolders.emplace_back(&holder);
+        loot.rewardCurrencyIcons.emplace_back(&icon);
+    }
+    SceneObject& tap = root.CreateChild("Tap");
+    auto& canvas = tap.AddComponent<engine::ui::Canvas>();
+    canvas.renderMode = engine::ui::RenderMode::WorldSpace;  // until it moves onto the screen
+    canvas.sortingOrder = 5;
+    engine::ui::RectOf(tap).sizeDelta = {90, 90};
+    AddImage(tap, Color::Clear(), true);
+    loot.canvas = &canvas;
+    loot.button = &tap.AddComponent<engine::ui::Button>();
+    SceneObject& hand = LayoutHelpers::Child(tap, "Hand", {0.5f, 0.5f}, {26, -34}, {44, 44});
+    AddImage(hand, Color::White()).SetSprite("LootHint");
+    hand.SetActive(false);
+    loot.tutorialHand = &hand;
+    SceneObject& card = root.CreateChild("Card");
+    card.transform().localPosition = {0, 0.9f, 0};
+    card.transform().localScale = {0.01f, 0.01f, 1};
+    card.AddComponent<engine::ui::Canvas>().renderMode = engine::ui::RenderMode::WorldSpace;
+    engine::ui::RectOf(card).sizeDelta = {90, 40};
+    AddImage(card, kCard);
+    auto& view = card.AddComponent<RewardMinionCardPooledView>();
+    view.label = &AddLabel(card, "", 22);
+    card.SetActive(false);
+    loot.rewardMinionCard = &view;
+}
+
+// The loot of lootable enemies: where it comes to rest and what it drops.
+void AddLoot(SceneObject& root) {
+    SceneObject& area = Area(root, "LootArea", {0, 5, 0}, {4, 2});
+    SceneObject& container = root.CreateChild("LootObjects");
+    auto& spawner = root.AddComponent<battle::LootSpawnController>();
+    spawner.spawnArea = area.GetComponent<engine::BoxCollider>();
+    spawner.container = &container;
+    spawner._templateProvider =
+        &engine::Resources::Load<combat_v2::BattleLootTemplatesAsset>("battle/BattleLootTemplates");
+    auto& manager = root.AddComponent<battle::LootableEnemiesManager>();
+    manager.spawnController = &spawner;
+    manager.Configuration =
+        &engine::Resources::Load<LootableEnemiesConfiguration>("battle/LootableEnemies");
+}
+
+// The necromancer's shield, shown while it is invulnerable after a respawn.
+void AddShield(engine::Scene& scene) {
+    SceneObject* necromancer = nullptr;
+    for (SceneObject* o : scene.roots())
+        if (o->GetComponent<battle::BattleNecromancerController>()) necromancer = o;
+    auto* health = necromancer ? necromancer->GetComponent<battle::TargetableComponent>() : nullptr;
+    if (!health) return;
+    SceneObject& o = necromancer->CreateChild("Shield");
+    o.SetActive(false);
+    o.transform().localScale = {1.8f, 1.8f, 1};
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "UnitShield";
+    sprite.sortingOrder = 30;
+    auto& shield = o.AddComponent<combat_v2::ShieldControllerV2>();
+    shield.statusEffectsComponent = necromancer->GetComponent<battle::StatusEffectsComponent>();
+    shield.health = health;
+    o.SetActive(true);
 }
 
 void BuildWorld(engine::Scene& scene, SceneObject& root) {
@@ -190,6 +418,10 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
 
 void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kCardPrefab, BuildCard);
+    engine::Prefabs::Register(kRewardLinePrefab, BuildRewardLine);
+    engine::Prefabs::Register(kWaveMarkerPrefab, BuildWaveMarker);
+    engine::Prefabs::Register(kBlueLootPrefab, [](SceneObject& o) { BuildLoot(o, 0); });
+    engine::Prefabs::Register(kGoldLootPrefab, [](SceneObject& o) { BuildLoot(o, 1); });
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle", "battle <scenario>: fight the waves of assets/battle/scenarios/<scenario>.json",
@@ -228,8 +460,11 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     root.SetActive(false);
     root.AddComponent<combat_v2::CombatContextProvider>().contextReferece =
         battle::BattleManager::Context();
-    root.AddComponent<combat_v2::RespawnController>();
+    auto& respawn = root.AddComponent<combat_v2::RespawnController>();
+    respawn.configReference = &Resources::Load<combat_v2::RespawnConfigReference>("battle/Respawn");
     BuildWorld(scene, root);
+    AddLoot(root);
+    AddShield(scene);
     auto* enemySpawner = root.GetComponent<battle::EnemySpawnController>();
     auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();
 
@@ -294,8 +529,10 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
 
     SceneObject& victoryWindow = Panel(canvas, "Victory", "The waves are beaten.");
     SceneObject& victoryRoot = *victoryWindow.parent();
-    SceneObject& defeatWindow = Panel(canvas, "Defeat", "The necromancer has fallen.");
+    SceneObject& defeatWindow = Panel(canvas, "Defeat", "");
     SceneObject& defeatRoot = *defeatWindow.parent();
+
+    BuildRespawnPopup(canvas, respawn);
 
     auto& controllers = scene.CreateObject("Controllers");
     controllers.SetActive(false);
@@ -303,10 +540,15 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     victory.view = &victoryRoot;
     DialogLayout::AddButton(victoryWindow, "Menu", "Menu", 0)
         .onClick.Add(&victory, &battle::VictoryView::Menu);
+    AddVictoryParts(victoryWindow, victory);
     auto& defeat = controllers.AddComponent<battle::DefeatView>();
     defeat.view = &defeatRoot;
     DialogLayout::AddButton(defeatWindow, "Menu", "Menu", 0)
         .onClick.Add(&defeat, &battle::DefeatView::Menu);
+    DialogLayout::AddButton(defeatWindow, "TryAgain", "Try again", 1)
+        .onClick.Add(&defeat, &battle::DefeatView::TryAgain);
+    defeat.waveProgress = &progress;
+    AddDefeatParts(defeatWindow, defeat);
 
     auto& waves = controllers.AddComponent<battle::WaveController>();
     waves.reinforcementsConfig =

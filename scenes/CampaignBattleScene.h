@@ -14,6 +14,10 @@ namespace dusk {
 class CampaignBattleScene {
   public:
     static constexpr const char* kCardPrefab = "battle/ui/SummonCard";
+    static constexpr const char* kRewardLinePrefab = "battle/ui/RewardLine";
+    static constexpr const char* kWaveMarkerPrefab = "battle/ui/WaveMarker";
+    static constexpr const char* kBlueLootPrefab = "battle/loot/Blue";
+    static constexpr const char* kGoldLootPrefab = "battle/loot/Gold";
 
     static void Register();
     static void Build(engine::Scene& scene);

@@ -1,9 +1,11 @@
 #pragma once
-// Stand-in for the ads manager until the shop is built: only its nested record of a shown ad,
-// which the ads save keeps.
+// Stand-in for the ads manager until the shop is built: its nested record of a shown ad, which
+// the ads save keeps, and a rewarded ad that finishes on a later frame (or fails, when a test
+// asks for that) through the finished and failed events.
 #include <string>
 #include <utility>
 
+#include "engine/Event.h"
 #include "platform/Record.h"
 
 namespace dusk {
@@ -19,6 +21,20 @@ class AdsManager {
         explicit AdInfo(std::string maxAdInfo) : MaxAdInfo(std::move(maxAdInfo)) {}
         bool operator==(const AdInfo&) const = default;
     };
+
+    using Handler = engine::Delegate<>;
+
+    // Whether a rewarded ad can be shown now.
+    static bool IsReady();
+    // Shows a rewarded ad; its outcome arrives through the finished or failed handlers.
+    static void ShowRewardedAd(const std::string& placement);
+    static void AddListeners(const Handler& finished, const Handler& failed);
+    static void RemoveListeners(const Handler& finished, const Handler& failed);
+
+    // The stand-in's switches: whether an ad is ready and whether the shown ones fail.
+    static void SetStandIn(bool ready, bool fails);
+    // The placement of the last ad shown (empty before any).
+    static const std::string& LastPlacement();
 };
 DUSK_RECORD(AdsManager::AdInfo, "AdsManager+AdInfo", (), (MaxAdInfo))
 

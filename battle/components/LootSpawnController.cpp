@@ -7,6 +7,7 @@
 #include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 
@@ -19,9 +20,15 @@ engine::Vec2 LootSpawnController::RandomSpawnEndPosition() const {
 BattleLootController* LootSpawnController::SpawnLoot(int32_t rarity, engine::Vec3 position) {
     const std::string prefab = combat_v2::TemplatePrefab(_templateProvider, rarity, "loot");
     if (prefab.empty()) return nullptr;
-    engine::SceneObject& copy = engine::Prefabs::Instantiate(prefab, position, 0, container.get());
+    // A missing or empty reward list (a remote value without it) drops nothing rather than a
+    // blank reward.
     LootableEnemiesManager* manager = LootableEnemiesManager::Instance();
-    const RewardConfig reward = manager ? manager->RandomRewardFromRarity(rarity) : RewardConfig{};
+    if (!manager || manager->Rewards(rarity).empty()) {
+        engine::Log::Error("Loot: no rewards of rarity {} are configured; nothing drops", rarity);
+        return nullptr;
+    }
+    const RewardConfig reward = manager->RandomRewardFromRarity(rarity);
+    engine::SceneObject& copy = engine::Prefabs::Instantiate(prefab, position, 0, container.get());
     const engine::Vec2 end = RandomSpawnEndPosition();
     auto* loot = copy.GetComponent<BattleLootController>();
     if (loot) loot->Setup(reward, {end.x, end.y, 0});

@@ -5,7 +5,12 @@
 #include "battle/components/LootSpawnController.h"
 #include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/LootableEnemiesReference.h"
+#include "economy/IdleManager.h"
+#include "economy/IncomeSystem.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "liveops/ChristmasEventController.h"
+#include "liveops/HalloweenEventController.h"
 
 namespace dusk::battle {
 
@@ -13,12 +18,70 @@ void LootableEnemiesManager::LootableEnemyKilled(int32_t rarity, engine::Vec3 po
     if (LootSpawnController* s = spawnController.get()) s->LootableEnemyKilled(rarity, position);
 }
 
-RewardConfig LootableEnemiesManager::RandomRewardFromRarity(int32_t rarity) const {
-    if (!Configuration || !Configuration->remoteData.Rewards) return {};
+const std::vector<RewardConfig>& LootableEnemiesManager::Rewards(int32_t rarity) const {
+    static const std::vector<RewardConfig> none;
+    if (!Configuration || !Configuration->remoteData.Rewards) return none;
     const LootableEnemiesRewards& rewards = *Configuration->remoteData.Rewards;
-    const std::vector<RewardConfig>& list = rarity == 0 ? rewards.Blue : rewards.Gold;
+    return rarity == 0 ? rewards.Blue : rewards.Gold;
+}
+
+int LootableEnemiesManager::RandomRewardIndex(const std::vector<RewardConfig>& list) {
+    return engine::Random::Range(0, static_cast<int>(list.size()));
+}
+
+RewardConfig LootableEnemiesManager::RandomRewardFromRarity(int32_t rarity) const {
+    const std::vector<RewardConfig>& list = Rewards(rarity);
     if (list.empty()) return {};
-    return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<size_t>(RandomRewardIndex(list))];
+}
+
+void LootableEnemiesManager::GiveUserCurrency(const RewardConfig& reward) {
+    const double amount = reward.amount;
+    const CurrencyType type = reward.currencyType;
+    switch (type) {
+        case CurrencyType::Pumpkins:
+            HalloweenEventController::AddPumpkins(amount, 0);
+            return;
+        case CurrencyType::Cookies:
+            ChristmasEventController::AddCookies(amount, 0);
+            return;
+        case CurrencyType::CoffinsNormal:
+        case CurrencyType::CoffinsFaction:
+        case CurrencyType::ShovelsFriend:
+        case CurrencyType::Dust:
+        case CurrencyType::TombsToken:
+        case CurrencyType::TomesRandom:
+            return;  // loot grants none of these
+        default:
+            break;
+    }
+    if (!IdleManager::Instance()) {
+        // The battle scene has no wallet: the temporary pile pays it out at home.
+        IncomeSystem* income = IncomeSystem::Instance();
+        if (income && income->Loaded())
+            income->AddTemp({{type, amount}});
+        else
+            engine::Log::Error("Loot: no wallet and no income to keep {} of currency {}", amount,
+                               static_cast<int>(type));
+        return;
+    }
+    switch (type) {
+        case CurrencyType::Nether:
+            IdleManager::AddSoftCurrency(amount);
+            break;
+        case CurrencyType::Souls:
+            IdleManager::AddAscensionCurrency(amount, 0, false);
+            break;
+        case CurrencyType::Blood:
+            IdleManager::AddPremiumCurrency(amount, 0);
+            break;
+        case CurrencyType::Hearts:
+            IdleManager::AddReliquaryCurrency(amount, 0);
+            break;
+        default:  // pages, scrolls and the tomes of a race
+            IdleManager::AddCurrency(type, amount, 0);
+            break;
+    }
 }
 
 }  // namespace dusk::battle

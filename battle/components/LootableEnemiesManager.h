@@ -1,9 +1,9 @@
 #pragma once
-// Stand-in for the battle loot until it is built: a lootable enemy's death drops a loot
-// object of its rarity where it fell (LootSpawnController), which glides to a random spot of
-// the loot area and holds the reward drawn for it (BattleLootController). Opening the loot
-// comes with the loot itself.
+// The battle's loot: a lootable enemy's death drops a loot object of its rarity where it fell
+// (LootSpawnController), which glides to a random spot of the loot area and holds the reward
+// drawn for it from the configuration (BattleLootController); a tap on it grants the reward.
 #include <cstdint>
+#include <vector>
 
 #include "core/rewards/RewardConfig.h"
 #include "engine/Behaviour.h"
@@ -30,6 +30,12 @@ class LootableEnemiesManager : public engine::Behaviour {
     // A uniform entry of the configuration's remote reward list of the rarity (blue for 0,
     // gold otherwise); none for an empty or missing list.
     RewardConfig RandomRewardFromRarity(int32_t rarity) const;
+    // The configuration's remote reward list of the rarity; empty when it has none.
+    const std::vector<RewardConfig>& Rewards(int32_t rarity) const;
+    // Uniform in [0, count).
+    static int RandomRewardIndex(const std::vector<RewardConfig>& list);
+    // Grants a currency reward to its wallet; types no wallet holds grant nothing.
+    static void GiveUserCurrency(const RewardConfig& reward);
 
     void OnCreate() override {
         instance_ = this;

@@ -3,14 +3,21 @@
 
 #include "battle/flow/IBattleContext.h"
 #include "battle/second_generation/CombatContextProvider.h"
-#include "battle/units/BattleMinionController.h"
+#include "battle/second_generation/RespawnConfigReference.h"
+#include "battle/second_generation/RespawnViewV2.h"
+#include "engine/SceneObject.h"
 
 namespace dusk::combat_v2 {
+
+RespawnConfig RespawnController::Config() const {
+    return configReference ? configReference->Value() : RespawnConfig{};
+}
 
 void RespawnController::OnCreate() {
     instance_ = this;
     battle::BattleNecromancerController::NecromancerDied.Add(this,
                                                              &RespawnController::NecromancerDied);
+    if (RespawnViewV2* view = viewV2.get()) view->object().SetActive(false);
 }
 
 void RespawnController::OnDestroy() {
@@ -20,6 +27,12 @@ void RespawnController::OnDestroy() {
 
 void RespawnController::NecromancerDied(battle::BattleNecromancerController* necromancer) {
     if (currentStageComplete) return;
+    _battleNecromancerController = necromancer;
+    if (RespawnViewV2* view = viewV2.get()) {
+        view->NecromancerDied(necromancer, Config());
+        return;
+    }
+    // A battle without the popup cannot bring the necromancer back.
     if (necromancer) necromancer->DidntRespawn();
     if (battle::IBattleContext* c = CombatContextProvider::Context()) c->CombatLost();
 }

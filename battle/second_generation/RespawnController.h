@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the necromancer's respawn controller until the respawn is built: the scene's
-// instance, its flag that the stage is won (after which no damage counts), and a respawn that
-// is declined at once, so the necromancer's death loses the battle.
+// Opens the respawn popup when the necromancer dies, with the respawn numbers of its asset.
+// Once the stage is won (currentStageComplete) no death opens it and no damage counts.
+#include "battle/second_generation/RespawnConfig.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -11,11 +11,20 @@ class BattleNecromancerController;
 
 namespace dusk::combat_v2 {
 
+class RespawnConfigReference;
+class RespawnViewV2;
+
 class RespawnController : public engine::Behaviour {
   public:
+    engine::Ref<RespawnViewV2> viewV2;
+    const RespawnConfigReference* configReference = nullptr;
+    engine::Ref<battle::BattleNecromancerController> _battleNecromancerController;
     bool currentStageComplete = false;
 
     static RespawnController* Instance() { return instance_.get(); }
+    // The asset's value; the record's defaults without an asset.
+    RespawnConfig Config() const;
+
     void OnCreate() override;
     void OnDestroy() override;
 

@@ -3,6 +3,7 @@
 // LootableEnemiesRarityChance: how many lootable enemies a battle holds and what they drop.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/rewards/RewardConfig.h"
@@ -38,5 +39,7 @@ struct LootableEnemiesReference {
 };
 DUSK_RECORD(LootableEnemiesReference, "LootableEnemiesReference", (),
             (Settings, Rewards, Rarity_Chance_Percentage))
+// A negative reward amount would take currency; a negative chance makes no sense.
+std::string ValidationError(const LootableEnemiesReference& r);
 
 }  // namespace dusk

@@ -60,10 +60,7 @@ void DrawRenderer(DrawList& list, const Renderer& r, const Affine2& view) {
         float hx = s->flipX ? -0.5f : 0.5f, hy = s->flipY ? -0.5f : 0.5f;
         const Vec2 p[4] = {m.Apply({-hx, -hy}), m.Apply({-hx, hy}), m.Apply({hx, hy}),
                            m.Apply({hx, -hy})};
-        // The sprite shader fades by "_Opacity" (1 when nothing sets it).
-        Color c = s->color;
-        c.a *= s->ResolveFloat("_Opacity", 1);
-        Sprites::Draw(list, Sprites::Id(s->sprite), p, c);
+        Sprites::Draw(list, Sprites::Id(s->sprite), p, s->ShadedColor());
     } else if (auto* l = dynamic_cast<const LineRenderer*>(&r)) {
         std::vector<Vec2> pts;
         for (const Vec3& v : l->positions)

@@ -44,10 +44,11 @@ struct AssetDependencies : IUnitFactoryDependencies<TType, TBase, TConfig> {
 
 class Arena {
   public:
-    // A fresh engine and scene, seeded, with the templates registered.
-    explicit Arena(uint64_t seed) {
+    // A fresh engine (unless a fixture made its own) and scene, seeded, with the templates
+    // registered.
+    explicit Arena(uint64_t seed, bool freshEngine = true) {
         using engine::Resources;
-        engine::Engine::Get().Reset();
+        if (freshEngine) engine::Engine::Get().Reset();
         engine::Random::Seed(seed);
         const auto loaded = battle::UnitPrefabs::RegisterAll();
         if (!loaded.ok()) throw std::runtime_error(loaded.errors.front().message);

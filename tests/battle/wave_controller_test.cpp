@@ -102,6 +102,7 @@ class WaveControllerTest : public ::testing::Test {
         panel.SetActive(false);
         auto& victory = panel.AddComponent<battle::VictoryView>();
         victory.view = victoryPanel;
+        victory.tutorial = true;  // shown as soon as it is asked for
         panel.SetActive(true);
         auto& bar = scene.CreateObject("Progress");
         progress = &bar.AddComponent<battle::WaveProgressView>();

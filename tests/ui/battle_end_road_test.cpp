@@ -1,0 +1,242 @@
+// The ends of a campaign battle, played on the authored first stage through the whole game:
+// a won stage grants its rewards once, is saved cleared and leads back to the menu; a lost
+// one goes through the ad and blood respawns to the defeat screen and Try again re-enters it;
+// a tapped loot object grants its reward. Each road writes a screenshot of what it shows
+// (into $DUSK_SHOTS when that is set).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/components/BattleLootController.h"
+#include "battle/components/EndWaveScript.h"
+#include "battle/components/LootableEnemiesManager.h"
+#include "battle/components/TargetableComponent.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
+#include "battle/flow/DefeatView.h"
+#include "battle/flow/VictoryView.h"
+#include "battle/misc/TargetLookup.h"
+#include "battle/second_generation/RespawnController.h"
+#include "battle/second_generation/RespawnViewV2.h"
+#include "battle/second_generation/ShieldControllerV2.h"
+#include "battle/units/BattleNecromancerController.h"
+#include "campaign/CampaignManager.h"
+#include "core/events/EventManager.h"
+#include "core/startup/SceneIndices.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/Preferences.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+using battle::BattleManager;
+using battle::BattleNecromancerController;
+
+class BattleEndRoadTest : public GameRunTest {
+  protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        Start(true);
+        EventManager::STAGE_COMPLETED.AddLambda(
+            [this](const EventSender&, int stage) { completed.push_back(stage); });
+    }
+    // Enters the first stage and waits for its necromancer.
+    void EnterFirstStage() {
+        BattleManager::EnterCampaign(0);
+        ASSERT_TRUE(RunUntil([] {
+            engine::Scene* s = engine::Scenes::Active();
+            return s && s->buildIndex() == kCampaignBattleScene &&
+                   BattleNecromancerController::Instance() &&
+                   engine::InputScript::FindPath("Canvas/AutoBattle");
+        })) << "the battle never came";
+        RunFor(0.5);
+    }
+    void Shot(const std::string& name) {
+        const char* shots = std::getenv("DUSK_SHOTS");
+        const std::filesystem::path file = (shots ? std::filesystem::path(shots) : dir) / name;
+        std::string error;
+        EXPECT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
+    }
+    void Tap(const std::string& path) {
+        ASSERT_NE(engine::InputScript::FindPath(path), nullptr) << path;
+        script = engine::InputScript::Parse("tap-object " + path);
+        frame = 0;
+        Frame();
+        Frame();
+    }
+    static void KillNecromancer() {
+        BattleNecromancerController* n = BattleNecromancerController::Instance();
+        ASSERT_NE(n, nullptr);
+        battle::TakeDamageInfo kill(nullptr, 1e15, 0, false, false);
+        n->Health()->TakeDamage(kill);
+    }
+    static bool Active(const char* path) {
+        engine::SceneObject* o = engine::InputScript::FindPath(path);
+        return o && o->activeInTree();
+    }
+    static int LogCount(const std::string& text) {
+        int n = 0;
+        for (const auto& line : engine::Log::Recent())
+            n += line.text.find(text) != std::string::npos;
+        return n;
+    }
+    std::vector<int> completed;
+};
+
+TEST_F(BattleEndRoadTest, AWonStageGrantsOnceIsSavedClearedAndTheMenuLoadsHome) {
+    EnterFirstStage();
+    platform::Preferences::SetInt("HighScore_0_0", 123);
+    platform::Preferences::SetString("HighScoreTeam_0_0", "slot0");
+    auto* victory = engine::Engine::FindObjectOfType<battle::VictoryView>(true);
+    ASSERT_NE(victory, nullptr);
+    const int savesBefore = LogCount("Saved campaign.save");
+    // Every enemy falls as soon as it comes, until the waves ask for the victory.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::vector<battle::ITargetable*> all;
+            for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
+                if (e.target && e.target->Health() > 0) all.push_back(e.target.get());
+            for (battle::ITargetable* t : all) t->ForceKill();
+            return victory->Granted();
+        },
+        60 * 600))
+        << "the waves never ended";
+    const std::vector<CurrencyDouble> rewards =
+        CampaignManager::Instance()->StageRewards(0, StageDifficulty::Normal, 0);
+    ASSERT_FALSE(rewards.empty());
+    const auto pile = IncomeSystem::Instance()->RuntimeData().tempStash;
+    victory->Show();  // asked again: nothing more
+    EXPECT_EQ(IncomeSystem::Instance()->RuntimeData().tempStash, pile);
+    for (const CurrencyDouble& r : rewards) {
+        double inPile = 0;
+        for (const CurrencyDouble& p : pile)
+            if (p.type == r.type) inPile += p.amount;
+        EXPECT_DOUBLE_EQ(inPile, r.amount) << static_cast<int>(r.type) << " once";
+    }
+    EXPECT_FALSE(platform::Preferences::Has("HighScore_0_0"));
+    EXPECT_FALSE(platform::Preferences::Has("HighScoreTeam_0_0"));
+    EXPECT_EQ(CampaignManager::Progress().progress.at(0).state, StageState::Completed);
+
+    // The screen comes after 3 s of game time with one line per reward above zero.
+    EXPECT_FALSE(Active("Canvas/Victory"));
+    RunFor(3.2);
+    ASSERT_TRUE(Active("Canvas/Victory"));
+    size_t lines = 0;
+    for (const CurrencyDouble& r : rewards) lines += r.amount > 0;
+    EXPECT_EQ(engine::InputScript::FindPath("Canvas/Victory/Window/Rewards")->childCount(), lines);
+    Shot("victory.png");
+
+    victory->Menu();
+    Tap("Canvas/Victory/Window/Menu");  // a second press: nothing more
+    ASSERT_TRUE(RunUntil([] {
+        engine::Scene* s = engine::Scenes::Active();
+        return s && s->buildIndex() == kMainScene;
+    }));
+    EXPECT_EQ(completed, std::vector<int>{0}) << "STAGE_COMPLETED once";
+    EXPECT_GT(LogCount("Saved campaign.save"), savesBefore) << "the cleared stage is saved";
+}
+
+TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefeatAndTriesAgain) {
+    EnterFirstStage();
+    auto* popup = engine::Engine::FindObjectOfType<combat_v2::RespawnViewV2>(true);
+    ASSERT_NE(popup, nullptr);
+    KillNecromancer();
+    ASSERT_TRUE(RunUntil([] { return Active("Canvas/Respawn/Window"); }, 120));
+    EXPECT_TRUE(Active("Canvas/Respawn/Window/Ad"));
+    EXPECT_FALSE(Active("Canvas/Respawn/Window/Blood"));
+    RunFor(0.5);  // the popup has settled
+    Shot("respawn.png");
+    Tap("Canvas/Respawn/Window/Ad");
+    RunFor(0.2);
+    EXPECT_FALSE(Active("Canvas/Respawn/Window"));
+    EXPECT_GT(BattleNecromancerController::Instance()->Health()->Health(), 0);
+    auto* shield = engine::Engine::FindObjectOfType<combat_v2::ShieldControllerV2>();
+    ASSERT_NE(shield, nullptr);
+    EXPECT_TRUE(shield->active) << "the shield shows while it is invulnerable";
+
+    // The second death offers the blood respawn. The battle scene holds no wallet, so there is
+    // no blood to pay with: the offer cannot be taken and the player gives up.
+    const combat_v2::RespawnConfig config = combat_v2::RespawnController::Instance()->Config();
+    RunFor(config.invulnerableDuration + 0.5);
+    KillNecromancer();
+    ASSERT_TRUE(RunUntil([] { return Active("Canvas/Respawn/Window/Blood"); }, 120));
+    EXPECT_FALSE(Active("Canvas/Respawn/Window/Ad"));
+    EXPECT_FALSE(engine::InputScript::FindPath("Canvas/Respawn/Window/Blood")
+                     ->GetComponent<engine::ui::Button>()
+                     ->interactable);
+    RunFor(0.5);
+    Shot("respawn_blood.png");
+    Tap("Canvas/Respawn/Window/Blood");
+    EXPECT_TRUE(Active("Canvas/Respawn/Window")) << "a blood respawn without blood is refused";
+    Tap("Canvas/Respawn/Window/GiveUp");
+    ASSERT_TRUE(RunUntil([] { return Active("Canvas/Defeat"); }, 120));
+    EXPECT_FALSE(Active("Canvas/Respawn/Window"));
+    auto* defeat = engine::Engine::FindObjectOfType<battle::DefeatView>(true);
+    EXPECT_EQ(defeat->waves.size(), BattleManager::Context()->Waves().size());
+    EXPECT_EQ(defeat->totalDamage->text, "Score: 0") << "nothing of the first wave cleared";
+    RunFor(2.5);  // real time: the game is stopped under the screen
+    EXPECT_FLOAT_EQ(engine::Time::scale(), 0);
+    // The bar has grown to the least progress of a first wave, and that wave's marker shows
+    // its health left.
+    const float height = defeat->barParent->size().y - battle::DefeatView::BAR_HEIGHT_OFFSET;
+    EXPECT_NEAR(defeat->barFill->sizeDelta.y, height * battle::DefeatView::kMinimumProgress, 0.01f);
+    ASSERT_FALSE(defeat->waves.empty());
+    EXPECT_EQ(defeat->waves[0]->healthText->text, "100%");
+    Shot("defeat.png");
+
+    engine::Scene* lost = engine::Scenes::Active();
+    Tap("Canvas/Defeat/Window/TryAgain");
+    defeat->TryAgain();  // a second press: nothing more
+    int entered = 0;
+    engine::Scene* seen = lost;
+    for (int i = 0; i < 600; ++i) {
+        Frame();
+        engine::Scene* s = engine::Scenes::Active();
+        if (s && s != seen && s->buildIndex() == kCampaignBattleScene) ++entered;
+        if (s) seen = s;
+    }
+    EXPECT_EQ(entered, 1) << "the stage is entered again, once";
+    EXPECT_NE(BattleNecromancerController::Instance(), nullptr);
+}
+
+TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
+    EnterFirstStage();
+    auto* manager = battle::LootableEnemiesManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->LootableEnemyKilled(1, {1, 8, 0});
+    RunFor(1.6);
+    auto* loot = engine::Engine::FindObjectOfType<battle::BattleLootController>();
+    ASSERT_NE(loot, nullptr);
+    EXPECT_EQ(loot->reward.type, RewardType::Currency);
+    Shot("loot.png");
+    const auto before = Balances();
+    const auto pile = IncomeSystem::Instance()->RuntimeData().tempStash;
+    const engine::Vec2 c =
+        engine::Screen::ToPixel(engine::ui::RectOf(loot->canvas->object()).ScreenCenter());
+    script = engine::InputScript::Parse("tap " + std::to_string(static_cast<int>(c.x)) + " " +
+                                        std::to_string(static_cast<int>(c.y)));
+    frame = 0;
+    RunFor(0.5);
+    EXPECT_FALSE(loot->canvas->object().activeSelf()) << "opened by the tap";
+    EXPECT_EQ(loot->object().GetComponent<engine::SpriteRenderer>()->sprite, "LootOpen");
+    // Without a wallet in battle the reward goes to the pile that pays out at home.
+    EXPECT_EQ(Balances(), before);
+    std::vector<CurrencyDouble> expected = pile;
+    IncomeRuntimeData::Merge(
+        expected, {{loot->reward.currencyType, static_cast<double>(loot->reward.amount)}});
+    EXPECT_EQ(IncomeSystem::Instance()->RuntimeData().tempStash, expected);
+    RunFor(3);
+    EXPECT_EQ(engine::Engine::FindObjectOfType<battle::BattleLootController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace dusk::test
