@@ -25,10 +25,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "online/AnalyticsTimerService.h"
 #include "online/ConnectionController.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
 #include "scenes/Game.h"
+#include "scenes/LoginScreens.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/RatingPopupView.h"
@@ -44,6 +46,8 @@ using engine::Vec2;
 
 constexpr int kSplashSortingOrder = 1000;  // over every scene, under the dialogs
 constexpr const char* kAudioManagerPrefab = "AudioManager";
+constexpr const char* kSupportAddress = "https://quillmoss.com/duskbinder/support";
+constexpr int kAccountSortingOrder = 50;
 
 void AddCamera(engine::Scene& scene, Color background) {
     SceneObject& camera = scene.CreateObject("Main Camera");
@@ -93,7 +97,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
-             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance()})
+             play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
+             CampaignManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
@@ -148,7 +153,14 @@ void StartupScenes::BuildBoot(engine::Scene& scene) {
     transitioner._connectionController = connectionController;
 
     transitioner.agreementPopup = StartupDialogs::BuildTermsAgreement(root);
-    root.CreateChild("LoginController").AddComponent<LoginController>();
+    // Built inactive: the controller picks the views to show when it is created.
+    SceneObject& login = root.CreateChild("LoginController");
+    login.SetActive(false);
+    auto& loginController = login.AddComponent<LoginController>();
+    loginController.SupportURL = kSupportAddress;
+    LoginScreens::BuildLoginPopup(login, loginController);
+    LoginScreens::BuildSignInDialog(root);
+    login.SetActive(true);
     transitioner.SSMList = AssetManagers();
 
     scene.CreateObject("SaveTheSave").AddComponent<SaveTheSave>();
@@ -157,6 +169,15 @@ void StartupScenes::BuildBoot(engine::Scene& scene) {
 void StartupScenes::BuildMain(engine::Scene& scene) {
     HomeScreen::Build(scene);
     engine::Prefabs::Instantiate(kAudioManagerPrefab, scene);
+
+    // Kept across loads: one timer counts the whole run.
+    if (!idle_analytics::AnalyticsTimerService::Instance()) {
+        SceneObject& analytics = scene.CreateObject("Analytics");
+        analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
+        engine::Scenes::KeepAcrossLoads(analytics);
+    }
+    LoginScreens::BuildAccountRow(
+        LayoutHelpers::AddCanvas(scene.CreateObject("AccountCanvas"), kAccountSortingOrder));
 
     SceneObject& popups = scene.CreateObject("Popups");
     RatingPopupView::Build(popups);

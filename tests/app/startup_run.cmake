@@ -49,7 +49,7 @@ expect_in_order(first "${log}"
   "LoginController: logged in"
   "SceneTransitioner: scene 1 (Main) shown")
 
-run(second)
+run(second --input-script ${GUEST})
 expect_absent(second "${log}" "waiting for the terms agreement")
 expect_in_order(second "${log}"
   "SceneTransitioner: started in scene 0 (Boot)"

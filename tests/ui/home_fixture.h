@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "core/time/DateTimeManager.h"
-#include "scenes/Game.h"
-#include "scenes/HomeScreen.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Application.h"
@@ -29,6 +27,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/Game.h"
+#include "scenes/HomeScreen.h"
 #include "tests/support/EngineTest.h"
 #include "ui/GUIManager.h"
 
@@ -140,9 +140,10 @@ class GameRunTest : public DataFolderTest {
     void Start(bool acceptTerms) {
         frame = 0;
         script.reset();
-        if (acceptTerms)
-            script = engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) +
-                                               "/startup/accept_terms.txt");
+        // Every start asks for the login; a first start asks for the terms before it.
+        script = engine::InputScript::Load(
+            std::string(DUSK_FIXTURES_DIR) +
+            (acceptTerms ? "/startup/accept_terms.txt" : "/startup/choose_guest.txt"));
         RegisterGame();
         engine::Scenes::Load(kBootScene);
         ASSERT_TRUE(RunUntil([] {
