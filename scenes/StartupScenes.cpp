@@ -22,11 +22,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/fx/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "online/AnalyticsTimerService.h"
 #include "online/ConnectionController.h"
+#include "online/ConnectionView.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
 #include "scenes/Game.h"
@@ -84,11 +86,22 @@ void BuildSplash(SceneObject& parent) {
 }
 
 void BuildConnectionView(SceneObject& parent, ConnectionController& controller) {
-    SceneObject& view =
-        LayoutHelpers::AddCanvas(parent.CreateChild("ConnectionView"), DialogLayout::kSortingOrder);
-    view.SetActive(false);
-    AddText(view, "Message", "<color=#ff9c9c>No internet connection</color>", 26, 880, 40);
-    controller.connectionView = view;
+    SceneObject& window = DialogLayout::Build(parent, "ConnectionView", "No connection", "", false);
+    auto& view = window.AddComponent<ConnectionView>();
+    view.controller = controller;
+    SceneObject& text = LayoutHelpers::Child(window, "Text", {0.5f, 1}, {0, -230}, {420, 200});
+    view.textTMP = DialogLayout::AddLabel(text, "", 24);
+    SceneObject& busy = LayoutHelpers::Child(window, "Loading", {0.5f, 0}, {0, 200}, {400, 40});
+    DialogLayout::AddLabel(busy, "<color=#b49cff>Connecting...</color>", 24);
+    view.loadingObj = busy;
+    auto& retry = DialogLayout::AddButton(window, "Retry", "Retry", 1);
+    retry.onClick.Add(engine::Event<>::Handler::Of(view, [&view] { view.Retry(); }));
+    view.retryBtn = retry.object();
+    auto& quit = DialogLayout::AddButton(window, "Quit", "Quit", 0);
+    quit.onClick.Add(
+        engine::Event<>::Handler::Of(controller, [&controller] { controller.Quit(); }));
+    view.quitBtn = quit.object();
+    controller.connectionView = window;
 }
 
 // The configuration-asset managers there are assets of, in the order they are re-loaded.
