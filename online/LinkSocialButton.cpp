@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "online/PlayFabManager.h"
@@ -17,7 +16,8 @@ void LinkSocialButton::OnCreate() {
 
 void LinkSocialButton::OnStart() {
     Behaviour::OnStart();
-    const engine::Scene* s = engine::Scenes::Active();
+    // Its own scene: the main scene starts beside the loading scene, before it is active.
+    const engine::Scene* s = object().scene();
     if (PlayFabManager::LinkedSocial() || !s || s->buildIndex() != 1) {
         engine::Engine::Destroy(object());
         return;

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "online/PlayFabManager.h"
 
@@ -12,8 +11,10 @@ namespace dusk::play_fab {
 namespace {
 constexpr int kMainScene = 1;
 
-bool InMainScene() {
-    const engine::Scene* s = engine::Scenes::Active();
+// The scene the button was built in: the main scene is loaded beside the loading scene and only
+// then made active, so the active scene at start may still be the loading one.
+bool InMainScene(const engine::SceneObject& o) {
+    const engine::Scene* s = o.scene();
     return s && s->buildIndex() == kMainScene;
 }
 }  // namespace
@@ -25,7 +26,7 @@ void UploadCloudSaveButton::OnCreate() {
 
 void UploadCloudSaveButton::OnStart() {
     Behaviour::OnStart();
-    if (!InMainScene()) {
+    if (!InMainScene(object())) {
         engine::Engine::Destroy(object());
         return;
     }
@@ -45,7 +46,7 @@ void UploadCloudSaveButton::OnTick() {
     engine::ui::Button* b = uploadBTN.get();
     if (!b) return;
     const PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService();
-    b->interactable = InMainScene() && !(cloud && cloud->Uploading());
+    b->interactable = InMainScene(object()) && !(cloud && cloud->Uploading());
 }
 
 }  // namespace dusk::play_fab

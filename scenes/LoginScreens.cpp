@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/text/Label_i2L.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "online/LinkSocialButton.h"
 #include "online/LoginConnectView.h"
 #include "online/LoginController.h"
+#include "online/LoginSocialView.h"
 #include "online/PlayfabUserView.h"
 #include "online/UploadCloudSaveButton.h"
 #include "platform/backend/PlatformSignIn.h"
@@ -37,6 +39,14 @@ engine::ui::Label& Text(SceneObject& parent, const std::string& name, const std:
     return DialogLayout::AddLabel(o, text, 24);
 }
 
+// A localized label filling `o`; its term is set by whoever shows it.
+Label_i2L& Term(SceneObject& o) {
+    auto& term = o.AddComponent<Label_i2L>();
+    term.label = o.GetComponent<engine::ui::Label>();
+    if (!term.label) term.label = DialogLayout::AddLabel(o, "", 22);
+    return term;
+}
+
 template <class F>
 void OnClick(engine::ui::Button& button, LoginController& c, F&& f) {
     button.onClick.Add(engine::Event<>::Handler::Of(c, std::forward<F>(f)));
@@ -50,15 +60,14 @@ void LoginScreens::BuildLoginPopup(SceneObject& parent, LoginController& c) {
 
     SceneObject& account = Part(window, "AccountView", true);
     c.AccountView = account;
-    Text(account, "Text",
-         "Play as a guest on this computer, or sign in to keep your necromancer "
-         "on every computer you play on.",
-         170);
+    Text(account, "Text", "Play as a guest on this computer, or sign in.", 150);
     SceneObject& social = Part(account, "SocialView", true);
     c.SocialView = social;
-    OnClick(
-        DialogLayout::AddButton(social, "Social", "<sprite name=\"icon_play_games\"> Sign in", 2),
-        c, [&c] { c.PressedSocial(); });
+    auto& signIn = DialogLayout::AddButton(social, "Social", "", 2);
+    OnClick(signIn, c, [&c] { c.PressedSocial(); });
+    auto& texts = social.AddComponent<LoginSocialView>();
+    texts.Title = Term(*signIn.object().Find("Label"));
+    texts.Info = Term(LayoutHelpers::Child(social, "Info", {0.5f, 1}, {0, -270}, {420, 120}));
     SceneObject& guest = Part(account, "GuestView", true);
     c.GuestView = guest;
     OnClick(DialogLayout::AddButton(guest, "Guest", "Play as guest", 1), c,
@@ -133,24 +142,25 @@ void LoginScreens::BuildSignInDialog(SceneObject& parent) {
 }
 
 void LoginScreens::BuildAccountRow(SceneObject& parent) {
-    SceneObject& row = LayoutHelpers::Child(parent, "Account", {0.5f, 0}, {0, 150}, {520, 56});
+    // A column at the left edge, between the top bar's buttons and the collection pile.
+    SceneObject& row = LayoutHelpers::Child(parent, "Account", {0, 1}, {82, -330}, {140, 120});
 
-    SceneObject& id = LayoutHelpers::Child(row, "UserId", {0, 0.5f}, {110, 0}, {220, 40});
-    id.AddComponent<PlayfabUserView>().userIdTMP = DialogLayout::AddLabel(id, "", 18);
-
-    SceneObject& upload = LayoutHelpers::Child(row, "Upload", {1, 0.5f}, {-200, 0}, {130, 48});
+    SceneObject& upload = LayoutHelpers::Child(row, "Upload", {0.5f, 1}, {0, -24}, {140, 48});
     upload.AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(106, 70, 160);
     upload.AddComponent<engine::ui::Button>();
-    DialogLayout::AddLabel(LayoutHelpers::Child(upload, "Label", {0.5f, 0.5f}, {0, 0}, {130, 48}),
+    DialogLayout::AddLabel(LayoutHelpers::Child(upload, "Label", {0.5f, 0.5f}, {0, 0}, {140, 48}),
                            "Upload", 20);
     upload.AddComponent<play_fab::UploadCloudSaveButton>();
 
-    SceneObject& link = LayoutHelpers::Child(row, "Link", {1, 0.5f}, {-60, 0}, {130, 48});
+    SceneObject& link = LayoutHelpers::Child(row, "Link", {0.5f, 1}, {0, -84}, {140, 48});
     link.AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(70, 56, 110);
     link.AddComponent<engine::ui::Button>();
     auto& linkButton = link.AddComponent<play_fab::LinkSocialButton>();
     linkButton.btnTextTMP = DialogLayout::AddLabel(
-        LayoutHelpers::Child(link, "Label", {0.5f, 0.5f}, {0, 0}, {130, 48}), "Link Device", 20);
+        LayoutHelpers::Child(link, "Label", {0.5f, 0.5f}, {0, 0}, {140, 48}), "Link Device", 20);
+
+    SceneObject& id = LayoutHelpers::Child(parent, "UserId", {0, 0}, {130, 150}, {240, 40});
+    id.AddComponent<PlayfabUserView>().userIdTMP = DialogLayout::AddLabel(id, "", 18);
 }
 
 }  // namespace dusk

@@ -49,7 +49,7 @@ using engine::Vec2;
 constexpr int kSplashSortingOrder = 1000;  // over every scene, under the dialogs
 constexpr const char* kAudioManagerPrefab = "AudioManager";
 constexpr const char* kSupportAddress = "https://quillmoss.com/duskbinder/support";
-constexpr int kAccountSortingOrder = 50;
+constexpr int kAccountSortingOrder = 900;  // over the home screen, under the dialogs
 
 void AddCamera(engine::Scene& scene, Color background) {
     SceneObject& camera = scene.CreateObject("Main Camera");
