@@ -266,6 +266,30 @@ TEST_F(CloudTest, AFailedFileKeepsTheDownloadFailedAndTheStampIsTheCloudSaves) {
     EXPECT_TRUE(Cloud().Data().empty());
 }
 
+TEST_F(CloudTest, TheStampIsTheCloudSavesEvenWhenAnotherFileIsNewer) {
+    ASSERT_TRUE(LogIn(false));
+    Cloud().QueueSave();
+    ASSERT_TRUE(Upload());
+    const platform::EntityKey entity = Auth().Entity();
+    platform::DateTime cloudSave{}, other{};
+    // A newer file of the entity, put there after the cloud save.
+    auto begun = backend->BeginUpload(entity, {"zz-notes"});
+    RunFrames(2);
+    backend->Upload(begun.Get().value->front().uploadAddress, {1});
+    RunFrames(2);
+    backend->FinalizeUpload(entity, {"zz-notes"});
+    RunFrames(2);
+    backend->GetFiles(entity).Then([&](const auto& done) {
+        for (const auto& f : *done.Get().value)
+            (f.name == "zz-notes" ? other : cloudSave) = f.lastModified;
+    });
+    RunFrames(2);
+    ASSERT_GT(other, cloudSave);
+    Download();
+    EXPECT_EQ(Cloud().LoadingState, OperationState::Success);
+    EXPECT_EQ(PlayFabCloudSave::LastModifiedUTC(), cloudSave);
+}
+
 TEST_F(CloudTest, AnswersCutOffByResetAreIgnored) {
     ASSERT_TRUE(LogIn(false));
     Cloud().QueueSave();
