@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
+#include <deque>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -142,7 +144,11 @@ struct EmbeddedBackend::Impl {
     sqlite3* db = nullptr;
     std::optional<Session> session;
     std::map<std::string, Token> tokens;
-    std::map<std::string, std::vector<int>> injected;  // call -> codes to fail with, in order
+    struct Fault {
+        int code;
+        int times;
+    };
+    std::map<std::string, std::deque<Fault>> injected;  // call -> faults, in order
     int latency = 1;
 
     ~Impl() {
@@ -174,8 +180,9 @@ struct EmbeddedBackend::Impl {
     std::optional<int> Injected(const std::string& call) {
         auto it = injected.find(call);
         if (it == injected.end() || it->second.empty()) return std::nullopt;
-        const int code = it->second.front();
-        it->second.erase(it->second.begin());
+        Fault& f = it->second.front();
+        const int code = f.code;
+        if (--f.times <= 0) it->second.pop_front();
         return code;
     }
 
@@ -501,7 +508,32 @@ Operation<TransferResult> EmbeddedBackend::Upload(const std::string& address,
 }
 
 void EmbeddedBackend::InjectError(const std::string& call, int code, int times) {
-    for (int i = 0; i < times; ++i) impl_->injected[call].push_back(code);
+    if (times > 0) impl_->injected[call].push_back({code, times});
+}
+
+bool EmbeddedBackend::InjectFaults(std::string_view text) {
+    constexpr int kAlways = 1 << 20;
+    std::vector<std::pair<std::string, int>> faults;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        const size_t eq = item.find('=');
+        const std::string_view call = item.substr(0, eq);
+        int code = 0;
+        if (eq != std::string_view::npos) {
+            const std::string_view digits = item.substr(eq + 1);
+            const auto [end, ec] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), code);
+            if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+        }
+        if (call.empty() ||
+            !std::all_of(call.begin(), call.end(), [](unsigned char c) { return std::isalpha(c); }))
+            return false;
+        faults.emplace_back(std::string(call), code);
+    }
+    for (const auto& [call, code] : faults) InjectError(call, code, kAlways);
+    return true;
 }
 
 void EmbeddedBackend::SetLatencyFrames(int frames) { impl_->latency = std::max(1, frames); }

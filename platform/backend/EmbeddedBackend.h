@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/GameBackend.h"
 
@@ -17,6 +18,9 @@ namespace dusk::platform {
 class EmbeddedBackend : public GameBackend {
   public:
     static constexpr const char* kFolderSetting = "DUSK_BACKEND_DIR";
+    // Headless tests of the whole game: "Download,GetFiles=1123" fails those calls every time
+    // (with the code, or without one for transfers).
+    static constexpr const char* kFaultsSetting = "DUSK_BACKEND_FAULTS";
     static constexpr const char* kScheme = "dusk-backend://";
     static constexpr size_t kMaxFileBytes = 16u << 20;
     static constexpr size_t kMaxFilesPerEntity = 16;
@@ -55,6 +59,9 @@ class EmbeddedBackend : public GameBackend {
     void InjectError(const std::string& call, int code, int times = 1);
     // Tests: answers come this many frames after the call (1 by default).
     void SetLatencyFrames(int frames);
+    // Takes the faults a kFaultsSetting text names; false for a text it cannot read (then
+    // none is taken).
+    bool InjectFaults(std::string_view text);
     // Tests and tools: a statistic of a player, none when never set.
     std::optional<int32_t> Statistic(const std::string& playerId, const std::string& name);
     size_t PlayerEventCount();

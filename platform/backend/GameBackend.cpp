@@ -1,7 +1,9 @@
 #include "platform/backend/GameBackend.h"
 
 #include <chrono>
+#include <cstdlib>
 
+#include "engine/Log.h"
 #include "engine/Reset.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/remote/HttpGet.h"
@@ -34,7 +36,14 @@ TransferResult FromHttp(const HttpResult& r) {
 
 GameBackend& GameBackend::Instance() {
     auto& slot = Slot();
-    if (!slot) slot = std::make_shared<EmbeddedBackend>(EmbeddedBackend::DefaultFolder());
+    if (!slot) {
+        auto embedded = std::make_shared<EmbeddedBackend>(EmbeddedBackend::DefaultFolder());
+        if (const char* faults = std::getenv(EmbeddedBackend::kFaultsSetting);
+            faults && !embedded->InjectFaults(faults))
+            engine::Log::Error("backend: cannot read {}=\"{}\"; no faults injected",
+                               EmbeddedBackend::kFaultsSetting, faults);
+        slot = std::move(embedded);
+    }
     return *slot;
 }
 

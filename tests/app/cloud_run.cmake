@@ -1,11 +1,14 @@
 # The cloud save between two data folders sharing one back-end folder: A signs in and plays
 # until its save is uploaded; a fresh C signs in to the same account and takes A's saves; a
-# guest start on C gets an empty account of its own and keeps C's saves.
+# guest start on C gets an empty account of its own and keeps C's saves; a fresh D whose
+# downloads fail uploads nothing, so A's cloud copy stays.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
+# ARGN: more settings, as NAME=VALUE.
 function(run name data frames script)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env DUSK_BACKEND_DIR=${OUT}/B DUSK_NTP_SERVER=127.0.0.1
+                          ${ARGN}
                           ${GAME} --headless --frames ${frames} --seed 1 --data-dir ${OUT}/${data}
                           --input-script ${script}
                   RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
@@ -37,3 +40,9 @@ endif()
 run(guest C 900 ${GUEST})
 expect_in_order(guest "${log}" "PlayFab: Loading 0 files")
 expect_absent(guest "${log}" "Overriding from cloud")
+
+run(offline D 2400 ${SOCIAL} DUSK_BACKEND_FAULTS=Download)
+expect_in_order(offline "${log}" "PlayFab: Failed to Load: cloud-save" "PlayFab: EnsureLoad: Failed"
+                "Save: no upload before this login's download succeeded")
+expect_absent(offline "${log}" "File upload success")
+expect_absent(offline "${log}" "Overriding from cloud")

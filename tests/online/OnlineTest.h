@@ -4,14 +4,17 @@
 // and helpers to log in as a guest or through the platform sign-in.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/time/DateTimeManager.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
 #include "platform/Preferences.h"
@@ -80,6 +83,25 @@ class OnlineTest : public SaveStoreTest {
             RunFrames(1);
         }
         return done();
+    }
+    // Runs frames while `running` holds (at most `seconds`), and gives the game seconds from
+    // each change of `state` to Retry until the next try (Retry to Pending).
+    static std::vector<double> RetryWaits(const std::function<play_fab::OperationState()>& state,
+                                          const std::function<bool()>& running, int seconds) {
+        using play_fab::OperationState;
+        std::vector<double> waits;
+        double failedAt = 0;
+        OperationState last = state();
+        for (int i = 0; i < seconds * 60 && running(); ++i) {
+            RunFrames(1);
+            const OperationState now = state();
+            if (now == OperationState::Retry && last != OperationState::Retry)
+                failedAt = engine::Time::time();
+            if (now == OperationState::Pending && last == OperationState::Retry)
+                waits.push_back(engine::Time::time() - failedAt);
+            last = now;
+        }
+        return waits;
     }
     // No log line since the test began holds `secret`.
     static bool NeverLogged(const std::string& secret) {

@@ -6,6 +6,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/time/DateTimeManager.h"
+#include "engine/Time.h"
 #include "platform/Gzip.h"
 #include "platform/Nrbf.h"
 #include "tests/online/OnlineTest.h"
@@ -235,6 +236,19 @@ INSTANTIATE_TEST_SUITE_P(
         UploadCase{"OtherBeginError", Fault::BeginFails, OperationState::Failed, 1},
         UploadCase{"RetryableBeginError", Fault::BeginRetryable, OperationState::Retry, 1}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(CloudTest, ARetryableListErrorIsRetriedAfterTwoToThirtyTwoSecondsThenFails) {
+    ASSERT_TRUE(LogIn(false, false));
+    backend->InjectError("GetFiles", code::kServiceUnavailable, 10);
+    auto handle = host->StartRoutine(Cloud().EnsureLoad());
+    const std::vector<double> waits =
+        RetryWaits([] { return Cloud().LoadingState; }, [&] { return handle.IsRunning(); }, 90);
+    const std::vector<double> expected{2, 4, 8, 16, 32};
+    ASSERT_EQ(waits.size(), expected.size());
+    for (size_t i = 0; i < waits.size(); ++i) EXPECT_NEAR(waits[i], expected[i] + 0.25, 0.3);
+    EXPECT_EQ(Cloud().LoadingState, OperationState::Failed);
+    EXPECT_EQ(CountLines("EnsureLoad: Too many tries (6)"), 1);
+}
 
 TEST_F(CloudTest, NoUploadBeforeThisLoginsDownloadSucceeded) {
     backend->InjectError("GetFiles", code::kInvalidRequest);

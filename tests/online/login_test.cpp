@@ -7,6 +7,7 @@
 
 #include "core/time/DateTimeManager.h"
 #include "engine/Time.h"
+#include "platform/app/Links.h"
 #include "platform/backend/DeviceId.h"
 #include "tests/online/OnlineTest.h"
 
@@ -82,18 +83,9 @@ TEST_P(LoginRetryTest, BacksOffByPowersOfTwoAndGivesUp) {
     backend->InjectError("LoginWithDevice", code::kServiceUnavailable, 10);
     engine::SceneObject& host = engine::Scenes::Active()->CreateObject("Host");
     host.AddComponent<Host>().StartRoutine(Auth().EnsureLogin(false));
-    OperationState last = Auth().Authenticating;
-    double failedAt = 0;
-    std::vector<double> waits;
-    for (int i = 0; i < 60 * 120 && Auth().Authenticating != OperationState::None; ++i) {
-        RunFrames(1);
-        const OperationState now = Auth().Authenticating;
-        if (now == OperationState::Retry && last != OperationState::Retry)
-            failedAt = engine::Time::time();
-        if (now == OperationState::Pending && last == OperationState::Retry)
-            waits.push_back(engine::Time::time() - failedAt);
-        last = now;
-    }
+    const std::vector<double> waits =
+        RetryWaits([] { return Auth().Authenticating; },
+                   [] { return Auth().Authenticating != OperationState::None; }, 120);
     ASSERT_EQ(waits.size(), c.waits.size());
     for (size_t i = 0; i < waits.size(); ++i)
         EXPECT_NEAR(waits[i], c.waits[i] + 0.5, 0.55) << "wait " << i;
@@ -122,6 +114,27 @@ TEST_F(OnlineTest, AnErrorOutsideTheRetryListFailsAtOnceAndShowsTheErrorView) {
     controller->PressedRetry();
     EXPECT_TRUE(RunUntil([] { return LoginController::LoggedIn(); }));
     EXPECT_FALSE(controller->ErrorView->activeSelf());
+}
+
+TEST_F(OnlineTest, BackFromTheErrorOffersTheChoiceAgainAndSupportOpensItsPage) {
+    backend->InjectError("LoginWithDevice", code::kInvalidRequest);
+    controller->SupportURL = "https://quillmoss.com/duskbinder/support";
+    LoginController::Login(true);
+    RunFrames(1);
+    controller->PressedGuest();
+    RunFrames(60);
+    ASSERT_TRUE(controller->ErrorView->activeSelf());
+    controller->PressedSupport();
+    EXPECT_EQ(platform::Links::Requests().back(), controller->SupportURL);
+
+    controller->PressedBack();
+    EXPECT_FALSE(controller->ErrorView->activeSelf());
+    EXPECT_TRUE(controller->AccountView->activeSelf());
+    RunFrames(60);
+    EXPECT_FALSE(LoginController::LoggedIn()) << "waits for the choice";
+    controller->PressedSocial();
+    EXPECT_TRUE(RunUntil([] { return LoginController::LoggedIn(); }));
+    EXPECT_EQ(platform::Preferences::GetInt(LoginController::LinkingSocialKey, -1), 1);
 }
 
 TEST_F(OnlineTest, ARefusedSignInFailsTheLoginAndKeepsTheChoice) {

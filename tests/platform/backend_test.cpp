@@ -169,6 +169,19 @@ TEST_F(BackendTest, InjectedErrorsAndLatencyAreHonoured) {
     EXPECT_TRUE(Await(b.LoginWithDevice({secret, "", ""}, {})).ok());
 }
 
+TEST_F(BackendTest, AFaultsSettingIsTakenWholeOrNotAtAll) {
+    EmbeddedBackend b(folder);
+    for (const char* bad : {"Get Files", "GetFiles=abc", "GetFiles=", "=1123", "Get;Files"}) {
+        EXPECT_FALSE(b.InjectFaults(bad)) << bad;
+        EXPECT_TRUE(Await(b.LoginWithDevice({secret, "", ""}, {})).ok()) << bad;
+    }
+    ASSERT_TRUE(b.InjectFaults("Download,LoginWithDevice=1123"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Await(b.LoginWithDevice({secret, "", ""}, {})).error.code,
+                  code::kServiceUnavailable)
+            << "every time";
+}
+
 TEST_F(BackendTest, TransfersGoOnlyToTheOwnSchemeOrVerifiedHttps) {
     for (const char* address : {"http://127.0.0.1:9/file", "file:///etc/passwd", "ftp://x/y"}) {
         auto r = Await(platform::TransferGet(address));
