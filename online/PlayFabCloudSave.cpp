@@ -272,8 +272,10 @@ engine::Routine<> PlayFabCloudSave::Wait(bool load) {
     auto self = shared_from_this();
     if (load) {
         GlobalFileLock = 0;
-        // Whatever was in flight is cut off: its answers are dropped.
+        // Whatever was in flight is cut off: its answers are dropped, and an upload cut off
+        // ends failed, so the save trigger starts a new one.
         ++epoch_;
+        if (UploadingState == OperationState::Pending) UploadingState = OperationState::Failed;
     }
     Log(name);
     if (!Backend().IsLoggedIn()) {

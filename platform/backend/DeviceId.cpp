@@ -1,7 +1,9 @@
 #include "platform/backend/DeviceId.h"
 
+#include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -36,9 +38,23 @@ std::string KeptId(const char* name, bool ownerOnly) {
         }
     }
     const std::string id = RandomHex(16);
-    WriteFileAtomically(path, id);
-    if (ownerOnly && ::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
-        throw std::runtime_error("cannot make the install secret owner-only");
+    if (!ownerOnly) {
+        WriteFileAtomically(path, id);
+        return id;
+    }
+    // Owner-only from its first byte: a temporary file made so, then renamed into place.
+    std::filesystem::create_directories(path.parent_path());
+    const std::filesystem::path temp = path.string() + ".new";
+    std::filesystem::remove(temp, ec);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) throw std::runtime_error("cannot make the install secret");
+    const bool written =
+        ::write(fd, id.data(), id.size()) == static_cast<ssize_t>(id.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+        std::filesystem::remove(temp, ec);
+        throw std::runtime_error("cannot write the install secret");
+    }
     return id;
 }
 

@@ -315,6 +315,17 @@ TEST_F(CloudTest, AnswersCutOffByResetAreIgnored) {
     EXPECT_EQ(CountLines("File upload success"), 0);
 }
 
+TEST_F(CloudTest, AnUploadCutOffByALoadEndsFailedAndTheNextGoesThrough) {
+    ASSERT_TRUE(LogIn(false));
+    Cloud().QueueSave();
+    Cloud().Save();
+    Download();
+    EXPECT_EQ(Cloud().LoadingState, OperationState::Success);
+    EXPECT_EQ(Cloud().UploadingState, OperationState::Failed);
+    EXPECT_EQ(Cloud().GlobalFileLock, 0);
+    EXPECT_TRUE(Upload(2));
+}
+
 TEST_F(CloudTest, ALockedServiceRefusesAndMarksItsOwnState) {
     ASSERT_TRUE(LogIn(false));
     Cloud().Load();
