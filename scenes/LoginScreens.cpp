@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "online/CloudOverrideHandler.h"
 #include "online/LinkSocialButton.h"
 #include "online/LoginConnectView.h"
 #include "online/LoginController.h"
@@ -139,6 +140,18 @@ void LoginScreens::BuildSignInDialog(SceneObject& parent) {
             if (!q) return platform::FailNextFrame<bool>("no dialog");
             return q->Ask(user);
         });
+}
+
+void LoginScreens::BuildOverrideOverlay(SceneObject& parent) {
+    SceneObject& window = DialogLayout::Build(
+        parent, "CloudOverride", "Cloud save",
+        "A newer save of this account is in the cloud.\n\nPlay on from the cloud save?", false);
+    auto& handler = window.parent()->AddComponent<play_fab::CloudOverrideHandler>();
+    handler.canvas = window;
+    DialogLayout::AddButton(window, "Confirm", "Use the cloud save", 1)
+        .onClick.Add(engine::Event<>::Handler::Of(handler, [&handler] { handler.Confirm(); }));
+    DialogLayout::AddButton(window, "Cancel", "Keep this save", 0)
+        .onClick.Add(engine::Event<>::Handler::Of(handler, [&handler] { handler.Cancel(); }));
 }
 
 void LoginScreens::BuildAccountRow(SceneObject& parent) {

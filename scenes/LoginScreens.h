@@ -17,6 +17,9 @@ class LoginScreens {
     static void BuildLoginPopup(engine::SceneObject& parent, LoginController& controller);
     // "SignInDialog" under `parent`, asked by every platform sign-in while it exists.
     static void BuildSignInDialog(engine::SceneObject& parent);
+    // "CloudOverride" under `parent`: the yes/no overlay for taking the cloud copy (nothing
+    // asks it yet: the override rule decides alone).
+    static void BuildOverrideOverlay(engine::SceneObject& parent);
     // "Account" under `parent` (a canvas of the main scene).
     static void BuildAccountRow(engine::SceneObject& parent);
 };

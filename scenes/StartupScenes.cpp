@@ -173,6 +173,7 @@ void StartupScenes::BuildBoot(engine::Scene& scene) {
     loginController.SupportURL = kSupportAddress;
     LoginScreens::BuildLoginPopup(login, loginController);
     LoginScreens::BuildSignInDialog(root);
+    LoginScreens::BuildOverrideOverlay(root);
     login.SetActive(true);
     transitioner.SSMList = AssetManagers();
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "online/CloudOverrideHandler.h"
 #include "online/LinkSocialButton.h"
 #include "online/LoginConnectView.h"
 #include "online/PlayfabUserView.h"
@@ -15,6 +16,8 @@ namespace dusk::test {
 namespace {
 
 using play_fab::OperationState;
+
+class Host : public engine::Behaviour {};
 
 class ViewsTest : public OnlineTest {
   protected:
@@ -98,6 +101,28 @@ TEST_F(ViewsTest, TheLinkButtonNamesTheGuestsChoiceAndLeavesASocialLogin) {
     InScene(1, "Linked").AddComponent<play_fab::LinkSocialButton>();
     RunFrames(2);
     EXPECT_EQ(engine::Scenes::ByBuildIndex(1)->FindRoot("Linked"), nullptr);
+}
+
+TEST_F(ViewsTest, TheOverrideOverlayWaitsForAnAnswer) {
+    engine::SceneObject& o = InScene(0, "Override");
+    engine::SceneObject& overlay = o.CreateChild("Overlay");
+    o.SetActive(false);
+    auto& handler = o.AddComponent<play_fab::CloudOverrideHandler>();
+    handler.canvas = overlay;
+    o.SetActive(true);
+    EXPECT_FALSE(overlay.activeSelf()) << "hidden from the start";
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "confirmed" : "cancelled");
+        auto waiting = o.AddComponent<Host>().StartRoutine(handler.WaitForUserInput());
+        RunFrames(3);
+        EXPECT_TRUE(overlay.activeSelf());
+        EXPECT_TRUE(waiting.IsRunning());
+        accept ? handler.Confirm() : handler.Cancel();
+        RunFrames(2);
+        EXPECT_FALSE(waiting.IsRunning());
+        EXPECT_FALSE(overlay.activeSelf());
+        EXPECT_EQ(handler.UserAccepted, accept);
+    }
 }
 
 }  // namespace
