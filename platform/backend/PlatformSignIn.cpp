@@ -25,10 +25,14 @@ SignInState& S() {
 }  // namespace
 
 std::string PlatformSignIn::LocalUser() {
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name && *pw->pw_name)
-        return pw->pw_name;
-    if (const char* user = std::getenv("USER"); user && *user) return user;
-    return "player";
+    std::string name;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name) name = pw->pw_name;
+    if (name.empty())
+        if (const char* user = std::getenv("USER")) name = user;
+    // Shown in rich text: no markup, no controls.
+    std::erase_if(name,
+                  [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '<' || c == '>'; });
+    return name.empty() ? "player" : name;
 }
 
 void PlatformSignIn::SetPrompt(Prompt prompt) { S().prompt = std::move(prompt); }
