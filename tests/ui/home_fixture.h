@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/time/DateTimeManager.h"
+#include "scenes/Game.h"
+#include "scenes/HomeScreen.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Application.h"
@@ -27,8 +29,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "scenes/Game.h"
-#include "scenes/HomeScreen.h"
 #include "tests/support/EngineTest.h"
 #include "ui/GUIManager.h"
 
