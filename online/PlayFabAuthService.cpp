@@ -57,7 +57,7 @@ std::string PlayFabAuthService::AuthString(Authtypes type) {
 }
 
 engine::Routine<> PlayFabAuthService::EnsureLogin(bool linkingSocial) {
-    Log(fmt::format("EnsureLogin: {}", static_cast<int>(AuthType())));
+    Log(fmt::format("EnsureLogin: {}", ToString(AuthType())));
     if (Backend().IsLoggedIn()) co_return;
     SetAuthType(linkingSocial ? Authtypes::Google : Authtypes::Silent);
     const double start = engine::Time::time();
@@ -86,7 +86,7 @@ engine::Routine<> PlayFabAuthService::EnsureLogin(bool linkingSocial) {
             Authenticate();
         }
         if (Authenticating == OperationState::Failed) {
-            Log(fmt::format("Authentication failed {}", static_cast<int>(AuthType())));
+            Log(fmt::format("Authentication failed {}", ToString(AuthType())));
             Logout(Authtypes::None);
             LoginController::Failed();
             co_return;
@@ -100,7 +100,7 @@ platform::LoginOptions PlayFabAuthService::Options() const {
 
 void PlayFabAuthService::Authenticate() {
     const Authtypes type = AuthType();
-    Log(fmt::format("Authenticate: {}", static_cast<int>(type)));
+    Log(fmt::format("Authenticate: {}", ToString(type)));
     Authenticating = OperationState::Pending;
     if (type == Authtypes::Apple) {
         SignInAndLogin("AuthenticateApple");
