@@ -42,13 +42,17 @@ inline bool InMainScene() {
     return active && active->buildIndex() == dusk::kMainScene && dusk::IdleManager::IsReady();
 }
 
-// Frames until the main scene is up (the terms are accepted when asked); the frames it took,
-// or 0 when it never came.
+// Frames until the main scene is up (the terms are accepted when asked, the guest chosen); the
+// frames it took, or 0 when it never came.
 inline uint64_t RunToMainScene() {
     using namespace dusk::engine;
     InputScript script = InputScript::Parse(
         "wait-active SceneTransitioner/AgreementPopup/Window/Accept\n"
-        "after 10 tap-object SceneTransitioner/AgreementPopup/Window/Accept\n");
+        "after 10 tap-object SceneTransitioner/AgreementPopup/Window/Accept\n"
+        "wait-active "
+        "SceneTransitioner/LoginController/LoginPopup/Window/AccountView/GuestView/Guest\n"
+        "after 10 tap-object "
+        "SceneTransitioner/LoginController/LoginPopup/Window/AccountView/GuestView/Guest\n");
     for (uint64_t frame = 1; frame < 5000; ++frame) {
         if (InMainScene()) return frame;
         script.Step(frame);

@@ -19,8 +19,12 @@
 #include "core/save/SaveProviders.h"
 #include "core/util/ArrayIndex2D.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "online/PlayFabCloudSave.h"
+#include "online/PlayFabManager.h"
 #include "platform/Nrbf.h"
+#include "platform/backend/EmbeddedBackend.h"
 #include "shop/AdsSaveFile.h"
 #include "shop/LimitedSaveFile.h"
 #include "shop/ShopSaveFile.h"
@@ -305,6 +309,79 @@ void BM_SaveBurstEncodingOnly(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(records.size());
 }
 BENCHMARK(BM_SaveBurstEncodingOnly)->Unit(benchmark::kMillisecond);
+
+// The cloud save of the same 34 records: the upload's payload (the stream, gzip), and the
+// download's reading of it back. Goal: each < 20 ms.
+void BM_CloudPayloadBuild(benchmark::State& state) {
+    SaveFolder folder;
+    const std::vector<dusk::DataEntry> records = dusk::DataManager::Data();
+    size_t bytes = 0;
+    for (auto _ : state) bytes = dusk::play_fab::PlayFabCloudSave::BuildPayload(records).size();
+    state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_CloudPayloadBuild)->Unit(benchmark::kMillisecond);
+
+void BM_CloudDataRead(benchmark::State& state) {
+    SaveFolder folder;
+    dusk::play_fab::PlayFabCloudSave cloud;
+    cloud._entityFileData[dusk::play_fab::PlayFabCloudSave::kFileName] =
+        dusk::play_fab::PlayFabCloudSave::BuildPayload(dusk::DataManager::Data());
+    size_t read = 0;
+    for (auto _ : state) read = cloud.Data().size();
+    if (read != kKeys.size()) state.SkipWithError("not every entry was read back");
+}
+BENCHMARK(BM_CloudDataRead)->Unit(benchmark::kMillisecond);
+
+// One upload and one download of that payload through the embedded back end, frames included
+// (each call answers on the next frame).
+template <class T>
+T Await(const dusk::platform::Operation<T>& op) {
+    while (!op.IsDone()) dusk::engine::Engine::Get().Frame(1.0 / 60);
+    return op.Get();
+}
+
+struct CloudAccount {
+    explicit CloudAccount(const std::filesystem::path& dir) : backend(dir / "Backend") {
+        auto login =
+            Await(backend.LoginWithDevice({"0123456789abcdef0123456789abcdef", "", ""}, {}));
+        if (login.ok()) entity = login.value->entity;
+        payload = dusk::play_fab::PlayFabCloudSave::BuildPayload(dusk::DataManager::Data());
+    }
+    bool Upload() {
+        const std::vector<std::string> names{"cloud-save"};
+        auto begun = Await(backend.BeginUpload(entity, names));
+        return begun.ok() &&
+               Await(backend.Upload(begun.value->front().uploadAddress, payload)).ok &&
+               Await(backend.FinalizeUpload(entity, names)).ok();
+    }
+    dusk::platform::EmbeddedBackend backend;
+    dusk::platform::EntityKey entity;
+    std::vector<uint8_t> payload;
+};
+
+void BM_CloudUploadEmbedded(benchmark::State& state) {
+    SaveFolder folder;
+    CloudAccount account(dusk::engine::Application::dataDirOverride);
+    for (auto _ : state)
+        if (!account.Upload()) state.SkipWithError("the upload failed");
+}
+BENCHMARK(BM_CloudUploadEmbedded)->Unit(benchmark::kMillisecond);
+
+void BM_CloudDownloadEmbedded(benchmark::State& state) {
+    SaveFolder folder;
+    CloudAccount account(dusk::engine::Application::dataDirOverride);
+    if (!account.Upload()) state.SkipWithError("the upload failed");
+    for (auto _ : state) {
+        auto files = Await(account.backend.GetFiles(account.entity));
+        if (!files.ok() || files.value->empty()) {
+            state.SkipWithError("no file listed");
+            break;
+        }
+        auto body = Await(account.backend.Download(files.value->front().downloadAddress)).body;
+        benchmark::DoNotOptimize(dusk::play_fab::PlayFabCloudSave::ReadPayload(body).size());
+    }
+}
+BENCHMARK(BM_CloudDownloadEmbedded)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench
 

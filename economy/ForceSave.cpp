@@ -56,8 +56,8 @@ void ForceSave::OnLateTick() {
     // An upload carries what is on disk: it waits until nothing is left to write, and starts on
     // a frame after the last write's.
     if (next || wrote) return;
-    PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService();
-    if (!cloud || cloud->Queue <= 0 || cloud->UploadingState == OperationState::Pending ||
+    play_fab::PlayFabCloudSave* cloud = play_fab::PlayFabManager::CloudSaveService();
+    if (!cloud || cloud->Queue <= 0 || cloud->UploadingState == play_fab::OperationState::Pending ||
         cloud->GlobalFileLock != 0 || now < _lastQueuedCloud + cloudDelay)
         return;
     _lastQueuedCloud = now;

@@ -1,8 +1,8 @@
 #include "online/ConnectionController.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "platform/app/Operation.h"
 #include "platform/remote/HttpGet.h"
 #include "platform/remote/RemoteConfig.h"
 
@@ -14,7 +14,7 @@ std::string ConnectionController::ProbeAddress() {
 
 void ConnectionController::OnEnable() {
     Behaviour::OnEnable();
-    watch_ = StartRoutine(Watch(), "Watch");
+    watch_ = StartRoutine(CheckConnectionContinuously(), "CheckConnectionContinuously");
 }
 
 void ConnectionController::OnDisable() {
@@ -22,39 +22,73 @@ void ConnectionController::OnDisable() {
     StopRoutine(watch_);
 }
 
-engine::Routine<> ConnectionController::Watch() {
+platform::Operation<> ConnectionController::UpdateInternetConnectivity() {
+    checking_ = true;
     const std::string address = ProbeAddress();
     if (address.empty()) {
+        // The embedded services answer at once.
         Succeeded();
-        co_return;
+        checking_ = false;
+        return platform::CompleteNextFrame();
     }
+    platform::Operation<> done = platform::Operation<>::Pending();
+    platform::RunOnWorker([address] {
+        return platform::HttpGet(address, {.timeoutSeconds = kProbeTimeout});
+    }).Then([self = engine::Ref<ConnectionController>(this), done](const auto& probe) {
+        if (ConnectionController* c = self.get()) {
+            if (probe.Failed())
+                c->Succeeded();  // the request ran but its answer could not be taken
+            else if (probe.Get().kind == platform::HttpResultKind::ConnectionError)
+                c->Failed(probe.Get().error);
+            else
+                c->Succeeded();
+            c->checking_ = false;
+        }
+        done.Complete();
+    });
+    return done;
+}
+
+engine::Routine<> ConnectionController::CheckConnectionOnce() {
+    if (checking_) {
+        while (checking_) co_await engine::NextFrame();
+    } else {
+        co_await UpdateInternetConnectivity();
+    }
+    co_await engine::NextFrame();
+}
+
+engine::Routine<> ConnectionController::CheckConnectionContinuously() {
+    const bool local = ProbeAddress().empty();
     for (;;) {
-        const auto probe = platform::RunOnWorker(
-            [address] { return platform::HttpGet(address, {.timeoutSeconds = kProbeTimeout}); });
-        while (!probe.IsDone()) co_await engine::NextFrame();
-        std::string error = probe.Failed() ? probe.Error() : "";
-        if (!probe.Failed() && probe.Get().status == 0)
-            error = probe.Get().error.empty() ? "no answer" : probe.Get().error;
-        if (error.empty())
-            Succeeded();
-        else
-            Failed(error);
+        co_await UpdateInternetConnectivity();
+        // Nothing to watch when nothing is remote.
+        if (local) co_return;
         co_await engine::RealSeconds(kProbeInterval);
     }
 }
 
+bool ConnectionController::OnWantsToQuit() {
+    wantsToQuit_ = true;
+    return isConnected_;
+}
+
+void ConnectionController::Quit() { engine::Application::RequestQuit(); }
+
 void ConnectionController::Succeeded() {
     isConnected_ = true;
-    failures_ = 0;
+    wantsToQuit_ = false;
+    failCount_ = 0;
     if (engine::SceneObject* view = connectionView.get()) view->SetActive(false);
 }
 
 void ConnectionController::Failed(const std::string& why) {
-    ++failures_;
-    if (failures_ <= kFailuresTolerated) return;
-    isConnected_ = false;
-    if (engine::SceneObject* view = connectionView.get()) view->SetActive(true);
-    engine::Log::Info("[internetConnectivity] No internet connection ({})", failures_);
+    ++failCount_;
+    if (failCount_ >= MAX_CONNECTION_FAILS) {
+        isConnected_ = false;
+        if (engine::SceneObject* view = connectionView.get()) view->SetActive(true);
+    }
+    engine::Log::Warning("[internetConnectivity] No internet connection ({})", failCount_);
     engine::Log::Info("[internetConnectivity] {}", why);
 }
 

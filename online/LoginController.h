@@ -1,27 +1,67 @@
 #pragma once
-// Stand-in for the login controller until the online services are built: its login state, and
-// a login that signs in as a guest at once (there is no back end to talk to, and so no cloud
-// save to load).
+// The login front: shows the account popup, waits for the player's choice of a guest or a
+// social login, shows the connecting view while the back end logs in (and loads the cloud save
+// when asked), shows the error view on failure, and logs out and reloads the game after more
+// than DisconnectTime seconds in the background. One login routine at a time: a Login while one
+// runs joins it.
+#include <cstdint>
+#include <string>
+
+#include "core/time/DateTimeManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Reset.h"
+#include "engine/Routine.h"
+
+namespace dusk::engine {
+class SceneObject;
+}
 
 namespace dusk {
 
 class LoginController : public engine::Behaviour {
   public:
-    // Starts the login on the login controller; nothing when there is none or it is logged in.
+    static constexpr const char* LinkingSocialKey = "LinkingSocial";
+    static constexpr double DisconnectTime = 300;
+
+    std::string SupportURL;
+    // The popup's parts, set by the scene builder; each is optional.
+    engine::Ref<engine::SceneObject> Container, ChangeButton, AccountView, GuestView, SocialView,
+        ConnectView, ErrorView;
+
+    // Starts the login on the instance; while one runs, joins it instead (asking it for the
+    // cloud load when `loadCloud` is set and it has not reached that step).
     static void Login(bool loadCloud);
-    // The login controller exists and its login has completed.
+    // The instance exists and its login has completed.
     static bool LoggedIn();
-    // Marks this controller's login as completed (the back-end login does this).
-    void SetLoggedIn(bool loggedIn) { loggedIn_ = loggedIn; }
+    // The back-end login gave up: the login routine stops and the error view shows.
+    static void Failed();
+    static LoginController* Instance() { return instance_->get(); }
+
+    void PressedGuest();
+    void PressedSocial();
+    void PressedRetry();
+    void PressedBack();
+    void PressedSupport();
+
+    bool loggingIn() const { return _loggingIn; }
+    bool loginRunning() const { return login_.IsRunning(); }
 
     void OnCreate() override;
+    void OnPause(bool paused) override;
 
   private:
+    engine::Routine<> Ensure();
+    void Start(bool loadCloud);
+    static void Show(engine::Ref<engine::SceneObject>& part, bool shown);
+
     static inline engine::ProcessValue<engine::Ref<LoginController>> instance_;
-    bool loggedIn_ = false;
+    bool _loggedIn = false;
+    bool _loggingIn = false;
+    bool _loadCloud = false;
+    engine::RoutineHandle login_;
+    uint64_t runs_ = 0;  // Failed retires the run in progress
+    DateTime _pauseTime{};
 };
 
 }  // namespace dusk

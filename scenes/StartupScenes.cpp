@@ -22,14 +22,18 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/fx/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/TutorialManager.h"
+#include "online/AnalyticsTimerService.h"
 #include "online/ConnectionController.h"
+#include "online/ConnectionView.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
 #include "scenes/Game.h"
+#include "scenes/LoginScreens.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/RatingPopupView.h"
@@ -45,6 +49,8 @@ using engine::Vec2;
 
 constexpr int kSplashSortingOrder = 1000;  // over every scene, under the dialogs
 constexpr const char* kAudioManagerPrefab = "AudioManager";
+constexpr const char* kSupportAddress = "https://quillmoss.com/duskbinder/support";
+constexpr int kAccountSortingOrder = 900;  // over the home screen, under the dialogs
 
 void AddCamera(engine::Scene& scene, Color background) {
     SceneObject& camera = scene.CreateObject("Main Camera");
@@ -81,11 +87,22 @@ void BuildSplash(SceneObject& parent) {
 }
 
 void BuildConnectionView(SceneObject& parent, ConnectionController& controller) {
-    SceneObject& view =
-        LayoutHelpers::AddCanvas(parent.CreateChild("ConnectionView"), DialogLayout::kSortingOrder);
-    view.SetActive(false);
-    AddText(view, "Message", "<color=#ff9c9c>No internet connection</color>", 26, 880, 40);
-    controller.connectionView = view;
+    SceneObject& window = DialogLayout::Build(parent, "ConnectionView", "No connection", "", false);
+    auto& view = window.AddComponent<ConnectionView>();
+    view.controller = controller;
+    SceneObject& text = LayoutHelpers::Child(window, "Text", {0.5f, 1}, {0, -230}, {420, 200});
+    view.textTMP = DialogLayout::AddLabel(text, "", 24);
+    SceneObject& busy = LayoutHelpers::Child(window, "Loading", {0.5f, 0}, {0, 200}, {400, 40});
+    DialogLayout::AddLabel(busy, "<color=#b49cff>Connecting...</color>", 24);
+    view.loadingObj = busy;
+    auto& retry = DialogLayout::AddButton(window, "Retry", "Retry", 1);
+    retry.onClick.Add(engine::Event<>::Handler::Of(view, [&view] { view.Retry(); }));
+    view.retryBtn = retry.object();
+    auto& quit = DialogLayout::AddButton(window, "Quit", "Quit", 0);
+    quit.onClick.Add(
+        engine::Event<>::Handler::Of(controller, [&controller] { controller.Quit(); }));
+    view.quitBtn = quit.object();
+    controller.connectionView = window;
 }
 
 // The configuration-asset managers there are assets of, in the order they are re-loaded.
@@ -94,8 +111,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
-             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance(),
-             TutorialManager::Instance()})
+             play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
+             CampaignManager::Instance(), TutorialManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
@@ -128,7 +145,15 @@ void StartupScenes::BuildBoot(engine::Scene& scene) {
     transitioner._connectionController = connectionController;
 
     transitioner.agreementPopup = StartupDialogs::BuildTermsAgreement(root);
-    root.CreateChild("LoginController").AddComponent<LoginController>();
+    // Built inactive: the controller picks the views to show when it is created.
+    SceneObject& login = root.CreateChild("LoginController");
+    login.SetActive(false);
+    auto& loginController = login.AddComponent<LoginController>();
+    loginController.SupportURL = kSupportAddress;
+    LoginScreens::BuildLoginPopup(login, loginController);
+    LoginScreens::BuildSignInDialog(root);
+    LoginScreens::BuildOverrideOverlay(root);
+    login.SetActive(true);
     transitioner.SSMList = AssetManagers();
 
     scene.CreateObject("SaveTheSave").AddComponent<SaveTheSave>();
@@ -137,6 +162,15 @@ void StartupScenes::BuildBoot(engine::Scene& scene) {
 void StartupScenes::BuildMain(engine::Scene& scene) {
     HomeScreen::Build(scene);
     engine::Prefabs::Instantiate(kAudioManagerPrefab, scene);
+
+    // Kept across loads: one timer counts the whole run.
+    if (!idle_analytics::AnalyticsTimerService::Instance()) {
+        SceneObject& analytics = scene.CreateObject("Analytics");
+        analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
+        engine::Scenes::KeepAcrossLoads(analytics);
+    }
+    LoginScreens::BuildAccountRow(
+        LayoutHelpers::AddCanvas(scene.CreateObject("AccountCanvas"), kAccountSortingOrder));
 
     SceneObject& popups = scene.CreateObject("Popups");
     RatingPopupView::Build(popups);

@@ -280,7 +280,8 @@ std::vector<std::pair<uint64_t, bool>> DataManager::Finish(std::chrono::millisec
         }
         Log(fmt::format("Saved {}", write.key));
         Preferences::SetString(kLastSaved, FormatInvariant(DateTimeManager::UtcNow()));
-        if (PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService()) cloud->QueueSave();
+        if (play_fab::PlayFabCloudSave* cloud = play_fab::PlayFabManager::CloudSaveService())
+            cloud->QueueSave();
         if (!write.queued) continue;
         if (writes.SerialOf(write.key) == write.serial) PendingQueue().erase(write.key);
         if (Preferences::Has(kLostSaves)) KeepQueue();

@@ -75,11 +75,29 @@ void PrepareHttp() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpResult HttpGet(const std::string& address, const HttpOptions& options) {
+namespace {
+bool IsConnectionError(CURLcode rc) {
+    switch (rc) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_SSL_CONNECT_ERROR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+HttpResult Perform(const std::string& address, const HttpOptions& options,
+                   const std::span<const uint8_t>* putBody) {
     PrepareHttp();
 
     HttpResult result;
-    if (!IsHttpAddress(address)) {
+    if (!IsHttpAddress(address) || (options.httpsOnly && !StartsWithNoCase(address, "https://"))) {
         result.error = "not an http or https address";
         return result;
     }
@@ -92,9 +110,10 @@ HttpResult HttpGet(const std::string& address, const HttpOptions& options) {
     const long timeoutMs = static_cast<long>(options.timeoutSeconds * 1000);
     const std::string agent = "duskbinder/" + AppInfo::Version();
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    const char* protocols = options.httpsOnly ? "https" : "http,https";
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
@@ -107,11 +126,23 @@ HttpResult HttpGet(const std::string& address, const HttpOptions& options) {
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_slist* headers = nullptr;
+    if (putBody) {
+        headers = curl_slist_append(headers, "Content-Type: application/octet-stream");
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, putBody->data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(putBody->size()));
+    }
 
     CURLcode rc = curl_easy_perform(curl);
     if (rc == CURLE_OK) {
+        result.kind = HttpResultKind::Answer;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     } else {
+        result.kind =
+            IsConnectionError(rc) ? HttpResultKind::ConnectionError : HttpResultKind::Other;
         result.status = 0;
         result.body.clear();
         result.error = t.tooLarge
@@ -119,7 +150,18 @@ HttpResult HttpGet(const std::string& address, const HttpOptions& options) {
                            : (*errorText ? errorText : curl_easy_strerror(rc));
     }
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
     return result;
+}
+}  // namespace
+
+HttpResult HttpGet(const std::string& address, const HttpOptions& options) {
+    return Perform(address, options, nullptr);
+}
+
+HttpResult HttpPut(const std::string& address, std::span<const uint8_t> body,
+                   const HttpOptions& options) {
+    return Perform(address, options, &body);
 }
 
 }  // namespace dusk::platform

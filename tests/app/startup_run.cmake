@@ -16,26 +16,7 @@ function(run name)
   set(log "${log}" PARENT_SCOPE)
 endfunction()
 
-# Fails unless every line of `ARGN` appears in `log`, in that order.
-function(expect_in_order name log)
-  set(from 0)
-  foreach(line ${ARGN})
-    string(SUBSTRING "${log}" ${from} -1 rest)
-    string(FIND "${rest}" "${line}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${name} run: no \"${line}\" after the earlier steps: see ${OUT}/${name}.log")
-    endif()
-    string(LENGTH "${line}" length)
-    math(EXPR from "${from} + ${at} + ${length}")
-  endforeach()
-endfunction()
-
-function(expect_absent name log line)
-  string(FIND "${log}" "${line}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "${name} run: unexpected \"${line}\": see ${OUT}/${name}.log")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 run(first --input-script ${SCRIPT})
 expect_in_order(first "${log}"
@@ -49,7 +30,7 @@ expect_in_order(first "${log}"
   "LoginController: logged in"
   "SceneTransitioner: scene 1 (Main) shown")
 
-run(second)
+run(second --input-script ${GUEST})
 expect_absent(second "${log}" "waiting for the terms agreement")
 expect_in_order(second "${log}"
   "SceneTransitioner: started in scene 0 (Boot)"

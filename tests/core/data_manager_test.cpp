@@ -241,7 +241,7 @@ TEST_F(DataManagerTest, FailedWriteStaysQueuedAndIsNotReportedAsSaved) {
     EXPECT_FALSE(DataManager::SaveQueuedEntry("notes.save"));
     EXPECT_TRUE(DataManager::Queue().contains("notes.save"));
     EXPECT_FALSE(Preferences::Has("lastSaved"));
-    EXPECT_EQ(PlayFabManager::CloudSaveService()->Queue, 0);
+    EXPECT_EQ(play_fab::PlayFabManager::CloudSaveService()->Queue, 0);
     EXPECT_EQ(CountLines("DataManager: Saved"), 0);
     EXPECT_EQ(CountLines("<color=red>DataManager: cannot replace"), 1);
 
@@ -250,14 +250,14 @@ TEST_F(DataManagerTest, FailedWriteStaysQueuedAndIsNotReportedAsSaved) {
     EXPECT_TRUE(DataManager::Queue().empty());
     EXPECT_EQ(FileNote("notes.save"), Note(1));
     EXPECT_TRUE(Preferences::Has("lastSaved"));
-    EXPECT_EQ(PlayFabManager::CloudSaveService()->Queue, 1);
+    EXPECT_EQ(play_fab::PlayFabManager::CloudSaveService()->Queue, 1);
 }
 
 TEST_F(DataManagerTest, EveryWriteStampsAndRequestsAnUpload) {
     DataManager::Enqueue(NoteKeeper::StaticKey, Note(1));
     DataManager::Enqueue(TallyKeeper::StaticKey, Note(2));
     DataManager::SaveAll();
-    EXPECT_EQ(PlayFabManager::CloudSaveService()->Queue, 2);
+    EXPECT_EQ(play_fab::PlayFabManager::CloudSaveService()->Queue, 2);
     EXPECT_EQ(FileNote("tally.save"), Note(2));
     // The record written is the entry's state at the time of the write.
     auto live = std::make_shared<NoteSave>(Note(3));

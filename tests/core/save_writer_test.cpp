@@ -32,7 +32,7 @@ class SaveWriterTest : public SaveStoreTest {
     void SetUp() override {
         SaveStoreTest::SetUp();
         Store().Load();
-        PlayFabManager::CloudSaveService()->Queue = 0;
+        play_fab::PlayFabManager::CloudSaveService()->Queue = 0;
     }
     // The store's "Saving"/"Saved" lines, without the log's colour tags.
     static std::vector<std::string> SaveLines() {
@@ -45,7 +45,7 @@ class SaveWriterTest : public SaveStoreTest {
         }
         return out;
     }
-    static int Uploads() { return PlayFabManager::CloudSaveService()->Queue; }
+    static int Uploads() { return play_fab::PlayFabManager::CloudSaveService()->Queue; }
 };
 
 TEST_F(SaveWriterTest, ABurstReachesTheDiskInTheOrderStarted) {

@@ -20,7 +20,7 @@ class StartupChainTest : public StartupTest {
     static std::vector<int> ScenesUntilShowing(int index, int limit = 1500) {
         std::vector<int> visited{ActiveIndex()};
         for (int i = 0; i < limit && !ShowingOnly(index); ++i) {
-            RunFrames(1);
+            Step();
             if (visited.back() != ActiveIndex()) visited.push_back(ActiveIndex());
         }
         return visited;

@@ -132,11 +132,21 @@ class StartupTest : public SaveStoreTest {
     static bool ShowingOnly(int index) {
         return ActiveIndex() == index && engine::Scenes::Loaded().size() == 1 && !SplashUp();
     }
-    // Runs frames until `done` holds (true) or `limit` frames passed (false).
+    static engine::SceneObject* GuestButton() {
+        return engine::InputScript::FindPath(
+            "SceneTransitioner/LoginController/LoginPopup/Window/AccountView/GuestView/Guest");
+    }
+    // One frame; the login popup, when it asks, is answered with the guest (every start asks).
+    static void Step() {
+        engine::SceneObject* guest = GuestButton();
+        if (guest && guest->activeInTree()) guest->GetComponent<engine::ui::Button>()->Submit();
+        RunFrames(1);
+    }
+    // Runs frames (Step) until `done` holds (true) or `limit` frames passed (false).
     static bool RunUntil(const std::function<bool()>& done, int limit = 1500) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
-            RunFrames(1);
+            Step();
         }
         return done();
     }

@@ -29,7 +29,7 @@ class SavePumpTest : public SaveStoreTest {
         LoadEmptyScene();
         pump = &engine::Scenes::Active()->CreateObject("ForceSave").AddComponent<ForceSave>();
         RunFrames(1, kFrame);
-        cloud = PlayFabManager::CloudSaveService();
+        cloud = play_fab::PlayFabManager::CloudSaveService();
         ASSERT_NE(cloud, nullptr) << "assets/Managers/PlayFabManager.json is missing";
         cloud->Queue = 0;
         cloud->Uploads = 0;
@@ -51,7 +51,7 @@ class SavePumpTest : public SaveStoreTest {
 
     static constexpr double kFrame = 0.1;
     ForceSave* pump = nullptr;
-    PlayFabCloudSave* cloud = nullptr;
+    play_fab::PlayFabCloudSave* cloud = nullptr;
     int count = 0;
 };
 
@@ -92,14 +92,14 @@ TEST_F(SavePumpTest, AGameThatKeepsSavingStillWritesWithinFiveSeconds) {
 TEST_F(SavePumpTest, TheCloudUploadWaitsForAnEmptyQueueAndFifteenSeconds) {
     struct Case {
         const char* name;
-        OperationState state;
+        play_fab::OperationState state;
         int lock;
         bool uploads;
     };
-    const Case cases[] = {{"free", OperationState::None, 0, true},
-                          {"after a failure", OperationState::Failed, 0, true},
-                          {"an upload is pending", OperationState::Pending, 0, false},
-                          {"a file lock is held", OperationState::Success, 1, false}};
+    const Case cases[] = {{"free", play_fab::OperationState::None, 0, true},
+                          {"after a failure", play_fab::OperationState::Failed, 0, true},
+                          {"an upload is pending", play_fab::OperationState::Pending, 0, false},
+                          {"a file lock is held", play_fab::OperationState::Success, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cloud->UploadingState = c.state;
@@ -123,7 +123,7 @@ TEST_F(SavePumpTest, TheCloudUploadWaitsForAnEmptyQueueAndFifteenSeconds) {
     }
 
     // With requests coming in, uploads are fifteen seconds apart.
-    cloud->UploadingState = OperationState::None;
+    cloud->UploadingState = play_fab::OperationState::None;
     cloud->GlobalFileLock = 0;
     cloud->Uploads = 0;
     cloud->Queue = 1;

@@ -148,9 +148,10 @@ class GameRunTest : public DataFolderTest {
     void Start(bool acceptTerms) {
         frame = 0;
         script.reset();
-        if (acceptTerms)
-            script = engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) +
-                                               "/startup/accept_terms.txt");
+        // Every start asks for the login; a first start asks for the terms before it.
+        script = engine::InputScript::Load(
+            std::string(DUSK_FIXTURES_DIR) +
+            (acceptTerms ? "/startup/accept_terms.txt" : "/startup/choose_guest.txt"));
         RegisterGame();
         engine::Scenes::Load(kBootScene);
         ASSERT_TRUE(RunUntil([] {

@@ -1,0 +1,74 @@
+#pragma once
+// The back end that runs inside the game: no server, no port. Its data is one SQLite file,
+// "backend.sqlite", in the folder of the setting DUSK_BACKEND_DIR or else in "<data>/Backend/",
+// opened by the first call; two data folders that name one folder share its accounts.
+// Credentials are kept only as digests, files are rows by entity and name (never a path), every
+// statement is prepared, and file addresses are of its own scheme with one-time tokens. Tests
+// inject errors and latency.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/GameBackend.h"
+
+namespace dusk::platform {
+
+class EmbeddedBackend : public GameBackend {
+  public:
+    static constexpr const char* kFolderSetting = "DUSK_BACKEND_DIR";
+    // Headless tests of the whole game: "Download,GetFiles=1123" fails those calls every time
+    // (with the code, or without one for transfers).
+    static constexpr const char* kFaultsSetting = "DUSK_BACKEND_FAULTS";
+    static constexpr const char* kScheme = "dusk-backend://";
+    static constexpr size_t kMaxFileBytes = 16u << 20;
+    static constexpr size_t kMaxFilesPerEntity = 16;
+    static constexpr size_t kMaxNameLength = 64;
+    static constexpr size_t kMaxEventBytes = 64u << 10;
+
+    // Keeps its file in `folder` (created on first use).
+    explicit EmbeddedBackend(std::filesystem::path folder);
+    ~EmbeddedBackend() override;
+    // The folder of the setting, or "<data>/Backend".
+    static std::filesystem::path DefaultFolder();
+
+    BackendCall<LoginResult> LoginWithDevice(const DeviceLogin& device,
+                                             const LoginOptions& options) override;
+    BackendCall<LoginResult> LoginWithSignInCode(const std::string& code,
+                                                 const LoginOptions& options) override;
+    bool IsLoggedIn() const override;
+    void ForgetCredentials() override;
+    BackendCall<Done> UpdateStatistic(const std::string& name, int32_t value) override;
+    BackendCall<std::vector<FileInfo>> GetFiles(const EntityKey& entity) override;
+    BackendCall<std::vector<UploadDetail>> BeginUpload(
+        const EntityKey& entity, const std::vector<std::string>& names) override;
+    BackendCall<Done> FinalizeUpload(const EntityKey& entity,
+                                     const std::vector<std::string>& names) override;
+    BackendCall<Done> AbortUpload(const EntityKey& entity,
+                                  const std::vector<std::string>& names) override;
+    BackendCall<Done> WritePlayerEvent(const std::string& name, const std::string& body) override;
+    bool OwnsAddress(std::string_view address) const override;
+    Operation<TransferResult> Download(const std::string& address) override;
+    Operation<TransferResult> Upload(const std::string& address,
+                                     std::vector<uint8_t> bytes) override;
+
+    // Tests: the next `times` calls named `call` ("LoginWithDevice", "GetFiles", "BeginUpload",
+    // "FinalizeUpload", "AbortUpload", "UpdateStatistic", "Download", "Upload" ...) fail with
+    // `code` (transfers fail without one).
+    void InjectError(const std::string& call, int code, int times = 1);
+    // Tests: answers come this many frames after the call (1 by default).
+    void SetLatencyFrames(int frames);
+    // Takes the faults a kFaultsSetting text names; false for a text it cannot read (then
+    // none is taken).
+    bool InjectFaults(std::string_view text);
+    // Tests and tools: a statistic of a player, none when never set.
+    std::optional<int32_t> Statistic(const std::string& playerId, const std::string& name);
+    size_t PlayerEventCount();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dusk::platform

@@ -1,0 +1,22 @@
+# Checks of a run's log; failures name the run and its log file under ${OUT}.
+
+# Fails unless every line of `ARGN` appears in `log`, in that order.
+function(expect_in_order name log)
+  set(from 0)
+  foreach(line ${ARGN})
+    string(SUBSTRING "${log}" ${from} -1 rest)
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name} run: no \"${line}\" after the earlier steps: see ${OUT}/${name}.log")
+    endif()
+    string(LENGTH "${line}" length)
+    math(EXPR from "${from} + ${at} + ${length}")
+  endforeach()
+endfunction()
+
+function(expect_absent name log line)
+  string(FIND "${log}" "${line}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${name} run: unexpected \"${line}\": see ${OUT}/${name}.log")
+  endif()
+endfunction()

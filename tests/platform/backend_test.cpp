@@ -1,0 +1,194 @@
+// The embedded game back end: accounts kept as credential digests, the checks of every entity
+// call, the upload cycle with one-time addresses, the caps, and two games sharing one folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/DataFolder.h"
+#include "platform/backend/EmbeddedBackend.h"
+#include "tests/support/EngineTest.h"
+
+namespace dusk::test {
+namespace {
+
+using platform::EmbeddedBackend;
+namespace code = platform::backend_code;
+
+class BackendTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("dusk_backend_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    // The answer of `call`, after the frame that delivers it.
+    template <class T>
+    static T Await(const platform::Operation<T>& call) {
+        for (int i = 0; i < 5 && !call.IsDone(); ++i) RunFrames(1);
+        return call.Get();
+    }
+    static platform::LoginResult Login(EmbeddedBackend& b, const std::string& secret) {
+        auto r = Await(b.LoginWithDevice({secret, "x86_64", "Linux"}, {}));
+        if (!r.ok()) throw std::runtime_error(r.error.Report());
+        return *r.value;
+    }
+    static bool Store(EmbeddedBackend& b, const platform::EntityKey& e,
+                      std::vector<uint8_t> bytes) {
+        auto begin = Await(b.BeginUpload(e, {"cloud-save"}));
+        if (!begin.ok()) return false;
+        if (!Await(b.Upload(begin.value->front().uploadAddress, std::move(bytes))).ok) return false;
+        return Await(b.FinalizeUpload(e, {"cloud-save"})).ok();
+    }
+    std::filesystem::path folder;
+    const std::string secret = "0123456789abcdef0123456789abcdef";
+};
+
+TEST_F(BackendTest, AnAccountIsMadeOnceAndItsCredentialKeptOnlyAsADigest) {
+    EmbeddedBackend b(folder);
+    const auto first = Login(b, secret);
+    EXPECT_TRUE(first.newlyCreated);
+    const auto again = Login(b, secret);
+    EXPECT_FALSE(again.newlyCreated);
+    EXPECT_EQ(again.playerId, first.playerId);
+    EXPECT_NE(again.sessionTicket, first.sessionTicket);
+    EXPECT_NE(Login(b, "ffffffffffffffffffffffffffffffff").playerId, first.playerId);
+
+    const auto bytes = platform::ReadFileBytes(folder / "backend.sqlite");
+    const std::string file(bytes.begin(), bytes.end());
+    EXPECT_EQ(file.find(secret), std::string::npos) << "the install secret is stored in the clear";
+    EXPECT_EQ(file.find(again.sessionTicket), std::string::npos);
+}
+
+TEST_F(BackendTest, EveryEntityCallChecksTheLoginAndTheEntity) {
+    EmbeddedBackend b(folder);
+    struct Case {
+        const char* name;
+        bool loggedIn;
+        bool ownEntity;
+        int code;
+    };
+    const Case cases[] = {{"not logged in", false, true, code::kNotLoggedIn},
+                          {"another entity", true, false, code::kNotAllowed},
+                          {"its own", true, true, 0}};
+    const auto other = Login(b, "ffffffffffffffffffffffffffffffff");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b.ForgetCredentials();
+        platform::EntityKey key = other.entity;
+        if (c.loggedIn) {
+            const auto mine = Login(b, secret);
+            if (c.ownEntity) key = mine.entity;
+        }
+        EXPECT_EQ(Await(b.GetFiles(key)).error.code, c.code);
+        EXPECT_EQ(Await(b.BeginUpload(key, {"notes"})).error.code, c.code);
+        EXPECT_EQ(Await(b.AbortUpload(key, {"notes"})).error.code, c.code);
+    }
+}
+
+TEST_F(BackendTest, AnUploadCycleStoresTheFileAndAddressesServeOnce) {
+    EmbeddedBackend b(folder);
+    const auto login = Login(b, secret);
+    ASSERT_TRUE(Store(b, login.entity, {1, 2, 3}));
+
+    const auto files = Await(b.GetFiles(login.entity));
+    ASSERT_TRUE(files.ok());
+    ASSERT_EQ(files.value->size(), 1u);
+    const platform::FileInfo& f = files.value->front();
+    EXPECT_EQ(f.name, "cloud-save");
+    EXPECT_EQ(f.size, 3);
+    EXPECT_EQ(f.lastModified.kind, platform::DateTime::Kind::Utc);
+    EXPECT_TRUE(b.OwnsAddress(f.downloadAddress));
+    EXPECT_EQ(Await(b.Download(f.downloadAddress)).body, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(Await(b.Download(f.downloadAddress)).ok) << "an address serves once";
+    EXPECT_FALSE(Await(b.Download(std::string(EmbeddedBackend::kScheme) + "download/guess")).ok);
+}
+
+TEST_F(BackendTest, ABegunUploadBlocksTheNextUntilAborted) {
+    EmbeddedBackend b(folder);
+    const auto login = Login(b, secret);
+    const auto begun = Await(b.BeginUpload(login.entity, {"cloud-save"}));
+    ASSERT_TRUE(begun.ok());
+    EXPECT_EQ(Await(b.BeginUpload(login.entity, {"cloud-save"})).error.code,
+              code::kFileOperationPending);
+    EXPECT_EQ(Await(b.FinalizeUpload(login.entity, {"cloud-save"})).error.code,
+              code::kNoPendingUpload)
+        << "nothing was put";
+    ASSERT_TRUE(Await(b.AbortUpload(login.entity, {"cloud-save"})).ok());
+    EXPECT_FALSE(Await(b.Upload(begun.value->front().uploadAddress, {1})).ok)
+        << "an aborted upload's address is spent";
+    EXPECT_TRUE(Store(b, login.entity, {4}));
+}
+
+TEST_F(BackendTest, NamesAndSizesAreCapped) {
+    EmbeddedBackend b(folder);
+    const auto login = Login(b, secret);
+    for (const char* bad : {"", "../x", "a/b", "name with space"})
+        EXPECT_EQ(Await(b.BeginUpload(login.entity, {bad})).error.code, code::kInvalidRequest)
+            << bad;
+    const auto begun = Await(b.BeginUpload(login.entity, {"big"}));
+    ASSERT_TRUE(begun.ok());
+    EXPECT_FALSE(Await(b.Upload(begun.value->front().uploadAddress,
+                                std::vector<uint8_t>(EmbeddedBackend::kMaxFileBytes + 1)))
+                     .ok);
+}
+
+TEST_F(BackendTest, TwoGamesOnOneFolderShareAccountsAndFiles) {
+    EmbeddedBackend first(folder);
+    EmbeddedBackend second(folder);
+    const auto a = Login(first, secret);
+    ASSERT_TRUE(Store(first, a.entity, {9, 9}));
+    const auto b = Login(second, secret);
+    EXPECT_EQ(b.playerId, a.playerId);
+    const auto files = Await(second.GetFiles(b.entity));
+    ASSERT_TRUE(files.ok());
+    ASSERT_EQ(files.value->size(), 1u);
+    EXPECT_EQ(Await(second.Download(files.value->front().downloadAddress)).body,
+              (std::vector<uint8_t>{9, 9}));
+}
+
+TEST_F(BackendTest, InjectedErrorsAndLatencyAreHonoured) {
+    EmbeddedBackend b(folder);
+    b.InjectError("LoginWithDevice", code::kServiceUnavailable, 2);
+    b.SetLatencyFrames(3);
+    auto call = b.LoginWithDevice({secret, "", ""}, {});
+    RunFrames(2);
+    EXPECT_FALSE(call.IsDone());
+    RunFrames(1);
+    ASSERT_TRUE(call.IsDone());
+    EXPECT_EQ(call.Get().error.code, code::kServiceUnavailable);
+    EXPECT_EQ(Await(b.LoginWithDevice({secret, "", ""}, {})).error.code, code::kServiceUnavailable);
+    EXPECT_TRUE(Await(b.LoginWithDevice({secret, "", ""}, {})).ok());
+}
+
+TEST_F(BackendTest, AFaultsSettingIsTakenWholeOrNotAtAll) {
+    EmbeddedBackend b(folder);
+    for (const char* bad : {"Get Files", "GetFiles=abc", "GetFiles=", "=1123", "Get;Files"}) {
+        EXPECT_FALSE(b.InjectFaults(bad)) << bad;
+        EXPECT_TRUE(Await(b.LoginWithDevice({secret, "", ""}, {})).ok()) << bad;
+    }
+    ASSERT_TRUE(b.InjectFaults("Download,LoginWithDevice=1123"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Await(b.LoginWithDevice({secret, "", ""}, {})).error.code,
+                  code::kServiceUnavailable)
+            << "every time";
+}
+
+TEST_F(BackendTest, TransfersGoOnlyToTheOwnSchemeOrVerifiedHttps) {
+    for (const char* address : {"http://127.0.0.1:9/file", "file:///etc/passwd", "ftp://x/y"}) {
+        auto r = Await(platform::TransferGet(address));
+        EXPECT_FALSE(r.ok) << address;
+        EXPECT_EQ(r.error, "not a transfer address") << address;
+    }
+}
+
+}  // namespace
+}  // namespace dusk::test
