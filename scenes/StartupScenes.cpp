@@ -6,6 +6,8 @@
 #include <string>
 
 #include "campaign/CampaignManager.h"
+#include "campaign/EndlessManager.h"
+#include "campaign/tombs/TombsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/RemoteConfigurationManager.h"
 #include "core/rating/RatingManager.h"
@@ -93,7 +95,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
-             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance()})
+             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance(),
+             TombsManager::Instance(), EndlessManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the ads manager until the shop is built: only its nested record of a shown ad,
-// which the ads save keeps.
+// Stand-in for the ads manager until the shop is built: its nested record of a shown ad, which
+// the ads save keeps, and whether a rewarded ad is ready (never, until there are ads).
 #include <string>
 #include <utility>
 
@@ -10,6 +10,8 @@ namespace dusk {
 
 class AdsManager {
   public:
+    static bool IsReady() { return false; }
+
     // An ad that was shown and whose reward has not arrived.
     struct AdInfo {
         // The ad service's description of the shown ad, as the JSON text it gives.

@@ -1,7 +1,6 @@
 #include "campaign/kingdoms/StageDefinition.h"
 
-#include <algorithm>
-
+#include "campaign/JoinedLists.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -12,16 +11,7 @@ std::string ValidationError(const std::vector<StageDefinition>& stages) {
 }
 
 std::vector<StageDefinition> KingdomDefinition::Stages() const {
-    std::vector<StageDefinition> all;
-    for (const StagesReference* half : stageConfigs) {
-        if (!half) continue;
-        const auto& list = half->Value();
-        all.insert(all.end(), list.begin(), list.end());
-    }
-    std::stable_sort(
-        all.begin(), all.end(),
-        [](const StageDefinition& a, const StageDefinition& b) { return a.index < b.index; });
-    return all;
+    return JoinedLists(stageConfigs, [](const StageDefinition& d) { return d.index; });
 }
 
 KingdomDefinition KingdomDefinitionReference::Definition() const {

@@ -1,0 +1,116 @@
+#pragma once
+// The tombs' one owner: the chosen faction and each faction's cleared level, the tomb tokens
+// (misc items of the inventory) with their daily refill and ad tokens, and the cleared levels
+// whose reward waits for the stage list. Saves "tombs.save".
+//
+// A loaded record is fitted: a faction outside the four reads as Zombie, a reset date outside
+// the date range as long past; a record of another type is set aside and a new one used.
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "campaign/tombs/TombDefinition.h"
+#include "campaign/tombs/TombsOfRuinSettings.h"
+#include "campaign/tombs/TombsSave.h"
+#include "core/save/IDataProvider.h"
+#include "core/save/SaveProviders.h"
+#include "core/save/ScriptableSingletonManager.h"
+#include "core/time/DateTimeManager.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "inventory/BagObject.h"
+
+namespace dusk {
+
+// The ladder's blocks and the settings, by asset name in the manager's file.
+struct TombsConfig {
+    std::vector<const TombsRemote*> tombs;
+    const TombsOfRuinSettingsReference* settings = nullptr;
+
+    // Every block's definitions in block order, then stably by level.
+    std::vector<TombDefinition> Tombs() const;
+    const TombsOfRuinSettings& Settings() const;
+};
+
+struct TombsManagerNames {
+    std::vector<std::string> tombs;
+    std::string settings;
+    std::string miscBag;
+};
+DUSK_RECORD(TombsManagerNames, "TombsManagerNames", (), (tombs, settings, miscBag))
+
+class TombsManager : public ScriptableSingletonManager<TombsManager>, public IDataProvider {
+  public:
+    static constexpr const char* StaticKey = "tombs.save";
+
+    TombsConfig config;
+    engine::Ref<BagObject> miscBag;
+    engine::Ref<BagObject> selectedTeam;
+    TombsSave save;
+    engine::Event<> NotificationChanged;
+
+    std::string Key() const override { return StaticKey; }
+    const std::vector<int32_t>& JustCleared() const { return save.justCleared; }
+    bool ShowNotification() const;
+    RaceType Faction() const { return save.selectedFaction; }
+    // Saves only a change.
+    void Faction(RaceType value);
+    std::vector<TombDefinition> TombDefinitions() const { return config.Tombs(); }
+    const TombsOfRuinSettings& Settings() const { return config.Settings(); }
+    // --- static ones act on the instance (std::logic_error without one, unless said)
+    static RaceType CurrentFaction();
+    // False without an instance.
+    static bool PendingRewards();
+    // 0 while the inventory is not ready.
+    static int32_t Tokens();
+    DateTime ResetDate() const;
+    void ResetDate(DateTime value);
+    // An extra token by ad: one is ready (or ads are removed), ads are allowed, and today's
+    // are not used up.
+    static bool AllowAds();
+    int32_t AdsWatched() const { return save.adsWatched; }
+    static bool Unlocked();
+    int32_t Progress() const { return Progress(save.selectedFaction); }
+    // 0 for a race outside the four factions.
+    int32_t Progress(RaceType faction) const;
+    static void SelectTeam(BagObject* teamBag);
+
+    // One token; while the inventory is not ready it is counted and charged later.
+    void UseToken();
+    // The tokens counted while the inventory was not ready, charged in full.
+    void ChargeRetries();
+    void AddTokens() { AddTokens(10); }
+    // Up to the daily amount; tokens above it stay.
+    void AddTokens(int32_t amount);
+    void AddDailyTokens();
+    void CheckReset() { CheckReset(DateTimeManager::UtcNow()); }
+    // Refills once when `now` is at or after the reset date, and moves the date to 04:00 UTC
+    // of the day after now.
+    void CheckReset(DateTime now);
+    static void FreeCharge();
+    void StageCompleted(const Tomb& tomb);
+    // Removes every entry of the level; true (and saved) when there was one.
+    static bool TryCollect(int32_t level);
+    void DisableNotification();
+    void ResetNotification();
+    void Save() const;
+    // The save store's load handler.
+    void Load();
+    void ResetSave() { save = TombsSave{}; }
+
+    void Bind(std::string_view json) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    static TombsManager& Get();
+    void MiscChanged(BagObject& bag, const BagObject::ItemsEventArgs* args);
+    bool _notificationDisabled = false;
+    std::mutex lockObj;
+};
+DUSK_SAVE_PROVIDER(TombsManager, TombsSave)
+
+}  // namespace dusk
