@@ -9,9 +9,11 @@
 #include "core/events/EventManager.h"
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
+#include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ItemObject.h"
 #include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/Object.h"
@@ -218,6 +220,106 @@ void TombsManager::Load() {
     }
 }
 
+// --- building tombs
+
+std::vector<Tomb> TombsManager::ViewModel() {
+    return GetSurroundingStages(StageDifficulty::Nightmare, Progress());
+}
+
+std::vector<Tomb> TombsManager::GetSurroundingStages(StageDifficulty difficulty,
+                                                     int32_t stageIndex) {
+    ChargeRetries();
+    const std::vector<TombDefinition> ladder = TombDefinitions();
+    const int32_t count = static_cast<int32_t>(ladder.size());
+    const int32_t start = std::max(0, std::min(stageIndex - 2, count - 5));
+    const TombEnemiesFactory factory = Factory(difficulty);
+    std::vector<Tomb> window;
+    for (int32_t i = start; i < std::min(start + 5, count); ++i)
+        window.push_back(GetTombStage(ladder[static_cast<size_t>(i)], factory));
+    return window;
+}
+
+Tomb TombsManager::GetTombStage(int32_t stageIndex) const {
+    const std::vector<TombDefinition> ladder = TombDefinitions();
+    return GetTombStage(ladder.at(static_cast<size_t>(stageIndex)), StageDifficulty::Nightmare);
+}
+
+Tomb TombsManager::GetTombStage(const TombDefinition& definition,
+                                StageDifficulty difficulty) const {
+    return GetTombStage(definition, Factory(difficulty));
+}
+
+Tomb TombsManager::GetTombStage(const TombDefinition& definition,
+                                const TombEnemiesFactory& enemyFactory) {
+    return Tomb(definition, enemyFactory.Waves(definition));
+}
+
+std::unique_ptr<EnemyConfigsReference> TombsManager::EnemyConfigsReference(
+    StageDifficulty difficulty) const {
+    const std::vector<const dusk::EnemyConfigsReference*>* list = &normal;
+    switch (difficulty) {
+        case StageDifficulty::Hard:
+            list = &hard;
+            break;
+        case StageDifficulty::Nightmare:
+            list = &nightmare;
+            break;
+        case StageDifficulty::Hell:
+            list = &hell;
+            break;
+        case StageDifficulty::Impossible:
+            list = &impossible;
+            break;
+        default:
+            break;
+    }
+    auto merged = std::make_unique<dusk::EnemyConfigsReference>();
+    merged->useRemote = false;
+    for (const dusk::EnemyConfigsReference* ref : *list)
+        if (ref)
+            merged->data.values.insert(merged->data.values.end(), ref->data.values.begin(),
+                                       ref->data.values.end());
+    return merged;
+}
+
+TombEnemiesFactory TombsManager::Factory(StageDifficulty difficulty) const {
+    static const UnitBaseValues<EnemyType, EnemyBase> noValues;
+    static const dusk::RankModifiers noRanks;
+    UnitBaseValues<EnemyType, EnemyBase> values =
+        enemyBaseValues ? enemyBaseValues->Value() : noValues;
+    values.OnAfterDeserialize();
+    return TombEnemiesFactory(EnemyConfigsReference(difficulty)->data, std::move(values),
+                              enemyRankModifiers ? enemyRankModifiers->Value() : noRanks,
+                              enemyStatGrowth);
+}
+
+bool TombsManager::CollectReward(int32_t level, const RewardConfig& reward) {
+    const bool never = reward.type == RewardType::None ||
+                       (reward.type == RewardType::Item && reward.itemType == ItemType::Skin);
+    if (never) {
+        engine::Log::Warning("Couldn't collect reward from tomb {}", level);
+        TryCollect(level);
+        return false;
+    }
+    std::shared_ptr<Item> item;
+    BagObject* bag = nullptr;
+    if (reward.type == RewardType::Item) {
+        const ItemObject* definition = InventoryManager::Instance() ? reward.ItemObject() : nullptr;
+        bag = definition ? InventoryManager::Bag(reward.itemType) : nullptr;
+        if (!bag) return false;  // not payable now: it waits for the next showing
+        item = definition->CreateItem(reward.rank, reward.level);
+        if (reward.itemType == ItemType::Equipment) item->SpriteIndex = reward.spriteIndex;
+    } else if (!IdleManager::Instance()) {
+        return false;
+    }
+    if (!TryCollect(level)) return false;
+    if (bag)
+        bag->AddItem(item, reward.amount, false);
+    else
+        IdleManager::AddCurrencyWithAnimation(reward.currencyType, reward.amount);
+    return true;
+}
+
 void TombsManager::MiscChanged(BagObject& /*bag*/, const BagObject::ItemsEventArgs* /*args*/) {
     NotificationChanged.Raise();
 }
@@ -232,6 +334,25 @@ void TombsManager::Bind(std::string_view json) {
                           ? nullptr
                           : &engine::Resources::Load<TombsOfRuinSettingsReference>(n.settings);
     miscBag = n.miscBag.empty() ? nullptr : &engine::Resources::Load<BagObject>(n.miscBag);
+    const std::pair<std::vector<const dusk::EnemyConfigsReference*>*, std::vector<std::string>*>
+        difficulties[] = {{&normal, &n.normal},
+                          {&hard, &n.hard},
+                          {&nightmare, &n.nightmare},
+                          {&hell, &n.hell},
+                          {&impossible, &n.impossible}};
+    for (auto& [list, names] : difficulties) {
+        list->clear();
+        for (const std::string& name : *names)
+            list->push_back(&engine::Resources::Load<dusk::EnemyConfigsReference>(name));
+    }
+    enemyRankModifiers =
+        n.enemyRankModifiers.empty()
+            ? nullptr
+            : &engine::Resources::Load<RankModifiersReference>(n.enemyRankModifiers);
+    enemyBaseValues = n.enemyBaseValues.empty()
+                          ? nullptr
+                          : &engine::Resources::Load<EnemyBaseValuesReference>(n.enemyBaseValues);
+    enemyStatGrowth = n.enemyStatGrowth;
 }
 
 void TombsManager::OnEnable() {

@@ -7,18 +7,24 @@
 // the date range as long past; a record of another type is set aside and a new one used.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "campaign/tombs/TombDefinition.h"
+#include "campaign/tombs/TombEnemiesFactory.h"
 #include "campaign/tombs/TombsOfRuinSettings.h"
 #include "campaign/tombs/TombsSave.h"
 #include "core/save/IDataProvider.h"
 #include "core/save/SaveProviders.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "core/time/DateTimeManager.h"
+#include "core/types/StageDifficulty.h"
+#include "core/units/EnemyBaseValuesReference.h"
+#include "core/units/EnemyConfigsReference.h"
+#include "core/units/RankModifiersReference.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "inventory/BagObject.h"
@@ -39,8 +45,14 @@ struct TombsManagerNames {
     std::vector<std::string> tombs;
     std::string settings;
     std::string miscBag;
+    std::vector<std::string> normal, hard, nightmare, hell, impossible;
+    std::string enemyRankModifiers;
+    std::string enemyBaseValues;
+    double enemyStatGrowth = 1.01;
 };
-DUSK_RECORD(TombsManagerNames, "TombsManagerNames", (), (tombs, settings, miscBag))
+DUSK_RECORD(TombsManagerNames, "TombsManagerNames", (),
+            (tombs, settings, miscBag, normal, hard, nightmare, hell, impossible,
+             enemyRankModifiers, enemyBaseValues, enemyStatGrowth))
 
 class TombsManager : public ScriptableSingletonManager<TombsManager>, public IDataProvider {
   public:
@@ -48,6 +60,10 @@ class TombsManager : public ScriptableSingletonManager<TombsManager>, public IDa
 
     TombsConfig config;
     engine::Ref<BagObject> miscBag;
+    std::vector<const dusk::EnemyConfigsReference*> normal, hard, nightmare, hell, impossible;
+    const RankModifiersReference* enemyRankModifiers = nullptr;
+    const EnemyBaseValuesReference* enemyBaseValues = nullptr;
+    double enemyStatGrowth = 1.01;
     engine::Ref<BagObject> selectedTeam;
     TombsSave save;
     engine::Event<> NotificationChanged;
@@ -100,6 +116,27 @@ class TombsManager : public ScriptableSingletonManager<TombsManager>, public IDa
     // The save store's load handler.
     void Load();
     void ResetSave() { save = TombsSave{}; }
+
+    // --- building tombs
+    // The five tombs around the selected faction's progress (Nightmare enemies).
+    std::vector<Tomb> ViewModel();
+    // The five tombs around a ladder index, clamped to the ladder (a shorter ladder shows
+    // what it has); charges retries first.
+    std::vector<Tomb> GetSurroundingStages(StageDifficulty difficulty, int32_t stageIndex);
+    // std::out_of_range outside the ladder.
+    Tomb GetTombStage(int32_t stageIndex) const;
+    Tomb GetTombStage(const TombDefinition& definition, StageDifficulty difficulty) const;
+    static Tomb GetTombStage(const TombDefinition& definition,
+                             const TombEnemiesFactory& enemyFactory);
+    // The local configurations of a difficulty's assets, joined, as one asset.
+    std::unique_ptr<dusk::EnemyConfigsReference> EnemyConfigsReference(
+        StageDifficulty difficulty) const;
+    TombEnemiesFactory Factory(StageDifficulty difficulty) const;
+    // Pays a cleared level's reward once: the grant is worked out first, then the level
+    // collected, then paid. A reward not payable now (its manager or bag missing) stays for a
+    // later showing; one that never can be (no type, a skin) is logged and collected. True
+    // when paid.
+    static bool CollectReward(int32_t level, const RewardConfig& reward);
 
     void Bind(std::string_view json) override;
     void OnEnable() override;
