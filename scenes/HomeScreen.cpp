@@ -7,6 +7,7 @@
 #include "campaign/EndlessPopupView.h"
 #include "campaign/bloodrite/BloodRiteControllerK1.h"
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
+#include "campaign/tombs/TombsDailyTokens.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
 #include "economy/ForceSave.h"
@@ -463,6 +464,8 @@ void HomeScreen::Build(engine::Scene& scene) {
     // The economy the screen shows, and the pump that writes its saves.
     scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
     scene.CreateObject("GachaManager").AddComponent<GachaManager>();
+    // The tombs' daily token refill runs while the main screen does.
+    scene.CreateObject("TombsDailyTokens").AddComponent<TombsDailyTokens>();
     IdleManager& idle = scene.CreateObject("IdleManager").AddComponent<IdleManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();
     // Collected currency bursts out as sprites under the effect container.

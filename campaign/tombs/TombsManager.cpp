@@ -9,6 +9,7 @@
 #include "core/events/EventManager.h"
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/startup/SceneTransitioner.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -110,7 +111,11 @@ int32_t TombsManager::Progress(RaceType faction) const {
     }
 }
 
-void TombsManager::SelectTeam(BagObject* teamBag) { Get().selectedTeam = teamBag; }
+void TombsManager::SelectTeam(BagObject* teamBag) {
+    TombsManager& m = Get();
+    m.selectedTeam = teamBag;
+    if (m.context) m.context->SetTeam(teamBag);
+}
 
 void TombsManager::UseToken() {
     if (InventoryManager::IsReady()) {
@@ -320,6 +325,37 @@ bool TombsManager::CollectReward(int32_t level, const RewardConfig& reward) {
     return true;
 }
 
+// --- the battle road
+
+void TombsManager::EnterTomb(const Tomb& stage) {
+    if (Tokens() <= 0 || !context) return;
+    // The selected faction's team; the start popup picks it just before.
+    context->ReloadMinions(selectedTeam.get(), ownedBag.get(), necrobag.get());
+    context->ReloadWaves(stage.Waves());
+    context->SetEnvironment(Settings().environment);
+    context->Faction(save.selectedFaction);
+    context->Tomb(stage);
+    UseToken();
+    SceneTransitioner::LoadScene(kTombBattleScene, false);
+}
+
+void TombsManager::Retry() {
+    if (Tokens() <= 0) {
+        Back();
+        return;
+    }
+    Get().UseToken();
+    SceneTransitioner::Reload();
+}
+
+void TombsManager::Back() {
+    const SceneTransitioner* transitioner = SceneTransitioner::Instance();
+    if (transitioner && transitioner->currentSceneIndex() == kTombBattleScene)
+        SceneTransitioner::LoadScene(kMainScene, false);
+    else
+        SceneTransitioner::Back();
+}
+
 void TombsManager::MiscChanged(BagObject& /*bag*/, const BagObject::ItemsEventArgs* /*args*/) {
     NotificationChanged.Raise();
 }
@@ -353,6 +389,10 @@ void TombsManager::Bind(std::string_view json) {
                           ? nullptr
                           : &engine::Resources::Load<EnemyBaseValuesReference>(n.enemyBaseValues);
     enemyStatGrowth = n.enemyStatGrowth;
+    context =
+        n.context.empty() ? nullptr : &engine::Resources::Load<TombBattleContextAsset>(n.context);
+    ownedBag = n.ownedBag.empty() ? nullptr : &engine::Resources::Load<BagObject>(n.ownedBag);
+    necrobag = n.necrobag.empty() ? nullptr : &engine::Resources::Load<BagObject>(n.necrobag);
 }
 
 void TombsManager::OnEnable() {

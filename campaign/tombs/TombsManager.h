@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/tombs/TombBattleContextAsset.h"
 #include "campaign/tombs/TombDefinition.h"
 #include "campaign/tombs/TombEnemiesFactory.h"
 #include "campaign/tombs/TombsOfRuinSettings.h"
@@ -49,10 +50,11 @@ struct TombsManagerNames {
     std::string enemyRankModifiers;
     std::string enemyBaseValues;
     double enemyStatGrowth = 1.01;
+    std::string context, ownedBag, necrobag;
 };
 DUSK_RECORD(TombsManagerNames, "TombsManagerNames", (),
             (tombs, settings, miscBag, normal, hard, nightmare, hell, impossible,
-             enemyRankModifiers, enemyBaseValues, enemyStatGrowth))
+             enemyRankModifiers, enemyBaseValues, enemyStatGrowth, context, ownedBag, necrobag))
 
 class TombsManager : public ScriptableSingletonManager<TombsManager>, public IDataProvider {
   public:
@@ -65,6 +67,8 @@ class TombsManager : public ScriptableSingletonManager<TombsManager>, public IDa
     const EnemyBaseValuesReference* enemyBaseValues = nullptr;
     double enemyStatGrowth = 1.01;
     engine::Ref<BagObject> selectedTeam;
+    engine::Ref<TombBattleContextAsset> context;
+    engine::Ref<BagObject> ownedBag, necrobag;
     TombsSave save;
     engine::Event<> NotificationChanged;
 
@@ -137,6 +141,19 @@ class TombsManager : public ScriptableSingletonManager<TombsManager>, public IDa
     // later showing; one that never can be (no type, a skin) is logged and collected. True
     // when paid.
     static bool CollectReward(int32_t level, const RewardConfig& reward);
+
+    // --- the battle road (scene 7)
+    static constexpr int kTombBattleScene = 7;
+    static constexpr int kMainScene = 1;
+    void EnterTomb(int32_t stageIndex) { EnterTomb(GetTombStage(stageIndex)); }
+    // Nothing without a token: the context gets the team, the tomb's wave, the scenery and
+    // the faction, a token is spent and the tomb battle loads.
+    void EnterTomb(const Tomb& stage);
+    // The same tomb again for a token, or back without one.
+    static void Retry();
+    // Out of the battle scene: to the main scene when the battle was entered from itself (a
+    // retry), else to the scene before it.
+    static void Back();
 
     void Bind(std::string_view json) override;
     void OnEnable() override;

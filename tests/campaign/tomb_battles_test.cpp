@@ -8,6 +8,7 @@
 #include "campaign/tombs/TombsManager.h"
 #include "core/rewards/RewardHelper.h"
 #include "economy/IdleManager.h"
+#include "tests/campaign/TombTokens.h"
 #include "tests/inventory/InventoryFixture.h"
 
 namespace dusk::test {
@@ -17,6 +18,7 @@ class TombBattlesTest : public InventoryTest {
   protected:
     void SetUp() override {
         InventoryTest::SetUp();
+        assets.misc = InventoryAssets::Database(kTokenMiscJson);
         m = TombsManager::Instance();
         ASSERT_NE(m, nullptr);
         m->ResetSave();
@@ -97,6 +99,26 @@ TEST_F(TombBattlesTest, ADifficultyJoinsItsAssetsLocalConfigurations) {
     EXPECT_EQ(m->EnemyConfigsReference(static_cast<StageDifficulty>(9))->Configs().size(),
               m->EnemyConfigsReference(StageDifficulty::Normal)->Configs().size())
         << "another value reads as Normal";
+}
+
+TEST_F(TombBattlesTest, EnteringTakesATokenAndHandsTheTombToTheBattle) {
+    Start();
+    ASSERT_NE(m->context, nullptr) << "assets/Managers/TombsManager.json";
+    const Tomb tomb = m->GetTombStage(4);
+    m->EnterTomb(tomb);
+    EXPECT_NE(m->context->Tomb().Level(), 5) << "no token, no battle";
+    InventoryManager::AddCurrency(CurrencyType::TombsToken, 2);
+    m->Faction(RaceType::Ethereal);
+    m->EnterTomb(tomb);
+    EXPECT_EQ(TombsManager::Tokens(), 1);
+    EXPECT_EQ(m->context->Tomb().Level(), 5);
+    EXPECT_EQ(m->context->Faction(), RaceType::Ethereal);
+    EXPECT_EQ(m->context->Waves().size(), 1u);
+    EXPECT_EQ(m->context->BattleEnvironment(), m->Settings().environment);
+    TombsManager::Retry();  // the same tomb for the last token
+    EXPECT_EQ(TombsManager::Tokens(), 0);
+    TombsManager::Retry();  // none left: back, and nothing spent
+    EXPECT_EQ(TombsManager::Tokens(), 0);
 }
 
 struct PayCase {

@@ -12,6 +12,7 @@
 #include "campaign/tombs/TombsManager.h"
 #include "core/settings/SettingsManager.h"
 #include "platform/Nrbf.h"
+#include "tests/campaign/TombTokens.h"
 #include "tests/inventory/InventoryFixture.h"
 
 namespace dusk::test {
@@ -22,11 +23,6 @@ using namespace std::chrono;
 DateTime At(int day, int hour, int minute = 0) {
     return DateTime{sys_days{year{2026} / March / day} + hours(hour) + minutes(minute)};
 }
-
-inline constexpr const char* kTokenMiscJson = R"({"Kind": "Misc", "Fallback": "Hearts",
-  "Items": [
-    {"name": "Hearts", "ID": "misc-hearts", "Currencies": ["Hearts"]},
-    {"name": "Token", "ID": "misc-token", "Currencies": ["TombsToken"]}]})";
 
 class TombsTest : public InventoryTest {
   protected:
