@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/events/EventManager.h"
 #include "core/save/DataManager.h"
+#include "core/startup/SceneTransitioner.h"
 #include "engine/Random.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"
@@ -48,6 +50,13 @@ void EndlessManager::MaxWave(int32_t wave) {
 }
 
 void EndlessManager::Save() { DataManager::Enqueue(StaticKey, platform::Object(Get()._save)); }
+
+void EndlessManager::Enter() {
+    RestoreView() = true;
+    if (EndlessBattleContextAsset* context = Get().Context.get()) context->ReloadMinions();
+    SceneTransitioner::LoadScene(kEndlessBattleScene, false);
+    EventManager::ON_ENDLESS_ENTERED();
+}
 
 std::optional<RewardConfig> EndlessManager::GiveReward(int32_t wave) {
     if (Rewards().size() >= static_cast<size_t>(MaxRewards)) return std::nullopt;
@@ -143,6 +152,8 @@ void EndlessManager::Bind(std::string_view json) {
     Configuration = n.Configuration.empty()
                         ? nullptr
                         : &engine::Resources::Load<EndlessModeConfiguration>(n.Configuration);
+    Context = n.Context.empty() ? nullptr
+                                : &engine::Resources::Load<EndlessBattleContextAsset>(n.Context);
 }
 
 void EndlessManager::OnEnable() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/endless/EndlessBattleContextAsset.h"
 #include "campaign/endless/EndlessModeReference.h"
 #include "campaign/endless/EndlessSave.h"
 #include "core/save/IDataProvider.h"
@@ -24,15 +25,19 @@ namespace dusk {
 
 struct EndlessManagerNames {
     std::string Configuration;
+    std::string Context;
 };
-DUSK_RECORD(EndlessManagerNames, "EndlessManagerNames", (), (Configuration))
+DUSK_RECORD(EndlessManagerNames, "EndlessManagerNames", (), (Configuration, Context))
 
 class EndlessManager : public ScriptableSingletonManager<EndlessManager>, public IDataProvider {
   public:
     static constexpr const char* StaticKey = "endless.save";
     static constexpr int32_t MaxRewards = 4;
 
+    static constexpr int kEndlessBattleScene = 8;
+
     engine::Ref<EndlessModeConfiguration> Configuration;
+    engine::Ref<EndlessBattleContextAsset> Context;
     std::shared_ptr<EndlessSave> _save = std::make_shared<EndlessSave>();
 
     static bool& RestoreView();
@@ -47,6 +52,8 @@ class EndlessManager : public ScriptableSingletonManager<EndlessManager>, public
     static int32_t MaxWave();
     static void MaxWave(int32_t wave);
     static void Save();
+    // A run: the popup is to reopen afterwards, the team is rebuilt, the endless battle loads.
+    static void Enter();
     // Draws one chest by the wave reached; none with four held or nothing to draw.
     static std::optional<RewardConfig> GiveReward(int32_t wave);
     // False while another reward unlocks.

@@ -9,6 +9,7 @@
 
 #include "campaign/CampaignManager.h"
 #include "campaign/EndlessManager.h"
+#include "core/events/EventManager.h"
 #include "engine/Random.h"
 #include "liveops/NotificationsManager.h"
 #include "platform/Nrbf.h"
@@ -186,6 +187,18 @@ TEST_F(EndlessTest, ARecordOfAnotherTypeKeepsThePreviousOne) {
     WriteRecord(EndlessManager::StaticKey, NewCampaignSaveFile{});
     Store().Load();
     EXPECT_EQ(EndlessManager::MaxWave(), 9);
+}
+
+TEST_F(EndlessTest, EnteringARunMarksThePopupForReturn) {
+    EndlessManager::RestoreView() = false;
+    int entered = 0;
+    EventManager::ENDLESS_ENTERED.Add(
+        engine::Delegate<const EventSender&>::Of([&](const EventSender&) { ++entered; }));
+    EndlessManager::Enter();
+    EXPECT_TRUE(EndlessManager::RestoreView());
+    EXPECT_EQ(entered, 1);
+    ASSERT_NE(m->Context, nullptr) << "assets/Managers/EndlessManager.json";
+    EXPECT_EQ(m->Context->BattleEnvironment(), battle::BattleEnvironment::Barracks);
 }
 
 struct ConfigCase {

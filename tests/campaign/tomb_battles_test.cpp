@@ -6,6 +6,7 @@
 #include <string>
 
 #include "campaign/tombs/TombsManager.h"
+#include "campaign/tombs/TombsReEnter.h"
 #include "core/rewards/RewardHelper.h"
 #include "economy/IdleManager.h"
 #include "tests/campaign/TombTokens.h"
@@ -119,6 +120,22 @@ TEST_F(TombBattlesTest, EnteringTakesATokenAndHandsTheTombToTheBattle) {
     EXPECT_EQ(TombsManager::Tokens(), 0);
     TombsManager::Retry();  // none left: back, and nothing spent
     EXPECT_EQ(TombsManager::Tokens(), 0);
+}
+
+TEST_F(TombBattlesTest, AWaitingRewardLeadsTheSceneBackIntoTheTombs) {
+    for (bool waiting : {false, true}) {
+        m->save.justCleared = waiting ? std::vector<int32_t>{3} : std::vector<int32_t>{};
+        engine::SceneObject& on = engine::Scenes::Active()->CreateObject("TombsButton");
+        engine::SceneObject& off = engine::Scenes::Active()->CreateObject("Idle");
+        on.SetActive(false);
+        auto& reEnter =
+            engine::Scenes::Active()->CreateObject("ReEnter").AddComponent<TombsReEnter>();
+        reEnter.activate = {&on};
+        reEnter.deactivate = {&off};
+        RunFrames(1);
+        EXPECT_EQ(on.activeSelf(), waiting);
+        EXPECT_EQ(off.activeSelf(), !waiting);
+    }
 }
 
 struct PayCase {
