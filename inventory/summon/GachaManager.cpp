@@ -86,6 +86,14 @@ void GachaManager::RaceTypeUpdated() {
     m.Save();
 }
 
+bool GachaManager::UpdateRaceRotation() {
+    GachaManager* m = Instance();
+    if (!IsReady() || !m->TimeReady() || !CanUpdateRaceType()) return false;
+    CurrentRaceType(NextRaceType());
+    RaceTypeUpdated();
+    return true;
+}
+
 // --- summons
 
 const SummonCost& GachaManager::Cost(SummonSize size) {

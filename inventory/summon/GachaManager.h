@@ -55,6 +55,10 @@ class GachaManager : public PersistantManager<GachaManager, GachaSaveFile> {
     static RaceType NextRaceType();
     static bool CanUpdateRaceType();
     static void RaceTypeUpdated();
+    // The summon screen's daily step, checked each frame it runs: once the manager and the
+    // clock are ready, the first frame of a new day moves the race altar one step on (missed
+    // days are not caught up). True when it moved.
+    static bool UpdateRaceRotation();
     // The day number of an eastern-clock time.
     static int32_t DayNumber(DateTime est);
 

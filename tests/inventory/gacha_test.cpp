@@ -80,12 +80,15 @@ TEST_F(GachaTest, ANewPlayerStartsOnSkeletalAndTurnsOnALaterDay) {
     EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Skeletal);
     EXPECT_FALSE(GachaManager::CanUpdateRaceType()) << "the first step is the next day";
     EXPECT_TRUE(DataManager::Queue().contains(GachaManager::StaticKey));
+    EXPECT_FALSE(GachaManager::UpdateRaceRotation());
     g.utc = Utc(12, 0, 13);  // three days on: one step only
-    ASSERT_TRUE(GachaManager::CanUpdateRaceType());
-    GachaManager::CurrentRaceType(GachaManager::NextRaceType());
-    GachaManager::RaceTypeUpdated();
+    EXPECT_TRUE(GachaManager::UpdateRaceRotation());
+    EXPECT_FALSE(GachaManager::UpdateRaceRotation());
     EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Ethereal);
-    EXPECT_FALSE(GachaManager::CanUpdateRaceType());
+    GachaManager::CurrentRaceType(RaceType::Zombie);  // switched by hand for blood
+    g.utc = Utc(12, 0, 14);
+    EXPECT_TRUE(GachaManager::UpdateRaceRotation());
+    EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Vampiric) << "on from the chosen race";
 }
 
 TEST_F(GachaTest, ANewPlayerWaitsForTheNetworkTime) {
