@@ -61,6 +61,15 @@ TEST_F(CampaignAuthoringTest, AnUnknownHalfIsLoggedAndLeftOut) {
     EXPECT_TRUE(Logged("no stage asset \"Campaign/NoSuchHalf\""));
 }
 
+TEST_F(CampaignAuthoringTest, ANameOutsideTheAssetsIsNeverRead) {
+    KingdomDefinitionReference ref;
+    ref.remoteData.stageConfigs = {"../../etc/passwd", "/tmp/stages", "Campaign/K1Stages_1-24\\x",
+                                   CampaignManager::KingdomStagePath(0, 0)};
+    EXPECT_EQ(ref.Definition().stageConfigs.size(), 1u);
+    EXPECT_TRUE(Logged("\"../../etc/passwd\" is not an asset name"));
+    EXPECT_TRUE(Logged("\"/tmp/stages\" is not an asset name"));
+}
+
 struct ColourCase {
     const char* name;
     const char* json;
