@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "core/save/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/RichText.h"
 #include "platform/Json.h"
 
 namespace dusk {
@@ -292,6 +294,14 @@ std::string CampaignManager::ToRGBHex(float r, float g, float b) {
     return fmt::format("#{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b));
 }
 
+void CampaignManager::Load() {
+    const std::filesystem::path& root = engine::Resources::Root();
+    std::filesystem::create_directories(root / DirectoryPath);
+    std::filesystem::create_directories(root / RemoteDirectoryPath);
+}
+
+void CampaignManager::Log(std::string_view /*message*/) {}
+
 // --- the asset
 
 void CampaignManager::Bind(std::string_view json) {
@@ -323,6 +333,11 @@ void CampaignManager::Bind(std::string_view json) {
     enemyRankModifiers = LoadNamed<RankModifiersReference>(n.enemyRankModifiers);
     enemyStatGrowth = n.enemyStatGrowth;
     debug = n.debug;
+    engine::Color parsed;
+    color = engine::ParseHexColor(n.color, parsed) ? parsed : engine::Color{};
+    if (!engine::ParseHexColor(n.color, parsed))
+        engine::Log::Warning("CampaignManager: colour \"{}\" is not #RRGGBB; white is used",
+                             n.color);
 }
 
 void CampaignManager::OnEnable() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign/kingdoms/Kingdom.h"
@@ -18,6 +19,7 @@
 #include "core/save/SaveProviders.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "platform/Values.h"
 
 namespace dusk {
@@ -55,10 +57,11 @@ struct CampaignManagerNames {
     std::string enemyRankModifiers;
     double enemyStatGrowth = 1.01;
     bool debug = true;
+    std::string color = "#FFFFFF";  // "#RRGGBB" or "#RRGGBBAA"
 };
 DUSK_RECORD(CampaignManagerNames, "CampaignManagerNames", (),
             (kingdoms, remoteK1StageRewards, remoteK2StageRewards, enemyBaseValues,
-             enemyRankModifiers, enemyStatGrowth, debug))
+             enemyRankModifiers, enemyStatGrowth, debug, color))
 
 class CampaignManager : public ScriptableSingletonManager<CampaignManager>,
                         public IDataProvider,
@@ -77,6 +80,7 @@ class CampaignManager : public ScriptableSingletonManager<CampaignManager>,
     const RankModifiersReference* enemyRankModifiers = nullptr;
     double enemyStatGrowth = 1.01;
     bool debug = true;
+    engine::Color color;
 
     // --- the campaign (static ones act on the instance; std::logic_error without one)
     static CampaignManager& Get();
@@ -142,6 +146,11 @@ class CampaignManager : public ScriptableSingletonManager<CampaignManager>,
     // "#RRGGBB" of a colour's channels (each clamped to 0..1).
     static std::string ToRGBHex(float r, float g, float b);
     static uint8_t ToByte(float f);
+    // Creates both asset folders under the resource root when missing; std::filesystem_error
+    // when it cannot.
+    static void Load();
+    // The authoring tools' log: nothing is written.
+    static void Log(std::string_view message);
 
     void Bind(std::string_view json) override;
     void OnEnable() override;

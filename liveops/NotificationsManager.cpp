@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 #include "economy/IncomeSystem.h"
 #include "engine/Log.h"
@@ -33,13 +34,28 @@ void NotificationsManager::OnIncomeCollected(const EventSender& /*sender*/) {
     ScheduleIncomeNotification(std::chrono::hours(static_cast<int>(IncomeSystem::HourCap())));
 }
 
-void NotificationsManager::ScheduleIncomeNotification(Ticks after) {
+namespace {
+// One notice per identifier: a new one replaces the earlier.
+void Schedule(NotificationsManager::Scheduled notice, std::string_view what) {
     auto& list = List();
-    std::erase_if(list, [](const Scheduled& s) { return s.identifier == kIncomeNotification; });
-    list.push_back({kIncomeNotification, "Viri rewards are ready!",
-                    "Your offline income storage is full.\nTap to collect your rewards!", after});
-    engine::Log::Info("NotificationsManager: income notification in {} s",
-                      std::chrono::duration_cast<std::chrono::seconds>(after).count());
+    std::erase_if(list, [&](const auto& s) { return s.identifier == notice.identifier; });
+    engine::Log::Info("NotificationsManager: {} notification in {} s", what,
+                      std::chrono::duration_cast<std::chrono::seconds>(notice.fireAfter).count());
+    list.push_back(std::move(notice));
+}
+}  // namespace
+
+void NotificationsManager::ScheduleIncomeNotification(Ticks after) {
+    Schedule({kIncomeNotification, "Viri rewards are ready!",
+              "Your offline income storage is full.\nTap to collect your rewards!", after},
+             "income");
+}
+
+void NotificationsManager::ScheduleEndlessNotification(Ticks after) {
+    constexpr int kEndlessNotification = 2;
+    Schedule({kEndlessNotification, "Endless reward is ready!",
+              "Your chest has finished unlocking.\nTap to collect your rewards!", after},
+             "endless");
 }
 
 const std::vector<NotificationsManager::Scheduled>& NotificationsManager::ScheduledNotifications() {

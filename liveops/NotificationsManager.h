@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/time/DateTimeManager.h"
 #include "core/events/EventManager.h"
+#include "core/time/DateTimeManager.h"
 
 namespace dusk {
 
@@ -25,6 +25,8 @@ class NotificationsManager {
     static bool IsReady();
     // The "storage is full" notice, `after` from now; replaces an earlier one.
     static void ScheduleIncomeNotification(Ticks after);
+    // The "endless chest unlocked" notice, `after` from now; replaces an earlier one.
+    static void ScheduleEndlessNotification(Ticks after);
     // A collection empties the storage: it is full again the cap's whole hours from now.
     static void OnIncomeCollected(const EventSender& sender);
     // What is scheduled now.

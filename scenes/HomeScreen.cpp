@@ -5,6 +5,9 @@
 #include <string>
 
 #include "campaign/EndlessPopupView.h"
+#include "campaign/bloodrite/BloodRiteControllerK1.h"
+#include "campaign/bloodrite/BloodRiteControllerK2.h"
+#include "campaign/tombs/TombsDailyTokens.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
 #include "economy/ForceSave.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/Toggle.h"
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
 #include "scenes/RewardTiles.h"
 #include "shop/ShopView.h"
@@ -266,6 +270,9 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     engine::ui::RectOf(mapK2).Stretch();
     mapK2.SetActive(false);
     menu.CampaignMapViewK2 = &mapK2;
+    // Each kingdom's blood rite track; the shop's purchase unlocks it.
+    page.CreateChild("BloodRiteK1").AddComponent<BloodRiteControllerK1>();
+    page.CreateChild("BloodRiteK2").AddComponent<BloodRiteControllerK2>();
 
     SceneObject& kingdom = LayoutHelpers::Child(page, "Kingdom", {0.5f, 1}, {0, -44}, {480, 56});
     AddTerm(kingdom, "Menu", "Kingdom1", 34, TextAlign::Center);
@@ -558,6 +565,9 @@ void HomeScreen::Build(engine::Scene& scene) {
 
     // The economy the screen shows, and the pump that writes its saves.
     scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
+    scene.CreateObject("GachaManager").AddComponent<GachaManager>();
+    // The tombs' daily token refill runs while the main screen does.
+    scene.CreateObject("TombsDailyTokens").AddComponent<TombsDailyTokens>();
     IdleManager& idle = scene.CreateObject("IdleManager").AddComponent<IdleManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();
     // Collected currency bursts out as sprites under the effect container.

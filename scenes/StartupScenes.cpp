@@ -6,6 +6,8 @@
 #include <string>
 
 #include "campaign/CampaignManager.h"
+#include "campaign/EndlessManager.h"
+#include "campaign/tombs/TombsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/RemoteConfigurationManager.h"
 #include "core/rating/RatingManager.h"
@@ -112,7 +114,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
              play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
-             CampaignManager::Instance(), TutorialManager::Instance()})
+             CampaignManager::Instance(), TutorialManager::Instance(), TombsManager::Instance(),
+             EndlessManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

@@ -1,6 +1,12 @@
 #include "campaign/kingdoms/StageDefinition.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "campaign/JoinedLists.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace dusk {
 
@@ -9,16 +15,35 @@ std::string ValidationError(const std::vector<StageDefinition>& stages) {
 }
 
 std::vector<StageDefinition> KingdomDefinition::Stages() const {
-    std::vector<StageDefinition> all;
-    for (const StagesReference* half : stageConfigs) {
-        if (!half) continue;
-        const auto& list = half->Value();
-        all.insert(all.end(), list.begin(), list.end());
+    return JoinedLists(stageConfigs, [](const StageDefinition& d) { return d.index; });
+}
+
+namespace {
+// A remote value names assets: only plain names below the assets folder are looked up, so no
+// value can make the game read a file elsewhere.
+bool IsAssetName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/';
+    });
+}
+}  // namespace
+
+KingdomDefinition KingdomDefinitionReference::Definition() const {
+    KingdomDefinition definition;
+    for (const std::string& name : Value().stageConfigs) {
+        if (!IsAssetName(name)) {
+            engine::Log::Warning("{}: \"{}\" is not an asset name; it is left out", Name(), name);
+            continue;
+        }
+        if (const StagesReference* half = engine::Resources::TryLoad<StagesReference>(name))
+            definition.stageConfigs.push_back(half);
+        else
+            engine::Log::Warning("{}: no stage asset \"{}\"; the kingdom goes without it", Name(),
+                                 name);
     }
-    std::stable_sort(
-        all.begin(), all.end(),
-        [](const StageDefinition& a, const StageDefinition& b) { return a.index < b.index; });
-    return all;
+    return definition;
 }
 
 }  // namespace dusk

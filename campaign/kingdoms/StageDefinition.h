@@ -1,6 +1,7 @@
 #pragma once
-// StageDefinition, StagesReference, KingdomDefinition: the authored stages of a kingdom, read
-// from remote configuration in two halves.
+// StageDefinition, StagesReference, KingdomDefinition, KingdomDefinitionAssets,
+// KingdomDefinitionReference: the authored stages of a kingdom, read from remote configuration
+// in two halves.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,21 @@ struct KingdomDefinition {
 
     // Every half's stages in list order, then stably by index.
     std::vector<StageDefinition> Stages() const;
+};
+
+// A kingdom definition as data: its stage halves by asset name.
+struct KingdomDefinitionAssets {
+    std::vector<std::string> stageConfigs;
+    bool operator==(const KingdomDefinitionAssets&) const = default;
+};
+DUSK_RECORD(KingdomDefinitionAssets, "Quillmoss.Campaign.KingdomDefinitionAssets", (),
+            (stageConfigs))
+
+class KingdomDefinitionReference : public RemoteReferenceData<KingdomDefinitionAssets> {
+  public:
+    // The definition over the named halves; a name without an asset file is logged and left
+    // out.
+    KingdomDefinition Definition() const;
 };
 
 }  // namespace dusk

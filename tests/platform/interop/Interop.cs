@@ -53,6 +53,33 @@ namespace Quillmoss.Campaign {
         public int currentKingdom; public int currentDifficulty;
         public List<KingdomDifficultyProgress> progress;
     }
+    [Serializable] public class BloodRiteSave { public List<int> collected; public bool unlocked; }
+    [Serializable] public class TombsSave {
+        public Quillmoss.Viri.RaceType selectedFaction; public int Zombie; public int Skeletal;
+        public int Ethereal; public int Vampiric; public List<int> justCleared; public int Retries;
+        public long resetDate; public int adsWatched;
+    }
+    [Serializable] public class EndlessReward {
+        public RewardConfig Reward; public double UnlockDuration; public DateTime UnlockStartTime;
+        public DateTime BoostTime; public double DropChance; public double CostBase;
+    }
+    [Serializable] public class EndlessSave : Quillmoss.Viri.SaveFile {
+        public int MaxWave; public List<EndlessReward> Rewards; public EndlessReward LatestReward;
+    }
+}
+
+namespace Quillmoss.Viri {
+    [Serializable] public class GachaSaveFile : SaveFile {
+        public RaceType CurrentRaceType; public int RaceTypeDate; public int FreeSummonDate;
+    }
+}
+
+public enum RewardType { None, Currency, Item }
+public enum ItemType { Necromancer, MinionCard, MinionFragment, Equipment, Misc, Chest, Skin }
+[Serializable] public class RewardConfig {
+    public RewardType type; public CurrencyType currencyType; public ItemType itemType;
+    public int itemIndex; public int amount; public int rank; public int level;
+    public ArrayIndex2D spriteIndex;
 }
 
 // The idle save with its old generator list, declared as the interface.
@@ -265,6 +292,14 @@ public static class Cases {
         case "idle": return Idle();
         case "income": return Income();
         case "campaign": return Campaign();
+        case "gacha": return new Quillmoss.Viri.GachaSaveFile {
+            CurrentRaceType = Quillmoss.Viri.RaceType.Ethereal, RaceTypeDate = 20260610, FreeSummonDate = 20260609 };
+        case "bloodrite": return new Quillmoss.Campaign.BloodRiteSave { collected = new List<int> { 1, 3, 2 }, unlocked = true };
+        case "tombs": return new Quillmoss.Campaign.TombsSave {
+            selectedFaction = Quillmoss.Viri.RaceType.Vampiric, Zombie = 4, Skeletal = 0, Ethereal = 12, Vampiric = 7,
+            justCleared = new List<int> { 7, 7 }, Retries = 1,
+            resetDate = Ticks(639117504000000000L, DateTimeKind.Utc).ToBinary(), adsWatched = 2 };
+        case "endless": return Endless();
         case "cloud": {
             var list = new List<DataEntry>();
             list.Add(new DataEntry { Key = "inventory.save", Data = Inventory() });
@@ -295,7 +330,8 @@ public static class Cases {
     }
 
     public static readonly string[] All = { "primitives", "collections", "enums", "nested", "identity",
-        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income", "campaign" };
+        "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income", "campaign",
+        "gacha", "bloodrite", "tombs", "endless" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
     static Quillmoss.Tests.Derived D(int b, string name, int own, long date) {
@@ -331,6 +367,22 @@ public static class Cases {
         return new Quillmoss.Campaign.NewCampaignSaveFile {
             currentKingdom = 1, currentDifficulty = 1,
             progress = new List<Quillmoss.Campaign.KingdomDifficultyProgress> { hard } };
+    }
+
+    // Two chests, the second drawn last (the same object in both fields) and unlocking.
+    static Quillmoss.Campaign.EndlessSave Endless() {
+        var first = new Quillmoss.Campaign.EndlessReward {
+            Reward = new RewardConfig { type = RewardType.Item, itemType = ItemType.Chest, itemIndex = 1, amount = 1,
+                                        rank = 1, level = 1, spriteIndex = new ArrayIndex2D { i = -1, j = -1 } },
+            UnlockDuration = 60, UnlockStartTime = DateTime.MinValue, BoostTime = DateTime.MinValue,
+            DropChance = 0.5, CostBase = 60 };
+        var second = new Quillmoss.Campaign.EndlessReward {
+            Reward = new RewardConfig { type = RewardType.Item, itemType = ItemType.Chest, itemIndex = 2, amount = 1,
+                                        rank = 1, level = 1, spriteIndex = new ArrayIndex2D { i = -1, j = -1 } },
+            UnlockDuration = 180, UnlockStartTime = Ticks(639117504000000000L, DateTimeKind.Utc),
+            BoostTime = DateTime.MinValue, DropChance = 0.25, CostBase = 150 };
+        return new Quillmoss.Campaign.EndlessSave {
+            MaxWave = 23, Rewards = new List<Quillmoss.Campaign.EndlessReward> { first, second }, LatestReward = second };
     }
 
     // Three generators, each unlocked from the one before; the wallet objects; the rest at zero.
@@ -438,6 +490,10 @@ public static class Compare {
             var inv = (Quillmoss.Viri.InventorySaveFile)o;
             if (!ReferenceEquals(inv.Bags["/Saves/Bags/Necromancer.bag"].Items[0].Item, inv.Bags["/Saves/Bags/Cards.bag"].Items[0].Item))
                 return "the shared item came back as two";
+        }
+        if (name == "endless") {
+            var e = (Quillmoss.Campaign.EndlessSave)o;
+            if (!ReferenceEquals(e.LatestReward, e.Rewards[1])) return "the latest reward came back as a copy";
         }
         if (name == "idle") {
             var gens = ((Quillmoss.Viri.IdleSaveFile)o).Generators;

@@ -1,0 +1,280 @@
+// The summon altars over the test inventory: the race rotation and a new player's race, the free
+// summon across the 04:00 UTC day boundary, offers, room and payment, the drawn cards, refused
+// settings, and "gacha.save".
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+
+#include "inventory/summon/GachaManager.h"
+#include "platform/Nrbf.h"
+#include "tests/inventory/InventoryFixture.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace std::chrono;
+using Altar = SummonAltar;
+using Size = SummonSize;
+
+// 2026-06-10 at the given UTC hour and minute.
+DateTime Utc(int hour, int minute = 0, int day = 10) {
+    return DateTime{sys_days{year{2026} / June / day} + hours(hour) + minutes(minute)};
+}
+
+inline constexpr const char* kCoffinMiscJson = R"({"Kind": "Misc", "Fallback": "Hearts",
+  "Items": [
+    {"name": "Hearts", "ID": "misc-hearts", "Currencies": ["Hearts"]},
+    {"name": "Coffin", "ID": "misc-coffin", "Currencies": ["CoffinsNormal"]},
+    {"name": "Faction Coffin", "ID": "misc-coffin-f", "Currencies": ["CoffinsFaction"]}]})";
+
+class GachaTest : public InventoryTest {
+  protected:
+    class TestGacha : public GachaManager {
+      public:
+        DateTime utc = Utc(12);
+        bool timeReady = true;
+
+      protected:
+        DateTime EstNow() const override { return utc - hours(4); }
+        bool TimeReady() const override { return timeReady; }
+    };
+
+    void SetUp() override {
+        InventoryTest::SetUp();
+        assets.misc = InventoryAssets::Database(kCoffinMiscJson);
+        settings.Bind(R"({"useRemote": false, "data": {"SummonRates": [0.6, 0.3, 0.08, 0.02],
+            "SummonSingle": {"Amount": 1, "Cost": 1}, "SummonBulk": {"Amount": 10, "Cost": 10}}})");
+        Start([](TestInventory& m) { m.remoteBags = R"({"cards": {"size": 100}})"; });
+    }
+    // The gacha on the stored record (if any), run until ready.
+    TestGacha& StartGacha() {
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Gacha");
+        o.SetActive(false);
+        TestGacha& g = o.AddComponent<TestGacha>();
+        g.gachaSettings = &settings;
+        o.SetActive(true);
+        RunFrames(3);
+        EXPECT_TRUE(GachaManager::IsReady());
+        return g;
+    }
+    static int Coffins(CurrencyType type) {
+        return InventoryManager::MiscBagCurrency()->Amount(type);
+    }
+    static int RewardCards() {
+        int n = 0;
+        for (const auto& s : InventoryManager::MinionRewardBag()->Slots()) n += s->Amount;
+        return n;
+    }
+    // Runs frames until the summon's cards are all drawn.
+    static void DrawAll() {
+        for (int i = 0; i < 200 && GachaManager::Summoning(); ++i) RunFrames(1);
+        ASSERT_FALSE(GachaManager::Summoning());
+    }
+    GachaSettingsReference settings;
+};
+
+TEST_F(GachaTest, ANewPlayerStartsOnSkeletalAndTurnsOnALaterDay) {
+    TestGacha& g = StartGacha();
+    EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Skeletal);
+    EXPECT_FALSE(GachaManager::CanUpdateRaceType()) << "the first step is the next day";
+    EXPECT_TRUE(DataManager::Queue().contains(GachaManager::StaticKey));
+    EXPECT_FALSE(GachaManager::UpdateRaceRotation());
+    g.utc = Utc(12, 0, 13);  // three days on: one step only
+    EXPECT_TRUE(GachaManager::UpdateRaceRotation());
+    EXPECT_FALSE(GachaManager::UpdateRaceRotation());
+    EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Ethereal);
+    GachaManager::CurrentRaceType(RaceType::Zombie);  // switched by hand for blood
+    g.utc = Utc(12, 0, 14);
+    EXPECT_TRUE(GachaManager::UpdateRaceRotation());
+    EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Vampiric) << "on from the chosen race";
+}
+
+TEST_F(GachaTest, ANewPlayerWaitsForTheNetworkTime) {
+    engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Gacha");
+    o.SetActive(false);
+    TestGacha& g = o.AddComponent<TestGacha>();
+    g.gachaSettings = &settings;
+    g.timeReady = false;
+    o.SetActive(true);
+    RunFrames(5);
+    EXPECT_FALSE(GachaManager::IsReady());
+    EXPECT_EQ(g.currentRaceType, RaceType::All);
+    g.timeReady = true;
+    RunFrames(2);
+    EXPECT_TRUE(GachaManager::IsReady());
+    EXPECT_EQ(g.currentRaceType, RaceType::Skeletal);
+}
+
+struct RotationCase {
+    const char* name;
+    RaceType from, next;
+};
+class GachaRotation : public GachaTest, public ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(GachaRotation, StepsThroughTheFixedOrder) {
+    StartGacha();
+    GachaManager::CurrentRaceType(GetParam().from);  // by hand: the rotation goes on from it
+    EXPECT_EQ(GachaManager::NextRaceType(), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, GachaRotation,
+    ::testing::Values(RotationCase{"SkeletalToEthereal", RaceType::Skeletal, RaceType::Ethereal},
+                      RotationCase{"EtherealToZombie", RaceType::Ethereal, RaceType::Zombie},
+                      RotationCase{"ZombieToVampiric", RaceType::Zombie, RaceType::Vampiric},
+                      RotationCase{"VampiricWrapsToSkeletal", RaceType::Vampiric,
+                                   RaceType::Skeletal},
+                      RotationCase{"OutsideToFirst", RaceType::All, RaceType::Skeletal}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct FreeCase {
+    const char* name;
+    DateTime first, second;
+    bool secondFree;
+};
+class GachaFreeSummon : public GachaTest, public ::testing::WithParamInterface<FreeCase> {};
+
+TEST_P(GachaFreeSummon, ComesBackAtFourUtc) {
+    TestGacha& g = StartGacha();
+    g.utc = GetParam().first;
+    ASSERT_TRUE(GachaManager::FreeSummon());
+    GachaManager::FreeSummonClaimed();
+    EXPECT_FALSE(GachaManager::FreeSummon());
+    g.utc = GetParam().second;
+    EXPECT_EQ(GachaManager::FreeSummon(), GetParam().secondFree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, GachaFreeSummon,
+    ::testing::Values(FreeCase{"ThreeFiftyNineThenFour", Utc(3, 59), Utc(4, 0), true},
+                      FreeCase{"FourThenLateEvening", Utc(4, 0), Utc(23, 59), false},
+                      FreeCase{"NoonThenNextThreeFiftyNine", Utc(12), Utc(3, 59, 11), false},
+                      FreeCase{"NoonThenNextFour", Utc(12), Utc(4, 0, 11), true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(GachaTest, DayNumbersAreTheEasternDate) {
+    EXPECT_EQ(GachaManager::DayNumber(Utc(3, 59) - hours(4)), 20260609);
+    EXPECT_EQ(GachaManager::DayNumber(Utc(4, 0) - hours(4)), 20260610);
+}
+
+struct RoomCase {
+    const char* name;
+    int cards, size, count, waiting;
+    bool room;
+};
+class GachaRoom : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(GachaRoom, CountsEveryCardAsASlot) {
+    const RoomCase& c = GetParam();
+    EXPECT_EQ(GachaManager::HasRoom(c.cards, c.size, c.count, c.waiting), c.room);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bags, GachaRoom,
+                         ::testing::Values(RoomCase{"SingleFitsExactly", 1, 100, 95, 3, true},
+                                           RoomCase{"ThreeDoNot", 3, 100, 95, 3, false},
+                                           RoomCase{"EmptyBag", 10, 10, 0, 0, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(GachaTest, ABulkSummonNeedsItsFullCostAndTakesIt) {
+    StartGacha();
+    InventoryManager::AddCurrency(CurrencyType::CoffinsNormal, 9);
+    EXPECT_FALSE(GachaManager::Offered(Altar::Normal, Size::Bulk));
+    EXPECT_FALSE(GachaManager::Summon(Altar::Normal, Size::Bulk));
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsNormal), 9) << "a refused summon takes nothing";
+    InventoryManager::AddCurrency(CurrencyType::CoffinsNormal, 1);
+    ASSERT_TRUE(GachaManager::Offered(Altar::Normal, Size::Bulk));
+    int ticks = 0;
+    ASSERT_TRUE(GachaManager::Summon(Altar::Normal, Size::Bulk, [&] { ++ticks; }));
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsNormal), 0) << "paid before the cards come";
+    EXPECT_FALSE(GachaManager::Summon(Altar::Normal, Size::Bulk)) << "one summon at a time";
+    DrawAll();
+    EXPECT_EQ(RewardCards(), 10);
+    EXPECT_EQ(ticks, 10);
+    for (const auto& s : InventoryManager::MinionRewardBag()->Slots())
+        EXPECT_TRUE(s->Item->Rank == 1 && s->Item->Level == 1);
+}
+
+TEST_F(GachaTest, TheFreeSingleTakesNoCoffins) {
+    StartGacha();
+    InventoryManager::AddCurrency(CurrencyType::CoffinsNormal, 5);
+    ASSERT_TRUE(GachaManager::Summon(Altar::Normal, Size::Single));
+    DrawAll();
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsNormal), 5);
+    EXPECT_FALSE(GachaManager::FreeSummon());
+    ASSERT_TRUE(GachaManager::Summon(Altar::Normal, Size::Single));  // now paid
+    DrawAll();
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsNormal), 4);
+    EXPECT_EQ(RewardCards(), 2);
+}
+
+TEST_F(GachaTest, ASummonThatDoesNotFitTakesNothing) {
+    StartGacha();
+    InventoryManager::AddCurrency(CurrencyType::CoffinsFaction, 1000);
+    settings.data.SummonBulk = {101, 10};
+    EXPECT_FALSE(GachaManager::Summon(Altar::Race, Size::Bulk));
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsFaction), 1000);
+    EXPECT_EQ(RewardCards(), 0);
+}
+
+TEST_F(GachaTest, TheRaceAltarDrawsOnlyItsRaceAndRedrawsMissingRarities) {
+    StartGacha();
+    GachaManager::CurrentRaceType(RaceType::Ethereal);  // Rare and Epic cards only
+    InventoryManager::AddCurrency(CurrencyType::CoffinsFaction, 10);
+    ASSERT_TRUE(GachaManager::Summon(Altar::Race, Size::Bulk));
+    DrawAll();
+    std::set<std::string> drawn;
+    for (const auto& s : InventoryManager::MinionRewardBag()->Slots()) drawn.insert(s->Item->ID);
+    EXPECT_EQ(RewardCards(), 10);
+    for (const std::string& id : drawn)
+        EXPECT_TRUE(id == "card-ghost" || id == "card-wraith") << id;
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsFaction), 0);
+}
+
+struct SettingsCase {
+    const char* name;
+    const char* json;
+    bool accepted;
+};
+class GachaSettingsRefusal : public EngineTest,
+                             public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(GachaSettingsRefusal, KeepsThePreviousValue) {
+    GachaSettingsReference ref;
+    ref.remoteKey = "gacha_settings";
+    const GachaSettings before = ref.Value();
+    EXPECT_EQ(ref.ApplyRemote(GetParam().json), GetParam().accepted);
+    if (!GetParam().accepted) {
+        EXPECT_EQ(ref.Value(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GachaSettingsRefusal,
+    ::testing::Values(
+        SettingsCase{"Good", R"({"SummonBulk": {"Amount": 5, "Cost": 4}})", true},
+        SettingsCase{"NegativeRate", R"({"SummonRates": [0.5, -0.1, 0, 0]})", false},
+        SettingsCase{"NoCards", R"({"SummonSingle": {"Amount": 0, "Cost": 1}})", false},
+        SettingsCase{"NegativeCost", R"({"SummonBulk": {"Amount": 10, "Cost": -10}})", false},
+        SettingsCase{"NegativeFactionPrice", R"({"FactionCost": -1})", false},
+        SettingsCase{"NegativeCoffinPrice", R"({"CurrencyCost": -5})", false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(GachaTest, TheRecordRoundTripsAndIsLoaded) {
+    GachaSaveFile saved;
+    saved.CurrentRaceType = RaceType::Vampiric;
+    saved.RaceTypeDate = 20260601;
+    saved.FreeSummonDate = 20260610;
+    const auto bytes = platform::nrbf::Write(saved);
+    EXPECT_EQ(platform::nrbf::Read<GachaSaveFile>(bytes), saved);
+    WriteRecord(GachaManager::StaticKey, saved);
+    Store().Load();
+    StartGacha();
+    EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Vampiric);
+    EXPECT_FALSE(GachaManager::FreeSummon()) << "taken today (2026-06-10)";
+    EXPECT_TRUE(GachaManager::CanUpdateRaceType());
+}
+
+}  // namespace
+}  // namespace dusk::test
