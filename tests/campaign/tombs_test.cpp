@@ -12,6 +12,7 @@
 #include "campaign/tombs/TombsManager.h"
 #include "core/settings/SettingsManager.h"
 #include "platform/Nrbf.h"
+#include "shop/AdsManager.h"
 #include "tests/campaign/TombTokens.h"
 #include "tests/inventory/InventoryFixture.h"
 
@@ -126,6 +127,7 @@ struct AdsCase {
 class TombsAds : public TombsTest, public ::testing::WithParamInterface<AdsCase> {};
 
 TEST_P(TombsAds, AreOfferedUpToTheDailyCount) {
+    AdsManager::SetStandIn(/*ready=*/false, /*fails=*/false);  // ready only through ad removal
     settings.data.allowAds = GetParam().allowAds;
     SettingsManager::SetRemoveAds(GetParam().removeAds);
     for (int i = 0; i < GetParam().watched; ++i) TombsManager::FreeCharge();

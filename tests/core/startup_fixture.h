@@ -4,8 +4,10 @@
 // of a loopback port where nothing answers, and a remote configuration service of the test's own
 // whose fetches complete at the next frame start with the values and status the test sets.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -97,7 +99,7 @@ class StartupTest : public SaveStoreTest {
         remote->environments[kRedirectEnvironment] = R"({"Redirect": {"fallbackEnvironment": ")" +
                                                      std::string(kGameEnvironment) +
                                                      R"(", "environments": []}})";
-        remote->environments[kGameEnvironment] = R"({"App Values": {"version": {"android": 1}}})";
+        remote->environments[kGameEnvironment] = ShippedValues(R"({"version": {"android": 1}})");
         platform::RemoteConfigService::Install(remote);
         // The whole game's registrations: the tutorial battle scenes are campaign battles.
         RegisterGame();
@@ -107,6 +109,17 @@ class StartupTest : public SaveStoreTest {
     void TearDown() override {
         SaveStoreTest::TearDown();
         engine::Application::seed = oldSeed;
+    }
+
+    // The game environment's shipped values with `appValues` as its "App Values": what the back
+    // end serves. Assets loaded before the first fetch take every key from it, and a key it
+    // lacked would give them their defaults.
+    static std::string ShippedValues(const std::string& appValues) {
+        std::ifstream in(std::string(DUSK_SOURCE_DIR) + "/assets/remote/" + kGameEnvironment +
+                         ".json");
+        nlohmann::json values = nlohmann::json::parse(in);
+        values["App Values"] = nlohmann::json::parse(appValues);
+        return values.dump();
     }
 
     static void RegisterPlainScene(int index, const std::string& name) {
