@@ -24,6 +24,17 @@ class StageSimulation {
     // Needs the game's prefabs and scenes registered; seeds the shared random generator.
     static StageSimulationResult Run(const battle::StageScenario& scenario, uint64_t seed,
                                      double dt, double limit);
+    // The campaign's stage of that index in the current kingdom, populated first when needed,
+    // played with the team the scenario brings. Throws std::out_of_range for a stage the
+    // kingdom does not have, std::runtime_error when the kingdom cannot be populated.
+    static StageSimulationResult RunStage(int stageIndex, const battle::StageScenario& team,
+                                          uint64_t seed, double dt, double limit);
+    // Builds the current kingdom's stages now when they are missing; the same errors.
+    static void PopulateCampaign(int stageIndex);
+
+  private:
+    static StageSimulationResult Play(const battle::StageScenario& team, uint64_t seed, double dt,
+                                      double limit);
 };
 
 }  // namespace dusk
