@@ -194,7 +194,9 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
           std::tuple{"Top", "wall", engine::Vec3{0, 11, 0}, Vec2{9, 0.4f}},
           std::tuple{"Bottom", "wall", engine::Vec3{0, -2.5f, 0}, Vec2{9, 0.4f}},
           std::tuple{"EnemyFloor", "enemy floor", engine::Vec3{0, -0.1f, 0}, Vec2{9, 0.4f}},
-          std::tuple{"MinionCeiling", "minion ceiling", engine::Vec3{0, 8.2f, 0}, Vec2{9, 0.2f}}}) {
+          std::tuple{"MinionCeiling", "minion ceiling", engine::Vec3{0, 8.2f, 0}, Vec2{9, 0.2f}},
+          // Under the necromancer: pushing enemies cannot shove it off its place.
+          std::tuple{"NecromancerStand", "wall", engine::Vec3{0, -0.6f, 0}, Vec2{1.2f, 0.5f}}}) {
         SceneObject& wall = Area(walls, name, position, size);
         wall.layer = engine::PhysicsLayers::NameToLayer(layer);
         wall.GetComponent<engine::BoxCollider>()->isTrigger = false;
