@@ -55,17 +55,15 @@ TEST_P(StageSimulationGoldenTest, EndsAsRecorded) {
     EXPECT_EQ(r.wave, GetParam().wave);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, StageSimulationGoldenTest,
-                         ::testing::Values(Golden{"OneInfantry", 1, "victory", 1},
-                                           Golden{"OneInfantry", 7, "victory", 1},
-                                           Golden{"ForestEdge", 1, "defeat", 3},
-                                           Golden{"ForestEdge", 2, "defeat", 2},
-                                           Golden{"VillageRoad", 1, "defeat", 4},
-                                           Golden{"LongMarch", 1, "defeat", 4}),
-                         [](const auto& p) {
-                             return std::string(p.param.scenario) + "Seed" +
-                                    std::to_string(p.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, StageSimulationGoldenTest,
+    ::testing::Values(Golden{"OneInfantry", 1, "victory", 1},
+                      Golden{"OneInfantry", 7, "victory", 1}, Golden{"ForestEdge", 1, "defeat", 3},
+                      Golden{"ForestEdge", 2, "defeat", 2}, Golden{"VillageRoad", 1, "defeat", 4},
+                      Golden{"LongMarch", 1, "defeat", 4}),
+    [](const auto& p) {
+        return std::string(p.param.scenario) + "Seed" + std::to_string(p.param.seed);
+    });
 
 // A campaign stage of the first kingdom, built by the campaign's own factory, played as the
 // tool plays it: the same seed gives the same battle, and a stage the kingdom lacks is refused.
@@ -102,6 +100,24 @@ TEST_F(StageSimulationTest, TheConsoleRefusesABadStage) {
         EXPECT_EQ(engine::DebugConsole::Execute(line), "usage: battle stage <index>") << line;
     EXPECT_EQ(engine::DebugConsole::Execute("battle stage 45"),
               "battle: no campaign stage 45 (the kingdom has 45 built)");
+}
+
+// One infantry against the necromancer alone, timed by hand. It spawns at y in [8.5, 9.5],
+// |x| <= 2, stands through its 0.4 s spawn clip, then walks down at 50 x 0.02 = 1 unit a second.
+// The necromancer's reach (3) plus the infantry's body (0.3) takes it at 3.3 units: after
+// 0.4 + 9.5 - sqrt(3.3^2 - 2^2) = 7.42 s at the latest, 0.4 + 8.5 - 3.3 = 5.6 s at the earliest.
+// The infantry's 110 x 1.01 = 111.1 health takes 8 of the necromancer's 15 x 1.01 hits, one a
+// second: 7 s after the first, which lands 0.3 s into the swing plus the bolt's flight and the
+// target refresh (under a second). So victory between 5.6 + 7.3 = 12.9 s and 7.42 + 8.3 s.
+TEST_F(StageSimulationTest, ALoneInfantryFallsWhenCountedByHand) {
+    battle::StageScenario scenario;
+    scenario.waves.push_back({{{EnemyType::Infantry, 1, 1, 1}}});
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        const StageSimulationResult r = Run(scenario, seed, 60);
+        EXPECT_EQ(r.outcome, "victory") << seed;
+        EXPECT_GE(r.time, 12.9) << seed;
+        EXPECT_LE(r.time, 7.42 + 8.3) << seed;
+    }
 }
 
 // A wave that places nothing is over once its spawning is done, in the first frame: the
