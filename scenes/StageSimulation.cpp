@@ -27,6 +27,7 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "platform/Preferences.h"
 
 namespace dusk {
@@ -47,9 +48,9 @@ struct EventLog {
 }  // namespace
 
 StageSimulationResult StageSimulation::Run(const battle::StageScenario& scenario, uint64_t seed,
-                                           double dt, double limit) {
+                                           double dt, double limit, bool withScreen) {
     battle::BattleManager::Context()->ReloadWaves(scenario.Waves());
-    return Play(scenario, seed, dt, limit);
+    return Play(scenario, seed, dt, limit, withScreen);
 }
 
 namespace {
@@ -89,14 +90,15 @@ void StageSimulation::PopulateCampaign(int stageIndex) {
 }
 
 StageSimulationResult StageSimulation::RunStage(int stageIndex, const battle::StageScenario& team,
-                                                uint64_t seed, double dt, double limit) {
+                                                uint64_t seed, double dt, double limit,
+                                                bool withScreen) {
     PopulateCampaign(stageIndex);
     battle::BattleManager::Context()->SelectStage(stageIndex);
-    return Play(team, seed, dt, limit);
+    return Play(team, seed, dt, limit, withScreen);
 }
 
 StageSimulationResult StageSimulation::Play(const battle::StageScenario& team, uint64_t seed,
-                                            double dt, double limit) {
+                                            double dt, double limit, bool withScreen) {
     using namespace engine;
     Random::Seed(seed);
     StageSimulationResult result;
@@ -137,6 +139,9 @@ StageSimulationResult StageSimulation::Play(const battle::StageScenario& team, u
         });
 
     Scenes::Load(kCampaignBattleScene);
+    if (!withScreen)
+        for (ui::Canvas* canvas : Engine::FindObjectsOfType<ui::Canvas>(true))
+            canvas->SetEnabled(false);
     int wave = 0;
     result.outcome = "time limit";
     double elapsed = 0;
