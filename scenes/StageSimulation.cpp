@@ -27,6 +27,7 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/fx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Preferences.h"
 
@@ -139,9 +140,12 @@ StageSimulationResult StageSimulation::Play(const battle::StageScenario& team, u
         });
 
     Scenes::Load(kCampaignBattleScene);
-    if (!withScreen)
+    if (!withScreen) {
         for (ui::Canvas* canvas : Engine::FindObjectsOfType<ui::Canvas>(true))
             canvas->SetEnabled(false);
+        // Without a main camera the world's sprites are not drawn either.
+        if (Camera* camera = Camera::main()) camera->object().tag = "Untagged";
+    }
     int wave = 0;
     result.outcome = "time limit";
     double elapsed = 0;

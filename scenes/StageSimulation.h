@@ -21,9 +21,9 @@ struct StageSimulationResult {
 
 class StageSimulation {
   public:
-    // Needs the game's prefabs and scenes registered; seeds the shared random generator. The
-    // screen's canvases are switched off unless `withScreen` (nobody looks at them, and the
-    // battle does not depend on them: the hash is the same either way).
+    // Needs the game's prefabs and scenes registered; seeds the shared random generator. Unless
+    // `withScreen`, nothing is drawn: the canvases are off and the camera is not the main one
+    // (nobody looks, and the battle does not depend on them: the hash is the same either way).
     static StageSimulationResult Run(const battle::StageScenario& scenario, uint64_t seed,
                                      double dt, double limit, bool withScreen = false);
     // The campaign's stage of that index in the current kingdom, populated first when needed,
