@@ -67,7 +67,7 @@ BENCHMARK(BM_SimulatedSecondsPerWallSecond)->Unit(benchmark::kMillisecond)->Iter
 void BM_BattleFrame(benchmark::State& state) {
     const auto dir = StartProcess();
     // Ten seconds in: the waves are spawning and auto battle summons.
-    dusk::StageSimulation::Run(TenWaves(), 1, kDt, 10);
+    dusk::StageSimulation::Run(TenWaves(), 1, kDt, 10, true);
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

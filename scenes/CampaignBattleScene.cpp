@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <exception>
+#include <tuple>
 
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "battle/components/BattleLootController.h"
@@ -39,6 +41,8 @@
 #include "battle/units/BattleNecromancerController.h"
 #include "battle/units/MinionSpawnController.h"
 #include "core/config/LootableEnemiesConfiguration.h"
+#include "campaign/CampaignManager.h"
+#include "campaign/kingdoms/Kingdom.h"
 #include "core/config/ReinforcementsConfiguration.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
@@ -87,6 +91,12 @@ constexpr Color kTimerFill = Color::FromBytes(120, 170, 240);
 constexpr float kCardBarHeight = 150;
 constexpr float kTopBarHeight = 90;
 constexpr int kTeamCards = 6;  // as many as the team bag has slots
+
+// A whole non-negative decimal number.
+bool ParseIndex(const std::string& text, int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= 0;
+}
 
 engine::ui::Image& AddImage(SceneObject& o, Color color, bool raycast = false) {
     auto& image = o.AddComponent<engine::ui::Image>();
@@ -394,12 +404,30 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
     positions.particlesContainer = &root.CreateChild("Particles");
     positions.enemyContainer = &root.CreateChild("Enemies");
     positions.minionContainer = &root.CreateChild("Minions");
-    SceneObject& enemyArea = Area(root, "EnemySpawnArea", {0, 9, 0}, {6, 1});
+    // Enemies spawn close enough to the middle that every one passes within homing distance of
+    // the necromancer. Walls keep pushed units on the field; a floor only enemies meet keeps
+    // them above the necromancer, where they home in and can reach it, and a ceiling only
+    // minions meet keeps them below the enemies' spawn, where they can still see enemies.
+    SceneObject& enemyArea = Area(root, "EnemySpawnArea", {0, 9, 0}, {4, 1});
     SceneObject& minionArea = Area(root, "MinionSpawnArea", {0, 1, 0}, {5, 1});
     SceneObject& frontline = Area(root, "Frontline", {0, 3, 0}, {8, 0.5f});
     positions.enemySpawnArea = enemyArea.GetComponent<engine::BoxCollider>();
     positions.minionSpawnArea = minionArea.GetComponent<engine::BoxCollider>();
     positions.frontline = frontline.GetComponent<engine::BoxCollider>();
+    SceneObject& walls = root.CreateChild("Walls");
+    for (const auto& [name, layer, position, size] :
+         {std::tuple{"Left", "wall", engine::Vec3{-4.2f, 4.5f, 0}, Vec2{0.4f, 30}},
+          std::tuple{"Right", "wall", engine::Vec3{4.2f, 4.5f, 0}, Vec2{0.4f, 30}},
+          std::tuple{"Top", "wall", engine::Vec3{0, 11, 0}, Vec2{9, 0.4f}},
+          std::tuple{"Bottom", "wall", engine::Vec3{0, -2.5f, 0}, Vec2{9, 0.4f}},
+          std::tuple{"EnemyFloor", "enemy floor", engine::Vec3{0, -0.1f, 0}, Vec2{9, 0.4f}},
+          std::tuple{"MinionCeiling", "minion ceiling", engine::Vec3{0, 8.2f, 0}, Vec2{9, 0.2f}},
+          // Under the necromancer: pushing enemies cannot shove it off its place.
+          std::tuple{"NecromancerStand", "wall", engine::Vec3{0, -0.6f, 0}, Vec2{1.2f, 0.5f}}}) {
+        SceneObject& wall = Area(walls, name, position, size);
+        wall.layer = engine::PhysicsLayers::NameToLayer(layer);
+        wall.GetComponent<engine::BoxCollider>()->isTrigger = false;
+    }
 
     auto& enemies = root.AddComponent<battle::EnemySpawnController>();
     enemies._templateProvider =
@@ -424,12 +452,16 @@ void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kGoldLootPrefab, [](SceneObject& o) { BuildLoot(o, 1); });
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
-        "battle", "battle <scenario>: fight the waves of assets/battle/scenarios/<scenario>.json",
+        "battle",
+        "battle <scenario>: fight the waves of assets/battle/scenarios/<scenario>.json; "
+        "battle stage <index>: fight the current kingdom's campaign stage (an empty team "
+        "borrows ForestEdge's)",
         StartCommand);
 }
 
 std::string CampaignBattleScene::StartCommand(const std::vector<std::string>& args) {
-    if (args.empty()) return "usage: battle <scenario>";
+    if (args.empty()) return "usage: battle <scenario> | battle stage <index>";
+    if (args[0] == "stage") return StartStage(args);
     try {
         const battle::StageScenario scenario =
             battle::StageScenario::Load(battle::StageScenario::Resolve(args[0]));
@@ -441,6 +473,25 @@ std::string CampaignBattleScene::StartCommand(const std::vector<std::string>& ar
             context->minions->data = scenario.Team();
         SceneTransitioner::LoadScene(kCampaignBattleScene, false);
         return fmt::format("battle: {} ({} waves)", scenario.name, scenario.waves.size());
+    } catch (const std::exception& e) {
+        return fmt::format("battle: {}", e.what());
+    }
+}
+
+std::string CampaignBattleScene::StartStage(const std::vector<std::string>& args) {
+    int index = -1;
+    if (args.size() != 2 || !ParseIndex(args[1], index)) return "usage: battle stage <index>";
+    try {
+        const size_t built = CampaignManager::Kingdom().stages.size();
+        if (static_cast<size_t>(index) >= built)
+            return fmt::format("battle: no campaign stage {} (the kingdom has {} built)", index,
+                               built);
+        battle::BattleManager::EnterCampaign(index);
+        battle::CampaignBattleContextAsset* context = battle::BattleManager::Context();
+        if (context->Minions().empty() && context->minions)
+            context->minions->data =
+                battle::StageScenario::Load(battle::StageScenario::Resolve("ForestEdge")).Team();
+        return fmt::format("battle: campaign stage {} ({} waves)", index, context->Waves().size());
     } catch (const std::exception& e) {
         return fmt::format("battle: {}", e.what());
     }

@@ -5,7 +5,11 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <exception>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
@@ -14,12 +18,17 @@
 #include "battle/flow/WaveController.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
+#include "campaign/CampaignManager.h"
+#include "campaign/kingdoms/Kingdom.h"
+#include "campaign/kingdoms/StageTaskPool.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneIndices.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/fx/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "platform/Preferences.h"
 
 namespace dusk {
@@ -40,13 +49,65 @@ struct EventLog {
 }  // namespace
 
 StageSimulationResult StageSimulation::Run(const battle::StageScenario& scenario, uint64_t seed,
-                                           double dt, double limit) {
+                                           double dt, double limit, bool withScreen) {
+    battle::BattleManager::Context()->ReloadWaves(scenario.Waves());
+    return Play(scenario, seed, dt, limit, withScreen);
+}
+
+namespace {
+// Builds the stages on the calling thread at once: no frame passes, so a simulated stage starts
+// on the same frame whether or not its kingdom was built before.
+class InlineStagePool : public StageTaskPool {
+  public:
+    void Run(std::vector<Job> jobs, Done done) override {
+        std::vector<Stage> stages;
+        try {
+            for (Job& job : jobs) stages.push_back(job());
+        } catch (...) {
+            done({}, std::current_exception());
+            return;
+        }
+        done(std::move(stages), nullptr);
+    }
+};
+}  // namespace
+
+void StageSimulation::PopulateCampaign(int stageIndex) {
+    if (stageIndex < 0) throw std::out_of_range(fmt::format("no campaign stage {}", stageIndex));
+    CampaignManager& campaign = CampaignManager::Get();
+    const auto built = [] { return CampaignManager::Kingdom().stages.size(); };
+    if (built() == 0) {
+        InlineStagePool pool;
+        StageTaskPool::Set(&pool);
+        struct Restore {
+            ~Restore() { StageTaskPool::Set(nullptr); }
+        } restore;
+        campaign.Populate();
+        if (built() == 0) throw std::runtime_error("the campaign's kingdom was not populated");
+    }
+    if (static_cast<size_t>(stageIndex) >= built())
+        throw std::out_of_range(
+            fmt::format("no campaign stage {} (the kingdom has {})", stageIndex, built()));
+}
+
+StageSimulationResult StageSimulation::RunStage(int stageIndex, const battle::StageScenario& team,
+                                                uint64_t seed, double dt, double limit,
+                                                bool withScreen) {
+    PopulateCampaign(stageIndex);
+    battle::BattleManager::Context()->SelectStage(stageIndex);
+    return Play(team, seed, dt, limit, withScreen);
+}
+
+StageSimulationResult StageSimulation::Play(const battle::StageScenario& team, uint64_t seed,
+                                            double dt, double limit, bool withScreen) {
     using namespace engine;
     Random::Seed(seed);
     StageSimulationResult result;
     battle::CampaignBattleContextAsset* context = battle::BattleManager::Context();
-    context->ReloadWaves(scenario.Waves());
-    if (context->minions) context->minions->data = scenario.Team();
+    // The necromancer and the Didozo come from the context's own bags, as a battle entry
+    // builds them; the team is the scenario's.
+    context->ReloadMinions();
+    if (context->minions) context->minions->data = team.Team();
     platform::Preferences::SetInt(battle::AutoBattleController::kPreferenceKey, 1);
 
     EventLog log;
@@ -79,6 +140,12 @@ StageSimulationResult StageSimulation::Run(const battle::StageScenario& scenario
         });
 
     Scenes::Load(kCampaignBattleScene);
+    if (!withScreen) {
+        for (ui::Canvas* canvas : Engine::FindObjectsOfType<ui::Canvas>(true))
+            canvas->SetEnabled(false);
+        // Without a main camera the world's sprites are not drawn either.
+        if (Camera* camera = Camera::main()) camera->object().tag = "Untagged";
+    }
     int wave = 0;
     result.outcome = "time limit";
     double elapsed = 0;

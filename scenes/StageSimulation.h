@@ -21,9 +21,23 @@ struct StageSimulationResult {
 
 class StageSimulation {
   public:
-    // Needs the game's prefabs and scenes registered; seeds the shared random generator.
+    // Needs the game's prefabs and scenes registered; seeds the shared random generator. Unless
+    // `withScreen`, nothing is drawn: the canvases are off and the camera is not the main one
+    // (nobody looks, and the battle does not depend on them: the hash is the same either way).
     static StageSimulationResult Run(const battle::StageScenario& scenario, uint64_t seed,
-                                     double dt, double limit);
+                                     double dt, double limit, bool withScreen = false);
+    // The campaign's stage of that index in the current kingdom, populated first when needed,
+    // played with the team the scenario brings. Throws std::out_of_range for a stage the
+    // kingdom does not have, std::runtime_error when the kingdom cannot be populated.
+    static StageSimulationResult RunStage(int stageIndex, const battle::StageScenario& team,
+                                          uint64_t seed, double dt, double limit,
+                                          bool withScreen = false);
+    // Builds the current kingdom's stages now when they are missing; the same errors.
+    static void PopulateCampaign(int stageIndex);
+
+  private:
+    static StageSimulationResult Play(const battle::StageScenario& team, uint64_t seed, double dt,
+                                      double limit, bool withScreen);
 };
 
 }  // namespace dusk

@@ -32,7 +32,7 @@ bool AttackComponent::InRange() const {
 }
 
 void AttackComponent::OnCreate() {
-    engine::SceneObject* parent = object().parent() ? object().parent() : &object();
+    engine::SceneObject* parent = &TargetableComponent::UnitRoot(object());
     if (!animator) animator = parent->GetComponentInChildren<CombatAnimator>();
     if (!targetProvider) targetProvider = object().GetComponentInChildren<TargetProvider>();
     if (!Extensions::TemplateModeIsActive(object()))

@@ -1,6 +1,7 @@
 #include "battle/components/MovementComponent.h"
 
 #include "abilities/effects/StatusEffectsComponent.h"
+#include "battle/components/TargetableComponent.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -15,7 +16,9 @@ int MovementComponent::IsMovingBool() {
 }
 
 void MovementComponent::OnCreate() {
-    engine::SceneObject* root = object().parent() ? object().parent() : &object();
+    // The unit's own parts: a movement on the unit's root must not search the container of
+    // every unit, or it drives the first unit there instead of its own.
+    engine::SceneObject* root = &TargetableComponent::UnitRoot(object());
     if (!_animator) _animator = root->GetComponentInChildren<engine::Animator>();
     if (!_rigidbody) _rigidbody = root->GetComponentInChildren<engine::Rigidbody>();
     if (!_statusEffectsComponent)

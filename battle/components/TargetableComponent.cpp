@@ -275,6 +275,11 @@ void TargetableComponent::OnQuit() {
     _quitting = true;
 }
 
+engine::SceneObject& TargetableComponent::UnitRoot(engine::SceneObject& part) {
+    TargetableComponent* unit = part.GetComponentInParent<TargetableComponent>(true);
+    return unit ? unit->object() : part;
+}
+
 void TargetableComponent::Initialize() {
     isNecromancer_ = _data->IsNecromancer();
     maxHealth = health = _data->Health();

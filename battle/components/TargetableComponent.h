@@ -26,6 +26,10 @@ class StatusEffectsComponent;
 
 class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>, public ITargetable {
   public:
+    // The unit a part belongs to: the nearest object from the part up that holds the unit's
+    // health, else the part itself. Never the container the unit was spawned under.
+    static engine::SceneObject& UnitRoot(engine::SceneObject& part);
+
     engine::Ref<StatusEffectsComponent> StatusEffects;
     engine::Ref<engine::Rigidbody> rigidbody2D;
     engine::Ref<engine::Collider> _collider;

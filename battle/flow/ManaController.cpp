@@ -89,10 +89,18 @@ void ManaController::OnDestroy() {
 void ManaController::OnPointerDown(ITouchArea*, engine::ui::PointerEventData*) {
     if (!selected_) return;
     StopTouch();
+    touchLooked_ = false;
     touch_ = StartRoutine(TouchRoutine());
 }
 
-void ManaController::OnPointerUp(ITouchArea*, engine::ui::PointerEventData*) { StopTouch(); }
+// A press and release within one frame end the hold before it looked at the finger: that tap
+// summons once at the release point, when the release is over the field.
+void ManaController::OnPointerUp(ITouchArea*, engine::ui::PointerEventData* e) {
+    const bool tap = touch_ && !touchLooked_;
+    StopTouch();
+    TouchArea* area = touchArea.get();
+    if (tap && e && area && area->Contains(e->position)) SpawnMinion(area->WorldPoint(e->position));
+}
 
 void ManaController::StopTouch() {
     if (touch_) StopRoutine(touch_);
@@ -108,6 +116,7 @@ void ManaController::OnAutoBattleStateChanged() {
 
 engine::Routine<> ManaController::TouchRoutine() {
     co_await engine::NextFrame();
+    touchLooked_ = true;
     for (;;) {
         TouchArea* area = touchArea.get();
         if (!area || !area->Touching()) co_return;

@@ -1,6 +1,7 @@
 #pragma once
 // The battle's summon cards: one per team minion, at most one selected; holding a finger on the
-// battlefield summons the selected minion there every 0.1 s while it has summons left.
+// battlefield summons the selected minion there every 0.1 s while it has summons left; a tap
+// too short for the hold to look at it summons once where it landed.
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,7 @@ class ManaController : public engine::Behaviour, public IManaController {
     IManaSpenderView* selected_ = nullptr;
     engine::Event<IManaSpenderView*, IManaSpenderView*> selectedChanged_;
     engine::RoutineHandle touch_;
+    bool touchLooked_ = false;  // the hold routine has looked at the finger at least once
     bool subscribed_ = false;
 };
 

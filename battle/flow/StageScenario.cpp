@@ -20,7 +20,7 @@ struct ShippedEnemies : IEnemyFactoryDependencies {
     const EnemyBaseValuesReference* bases =
         &engine::Resources::Load<EnemyBaseValuesReference>("battle/EnemyBaseValues");
     const RankModifiersReference* ranks =
-        &engine::Resources::Load<RankModifiersReference>("battle/RankModifiers");
+        &engine::Resources::Load<RankModifiersReference>("battle/EnemyRankModifiers");
     const IUnitConfigProvider<EnemyType, EnemyConfig>* Configs() const override { return nullptr; }
     const UnitBaseValues<EnemyType, EnemyBase>& Values() const override { return bases->Value(); }
     const dusk::RankModifiers& RankModifiers() const override { return ranks->Value(); }

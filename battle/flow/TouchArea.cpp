@@ -7,11 +7,18 @@
 
 namespace dusk::battle {
 
-engine::Vec3 TouchArea::WorldPosition() const {
+engine::Vec3 TouchArea::WorldPosition() const { return WorldPoint(position_); }
+
+engine::Vec3 TouchArea::WorldPoint(engine::Vec2 screen) const {
     const engine::Camera* cam = _cam.get() ? _cam.get() : engine::Camera::main();
-    if (!cam) return {position_.x, position_.y, 0};
-    const engine::Vec3 p = cam->ScreenToWorldPoint({position_.x, position_.y, 0});
+    if (!cam) return {screen.x, screen.y, 0};
+    const engine::Vec3 p = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     return {p.x, p.y, 0};
+}
+
+bool TouchArea::Contains(engine::Vec2 screen) const {
+    const auto under = engine::ui::EventSystem::ObjectsUnderPointer(screen);
+    return std::find(under.begin(), under.end(), &object()) != under.end();
 }
 
 // The area takes pointer events, so the event system must run.
@@ -26,8 +33,7 @@ void TouchArea::OnPointerDown(engine::ui::PointerEventData& e) {
 
 void TouchArea::OnDrag(engine::ui::PointerEventData& e) {
     position_ = e.position;
-    const auto under = engine::ui::EventSystem::ObjectsUnderPointer(e.position);
-    valid_ = std::find(under.begin(), under.end(), &object()) != under.end();
+    valid_ = Contains(e.position);
 }
 
 void TouchArea::OnPointerUp(engine::ui::PointerEventData& e) {

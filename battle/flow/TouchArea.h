@@ -25,6 +25,10 @@ class TouchArea : public engine::Behaviour,
     bool IsValid() const override { return valid_; }
     // The camera's world point of Position at depth 0.
     engine::Vec3 WorldPosition() const override;
+    // The camera's world point of a screen point at depth 0.
+    engine::Vec3 WorldPoint(engine::Vec2 screen) const;
+    // Whether the screen point lies over this area's object.
+    bool Contains(engine::Vec2 screen) const;
     engine::Event<ITouchArea*, engine::ui::PointerEventData*>& PointerDown() override {
         return pointerDown_;
     }

@@ -34,6 +34,7 @@
 #include "inventory/NecromancerObject.h"
 #include "online/AnalyticsManager.h"
 #include "tests/battle/Arena.h"
+#include "tests/campaign/CampaignFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {
@@ -45,6 +46,9 @@ class BattleFlowTest : public EngineTest {
   public:
     void SetUp() override {
         EngineTest::SetUp();
+        // A kingdom read here populates; held, its stage tasks never run on workers that would
+        // outlive the test.
+        StageTaskPool::Set(&pool);
         for (GeneratorType t :
              {GeneratorType::Zombie, GeneratorType::Skeleton, GeneratorType::FlyingSkull}) {
             auto card = std::make_shared<MinionCardObject>();
@@ -67,6 +71,11 @@ class BattleFlowTest : public EngineTest {
         bag.Container.Items.push_back(std::make_shared<BagSlot>(
             "slot" + std::to_string(bag.Container.Items.size()), item, 1));
     }
+    void TearDown() override {
+        StageTaskPool::Set(nullptr);
+        EngineTest::TearDown();
+    }
+    HeldStagePool pool;
     ItemDatabaseObject database;
     BagObject team, owned, necro;
     CampaignBattleContextAsset* context = nullptr;
@@ -385,7 +394,7 @@ TEST_F(WavesTest, CapHoldsSpawningAndDeathsStartTheNextWave) {
 }
 
 TEST_F(WavesTest, AMissingTemplateDoesNotHangTheWave) {
-    EnemyBase untemplated(EnemyType::EliteInfantryYellow);
+    EnemyBase untemplated(static_cast<EnemyType>(99));  // a kind the catalogue lacks
     Wave w;
     w.enemies.push_back({1, Enemy(&untemplated, nullptr)});
     context->ReloadWaves({w});

@@ -145,6 +145,48 @@ TEST_F(SummoningTest, AFingerOffTheFieldPausesSummoningUntilItComesBack) {
     EXPECT_EQ(mana.Spenders()[0]->Count(), 50 - static_cast<int>(released));
 }
 
+// A tap: the finger is lifted after `heldFrames` frames (0: in the frame it came down) at
+// `release`. The hold looks at the finger one frame after the press; a tap over before that
+// summons once where it was lifted, over the field only.
+struct TapCase {
+    const char* name;
+    int heldFrames;
+    engine::Vec2 release;
+    size_t summoned;
+};
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+class TapTest : public SummoningTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapTest, ATapSummonsOnceWhereTheFingerLifts) {
+    context.team = {TeamMinion(GeneratorType::Zombie, 1, 50)};
+    ManaController& mana = Build();
+    Press({270, 500});
+    if (GetParam().heldFrames > 0) Frames(GetParam().heldFrames);
+    engine::Input::PointerMove(GetParam().release);
+    engine::Input::PointerUp(GetParam().release);
+    Frames(1);
+    if (GetParam().summoned == 1 && GetParam().heldFrames == 0) {
+        ASSERT_EQ(Summoned(), 1u);
+        const engine::Vec3 want = area->WorldPoint(GetParam().release);
+        const engine::Vec3 got =
+            battle::misc::TargetLookup::Minions().begin()->second.target.get()->Position();
+        EXPECT_NEAR(got.x, want.x, 0.1f);
+        EXPECT_NEAR(got.y, want.y, 0.1f);
+    }
+    Frames(30);
+    EXPECT_EQ(Summoned(), GetParam().summoned);
+    EXPECT_EQ(mana.Spenders()[0]->Count(), 50 - static_cast<int>(GetParam().summoned));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, TapTest,
+    ::testing::Values(TapCase{"LiftedInTheSameFrame", 0, {300, 600}, 1},
+                      TapCase{"LiftedOffTheField", 0, {270, 100}, 0},
+                      TapCase{"HeldOneFrame", 1, {270, 500}, 1},
+                      TapCase{"HeldTwoFramesSummonsByTheHoldOnly", 2, {270, 500}, 1}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 struct RankCase {
     int rank;
     size_t group;

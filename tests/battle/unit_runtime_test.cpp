@@ -30,6 +30,8 @@ using namespace dusk::battle;
 class UnitRuntimeTest : public ArenaFixture {
   public:
     UnitRuntimeTest() : ArenaFixture(11) {}
+    // Longer than any shipped unit's spawn clip at 60 frames a second.
+    static constexpr int kSpawnClipFrames = 40;
 };
 
 TEST_F(UnitRuntimeTest, StartOrderAndSetupOnce) {
@@ -51,6 +53,46 @@ TEST_F(UnitRuntimeTest, StartOrderAndSetupOnce) {
     EXPECT_EQ(order.size(), 4u);
     EXPECT_DOUBLE_EQ(c->Health()->MaxHealth(), 80);  // started with the first record
 }
+
+// Units spawned under one container, as the battle scene spawns them: each walks by its own
+// body, not only the container's first unit.
+struct ContainerCase {
+    const char* name;
+    bool enemies;
+};
+void PrintTo(const ContainerCase& c, std::ostream* os) { *os << c.name; }
+
+class SharedContainerTest : public UnitRuntimeTest,
+                            public ::testing::WithParamInterface<ContainerCase> {};
+
+TEST_P(SharedContainerTest, EveryUnitWalksItself) {
+    engine::SceneObject& container = engine::Scenes::Active()->CreateObject("Units");
+    arena->enemySpawner->container = &container;
+    arena->minionSpawner->container = &container;
+    const bool enemies = GetParam().enemies;
+    std::vector<engine::Rigidbody*> bodies;
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        if (enemies)
+            arena->AddEnemy(EnemyType::Infantry, x, 9);
+        else
+            arena->AddMinion(GeneratorType::Zombie, x, 0);
+        bodies.push_back(container.children().back()->GetComponent<engine::Rigidbody>());
+    }
+    std::vector<float> start;
+    for (auto* b : bodies) start.push_back(b->position().y);
+    Frames(kSpawnClipFrames + 60);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const float moved = bodies[i]->position().y - start[i];
+        EXPECT_GT(enemies ? -moved : moved, 0.3f) << "unit " << i;
+        EXPECT_NEAR(bodies[i]->position().x, -2.0f + 2.0f * static_cast<float>(i), 0.1f)
+            << "unit " << i << " keeps to its own lane";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, SharedContainerTest,
+                         ::testing::Values(ContainerCase{"Enemies", true},
+                                           ContainerCase{"Minions", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Each row: a condition on a minion facing an enemy in reach; does it attack, does it walk?
 TEST_F(UnitRuntimeTest, TickGatingTable) {
@@ -97,7 +139,7 @@ TEST_F(UnitRuntimeTest, TickGatingTable) {
         auto* body = minion->object().GetComponent<engine::Rigidbody>();
         const float y0 = body->position().y;
         const double cooldown0 = minion->Attack()->Cooldown();
-        Frames(30);
+        Frames(kSpawnClipFrames + 30);  // the spawn clip holds every unit still at first
         EXPECT_EQ(minion->Attack()->Cooldown() < cooldown0, c.attacks || c.walks) << c.name;
         EXPECT_EQ(body->position().y > y0 + 0.05f, c.walks) << c.name;
         if (!c.walks && std::string(c.name) != "paused") {
@@ -111,7 +153,7 @@ TEST_F(UnitRuntimeTest, InReachTheUnitStandsAndFights) {
     arena->AddEnemy(EnemyType::Infantry, 0, 0.6f);
     auto* minion = Last<BattleMinionController>();
     auto* enemy = Last<BattleEnemyController>();
-    Frames(40);
+    Frames(kSpawnClipFrames + 40);
     EXPECT_TRUE(minion->Attack()->InRange());
     EXPECT_FALSE(minion->animator->GetBool("isMoving"));
     EXPECT_LT(enemy->Health()->Health(), enemy->Health()->MaxHealth());
@@ -268,13 +310,14 @@ TEST(TargetLookupTest, RandomCanDrawTheLastElement) {
 }
 
 TEST_F(UnitRuntimeTest, MissingTemplateCountsAsSpawnedAndDead) {
+    constexpr auto kUntemplated = static_cast<EnemyType>(99);  // a kind the catalogue lacks
     int died = 0;
     BattleUnitController<BattleEnemy>::Died.AddLambda([&](auto* sender, const auto& args) {
         EXPECT_EQ(sender, nullptr);
-        EXPECT_EQ(args.UnitData->type, EnemyType::EliteInfantryYellow);
+        EXPECT_EQ(args.UnitData->type, kUntemplated);
         ++died;
     });
-    EnemyBase untemplated(EnemyType::EliteInfantryYellow);
+    EnemyBase untemplated(kUntemplated);
     Enemy model(&untemplated, nullptr);
     EXPECT_TRUE(arena->enemySpawner->SpawnEnemy(model));
     EXPECT_EQ(died, 1);
@@ -315,7 +358,7 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     engine::Scenes::Load(0);
     const auto loaded = battle::UnitPrefabs::RegisterAll();
     ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
-    EXPECT_EQ(loaded.registered.size(), 13u);
+    EXPECT_EQ(loaded.registered.size(), 51u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/projectiles/")) {

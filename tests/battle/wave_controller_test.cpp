@@ -257,7 +257,7 @@ TEST_F(WaveControllerTest, VictoryIsAskedForOnce) {
 }
 
 TEST_F(WaveControllerTest, WavesThatPlaceNoEnemyEndWhenTheirSpawningIsDone) {
-    EnemyBase untemplated(EnemyType::EliteInfantryYellow);
+    EnemyBase untemplated(static_cast<EnemyType>(99));  // a kind the catalogue lacks
     Controller({Of({}), Of({Detail(EnemyType::Infantry, 0)}),
                 Of({{2, Enemy(&untemplated, nullptr)}}), Of({Detail(EnemyType::Archer, 1)})});
     Frames(10);

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Finishing, PopulationOrder,
 TEST_F(PopulationTest, AFailedTaskKeepsThePreviousStages) {
     kingdom.Populate(inputs);
     pool.Finish(0);
-    half.data[1].enemies[0].type = EnemyType::EliteInfantryYellow;  // no base values
+    half.data[1].enemies[0].type = static_cast<EnemyType>(99);  // no base values
     Retitle("broken");
     kingdom.Populate(inputs);
     pool.Finish(1);

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StageFactoryTest, ATypeWithoutBaseValuesFails) {
     StageDefinition def = Def(0);
-    def.enemies[0].type = EnemyType::EliteInfantryYellow;
+    def.enemies[0].type = static_cast<EnemyType>(99);  // a kind without base values
     EXPECT_THROW(StageFactory(inputs, 50).Create(def), std::invalid_argument);
 }
 

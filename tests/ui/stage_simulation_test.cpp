@@ -1,10 +1,12 @@
 // The headless stage simulation: repeatable, with known endings for the shipped scenarios.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "battle/flow/StageScenario.h"
 #include "engine/Engine.h"
+#include "engine/console/DebugConsole.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
 #include "tests/ui/home_fixture.h"
@@ -53,16 +55,70 @@ TEST_P(StageSimulationGoldenTest, EndsAsRecorded) {
     EXPECT_EQ(r.wave, GetParam().wave);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, StageSimulationGoldenTest,
-                         ::testing::Values(Golden{"OneInfantry", 1, "victory", 1},
-                                           Golden{"OneInfantry", 7, "victory", 1},
-                                           Golden{"ForestEdge", 1, "time limit", 2},
-                                           Golden{"ForestEdge", 2, "time limit", 2},
-                                           Golden{"VillageRoad", 1, "time limit", 1}),
-                         [](const auto& p) {
-                             return std::string(p.param.scenario) + "Seed" +
-                                    std::to_string(p.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, StageSimulationGoldenTest,
+    ::testing::Values(Golden{"OneInfantry", 1, "victory", 1},
+                      Golden{"OneInfantry", 7, "victory", 1}, Golden{"ForestEdge", 1, "defeat", 3},
+                      Golden{"ForestEdge", 2, "defeat", 2}, Golden{"VillageRoad", 1, "defeat", 4},
+                      Golden{"LongMarch", 1, "defeat", 4}),
+    [](const auto& p) {
+        return std::string(p.param.scenario) + "Seed" + std::to_string(p.param.seed);
+    });
+
+// A campaign stage of the first kingdom, built by the campaign's own factory, played as the
+// tool plays it: the same seed gives the same battle, and a stage the kingdom lacks is refused.
+TEST_F(StageSimulationTest, ACampaignStagePlaysTheSameTwice) {
+    const auto stage = [](uint64_t seed) {
+        engine::Engine::Get().Reset();
+        RegisterGame();
+        return StageSimulation::RunStage(4, Shipped("ForestEdge"), seed, kDt, 60);
+    };
+    const StageSimulationResult first = stage(3);
+    const StageSimulationResult second = stage(3);
+    EXPECT_EQ(first.hash, second.hash);
+    EXPECT_EQ(first.outcome, second.outcome);
+    EXPECT_GE(first.wave, 1);
+    EXPECT_GT(first.frames, 60u) << "the stage's enemies were fought, not skipped";
+}
+
+TEST_F(StageSimulationTest, AStageTheKingdomLacksIsRefused) {
+    engine::Engine::Get().Reset();
+    RegisterGame();
+    EXPECT_THROW(StageSimulation::RunStage(45, Shipped("ForestEdge"), 1, kDt, 10),
+                 std::out_of_range);
+    EXPECT_THROW(StageSimulation::RunStage(-1, Shipped("ForestEdge"), 1, kDt, 10),
+                 std::out_of_range);
+}
+
+// The console's campaign road answers bad input with its usage or the reason.
+TEST_F(StageSimulationTest, TheConsoleRefusesABadStage) {
+    engine::Engine::Get().Reset();
+    RegisterGame();
+    StageSimulation::PopulateCampaign(0);
+    for (const char* line :
+         {"battle stage", "battle stage x", "battle stage -2", "battle stage 3 4"})
+        EXPECT_EQ(engine::DebugConsole::Execute(line), "usage: battle stage <index>") << line;
+    EXPECT_EQ(engine::DebugConsole::Execute("battle stage 45"),
+              "battle: no campaign stage 45 (the kingdom has 45 built)");
+}
+
+// One infantry against the necromancer alone, timed by hand. It spawns at y in [8.5, 9.5],
+// |x| <= 2, stands through its 0.4 s spawn clip, then walks down at 50 x 0.02 = 1 unit a second.
+// The necromancer's reach (3) plus the infantry's body (0.3) takes it at 3.3 units: after
+// 0.4 + 9.5 - sqrt(3.3^2 - 2^2) = 7.42 s at the latest, 0.4 + 8.5 - 3.3 = 5.6 s at the earliest.
+// The infantry's 110 x 1.01 = 111.1 health takes 8 of the necromancer's 15 x 1.01 hits, one a
+// second: 7 s after the first, which lands 0.3 s into the swing plus the bolt's flight and the
+// target refresh (under a second). So victory between 5.6 + 7.3 = 12.9 s and 7.42 + 8.3 s.
+TEST_F(StageSimulationTest, ALoneInfantryFallsWhenCountedByHand) {
+    battle::StageScenario scenario;
+    scenario.waves.push_back({{{EnemyType::Infantry, 1, 1, 1}}});
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        const StageSimulationResult r = Run(scenario, seed, 60);
+        EXPECT_EQ(r.outcome, "victory") << seed;
+        EXPECT_GE(r.time, 12.9) << seed;
+        EXPECT_LE(r.time, 7.42 + 8.3) << seed;
+    }
+}
 
 // A wave that places nothing is over once its spawning is done, in the first frame: the
 // battle is won after exactly one frame, whatever the seed.

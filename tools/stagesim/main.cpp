@@ -1,12 +1,16 @@
 // stagesim: plays a scenario's battle headless under auto battle, with the necromancer's
 // respawn declined, and prints how it ended and a hash of what happened.
 //   stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS]
+//   stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]
+// A campaign stage of the first kingdom on Normal is played by the team of the scenario named
+// (ForestEdge's when none is).
 #include <fmt/format.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,12 +27,29 @@ namespace {
 
 using namespace dusk;
 
+constexpr const char* kUsage =
+    "usage: stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS]\n"
+    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]\n";
+
 struct Args {
     std::string scenario;
+    int stage = -1;  // a campaign stage instead of the scenario's waves
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;
     double limit = 600;
 };
+
+// The whole text as a number, or an error that names the option.
+template <class Convert>
+auto Number(const std::string& option, const std::string& text, Convert convert) {
+    try {
+        size_t used = 0;
+        const auto value = convert(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::logic_error&) {
+    }
+    throw std::invalid_argument(option + " needs a number, not '" + text + "'");
+}
 
 Args Parse(int argc, char** argv) {
     Args a;
@@ -39,17 +60,20 @@ Args Parse(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--seed")
-            a.seed = std::stoull(value());
+            a.seed = Number(arg, value(), [](auto& s, size_t* n) { return std::stoull(s, n); });
         else if (arg == "--dt")
-            a.dt = std::stod(value());
+            a.dt = Number(arg, value(), [](auto& s, size_t* n) { return std::stod(s, n); });
         else if (arg == "--limit")
-            a.limit = std::stod(value());
+            a.limit = Number(arg, value(), [](auto& s, size_t* n) { return std::stod(s, n); });
+        else if (arg == "--stage")
+            a.stage = Number(arg, value(), [](auto& s, size_t* n) { return std::stoi(s, n); });
         else if (a.scenario.empty() && !arg.starts_with("--"))
             a.scenario = arg;
         else
             throw std::invalid_argument("unknown argument " + arg);
     }
-    if (a.scenario.empty()) throw std::invalid_argument("no scenario given");
+    if (a.stage < 0 && a.scenario.empty()) throw std::invalid_argument("no scenario given");
+    if (a.scenario.empty()) a.scenario = "ForestEdge";
     if (!(a.dt > 0) || !(a.limit > 0))
         throw std::invalid_argument("--dt and --limit must be positive");
     return a;
@@ -64,10 +88,7 @@ int main(int argc, char** argv) {
         args = Parse(argc, argv);
         scenario = battle::StageScenario::Load(battle::StageScenario::Resolve(args.scenario));
     } catch (const std::exception& e) {
-        std::fprintf(stderr,
-                     "stagesim: %s\nusage: stagesim SCENARIO.json [--seed N] [--dt S] "
-                     "[--limit SECONDS]\n",
-                     e.what());
+        std::fprintf(stderr, "stagesim: %s\n%s", e.what(), kUsage);
         return 2;
     }
 
@@ -86,7 +107,9 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     try {
         const StageSimulationResult r =
-            StageSimulation::Run(scenario, args.seed, args.dt, args.limit);
+            args.stage >= 0
+                ? StageSimulation::RunStage(args.stage, scenario, args.seed, args.dt, args.limit)
+                : StageSimulation::Run(scenario, args.seed, args.dt, args.limit);
         std::printf("outcome: %s\nwave: %d\ntime: %.2f\nhash: %016llx\n", r.outcome.c_str(), r.wave,
                     r.time, static_cast<unsigned long long>(r.hash));
     } catch (const std::exception& e) {
