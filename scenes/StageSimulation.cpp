@@ -16,6 +16,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/StageScenario.h"
 #include "battle/flow/WaveController.h"
+#include "battle/second_generation/RespawnController.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
 #include "campaign/CampaignManager.h"
@@ -140,6 +141,9 @@ StageSimulationResult StageSimulation::Play(const battle::StageScenario& team, u
         });
 
     Scenes::Load(kCampaignBattleScene);
+    // Respawn is declined: without its popup the first death of the necromancer loses.
+    if (combat_v2::RespawnController* respawn = combat_v2::RespawnController::Instance())
+        respawn->viewV2 = nullptr;
     if (!withScreen) {
         for (ui::Canvas* canvas : Engine::FindObjectsOfType<ui::Canvas>(true))
             canvas->SetEnabled(false);
