@@ -1,6 +1,10 @@
 #pragma once
 // A component lives on one scene object and dies with it. Plain components hold data; the ones
 // with lifecycle hooks derive from Behaviour.
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/Object.h"
 
 namespace dusk::engine {
@@ -30,5 +34,32 @@ class Component : public Object {
     SceneObject* owner_ = nullptr;
     bool destroyRequested_ = false;
 };
+
+// dynamic_cast<T*>(c) for the components' own searches. Whether a component is a T depends
+// only on its most-derived type, so the answer is remembered per type (a few slots, per
+// thread) and the cast runs once for each type met; the engine's objects meet many of those
+// searches, most of them failing, at every spawn.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        struct Slot {
+            const std::type_info* type = nullptr;
+            bool is = false;
+        };
+        static thread_local Slot slots[64];
+        const std::type_info* type = &typeid(*c);
+        Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
+        if (slot.type == type) {
+            if (!slot.is) return nullptr;
+            if constexpr (requires(Component * p) { static_cast<T*>(p); })
+                return static_cast<T*>(c);
+        }
+        T* t = dynamic_cast<T*>(c);
+        slot = {type, t != nullptr};
+        return t;
+    }
+}
 
 }  // namespace dusk::engine

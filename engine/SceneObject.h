@@ -79,7 +79,7 @@ class SceneObject : public Object {
     T* GetComponent() const {
         for (auto& c : components_) {
             if (c->destroyRequested()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -92,7 +92,7 @@ class SceneObject : public Object {
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_) {
             if (c->destroyRequested()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         }
     }
     template <class T>
