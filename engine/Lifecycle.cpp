@@ -57,6 +57,7 @@ void Engine::Impl::RefreshActive(SceneObject& root) {
 
 void Engine::Impl::Activate(SceneObject& root, std::vector<Behaviour*>* batchOut) {
     std::vector<Behaviour*> local;
+    if (!batchOut) local.reserve(16);  // a spawned unit's tree, mostly
     std::vector<Behaviour*>& batch = batchOut ? *batchOut : local;
     root.VisitTree(false, [&](const SceneObject& co) {
         auto& o = const_cast<SceneObject&>(co);

@@ -74,6 +74,12 @@ class SceneObject : public Object {
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Room for `count` components and `children` children in all, for a builder that knows
+    // how many it adds.
+    void Reserve(size_t count, size_t children) {
+        components_.reserve(count);
+        children_.reserve(children);
+    }
 
     template <class T>
     T* GetComponent() const {

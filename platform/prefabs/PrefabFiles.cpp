@@ -217,6 +217,7 @@ void BuildNode(const NodeSpec& spec, engine::SceneObject& obj, std::vector<Pendi
     t.localPosition = spec.position;
     t.localRotation = spec.rotation;
     t.localScale = spec.scale;
+    obj.Reserve(spec.components.size(), spec.children.size());
     for (const auto& c : spec.components) pending.push_back({&c.type->add(obj), &c, &spec});
     for (const auto& child : spec.children)
         BuildNode(child, obj.CreateChild(child.name), pending, nodes);
