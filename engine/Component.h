@@ -1,6 +1,7 @@
 #pragma once
 // A component lives on one scene object and dies with it. Plain components hold data; the ones
 // with lifecycle hooks derive from Behaviour.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -36,9 +37,9 @@ class Component : public Object {
 };
 
 // dynamic_cast<T*>(c) for the components' own searches. Whether a component is a T depends
-// only on its most-derived type, so the answer is remembered per type (a few slots, per
-// thread) and the cast runs once for each type met; the engine's objects meet many of those
-// searches, most of them failing, at every spawn.
+// only on its most-derived type, so the answer is remembered per type (a small table per
+// thread) and the cast runs about once for each type met; the engine's objects meet many of
+// those searches, most of them failing, at every spawn.
 template <class T>
 T* ComponentAs(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
@@ -48,16 +49,26 @@ T* ComponentAs(Component* c) {
             const std::type_info* type = nullptr;
             bool is = false;
         };
-        static thread_local Slot slots[64];
+        constexpr std::size_t kSlots = 128, kProbes = 4;
+        static thread_local Slot slots[kSlots];
         const std::type_info* type = &typeid(*c);
-        Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
-        if (slot.type == type) {
-            if (!slot.is) return nullptr;
-            if constexpr (requires(Component * p) { static_cast<T*>(p); })
-                return static_cast<T*>(c);
+        // Fibonacci hashing spreads the addresses of type descriptions, which sit close.
+        const std::size_t home =
+            (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 57;
+        Slot* free = nullptr;
+        for (std::size_t i = 0; i < kProbes; ++i) {
+            Slot& slot = slots[(home + i) % kSlots];
+            if (slot.type == type) {
+                if (!slot.is) return nullptr;
+                if constexpr (requires(Component * p) { static_cast<T*>(p); })
+                    return static_cast<T*>(c);
+                else
+                    return dynamic_cast<T*>(c);
+            }
+            if (!slot.type && !free) free = &slot;
         }
         T* t = dynamic_cast<T*>(c);
-        slot = {type, t != nullptr};
+        *(free ? free : &slots[home]) = {type, t != nullptr};
         return t;
     }
 }
