@@ -49,26 +49,25 @@ T* ComponentAs(Component* c) {
             const std::type_info* type = nullptr;
             bool is = false;
         };
-        constexpr std::size_t kSlots = 128, kProbes = 4;
+        constexpr std::size_t kSlots = 256;
         static thread_local Slot slots[kSlots];
         const std::type_info* type = &typeid(*c);
-        // Fibonacci hashing spreads the addresses of type descriptions, which sit close.
+        // Fibonacci hashing spreads the addresses of type descriptions, which sit close; a
+        // type lives in its home slot or the next.
         const std::size_t home =
-            (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 57;
-        Slot* free = nullptr;
-        for (std::size_t i = 0; i < kProbes; ++i) {
-            Slot& slot = slots[(home + i) % kSlots];
-            if (slot.type == type) {
-                if (!slot.is) return nullptr;
-                if constexpr (requires(Component * p) { static_cast<T*>(p); })
-                    return static_cast<T*>(c);
-                else
-                    return dynamic_cast<T*>(c);
-            }
-            if (!slot.type && !free) free = &slot;
+            (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56;
+        Slot* slot = &slots[home];
+        if (slot->type != type) slot = &slots[(home + 1) % kSlots];
+        if (slot->type == type) {
+            if (!slot->is) return nullptr;
+            if constexpr (requires(Component * p) { static_cast<T*>(p); })
+                return static_cast<T*>(c);
+            else
+                return dynamic_cast<T*>(c);
         }
         T* t = dynamic_cast<T*>(c);
-        *(free ? free : &slots[home]) = {type, t != nullptr};
+        slot = slots[home].type ? &slots[(home + 1) % kSlots] : &slots[home];
+        *slot = {type, t != nullptr};
         return t;
     }
 }
