@@ -237,6 +237,8 @@ void Engine::Reset() {
     im.quitting = false;
     paused_ = false;
     inFrame_ = false;
+    // Jobs still running post to the main queue and read process state: let them end first.
+    detail::FinishWorkerJobs();
     MainThread::Clear();
     RunProcessResets();
     Random::Seed(0);
