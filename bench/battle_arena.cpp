@@ -1,9 +1,13 @@
 // One frame of a 100 v 100 battle from the data templates (melee, ranged and area units on
-// both sides), once the fronts have met. Reports the mean and the 95th percentile frame cost.
+// both sides), once the fronts have met. Both armies stay at full strength: a unit that dies
+// is replaced, between frames and outside the timing, by one of its type at the back of its
+// side, so every measured frame has 200 live units. Reports the mean and the 95th percentile
+// frame cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "engine/Log.h"
@@ -11,46 +15,73 @@
 
 namespace {
 
+using dusk::EnemyType;
+using dusk::GeneratorType;
 using dusk::test::Arena;
 
+constexpr int kPerSide = 100;
+
+// The types that died since the last top-up, per side.
+struct Losses {
+    std::vector<GeneratorType> minions;
+    std::vector<EnemyType> enemies;
+};
+
+float Column(int i) { return -4.5f + static_cast<float>(i % 10); }
+
 void Populate(Arena& arena) {
-    using dusk::EnemyType;
-    using dusk::GeneratorType;
     const GeneratorType minions[] = {GeneratorType::Zombie, GeneratorType::Zombie,
                                      GeneratorType::Skeleton, GeneratorType::Ghoul};
     const EnemyType enemies[] = {EnemyType::Infantry, EnemyType::Infantry, EnemyType::Archer,
                                  EnemyType::Mage};
-    for (int i = 0; i < 100; ++i) {
-        const float x = -4.5f + static_cast<float>(i % 10);
+    for (int i = 0; i < kPerSide; ++i) {
         const float row = static_cast<float>(i / 10) * 0.7f;
-        arena.AddMinion(minions[i % 4], x, -row, 20);
-        arena.AddEnemy(enemies[i % 4], x, 6.0f + row, 20);
+        arena.AddMinion(minions[i % 4], Column(i), -row, 20);
+        arena.AddEnemy(enemies[i % 4], Column(i), 6.0f + row, 20);
     }
 }
 
+// Replaces the dead behind their own lines, one column further each time.
+void TopUp(Arena& arena, Losses& losses, int& column) {
+    for (GeneratorType t : losses.minions) arena.AddMinion(t, Column(column++), -7.0f, 20);
+    for (EnemyType t : losses.enemies) arena.AddEnemy(t, Column(column++), 13.0f, 20);
+    losses = {};
+}
+
 void BM_BattleArena100v100(benchmark::State& state) {
+    using dusk::engine::Engine;
+    using namespace dusk::battle;
     dusk::engine::Log::SetEcho(false);
     auto arena = std::make_unique<Arena>(42);
+    Losses losses;
+    BattleUnitController<BattleMinion>::Died.AddLambda(
+        [&](auto*, const UnitDeathArgs<BattleMinion>& a) {
+            losses.minions.push_back(a.UnitData->type);
+        });
+    BattleUnitController<BattleEnemy>::Died.AddLambda(
+        [&](auto*, const UnitDeathArgs<BattleEnemy>& a) {
+            losses.enemies.push_back(a.UnitData->type);
+        });
     Populate(*arena);
+    int column = 0;
     // Let the sides meet, so the figure is that of a packed front line.
-    for (int i = 0; i < 200; ++i) dusk::engine::Engine::Get().Frame(1.0 / 60.0);
+    for (int i = 0; i < 200; ++i) {
+        TopUp(*arena, losses, column);
+        Engine::Get().Frame(1.0 / 60.0);
+    }
     std::vector<double> frames;
-    int sinceStart = 0;
+    size_t replaced = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        replaced += losses.minions.size() + losses.enemies.size();
+        TopUp(*arena, losses, column);
+        if (arena->MinionsAlive() != kPerSide || arena->EnemiesAlive() != kPerSide)
+            state.SkipWithError("an army is not at full strength");
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        dusk::engine::Engine::Get().Frame(1.0 / 60.0);
+        Engine::Get().Frame(1.0 / 60.0);
         const auto t1 = std::chrono::steady_clock::now();
         frames.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        if (++sinceStart == 300) {
-            // Start over before one side has thinned out.
-            state.PauseTiming();
-            arena.reset();
-            arena = std::make_unique<Arena>(42);
-            Populate(*arena);
-            for (int i = 0; i < 200; ++i) dusk::engine::Engine::Get().Frame(1.0 / 60.0);
-            sinceStart = 0;
-            state.ResumeTiming();
-        }
     }
     std::sort(frames.begin(), frames.end());
     double sum = 0;
@@ -59,8 +90,9 @@ void BM_BattleArena100v100(benchmark::State& state) {
     state.counters["p95_ms"] =
         frames.empty() ? 0
                        : frames[static_cast<size_t>(0.95 * static_cast<double>(frames.size() - 1))];
+    state.counters["replaced"] = static_cast<double>(replaced);
     arena.reset();
-    dusk::engine::Engine::Get().Reset();
+    Engine::Get().Reset();
 }
 BENCHMARK(BM_BattleArena100v100)->Unit(benchmark::kMillisecond)->Iterations(1500);
 

@@ -172,7 +172,7 @@ std::vector<Ref<Behaviour>> LiveBehaviours() {
     std::vector<Ref<Behaviour>> live;
     Engine::ForEachObject(false, [&](SceneObject& o) {
         for (auto& c : o.components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
+            if (auto* b = ComponentAs<Behaviour>(c.get()); b && b->isActiveAndEnabled())
                 live.emplace_back(b);
     });
     return live;
@@ -237,6 +237,8 @@ void Engine::Reset() {
     im.quitting = false;
     paused_ = false;
     inFrame_ = false;
+    // Jobs still running post to the main queue and read process state: let them end first.
+    detail::FinishWorkerJobs();
     MainThread::Clear();
     RunProcessResets();
     Random::Seed(0);

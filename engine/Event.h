@@ -41,7 +41,13 @@ class Delegate {
     template <class T, class M>
     requires std::is_member_function_pointer_v<M> Delegate(T* obj, M method) {
         static_assert(sizeof(M) <= sizeof(method_), "member pointer too large");
-        fn_ = [obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); };
+        // Called through a plain function from the stored object and method: nothing to
+        // allocate for the commonest kind of subscription.
+        call_ = [](const Delegate& d, Args... a) {
+            M m;
+            std::memcpy(&m, d.method_.data(), sizeof m);
+            (static_cast<T*>(const_cast<void*>(d.target_))->*m)(std::forward<Args>(a)...);
+        };
         target_ = obj;
         std::memcpy(method_.data(), &method, sizeof method);
         type_ = &typeid(M);
@@ -82,7 +88,12 @@ class Delegate {
         return a && a->alive;
     }
 
-    void operator()(Args... a) const { fn_(std::forward<Args>(a)...); }
+    void operator()(Args... a) const {
+        if (call_)
+            call_(*this, std::forward<Args>(a)...);
+        else
+            fn_(std::forward<Args>(a)...);
+    }
 
   private:
     Delegate() = default;
@@ -91,6 +102,7 @@ class Delegate {
         return next++;
     }
     Fn fn_;
+    void (*call_)(const Delegate&, Args...) = nullptr;  // a member function's, else fn_
     const void* target_ = nullptr;
     std::array<unsigned char, 16> method_{};
     const std::type_info* type_ = nullptr;

@@ -57,13 +57,14 @@ void Engine::Impl::RefreshActive(SceneObject& root) {
 
 void Engine::Impl::Activate(SceneObject& root, std::vector<Behaviour*>* batchOut) {
     std::vector<Behaviour*> local;
+    if (!batchOut) local.reserve(16);  // a spawned unit's tree, mostly
     std::vector<Behaviour*>& batch = batchOut ? *batchOut : local;
     root.VisitTree(false, [&](const SceneObject& co) {
         auto& o = const_cast<SceneObject&>(co);
         o.activeInTree_ = o.ComputeActiveInTree();
         if (!o.activeInTree_) return true;
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) batch.push_back(b);
+            if (auto* b = ComponentAs<Behaviour>(c.get())) batch.push_back(b);
         return true;
     });
     if (!batchOut) RunAwake(batch);
@@ -96,7 +97,7 @@ void Engine::Impl::Deactivate(SceneObject& root) {
         if (!o.activeInTree_) return true;
         o.activeInTree_ = false;
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) batch.push_back(b);
+            if (auto* b = ComponentAs<Behaviour>(c.get())) batch.push_back(b);
         return true;
     });
     std::vector<Ref<Behaviour>> refs(batch.begin(), batch.end());
@@ -156,7 +157,7 @@ void Engine::Impl::RequestDestroy(SceneObject& o) {
         x.destroyRequested_ = true;
         for (auto& c : x.components_) {
             c->destroyRequested_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutinesOf(*b);
+            if (auto* b = ComponentAs<Behaviour>(c.get())) StopRoutinesOf(*b);
         }
     });
     destroyQueue.emplace_back(Ref<SceneObject>(&o));
@@ -165,7 +166,7 @@ void Engine::Impl::RequestDestroy(SceneObject& o) {
 void Engine::Impl::RequestDestroy(Component& c) {
     if (c.destroyRequested_) return;
     c.destroyRequested_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) StopRoutinesOf(*b);
+    if (auto* b = ComponentAs<Behaviour>(&c)) StopRoutinesOf(*b);
     destroyQueue.emplace_back(Ref<Component>(&c));
 }
 
@@ -192,7 +193,7 @@ void Engine::Impl::FinishDestroy(SceneObject& o) {
         x->destroyRequested_ = true;
         for (auto& c : x->components_) {
             c->destroyRequested_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+            if (auto* b = ComponentAs<Behaviour>(c.get())) behaviours.emplace_back(b);
         }
     }
     for (auto& r : behaviours) {
@@ -223,7 +224,7 @@ void Engine::Impl::FinishDestroy(Component& c) {
     if (!c.IsAlive()) return;
     Ref<Component> guard(&c);
     c.destroyRequested_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = ComponentAs<Behaviour>(&c)) {
         if (b->live_) {
             b->live_ = false;
             Guard(*b, "OnDisable", [&] { b->OnDisable(); });

@@ -138,7 +138,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     c->owner_ = this;
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
+    if (auto* b = ComponentAs<Behaviour>(&ref)) {
         EngineImpl().Registered(*b);
         if (activeInTree_ && !destroyRequested_) {
             std::vector<Behaviour*> batch{b};

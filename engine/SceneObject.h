@@ -74,12 +74,18 @@ class SceneObject : public Object {
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Room for `count` components and `children` children in all, for a builder that knows
+    // how many it adds.
+    void Reserve(size_t count, size_t children) {
+        components_.reserve(count);
+        children_.reserve(children);
+    }
 
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
             if (c->destroyRequested()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -92,7 +98,7 @@ class SceneObject : public Object {
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_) {
             if (c->destroyRequested()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         }
     }
     template <class T>

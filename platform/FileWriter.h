@@ -62,6 +62,7 @@ class FileWriter {
     uint64_t lastTicket_ = 0;
     size_t unfinished_ = 0;
     bool stop_ = false;
+    bool sleeping_ = false;  // the thread waits for work: a hand-over has to wake it
     std::thread thread_;
 };
 

@@ -3,6 +3,7 @@
 // are configuration assets, found in the resource folder "Managers" on first use
 // (assets/Managers/<ClassName>.json), loaded for the whole run, and registered as the one
 // instance of their class whenever they are enabled or explicitly loaded.
+#include <optional>
 #include <string>
 
 #include "engine/Ref.h"
@@ -33,7 +34,15 @@ class ScriptableSingletonManager : public ScriptableSingletonManagerBase {
     // resource folder has no asset of this class.
     static T* Instance() {
         if (T* t = _instance->get()) return t;
-        if (T* loaded = engine::Resources::TryLoad<T>(ResourceName())) *_instance = loaded;
+        // A miss is remembered for the folder it was looked for in, until a process reset:
+        // units ask at every spawn, and looking costs a file-system call.
+        const std::string& root = engine::Resources::Root().native();
+        if (*_missingIn && **_missingIn == root) return nullptr;
+        static const std::string name = ResourceName();
+        if (T* loaded = engine::Resources::TryLoad<T>(name))
+            *_instance = loaded;
+        else
+            *_missingIn = root;
         return _instance->get();
     }
 
@@ -50,6 +59,7 @@ class ScriptableSingletonManager : public ScriptableSingletonManagerBase {
         *_instance = self;
     }
     static inline engine::ProcessValue<engine::Ref<T>> _instance;
+    static inline engine::ProcessValue<std::optional<std::string>> _missingIn;
 };
 
 }  // namespace dusk

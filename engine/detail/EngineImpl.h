@@ -168,6 +168,9 @@ namespace detail {
 // False once the engine itself is being destroyed at process exit.
 bool EngineAlive();
 bool Overrides(const Behaviour& b, void (Behaviour::*hook)());
+// Waits until the worker pool has run every job handed to it (a few seconds at most, else a
+// log line), so a reset or the exit never frees what a running job still uses.
+void FinishWorkerJobs();
 }  // namespace detail
 
 }  // namespace dusk::engine

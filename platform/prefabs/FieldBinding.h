@@ -51,22 +51,39 @@ struct IsRef<engine::Ref<T>> : std::true_type {};
 template <class T>
 inline constexpr bool kDescribed = boost::describe::has_describe_members<T>::value;
 
-// Whether T, or anything inside it, needs a prefab form rather than the JSON layer's.
-template <class T>
-constexpr bool NeedsPrefabForm() {
-    if constexpr (IsRef<T>::value || std::is_same_v<T, PrefabRef> ||
-                  std::is_same_v<T, engine::Vec3> || std::is_same_v<T, engine::Color>) {
+// Whether test.operator()<M>() holds for the type M of any described member of T.
+template <class T, class Test>
+constexpr bool AnyMember(Test test) {
+    bool any = false;
+    boost::mp11::mp_for_each<AllMembers<T>>(
+        [&](auto d) { any = any || test.template operator()<MemberType<T, decltype(d)>>(); });
+    return any;
+}
+
+// Whether T is, or holds where binding walks (list elements, record members), a type that
+// Leaf<type>::value accepts.
+template <class T, template <class> class Leaf>
+constexpr bool Holds() {
+    if constexpr (Leaf<T>::value) {
         return true;
     } else if constexpr (platform::detail::IsList<T>::value) {
-        return NeedsPrefabForm<typename T::value_type>();
+        return Holds<typename T::value_type, Leaf>();
     } else if constexpr (std::is_class_v<T> && kDescribed<T>) {
-        bool any = false;
-        boost::mp11::mp_for_each<AllMembers<T>>(
-            [&](auto d) { any = any || NeedsPrefabForm<MemberType<T, decltype(d)>>(); });
-        return any;
+        return AnyMember<T>([]<class M>() { return Holds<M, Leaf>(); });
     } else {
         return false;
     }
+}
+
+template <class T>
+struct IsPrefabForm
+    : std::bool_constant<IsRef<T>::value || std::is_same_v<T, PrefabRef> ||
+                         std::is_same_v<T, engine::Vec3> || std::is_same_v<T, engine::Color>> {};
+
+// Whether T, or anything inside it, needs a prefab form rather than the JSON layer's.
+template <class T>
+constexpr bool NeedsPrefabForm() {
+    return Holds<T, IsPrefabForm>();
 }
 
 template <class T>

@@ -55,6 +55,9 @@ struct Template {
     std::string name;
     std::filesystem::path file;
     NodeSpec root;
+    size_t objectCount = 0, componentCount = 0;
+    // The fields of every component, in build order; filled by the loader's check build.
+    std::vector<std::unique_ptr<PreparedFields>> prepared;
 };
 
 // A fault at a place in the file: the object, then what in it.
@@ -169,6 +172,12 @@ void CompileNode(const Json& j, NodeSpec& node, int depth) {
     }
 }
 
+void Count(const NodeSpec& node, Template& t) {
+    ++t.objectCount;
+    t.componentCount += node.components.size();
+    for (const auto& child : node.children) Count(child, t);
+}
+
 std::shared_ptr<Template> Compile(const std::filesystem::path& file, std::string name,
                                   std::string_view text) {
     Json j = json::detail::Parse(text);
@@ -184,6 +193,7 @@ std::shared_ptr<Template> Compile(const std::filesystem::path& file, std::string
     }
     t->name = std::move(name);
     CompileNode(j, t->root, 0);
+    Count(t->root, *t);
     return t;
 }
 
@@ -195,7 +205,10 @@ struct Pending {
     const NodeSpec* node;
 };
 
-void BuildNode(const NodeSpec& spec, engine::SceneObject& obj, std::vector<Pending>& pending) {
+// The objects go to `nodes` in pre-order, the components to `pending` in build order.
+void BuildNode(const NodeSpec& spec, engine::SceneObject& obj, std::vector<Pending>& pending,
+               std::vector<engine::SceneObject*>& nodes) {
+    nodes.push_back(&obj);
     obj.name = spec.name;
     obj.tag = spec.tag;
     obj.layer = spec.layer;
@@ -204,19 +217,23 @@ void BuildNode(const NodeSpec& spec, engine::SceneObject& obj, std::vector<Pendi
     t.localPosition = spec.position;
     t.localRotation = spec.rotation;
     t.localScale = spec.scale;
+    obj.Reserve(spec.components.size(), spec.children.size());
     for (const auto& c : spec.components) pending.push_back({&c.type->add(obj), &c, &spec});
-    for (const auto& child : spec.children) BuildNode(child, obj.CreateChild(child.name), pending);
+    for (const auto& child : spec.children)
+        BuildNode(child, obj.CreateChild(child.name), pending, nodes);
 }
 
-// Builds the whole tree first, then sets the fields, so references find every object.
-void Build(const Template& t, engine::SceneObject& root,
-           std::function<bool(std::string_view)> prefabKnown) {
+// Builds the whole tree first, then has `fields(i, pending)` set the fields of the i-th
+// component, so references find every object. Faults are placed at their object.
+template <class Fields>
+void Build(const Template& t, engine::SceneObject& root, std::vector<engine::SceneObject*>& nodes,
+           Fields&& fields) {
     std::vector<Pending> pending;
-    BuildNode(t.root, root, pending);
-    BindContext ctx;
-    ctx.root = &root;
-    ctx.prefabKnown = std::move(prefabKnown);
-    for (const auto& p : pending) {
+    pending.reserve(t.componentCount);
+    nodes.reserve(t.objectCount);
+    BuildNode(t.root, root, pending, nodes);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const Pending& p = pending[i];
         auto where = [&] {
             return fmt::format("components[{}] ({})", p.spec->index, p.spec->type->name);
         };
@@ -226,13 +243,34 @@ void Build(const Template& t, engine::SceneObject& root,
                 if (!behaviour) JsonFail("a " + p.spec->type->name + " cannot be disabled");
                 behaviour->SetEnabled(false);
             }
-            p.spec->type->bind(*p.component, p.spec->entry, ctx);
+            fields(i, p);
         } catch (const PathError& e) {
             throw At(*p.node, where(), e);
         } catch (const Json::exception& e) {
             throw Located{p.node->path, where(), e.what()};
         }
     }
+}
+
+// The loader's build: binds the file's fields and prepares them for instantiation.
+void CheckAndPrepare(Template& t, engine::SceneObject& root,
+                     std::function<bool(std::string_view)> prefabKnown) {
+    std::vector<engine::SceneObject*> nodes;
+    std::vector<std::unique_ptr<PreparedFields>> prepared;
+    BindContext ctx;
+    ctx.root = &root;
+    ctx.prefabKnown = std::move(prefabKnown);
+    Build(t, root, nodes, [&](size_t, const Pending& p) {
+        p.spec->type->bind(*p.component, p.spec->entry, ctx);
+        prepared.push_back(p.spec->type->prepare(*p.component, p.spec->entry, nodes));
+    });
+    t.prepared = std::move(prepared);
+}
+
+void Instantiate(const Template& t, engine::SceneObject& root) {
+    std::vector<engine::SceneObject*> nodes;
+    Build(t, root, nodes,
+          [&](size_t i, const Pending& p) { t.prepared[i]->Apply(*p.component, nodes); });
 }
 
 // What a failed build threw, as one message naming the file.
@@ -249,6 +287,18 @@ std::string BuildError(const Template& t, const std::exception_ptr& error) {
 }
 
 }  // namespace
+
+int NodeIndex(Nodes nodes, const engine::SceneObject* object) {
+    auto it = std::find(nodes.begin(), nodes.end(), object);
+    return it == nodes.end() ? -1 : static_cast<int>(it - nodes.begin());
+}
+
+int ComponentIndex(const engine::SceneObject& object, const engine::Component* component) {
+    const auto& all = object.components();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].get() == component) return static_cast<int>(i);
+    return -1;
+}
 
 void RegisterComponentType(ComponentType type) {
     for (auto field : type.fields)
@@ -322,7 +372,7 @@ PrefabLoadResult LoadPrefabFolder(const std::filesystem::path& folder) {
         for (auto it = loaded.begin(); it != loaded.end();) {
             try {
                 auto root = std::make_unique<engine::SceneObject>((*it)->name);
-                Build(**it, *root, known);
+                CheckAndPrepare(**it, *root, known);
                 ++it;
             } catch (...) {
                 fail((*it)->file, BuildError(**it, std::current_exception()));
@@ -335,7 +385,7 @@ PrefabLoadResult LoadPrefabFolder(const std::filesystem::path& folder) {
     for (const auto& t : loaded) {
         engine::Prefabs::Register(t->name, [t](engine::SceneObject& root) {
             try {
-                Build(*t, root, nullptr);
+                Instantiate(*t, root);
             } catch (...) {
                 throw FormatError(BuildError(*t, std::current_exception()));
             }

@@ -21,10 +21,12 @@
 // file is built once while loading, so a fault in it (malformed JSON, an unknown component
 // type, a field value that does not fit, a reference to a missing object, asset or prefab)
 // is reported then, naming the file and the place in it, and nothing of that file is
-// registered. Prefabs made in code that files refer to are registered before loading. Should a
-// later build fail all the same (an asset file removed since), Instantiate throws
-// platform::FormatError with the same kind of message.
+// registered. Prefabs made in code that files refer to are registered before loading. That
+// build also prepares the fields (platform/prefabs/PreparedFields.h): instantiating copies
+// them and reads no JSON. Should an asset have been unloaded since and its file be gone,
+// Instantiate throws platform::FormatError with the same kind of message.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +35,7 @@
 
 #include "engine/Component.h"
 #include "platform/prefabs/FieldBinding.h"
+#include "platform/prefabs/PreparedFields.h"
 
 namespace dusk::engine {
 class SceneObject;
@@ -46,6 +49,9 @@ struct ComponentType {
     const std::type_info* type;
     engine::Component& (*add)(engine::SceneObject&);
     void (*bind)(engine::Component&, const Json& entry, BindContext&);
+    // What `entry` set on a component that `bind` has just filled, in the tree `nodes`.
+    std::unique_ptr<PreparedFields> (*prepare)(const engine::Component&, const Json& entry,
+                                               Nodes nodes);
     std::vector<std::string_view> fields;
 };
 void RegisterComponentType(ComponentType type);
@@ -61,6 +67,9 @@ void RegisterComponentType(std::string typeName) {
                   "a prefab component is a default-constructible engine component");
     static_assert(prefab_detail::kDescribed<T>,
                   "describe the component's fields with DUSK_COMPONENT (an empty list for none)");
+    static_assert(!prefab_detail::SharedByCopy<T>(),
+                  "a prefab field holding a shared pointer or a boxed object would be shared by "
+                  "every instance");
     prefab_detail::ComponentType type{
         std::move(typeName),
         &typeid(T),
@@ -68,6 +77,11 @@ void RegisterComponentType(std::string typeName) {
         [](engine::Component& c, const prefab_detail::Json& entry,
            prefab_detail::BindContext& ctx) {
             prefab_detail::BindMembers(entry, static_cast<T&>(c), ctx);
+        },
+        [](const engine::Component& c, const prefab_detail::Json& entry,
+           prefab_detail::Nodes nodes) -> std::unique_ptr<prefab_detail::PreparedFields> {
+            return std::make_unique<prefab_detail::PreparedFieldsOf<T>>(static_cast<const T&>(c),
+                                                                        entry, nodes);
         },
         {}};
     boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) { type.fields.emplace_back(d.name); });

@@ -40,6 +40,24 @@ TEST_F(SingletonManagers, InstanceLoadsTheAssetOnFirstUse) {
 
 TEST_F(SingletonManagers, MissingAssetGivesNull) { EXPECT_EQ(AbsentManager::Instance(), nullptr); }
 
+// Units ask at every spawn, so a miss is not looked up again in the same folder; another
+// folder or a process reset looks again.
+TEST_F(SingletonManagers, AMissHoldsForItsFolderUntilAReset) {
+    ASSERT_EQ(AbsentManager::Instance(), nullptr);
+    std::ofstream(dir / "Managers" / "AbsentManager.json") << "{}";
+    EXPECT_EQ(AbsentManager::Instance(), nullptr);
+
+    const auto other = dir / "other";
+    std::filesystem::create_directories(other / "Managers");
+    std::ofstream(other / "Managers" / "AbsentManager.json") << "{}";
+    engine::Resources::SetRoot(other);
+    EXPECT_NE(AbsentManager::Instance(), nullptr);
+
+    engine::Resources::SetRoot(dir);
+    engine::Engine::Get().Reset();
+    EXPECT_NE(AbsentManager::Instance(), nullptr);
+}
+
 TEST_F(SingletonManagers, InternalLoadRegistersAgainAndResetForgets) {
     PresentManager* m = PresentManager::Instance();
     m->InternalLoad();

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -91,6 +92,48 @@ TEST_F(Basics, HierarchyQueries) {
     EXPECT_EQ(root.child(0).name, "off");
     a.SetParent(&b);  // into its own child: refused
     EXPECT_EQ(a.parent(), &root);
+}
+
+// Component searches remember per type what a cast gives; they must give it still, for bases
+// that sit at an offset and for interfaces that are no component, on first and later asks.
+struct Shape {
+    virtual ~Shape() = default;
+    virtual int Sides() const = 0;
+};
+struct PlainPart : Component {};
+struct Square : Shape, Behaviour {
+    int Sides() const override { return 4; }
+};
+struct Cube : Square {};
+struct Triangle : Behaviour, Shape {
+    int Sides() const override { return 3; }
+};
+
+TEST_F(Basics, ComponentSearchesFindWhatACastFinds) {
+    SceneObject& o = scene->CreateObject("o");
+    o.AddComponent<PlainPart>();
+    o.AddComponent<Square>();
+    o.AddComponent<Cube>();
+    o.AddComponent<Triangle>();
+    auto same = [&]<class T>(const char* target) {
+        SCOPED_TRACE(target);
+        std::vector<T*> cast;
+        for (const auto& c : o.components())
+            if (auto* t = dynamic_cast<T*>(c.get())) cast.push_back(t);
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_EQ(o.GetComponents<T>(), cast);
+            EXPECT_EQ(o.GetComponent<T>(), cast.empty() ? nullptr : cast.front());
+        }
+    };
+    same.operator()<Component>("Component");
+    same.operator()<Behaviour>("Behaviour");
+    same.operator()<Shape>("Shape");
+    same.operator()<Square>("Square");
+    same.operator()<Cube>("Cube");
+    same.operator()<Triangle>("Triangle");
+    same.operator()<PlainPart>("PlainPart");
+    EXPECT_EQ(o.GetComponent<Shape>()->Sides(), 4);
+    EXPECT_EQ(o.GetComponents<Shape>().back()->Sides(), 3);
 }
 
 TEST_F(Basics, ChildIndexOutOfRangeThrowsAndDoomedChildrenCountUntilTheFlush) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -16,12 +20,14 @@
 #include "engine/fx/TrailRenderer.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/Record.h"
 #include "platform/prefabs/ComponentDescription.h"
 #include "platform/prefabs/EngineComponents.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "platform/prefabs/PrefabRef.h"
+#include "platform/prefabs/PreparedFields.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::prefab_test {
@@ -276,6 +282,181 @@ TEST_F(PrefabFiles, ATypeNameBelongsToOneType) {
     EXPECT_TRUE(platform::IsComponentTypeRegistered("Launcher"));
     EXPECT_FALSE(platform::IsComponentTypeRegistered("launcher"));
 }
+
+TEST_F(PrefabFiles, InstancesAreBuiltWithoutReadingTheFilesAgain) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("dusk-prefabs-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::copy(kFixtures + "/good", folder, fs::copy_options::recursive);
+    auto result = platform::LoadPrefabFolder(folder);
+    ASSERT_TRUE(result.ok());
+    std::ofstream(folder / "Turret.json", std::ios::trunc) << "{ not a prefab";
+    fs::remove(folder / "effects" / "Spark.json");
+
+    SceneObject& turret = engine::Prefabs::Instantiate("Turret");
+    auto* l = turret.GetComponent<Launcher>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->speed, 6.5f);
+    EXPECT_EQ(l->muzzle.get(), turret.Find("Barrel/Muzzle"));
+    EXPECT_EQ(l->impact.Instantiate().name, "Spark");
+    fs::remove_all(folder);
+}
+
+TEST_F(PrefabFiles, AnUnloadedAssetIsLoadedAgainAndAMissingOneFailsTheInstance) {
+    LoadGood();
+    engine::Resources::UnloadAll();
+    SceneObject& turret = engine::Prefabs::Instantiate("Turret");
+    auto* l = turret.GetComponent<Launcher>();
+    ASSERT_TRUE(l && l->material);
+    EXPECT_EQ(l->material.get(), &engine::Resources::Load<engine::Material>("materials/Glow"));
+
+    engine::Resources::UnloadAll();
+    engine::Resources::SetRoot(kFixtures + "/nowhere");
+    try {
+        engine::Prefabs::Instantiate("Turret");
+        FAIL() << "instantiated without its asset";
+    } catch (const platform::FormatError& e) {
+        EXPECT_THAT(e.what(),
+                    HasSubstr("Turret.json: root object, components[2] (Launcher).material"));
+        EXPECT_THAT(e.what(), HasSubstr("no asset named \"materials/Glow\""));
+    }
+}
+
+// Preparing fields from a bound component, then copying them onto a component of another tree
+// built the same way, gives what binding the entry there gives.
+struct PreparedCase {
+    const char* name;
+    const char* entry;
+};
+void PrintTo(const PreparedCase& c, std::ostream* os) { *os << c.entry; }
+
+class PreparedFields : public test::EngineTest, public ::testing::WithParamInterface<PreparedCase> {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        oldRoot_ = engine::Resources::Root();
+        engine::Resources::SetRoot(kFixtures + "/assets");
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(oldRoot_);
+        EngineTest::TearDown();
+    }
+
+    // Root > Body (sprite, circle), Barrel (sprite) > Muzzle, with a Launcher on the root; the
+    // objects in pre-order.
+    struct Tree {
+        std::unique_ptr<SceneObject> root = std::make_unique<SceneObject>("Turret");
+        std::vector<SceneObject*> nodes;
+        Launcher* launcher = nullptr;
+        Tree() {
+            SceneObject& body = root->CreateChild("Body");
+            body.AddComponent<engine::SpriteRenderer>();
+            body.AddComponent<engine::CircleCollider>();
+            SceneObject& barrel = root->CreateChild("Barrel");
+            barrel.AddComponent<engine::SpriteRenderer>();
+            barrel.CreateChild("Muzzle");
+            launcher = &root->AddComponent<Launcher>();
+            nodes = {root.get(), &body, &barrel, barrel.Find("Muzzle")};
+        }
+    };
+
+    // Where a reference points, relative to `root`: its path and the target's type.
+    template <class T>
+    static std::string Where(const Ref<T>& r, const SceneObject& root) {
+        const T* target = r.get();
+        if (!target) return "null";
+        const SceneObject* object;
+        if constexpr (std::is_same_v<T, SceneObject>)
+            object = target;
+        else if constexpr (std::is_base_of_v<engine::Component, T>)
+            object = &target->object();
+        else
+            return "asset " + target->assetName();
+        std::string path;
+        for (const SceneObject* o = object; o != &root; o = o->parent()) {
+            if (!o) return "outside the tree";
+            path = "/" + o->name + path;
+        }
+        return path + " " + typeid(*target).name();
+    }
+    template <class V>
+    static std::string Shown(const V& v, const SceneObject& root) {
+        if constexpr (platform::prefab_detail::IsRef<V>::value) {
+            return Where(v, root);
+        } else if constexpr (platform::detail::IsList<V>::value) {
+            std::string out = "[";
+            for (const auto& e : v) out += Shown(e, root) + ",";
+            return out + "]";
+        } else if constexpr (std::is_same_v<V, Aim>) {
+            return Where(v.target, root) + " " + std::to_string(v.spread);
+        } else if constexpr (std::is_same_v<V, engine::Vec2>) {
+            return std::to_string(v.x) + "," + std::to_string(v.y);
+        } else if constexpr (std::is_same_v<V, engine::Vec3>) {
+            return std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z);
+        } else if constexpr (std::is_same_v<V, engine::Color>) {
+            return std::to_string(v.r) + "," + std::to_string(v.g) + "," + std::to_string(v.b) +
+                   "," + std::to_string(v.a);
+        } else if constexpr (std::is_same_v<V, platform::PrefabRef>) {
+            return "prefab " + v.prefab;
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            return v;
+        } else if constexpr (std::is_enum_v<V>) {
+            return std::to_string(static_cast<int>(v));
+        } else {
+            return std::to_string(v);
+        }
+    }
+    // Every described field of the tree's launcher, shown relative to that tree.
+    static std::vector<std::string> Fields(const Tree& t) {
+        std::vector<std::string> out;
+        boost::mp11::mp_for_each<platform::AllMembers<Launcher>>([&](auto d) {
+            out.push_back(std::string(d.name) + "=" + Shown(t.launcher->*d.pointer, *t.root));
+        });
+        return out;
+    }
+
+    std::filesystem::path oldRoot_;
+};
+
+TEST_P(PreparedFields, ACopyEqualsAFreshBind) {
+    const auto entry = platform::prefab_detail::Json::parse(GetParam().entry);
+    Tree bound;
+    platform::prefab_detail::BindContext ctx;
+    ctx.root = bound.root.get();
+    platform::prefab_detail::BindMembers(entry, *bound.launcher, ctx);
+    const platform::prefab_detail::PreparedFieldsOf<Launcher> prepared(*bound.launcher, entry,
+                                                                       bound.nodes);
+
+    Tree fresh;
+    ctx.root = fresh.root.get();
+    platform::prefab_detail::BindMembers(entry, *fresh.launcher, ctx);
+    Tree copied;
+    prepared.Apply(*copied.launcher, copied.nodes);
+    EXPECT_EQ(Fields(copied), Fields(fresh));
+    EXPECT_EQ(Fields(copied), Fields(bound));
+
+    // Preparing took nothing away from the component it read.
+    bound.root.reset();
+    EXPECT_EQ(Fields(copied), Fields(fresh));
+}
+
+const PreparedCase kPreparedCases[] = {
+    {"NothingSetKeepsTheDefaults", R"({})"},
+    {"PlainValues",
+     R"({"speed": 6.5, "shots": 3, "label": "bolt", "mode": "Burst", "delays": [0.1, 0.2],
+         "spread": {"x": 0.1, "y": 0.2}})"},
+    {"PartlyGivenVectorsKeepTheRest", R"({"muzzleOffset": {"y": 0.5}, "tint": {"r": 0.5}})"},
+    {"ObjectReferences", R"({"muzzle": {"ref": "Barrel/Muzzle"}, "aim": {"target": {"ref": ""}}})"},
+    {"ComponentReferences",
+     R"({"hitArea": {"ref": "Body"}, "body": {"ref": "Barrel"},
+         "sprites": [{"ref": "Barrel"}, {"ref": "Body"}, null]})"},
+    {"NullClearsAReference", R"({"muzzle": null, "sprites": null})"},
+    {"AssetsAndPrefabs",
+     R"({"material": {"asset": "materials/Glow"}, "impact": {"prefab": "effects/Spark"}})"},
+};
+INSTANTIATE_TEST_SUITE_P(Entries, PreparedFields, ::testing::ValuesIn(kPreparedCases),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // Configuration records name prefabs in the same form as prefab files do.
 struct Catalogue {

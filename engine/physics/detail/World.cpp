@@ -147,7 +147,7 @@ bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 Rigidbody* World::FindBody(const Collider& c, const Rigidbody* exclude) const {
     for (const SceneObject* o = &c.object(); o; o = o->parent()) {
         for (auto& comp : o->components()) {
-            auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+            auto* rb = ComponentAs<Rigidbody>(comp.get());
             if (rb && rb != exclude && rb->registered_) return rb;
         }
     }
@@ -390,7 +390,7 @@ void World::Register(Rigidbody& rb) {
     std::vector<Collider*> moving;
     rb.object().VisitTree(false, [&](const SceneObject& o) {
         for (auto& comp : o.components()) {
-            auto* c = dynamic_cast<Collider*>(comp.get());
+            auto* c = ComponentAs<Collider>(comp.get());
             if (c && c->registered_ && c->rb_ != &rb && FindBody(*c, nullptr) == &rb)
                 moving.push_back(c);
         }
@@ -671,7 +671,7 @@ void World::RefreshListeners(Collider& c) {
     if (fresh) return;
     cache.items.clear();
     for (auto& comp : comps)
-        if (auto* l = dynamic_cast<ContactListener*>(comp.get()))
+        if (auto* l = ComponentAs<ContactListener>(comp.get()))
             cache.items.emplace_back(comp.get(), l);
     cache.componentCount = comps.size();
     cache.last = last;
