@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/WardrobeManager.h"
 #include "online/ConnectionController.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
@@ -93,7 +94,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
-             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance()})
+             PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance(),
+             WardrobeManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
