@@ -55,20 +55,9 @@ bool ItemFilter::RaceOn(RaceType race) const {
 }
 
 bool ItemFilter::RarityOn(ItemRarity rarity) const {
-    switch (rarity) {
-        case ItemRarity::Common:
-            return Common;
-        case ItemRarity::Uncommon:
-            return Uncommon;
-        case ItemRarity::Rare:
-            return Rare;
-        case ItemRarity::Epic:
-            return Epic;
-        case ItemRarity::Legendary:
-            return Legendary;
-        default:
-            return false;
-    }
+    const bool on[] = {Common, Uncommon, Rare, Epic, Legendary};  // in rarity order
+    const auto i = static_cast<int32_t>(rarity);
+    return i >= 0 && i < 5 && on[i];
 }
 
 bool ItemFilter::Passes(const BagSlot& slot, const ItemDatabaseObject* database) const {
