@@ -121,7 +121,7 @@ void RankRows(SceneObject& root) {
 void RaceBadge(SceneObject& root) {
     SceneObject& type = Box(root, "Type", {-36, 48}, {26, 26}, "", engine::Color::White());
     for (const char* race : {"Zombie", "Skeletal", "Ethereal", "Vampiric"})
-        Box(type, race, {0, 0}, {20, 20}, std::string("Race") + race, engine::Color::White());
+        Box(type, race, {0, 0}, {20, 20}, std::string("Race_") + race, engine::Color::White());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/units/UnitPrefabs.h"
 #include "engine/Resources.h"
+#include "inventory/ItemTilePrefabs.h"
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
@@ -16,6 +17,7 @@ void RegisterGame() {
     // Unit, projectile and effect templates are data; a broken file is logged and skipped.
     platform::LoadPrefabFolder(engine::Resources::Root() / "prefabs");
     battle::UnitPrefabs::RegisterAll();
+    ItemTilePrefabs::RegisterAll();
     StartupScenes::Register();
     CampaignBattleScene::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
