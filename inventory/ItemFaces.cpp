@@ -143,7 +143,7 @@ SceneObject& ItemTileLayout::Fragment(SceneObject& tile) {
     SceneObject& bg =
         Box(root, "Background", {0, 0}, {100, 130}, "", engine::Color::FromBytes(52, 38, 74));
     Box(bg, "Portrait", {0, 10}, {70, 70}, "", engine::Color::White());
-    Box(root, "Frame", {0, 0}, {104, 134}, "FragmentFrame", engine::Color::White());
+    Box(root, "Frame", {0, 0}, {104, 134}, "CardFrame", engine::Color::White());
     RaceBadge(root);
     RankRows(root);
     SceneObject& amount = LayoutHelpers::Child(root, "Amount", {0.5f, 0.5f}, {0, -36}, {88, 18});

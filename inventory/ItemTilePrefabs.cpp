@@ -1,10 +1,13 @@
 #include "inventory/ItemTilePrefabs.h"
 
+#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Prefabs.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "inventory/ChestPooledView.h"
+#include "inventory/InventoryManager.h"
 #include "inventory/PreviewChestButton.h"
 #include "inventory/PreviewMinionFragmentButton.h"
 #include "inventory/PreviewMinionFragmentPooledView.h"
@@ -19,6 +22,26 @@ namespace dusk {
 
 namespace {
 
+constexpr const char* kMinionBaseValues = "battle/MinionBaseValues";
+
+// The databases and base values the faces read, as the game's inventory holds them.
+void Defaults(MinionCardFace& f) {
+    if (!f.Database) f.Database = InventoryManager::CardsDatabase();
+    if (!f.MinionBase)
+        f.MinionBase = &engine::Resources::Load<MinionBaseValuesReference>(kMinionBaseValues);
+}
+void Defaults(MinionFragmentFace& f) {
+    if (!f.Database) f.Database = InventoryManager::FragmentsDatabase();
+    if (!f.MinionBase)
+        f.MinionBase = &engine::Resources::Load<MinionBaseValuesReference>(kMinionBaseValues);
+}
+void Defaults(ChestFace& f) {
+    if (!f.Database) f.Database = InventoryManager::ChestsDatabase();
+}
+void Defaults(MiscFace& f) {
+    if (!f.Database) f.Database = InventoryManager::MiscDatabase();
+}
+
 template <class T>
 void Register(const char* className, engine::SceneObject& (*layout)(engine::SceneObject&)) {
     engine::Prefabs::Register(ItemTilePrefabs::Name(className),
@@ -27,7 +50,9 @@ void Register(const char* className, engine::SceneObject& (*layout)(engine::Scen
                                   root.AddComponent<engine::ui::Image>().color =
                                       engine::Color::Clear();  // takes the taps
                                   root.AddComponent<engine::ui::Button>();
-                                  root.AddComponent<T>().OnValidate();
+                                  T& face = root.AddComponent<T>();
+                                  face.OnValidate();
+                                  Defaults(face);
                               });
 }
 
