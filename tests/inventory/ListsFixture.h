@@ -7,6 +7,9 @@
 
 #include "core/units/MinionBaseValuesReference.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "inventory/ItemFaces.h"
 #include "tests/inventory/InventoryFixture.h"
 
 namespace dusk::test {
@@ -37,6 +40,21 @@ inline constexpr const char* kListMiscJson = R"({"Kind": "Misc", "Fallback": "He
     {"name": "Elixir", "ID": "misc-elixir", "Consumable": true, "Hours": 1},
     {"name": "Crypt", "Kind": "Chest", "ID": "chest-crypt", "TotalCards": 1},
     {"name": "Faction Coffin", "ID": "misc-faction", "Currencies": ["CoffinsFaction"]}]})";
+
+// A tile or cell of kind T under `parent` (the active scene when null), laid out by `layout` with
+// its references filled, inactive.
+template <class T>
+T& MakeTile(engine::SceneObject& (*layout)(engine::SceneObject&), engine::SceneObject* parent) {
+    engine::SceneObject& o =
+        parent ? parent->CreateChild("Tile") : engine::Scenes::Active()->CreateObject("Tile");
+    o.SetActive(false);
+    layout(o);
+    o.AddComponent<engine::ui::Image>();
+    o.AddComponent<engine::ui::Button>();
+    T& t = o.template AddComponent<T>();
+    t.OnValidate();
+    return t;
+}
 
 class ListsTest : public EngineTest {
   protected:

@@ -34,19 +34,10 @@ constexpr const char* kTileMiscJson = R"({"Kind": "Misc", "Fallback": "Charm", "
 
 class TilesTest : public ListsTest {
   protected:
-    // A tile of kind T built by `layout`, inactive until Show.
     template <class T>
     T& Tile(engine::SceneObject& (*layout)(engine::SceneObject&),
             engine::SceneObject* parent = nullptr) {
-        engine::SceneObject& o =
-            parent ? parent->CreateChild("Tile") : engine::Scenes::Active()->CreateObject("Tile");
-        o.SetActive(false);
-        layout(o);
-        o.AddComponent<engine::ui::Image>();
-        o.AddComponent<engine::ui::Button>();
-        T& t = o.template AddComponent<T>();
-        t.OnValidate();
-        return t;
+        return MakeTile<T>(layout, parent);
     }
     template <class T>
     T& Card(std::shared_ptr<BagSlot> slot) {

@@ -1,0 +1,225 @@
+// Tiles and cells that act on their screen: requirement cards and fodder pickers, the inventory
+// screen's chest, fragment and misc items, the armory's cards and the one-of-many choosers.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/ArmoryMinionCardPooledView.h"
+#include "inventory/ArmoryView.h"
+#include "inventory/BagChestButton.h"
+#include "inventory/BagMinionFragmentPooledView.h"
+#include "inventory/BagMiscButton.h"
+#include "inventory/BagMiscPooledView.h"
+#include "inventory/FodderMinionCardButton.h"
+#include "inventory/FodderMinionCardView.h"
+#include "inventory/InventoryPooledData.h"
+#include "inventory/InventoryPooledDataProvider.h"
+#include "inventory/MinionFodderPopupView.h"
+#include "inventory/SelectionMinionCardPooledView.h"
+#include "inventory/UpgradeMinionCardButton.h"
+#include "tests/inventory/ListsFixture.h"
+
+namespace dusk::test {
+namespace {
+
+class TileMembersTest : public InventoryTest {
+  protected:
+    void SetUp() override {
+        InventoryTest::SetUp();
+        Start();
+        screen = &engine::Scenes::Active()->CreateObject("Screen");
+        screen->SetActive(false);
+    }
+    // A tile of kind T under the screen (or `parent`); active with it.
+    template <class T>
+    T& Tile(engine::SceneObject& (*layout)(engine::SceneObject&),
+            engine::SceneObject* parent = nullptr) {
+        T& t = MakeTile<T>(layout, parent ? parent : screen);
+        t.object().SetActive(true);
+        return t;
+    }
+    template <class P>
+    P& Popup(const char* name) {
+        engine::SceneObject& o = screen->CreateChild(name);
+        o.SetActive(false);
+        return o.AddComponent<P>();
+    }
+    static std::shared_ptr<BagSlot> SlotOf(std::shared_ptr<Item> item, int amount = 1) {
+        return std::make_shared<BagSlot>(item->ID, item, amount);
+    }
+    std::shared_ptr<Item> Card(const char* name, int rank) {
+        return assets.cards->Find(name)->CreateItem(rank, 1);
+    }
+    engine::SceneObject* screen = nullptr;
+};
+
+TEST_F(TileMembersTest, AFullRequirementCardTakesNoMoreFodderButGivesItBack) {
+    BagObject& fodder = assets.NewBag("Fodder", assets.cards.get());
+    fodder.OnEnable();
+    auto& armory = screen->AddComponent<ArmoryView>();
+    auto& popup = Popup<MinionFodderPopupView>("FodderPopup");
+    // Needs two zombie cards of rank 3.
+    auto& requirement = Tile<UpgradeMinionCardButton>(&ItemTileLayout::Card);
+    requirement.Database = assets.cards.get();
+    requirement.FodderBag = &fodder;
+    requirement.Slot = SlotOf(Card("Zombie", 3), 2);
+    popup.Source = &requirement;
+    engine::SceneObject& list = popup.object();
+    std::vector<FodderMinionCardButton*> picks;
+    for (auto item : {Card("Zombie", 3), Card("Zombie", 3), Card("Zombie", 3), Card("Zombie", 2)}) {
+        item->ID += std::to_string(picks.size());  // distinct cards
+        auto& pick = Tile<FodderMinionCardButton>(&ItemTileLayout::Card, &list);
+        pick.Database = assets.cards.get();
+        pick.FodderBag = &fodder;
+        pick.Slot = SlotOf(item);
+        picks.push_back(&pick);
+    }
+    screen->SetActive(true);
+    list.SetActive(true);
+    RunFrames(1);
+    picks[3]->PressedButton();  // of another rank: chosen, but it does not count
+    picks[0]->PressedButton();
+    RunFrames(1);
+    EXPECT_EQ(requirement.count, 1);
+    EXPECT_FALSE(requirement.IsMaxed());
+    picks[1]->PressedButton();
+    RunFrames(1);
+    EXPECT_EQ(requirement.count, 2);
+    EXPECT_TRUE(requirement.IsMaxed());
+    picks[2]->PressedButton();
+    EXPECT_FALSE(fodder.ContainsItem(*picks[2]->Slot->Item)) << "full: not added";
+    picks[1]->PressedButton();
+    EXPECT_FALSE(fodder.ContainsItem(*picks[1]->Slot->Item))
+        << "a chosen card comes out, full or not";
+    requirement.TriggerButtonPress();
+    EXPECT_EQ(armory.fodderSource.get(), &requirement);
+}
+
+TEST_F(TileMembersTest, AFodderCellFollowsTheSameRule) {
+    BagObject& fodder = assets.NewBag("Fodder", assets.cards.get());
+    fodder.OnEnable();
+    auto& popup = Popup<MinionFodderPopupView>("FodderPopup");
+    auto& requirement = Tile<UpgradeMinionCardButton>(&ItemTileLayout::Card);
+    requirement.Database = assets.cards.get();
+    requirement.FodderBag = &fodder;
+    requirement.Slot = SlotOf(Card("Ghost", 1), 1);
+    popup.Source = &requirement;
+    auto& cell = Tile<FodderMinionCardView>(&ItemTileLayout::Card, &popup.object());
+    cell.FodderBag = &fodder;
+    engine::SceneObject& mark = cell.object().Find("Card")->CreateChild("Selected");
+    cell.Selected = &mark;
+    screen->SetActive(true);
+    popup.object().SetActive(true);
+    auto other = Card("Ghost", 1);
+    other->ID = "another ghost";
+    fodder.AddItem(other, 1, false);
+    RunFrames(1);
+    ASSERT_TRUE(requirement.IsMaxed());
+    auto mine = Card("Ghost", 1);
+    cell.SetData(std::make_shared<InventoryPooledData>(SlotOf(mine)));
+    cell.PressedButton();
+    RunFrames(1);
+    EXPECT_FALSE(fodder.ContainsItem(*mine));
+    EXPECT_FALSE(mark.activeSelf());
+    fodder.RemoveItem(other, 1, false);
+    RunFrames(1);
+    cell.PressedButton();
+    RunFrames(1);
+    EXPECT_TRUE(fodder.ContainsItem(*mine));
+    EXPECT_TRUE(mark.activeSelf());
+}
+
+TEST_F(TileMembersTest, TheInventoryScreensItemsOpenTheirPopups) {
+    auto& view = screen->AddComponent<InventoryView>();
+    view.ChestPopupView = &Popup<ChestPopupView>("Chest");
+    view.MinionSelectionPopupView = &Popup<MinionSelectionPopupView>("Selection");
+    view.SummonPopupView = &Popup<SummonPopupView>("Summon");
+    view.ConsumablePopupView = &Popup<ConsumablePopupView>("Consumable");
+    view.InventoryInfoPopupView = &Popup<InventoryInfoPopupView>("Info");
+    auto& chest = Tile<BagChestButton>(&ItemTileLayout::Chest);
+    auto& misc = Tile<BagMiscButton>(&ItemTileLayout::Misc);
+    auto& miscCell = Tile<BagMiscPooledView>(&ItemTileLayout::Misc);
+    auto& fragCell = Tile<BagMinionFragmentPooledView>(&ItemTileLayout::Fragment);
+    screen->SetActive(true);
+    auto misc0 = [&](const char* name) {
+        return SlotOf(assets.misc->Find(name)->CreateItem(1, 1));
+    };
+
+    chest.Slot = SlotOf(assets.chests->Find("Choice")->CreateItem(1, 1));
+    chest.PressedButton();
+    EXPECT_TRUE(view.MinionSelectionPopupView->isActive());
+    EXPECT_EQ(view.MinionSelectionPopupView->Bag.get(), InventoryManager::ChestsBag());
+    chest.Slot = SlotOf(assets.chests->Find("Bone")->CreateItem(1, 1));
+    chest.PressedButton();
+    EXPECT_TRUE(view.ChestPopupView->isActive());
+    EXPECT_EQ(view.ChestPopupView->Slot, chest.Slot);
+
+    misc.Slot = misc0("Hearts");  // not consumable: a tile does nothing more
+    misc.PressedButton();
+    EXPECT_FALSE(view.InventoryInfoPopupView->isActive());
+    miscCell.SetData(std::make_shared<InventoryPooledData>(misc0("Hearts")));
+    miscCell.PressedButton();
+    EXPECT_TRUE(view.InventoryInfoPopupView->isActive()) << "a cell shows held currencies";
+    miscCell.SetData(std::make_shared<InventoryPooledData>(misc0("Potion")));
+    miscCell.PressedButton();
+    EXPECT_TRUE(view.ConsumablePopupView->isActive());
+    EXPECT_EQ(view.ConsumablePopupView->Bag.get(), InventoryManager::MiscBag());
+
+    auto frag = SlotOf(assets.fragments->Find("Ghost")->CreateItem(1, 1), 12);
+    fragCell.SetData(std::make_shared<InventoryPooledData>(frag));
+    fragCell.PressedButton();
+    EXPECT_TRUE(view.SummonPopupView->isActive());
+    EXPECT_EQ(view.SummonPopupView->Slot, frag);
+    EXPECT_TRUE(frag->Item->Seen) << "a press marks the item seen";
+}
+
+TEST_F(TileMembersTest, AMiscCellWithoutCurrenciesDoesNothing) {
+    auto& view = screen->AddComponent<InventoryView>();
+    view.InventoryInfoPopupView = &Popup<InventoryInfoPopupView>("Info");
+    static_cast<MiscObject*>(assets.misc->Find("Dust"))->Currencies.clear();
+    auto& cell = Tile<BagMiscPooledView>(&ItemTileLayout::Misc);
+    screen->SetActive(true);
+    auto item = assets.misc->Find("Dust")->CreateItem(1, 1);
+    cell.SetData(std::make_shared<InventoryPooledData>(SlotOf(item)));
+    cell.PressedButton();
+    EXPECT_FALSE(view.InventoryInfoPopupView->isActive());
+}
+
+TEST_F(TileMembersTest, ArmoryCellsOpenTheUpgradeViewWithTheListsBag) {
+    auto& armory = screen->AddComponent<ArmoryView>();
+    auto& provider = screen->AddComponent<InventoryPooledDataProvider>();
+    provider.SetBag(InventoryManager::CardsBag());
+    auto& cell = Tile<ArmoryMinionCardPooledView>(&ItemTileLayout::Card);
+    screen->SetActive(true);
+    auto item = Card("Wraith", 2);
+    cell.SetData(std::make_shared<InventoryPooledData>(SlotOf(item)));
+    cell.PressedButton();
+    EXPECT_EQ(armory.upgradeItem, item);
+    EXPECT_EQ(armory.upgradeBag.get(), InventoryManager::CardsBag());
+}
+
+TEST_F(TileMembersTest, OneSelectionCellIsOnAndACellShownAgainStartsOff) {
+    auto& popup = Popup<MinionSelectionPopupView>("Selection");
+    popup.object().AddComponent<engine::ui::ToggleGroup>();
+    std::vector<SelectionMinionCardPooledView*> cells;
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject& o = popup.object().CreateChild("Cell");
+        ItemTileLayout::Card(o);
+        o.AddComponent<engine::ui::Image>();
+        o.AddComponent<engine::ui::Toggle>();
+        cells.push_back(&o.AddComponent<SelectionMinionCardPooledView>());
+    }
+    screen->SetActive(true);
+    popup.object().SetActive(true);
+    cells[0]->toggle->SetIsOn(true);
+    cells[1]->toggle->SetIsOn(true);
+    EXPECT_FALSE(cells[0]->toggle->isOn());
+    EXPECT_TRUE(cells[1]->toggle->isOn());
+    cells[1]->object().SetActive(false);
+    cells[1]->object().SetActive(true);
+    EXPECT_FALSE(cells[1]->toggle->isOn());
+}
+
+}  // namespace
+}  // namespace dusk::test
