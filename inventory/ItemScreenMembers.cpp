@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/ArmoryMinionCardButton.h"
 #include "inventory/ArmoryMinionCardPooledView.h"
 #include "inventory/ArmoryView.h"
 #include "inventory/BagChestButton.h"
@@ -17,6 +18,7 @@
 #include "inventory/BagMinionFragmentPooledView.h"
 #include "inventory/BagMiscButton.h"
 #include "inventory/BagMiscPooledView.h"
+#include "inventory/BagView.h"
 #include "inventory/ChestObject.h"
 #include "inventory/FodderMinionCardButton.h"
 #include "inventory/FodderMinionCardView.h"
@@ -178,6 +180,17 @@ void BagMiscPooledView::OnCreate() {
 void BagMiscPooledView::PressedButton() {
     MiscPooledView::PressedButton();
     OpenMisc(inventoryView.get(), Slot(), true);
+}
+
+void ArmoryMinionCardButton::OnCreate() {
+    MinionCardButton::OnCreate();
+    FindParent(armoryView, *this);
+    FindParent(bagView, *this);
+}
+void ArmoryMinionCardButton::PressedButton() {
+    MinionCardButton::PressedButton();
+    if (ArmoryView* armory = armoryView.get(); armory && Slot)
+        armory->ShowUpgradeView(Slot->Item, bagView ? bagView->GetBag() : nullptr);
 }
 
 void ArmoryMinionCardPooledView::OnCreate() {

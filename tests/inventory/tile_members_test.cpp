@@ -4,18 +4,26 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/ArmoryMinionCardButton.h"
 #include "inventory/ArmoryMinionCardPooledView.h"
 #include "inventory/ArmoryView.h"
 #include "inventory/BagChestButton.h"
 #include "inventory/BagMinionFragmentPooledView.h"
 #include "inventory/BagMiscButton.h"
 #include "inventory/BagMiscPooledView.h"
+#include "inventory/BagView.h"
 #include "inventory/FodderMinionCardButton.h"
 #include "inventory/FodderMinionCardView.h"
 #include "inventory/InventoryPooledData.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/MinionFodderPopupView.h"
+#include "inventory/QuickUpgradeManager.h"
+#include "inventory/QuickUpgradeMinionCardButton.h"
+#include "inventory/QuickUpgradeMinionResultButton.h"
+#include "inventory/QuickUpgradePooledView.h"
+#include "inventory/QuickUpgradePopupView.h"
 #include "inventory/SelectionMinionCardPooledView.h"
 #include "inventory/UpgradeMinionCardButton.h"
 #include "tests/inventory/ListsFixture.h"
@@ -186,17 +194,79 @@ TEST_F(TileMembersTest, AMiscCellWithoutCurrenciesDoesNothing) {
     EXPECT_FALSE(view.InventoryInfoPopupView->isActive());
 }
 
-TEST_F(TileMembersTest, ArmoryCellsOpenTheUpgradeViewWithTheListsBag) {
+TEST_F(TileMembersTest, ArmoryCardsOpenTheUpgradeViewWithTheirBag) {
     auto& armory = screen->AddComponent<ArmoryView>();
     auto& provider = screen->AddComponent<InventoryPooledDataProvider>();
     provider.SetBag(InventoryManager::CardsBag());
     auto& cell = Tile<ArmoryMinionCardPooledView>(&ItemTileLayout::Card);
+    engine::SceneObject& strip = screen->CreateChild("Strip");
+    strip.AddComponent<BagView>().Bag = InventoryManager::TeamBag();
+    auto& tile = Tile<ArmoryMinionCardButton>(&ItemTileLayout::Card, &strip);
     screen->SetActive(true);
     auto item = Card("Wraith", 2);
     cell.SetData(std::make_shared<InventoryPooledData>(SlotOf(item)));
     cell.PressedButton();
-    EXPECT_EQ(armory.upgradeItem, item);
+    EXPECT_EQ(armory.upgradeItem, item) << "a cell gives the list's bag";
     EXPECT_EQ(armory.upgradeBag.get(), InventoryManager::CardsBag());
+    tile.Slot = SlotOf(Card("Ghost", 1));
+    tile.PressedButton();
+    EXPECT_EQ(armory.upgradeItem, tile.Slot->Item) << "a tile gives its bag view's bag";
+    EXPECT_EQ(armory.upgradeBag.get(), InventoryManager::TeamBag());
+}
+
+TEST_F(TileMembersTest, AQuickUpgradeRowTakesPartOnlyWhenItsRequirementsAreReady) {
+    BagObject& fodder = assets.NewBag("Reserved", assets.cards.get());
+    fodder.OnEnable();
+    auto rowCard = Card("Ghost", 3);
+    screen->AddComponent<QuickUpgradeManager>().fodder[rowCard->ID] = &fodder;
+    auto& popup = Popup<QuickUpgradePopupView>("QuickUpgrade");
+    auto& selection = Popup<FodderSelectionPopupView>("FodderSelection");
+    auto& provider = selection.object().AddComponent<InventoryPooledDataProvider>();
+    popup.FodderSelectionPopupView = &selection;
+    engine::SceneObject& rowObject = popup.object().CreateChild("Row");
+    auto& row = rowObject.AddComponent<QuickUpgradePooledView>();
+    auto entry = std::make_shared<QuickUpgradePooledData>();
+    entry->Item = rowCard;
+    row.SetData(entry);
+    row.Requirements = &rowObject.CreateChild("Requirements");
+    auto& requirement =
+        Tile<QuickUpgradeMinionCardButton>(&ItemTileLayout::Card, row.Requirements.get());
+    auto& amount = requirement.object().CreateChild("Amount").AddComponent<engine::ui::Label>();
+    requirement.Amount = &amount;
+    requirement.Slot = SlotOf(Card("Ghost", 3), 2);
+    engine::SceneObject& resultObject = rowObject.CreateChild("Result");
+    resultObject.AddComponent<engine::ui::Toggle>();
+    resultObject.SetActive(false);
+    ItemTileLayout::Card(resultObject);
+    auto& result = resultObject.AddComponent<QuickUpgradeMinionResultButton>();
+    result.Slot = SlotOf(Card("Ghost", 4));
+    screen->SetActive(true);
+    popup.object().SetActive(true);
+    resultObject.SetActive(true);
+    fodder.AddItem(Card("Ghost", 3), 1, false);
+    fodder.AddItem(Card("Ghost", 2), 1, false);  // of another rank
+    RunFrames(1);
+    EXPECT_EQ(amount.text, "1/2");
+    EXPECT_FALSE(requirement.IsReady);
+    EXPECT_FALSE(result.Toggle->isOn());
+    result.PressedButton();
+    EXPECT_FALSE(result.Toggle->isOn()) << "not ready: the press does nothing";
+
+    auto another = Card("Ghost", 3);
+    another->ID = "another ghost";
+    fodder.AddItem(another, 1, false);
+    RunFrames(1);
+    EXPECT_EQ(amount.text, "2/2");
+    EXPECT_TRUE(result.Toggle->isOn()) << "ready, and the row is enabled";
+    result.PressedButton();
+    EXPECT_FALSE(entry->Enabled);
+    RunFrames(1);
+    EXPECT_FALSE(result.Toggle->isOn());
+
+    requirement.PressedButton();
+    EXPECT_EQ(provider.GetBag(), &fodder);
+    EXPECT_TRUE(provider._isDataDirty);
+    EXPECT_TRUE(selection.isActive());
 }
 
 TEST_F(TileMembersTest, OneSelectionCellIsOnAndACellShownAgainStartsOff) {
