@@ -2,7 +2,6 @@
 // chest preview card.
 #include <memory>
 
-#include "core/util/Extensions.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -87,9 +86,7 @@ void TeamMinionCardPooledView::OnTick() { SetPressable(Button, Pressable()); }
 
 void PreviewMinionChestButton::OnValidate() {
     MinionCardButton::OnValidate();
-    if (!Amount)
-        if (engine::SceneObject* o = Extensions::FindObject(object(), "Amount"))
-            Amount = o->GetComponent<engine::ui::Label>();
+    FillLabel(Amount, object(), "Amount");
 }
 
 void PreviewMinionChestButton::OnTick() {

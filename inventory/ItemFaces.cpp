@@ -207,6 +207,11 @@ void MiscFace::Fill(const SceneObject& tile) {
     FillRef(Hours, tile, "Misc/Hours");
 }
 
+void FillLabel(engine::Ref<engine::ui::Label>& label, const SceneObject& tile,
+               const std::string& path) {
+    FillRef(label, tile, path);
+}
+
 std::string HoursText(int hours) {
     if (hours == 0) return "";
     const char* term = hours == 1 ? "Time/hour" : "Time/hours";

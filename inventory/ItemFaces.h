@@ -93,6 +93,10 @@ class ItemTileLayout {
     static constexpr int kRankRows = 5;
 };
 
+// Sets an unset label reference from the child of `tile` at `path` (names joined by "/").
+void FillLabel(engine::Ref<engine::ui::Label>& label, const engine::SceneObject& tile,
+               const std::string& path);
+
 // "1 hour", "24 hours": the hours with their localized unit; empty for 0.
 std::string HoursText(int hours);
 

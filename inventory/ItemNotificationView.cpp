@@ -6,7 +6,8 @@
 namespace dusk {
 
 void ItemNotificationView::Listen(bool on) {
-    if (auto old = listening_.lock()) old->SeenChanged.Remove(this, &ItemNotificationView::OnSeenChanged);
+    if (auto old = listening_.lock())
+        old->SeenChanged.Remove(this, &ItemNotificationView::OnSeenChanged);
     listening_.reset();
     if (on && _item) {
         _item->SeenChanged.Add(this, &ItemNotificationView::OnSeenChanged);

@@ -277,9 +277,7 @@ void FodderMinionCardView::PressedButton() {
 
 void UpgradeMinionResultButton::OnValidate() {
     MinionCardButton::OnValidate();
-    if (!Power)
-        if (engine::SceneObject* o = Extensions::FindObject(object(), "Power"))
-            Power = o->GetComponent<engine::ui::Label>();
+    FillLabel(Power, object(), "Power");
 }
 
 void UpgradeMinionResultButton::OnTick() {

@@ -1,7 +1,6 @@
 // The quick-upgrade row's cards: QuickUpgradeMinionCardButton and QuickUpgradeMinionResultButton.
 #include <fmt/format.h>
 
-#include "core/util/Extensions.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -33,9 +32,7 @@ BagObject* QuickUpgradeMinionCardButton::FodderBag() const {
 
 void QuickUpgradeMinionCardButton::OnValidate() {
     MinionCardButton::OnValidate();
-    if (!Amount)
-        if (engine::SceneObject* o = Extensions::FindObject(object(), "Amount"))
-            Amount = o->GetComponent<engine::ui::Label>();
+    FillLabel(Amount, object(), "Amount");
 }
 
 void QuickUpgradeMinionCardButton::OnCreate() {
