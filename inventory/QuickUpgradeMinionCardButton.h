@@ -5,6 +5,7 @@
 
 namespace dusk {
 
+class BagObject;
 class QuickUpgradePooledView;
 class QuickUpgradePopupView;
 
