@@ -4,7 +4,16 @@
 
 #include <set>
 
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "inventory/WardrobeSkinView.h"
 #include "platform/Nrbf.h"
 #include "tests/inventory/WardrobeFixture.h"
 
@@ -176,6 +185,79 @@ TEST(WardrobeData, EveryCharacterHasOneDefaultAndASkinPerEvent) {
         EXPECT_GE(christmas, 1) << static_cast<int>(who);
     }
     for (const auto& s : manager.skins) EXPECT_TRUE(uids.insert(s->UID).second) << s->UID;
+}
+
+// A locked skin's tile shows from midnight of its release day on the Eastern clock (UTC - 4);
+// without a readable date it stays hidden.
+struct ReleaseCase {
+    const char* name;
+    std::optional<DateFormat> release;
+    const char* utcNow;  // yyyy-mm-dd hh (UTC)
+    bool shown;
+};
+class WardrobeReleaseTest : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(WardrobeReleaseTest, ReleasedOnTheEasternDay) {
+    WardrobeSkin skin;
+    skin.ReleaseDate = GetParam().release;
+    int y, m, d, h;
+    ASSERT_EQ(std::sscanf(GetParam().utcNow, "%d-%d-%d %d", &y, &m, &d, &h), 4);
+    using namespace std::chrono;
+    const auto utc =
+        sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}} +
+        hours{h};
+    const DateTime est = time_point_cast<Ticks>(utc - hours{4});
+    EXPECT_EQ(WardrobeSkinView::Released(skin, est), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, WardrobeReleaseTest,
+    ::testing::Values(
+        ReleaseCase{"DayBeforeInEastern", DateFormat{15, 10, 2024}, "2024-10-15 03", false},
+        ReleaseCase{"ReleaseMidnightEastern", DateFormat{15, 10, 2024}, "2024-10-15 04", true},
+        ReleaseCase{"LongAfter", DateFormat{15, 10, 2024}, "2026-01-01 00", true},
+        ReleaseCase{"NoDate", std::nullopt, "2026-01-01 00", false},
+        ReleaseCase{"InvalidDay", DateFormat{31, 2, 2024}, "2026-01-01 00", false},
+        ReleaseCase{"InvalidMonth", DateFormat{1, 13, 2024}, "2026-01-01 00", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(WardrobeTest, TilesDimLockedSkinsAndMarkTheWornOne) {
+    LoadEmptyScene();
+    auto tile = [&](WardrobeSkin* skin) -> WardrobeSkinView& {
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Tile");
+        o.SetActive(false);
+        o.AddComponent<engine::ui::Button>();
+        auto& view = o.AddComponent<WardrobeSkinView>();
+        view.skin = skin;
+        for (auto [ref, name] : {std::pair{&view.activeIMG, "Active"},
+                                 {&view.selectableIMG, "Selectable"},
+                                 {&view.skinImage, "Skin"}})
+            *ref = &o.CreateChild(name).AddComponent<engine::ui::Image>();
+        o.SetActive(true);
+        return view;
+    };
+    WardrobeSkinView& worn = tile(Skin(Who::Vlad, "Default"));
+    WardrobeSkinView& locked = tile(Skin(Who::Vlad, "Christmas"));
+    RunFrames(1);
+    EXPECT_EQ(locked.skinImage->color.a, 0.4f);
+    EXPECT_FALSE(locked.activeIMG->object().activeSelf());
+    EXPECT_FALSE(locked.selectableIMG->object().activeSelf());
+    EXPECT_EQ(worn.skinImage->color.a, 1.f);
+    EXPECT_TRUE(worn.activeIMG->object().activeSelf());
+    EXPECT_EQ(worn.object().name, "Vlad Default");
+    locked.button->Submit();
+    EXPECT_TRUE(WardrobeManager::IsCharacterUsingDefault(Who::Vlad))
+        << "a locked skin is not chosen";
+    WardrobeManager::UnlockSkin(Skin(Who::Vlad, "Christmas"), true);
+    RunFrames(1);
+    EXPECT_EQ(locked.skinImage->color.a, 1.f);
+    EXPECT_TRUE(locked.selectableIMG->object().activeSelf());
+    locked.button->Submit();
+    RunFrames(1);
+    EXPECT_TRUE(WardrobeManager::IsSkinSelected(Skin(Who::Vlad, "Christmas")));
+    EXPECT_TRUE(locked.activeIMG->object().activeSelf());
+    EXPECT_EQ(worn.activeIMG->color.a, 0.4f) << "no longer worn";
+    EXPECT_FALSE(worn.activeIMG->object().activeSelf());
 }
 
 }  // namespace
