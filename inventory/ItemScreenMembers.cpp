@@ -22,6 +22,8 @@
 #include "inventory/ChestObject.h"
 #include "inventory/FodderMinionCardButton.h"
 #include "inventory/FodderMinionCardView.h"
+#include "inventory/FodderSelectionMinionCardButton.h"
+#include "inventory/FodderSelectionMinionCardView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/InventoryView.h"
@@ -125,7 +127,41 @@ GeneratorType TypeOf(const ItemDatabaseObject* database, int index) {
     return card ? card->GeneratorType : GeneratorType::None;
 }
 
+// A reserved card is kept (amount 1) or released (0); the inventory saves at once.
+void Reserve(BagSlot* slot, bool keep) {
+    if (!slot) return;
+    slot->Amount = keep ? 1 : 0;
+    if (InventoryManager::IsReady()) InventoryManager::QuickSave();
+}
+
 }  // namespace
+
+void FodderSelectionMinionCardButton::OnCreate() {
+    MinionCardButton::OnCreate();
+    if (!toggle) toggle = GetComponent<engine::ui::Toggle>();
+}
+void FodderSelectionMinionCardButton::OnSlotUpdate() {
+    MinionCardButton::OnSlotUpdate();
+    engine::ui::Toggle* t = toggle.get();
+    if (!t || !Slot) return;
+    t->onValueChanged.Remove(this, &FodderSelectionMinionCardButton::PressedToggle);
+    t->SetIsOn(Slot->Amount > 0);
+    t->onValueChanged.Add(this, &FodderSelectionMinionCardButton::PressedToggle);
+}
+void FodderSelectionMinionCardButton::PressedToggle(bool value) { Reserve(Slot.get(), value); }
+
+void FodderSelectionMinionCardView::OnCreate() {
+    MinionCardPooledView::OnCreate();
+    if (!toggle) toggle = GetComponent<engine::ui::Toggle>();
+    if (engine::ui::Toggle* t = toggle.get())
+        t->onValueChanged.Add(this, &FodderSelectionMinionCardView::PressedToggle);
+}
+void FodderSelectionMinionCardView::SetData(std::shared_ptr<ListEntry> data) {
+    MinionCardPooledView::SetData(std::move(data));
+    if (engine::ui::Toggle* t = toggle.get(); t && Slot())
+        t->SetIsOnWithoutNotify(Slot()->Amount > 0);
+}
+void FodderSelectionMinionCardView::PressedToggle(bool value) { Reserve(Slot().get(), value); }
 
 void ArmoryView::PressedMinionFodderCard(std::shared_ptr<Item> item,
                                          UpgradeMinionCardButton* source) {

@@ -16,6 +16,8 @@
 #include "inventory/BagView.h"
 #include "inventory/FodderMinionCardButton.h"
 #include "inventory/FodderMinionCardView.h"
+#include "inventory/FodderSelectionMinionCardButton.h"
+#include "inventory/FodderSelectionMinionCardView.h"
 #include "inventory/InventoryPooledData.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/MinionFodderPopupView.h"
@@ -267,6 +269,33 @@ TEST_F(TileMembersTest, AQuickUpgradeRowTakesPartOnlyWhenItsRequirementsAreReady
     EXPECT_EQ(provider.GetBag(), &fodder);
     EXPECT_TRUE(provider._isDataDirty);
     EXPECT_TRUE(selection.isActive());
+}
+
+TEST_F(TileMembersTest, FodderSelectionTogglesReserveOrReleaseAndSave) {
+    auto makeToggle = [](auto& t) -> engine::ui::Toggle& {
+        return t.object().template AddComponent<engine::ui::Toggle>();
+    };
+    auto& tile = Tile<FodderSelectionMinionCardButton>(&ItemTileLayout::Card);
+    auto& cell = MakeTile<FodderSelectionMinionCardView>(&ItemTileLayout::Card, screen);
+    makeToggle(cell);
+    cell.object().SetActive(true);
+    engine::ui::Toggle& tileToggle = makeToggle(tile);
+    tile.toggle = &tileToggle;
+    auto reserved = SlotOf(Card("Zombie", 2), 1), released = SlotOf(Card("Ghost", 1), 0);
+    tile.Slot = reserved;
+    screen->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(tileToggle.isOn());
+    DataManager::DiscardQueue();
+    tileToggle.SetIsOn(false);
+    EXPECT_EQ(reserved->Amount, 0);
+    EXPECT_TRUE(DataManager::Queue().contains(InventoryManager::StaticKey));
+
+    cell.SetData(std::make_shared<InventoryPooledData>(released));
+    EXPECT_FALSE(cell.toggle->isOn());
+    EXPECT_EQ(released->Amount, 0) << "drawing raises no change";
+    cell.toggle->SetIsOn(true);
+    EXPECT_EQ(released->Amount, 1);
 }
 
 TEST_F(TileMembersTest, OneSelectionCellIsOnAndACellShownAgainStartsOff) {
