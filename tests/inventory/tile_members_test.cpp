@@ -2,6 +2,8 @@
 // screen's chest, fragment and misc items, the armory's cards and the one-of-many choosers.
 #include <gtest/gtest.h>
 
+#include "core/text/NumberFilter.h"
+#include "core/units/RankModifiersReference.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -21,6 +23,7 @@
 #include "inventory/InventoryPooledData.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/MinionFodderPopupView.h"
+#include "inventory/PreviewMinionChestButton.h"
 #include "inventory/QuickUpgradeManager.h"
 #include "inventory/QuickUpgradeMinionCardButton.h"
 #include "inventory/QuickUpgradeMinionResultButton.h"
@@ -28,7 +31,9 @@
 #include "inventory/QuickUpgradePopupView.h"
 #include "inventory/SelectionMinionCardPooledView.h"
 #include "inventory/UpgradeMinionCardButton.h"
+#include "inventory/UpgradeMinionResultButton.h"
 #include "tests/inventory/ListsFixture.h"
+#include "ui/StyleGuide.h"
 
 namespace dusk::test {
 namespace {
@@ -296,6 +301,47 @@ TEST_F(TileMembersTest, FodderSelectionTogglesReserveOrReleaseAndSave) {
     EXPECT_EQ(released->Amount, 0) << "drawing raises no change";
     cell.toggle->SetIsOn(true);
     EXPECT_EQ(released->Amount, 1);
+}
+
+TEST_F(TileMembersTest, ResultAndPreviewCardsAddTheirLines) {
+    auto& result = Tile<UpgradeMinionResultButton>(&ItemTileLayout::Card);
+    auto& power = result.object().CreateChild("Power").AddComponent<engine::ui::Label>();
+    result.OnValidate();
+    auto& table = engine::Resources::Load<RankModifiersReference>("battle/RankModifiers");
+    result.rankModifiers = &table;
+    result.Database = assets.cards.get();
+    result.Slot = SlotOf(Card("Ghost", 4));
+    auto& preview = Tile<PreviewMinionChestButton>(&ItemTileLayout::Card);
+    auto& amount = preview.object().CreateChild("Amount").AddComponent<engine::ui::Label>();
+    preview.OnValidate();
+    preview.Database = assets.cards.get();
+    preview.Rarity = ItemRarity::Legendary;
+    preview.Slot = SlotOf(Card("Zombie", 1), 3);  // an uncommon card
+    screen->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(power.text, "+" + NumberFilter::Percent(table.Value().SingleModifier(4) - 1, false) +
+                              " " + StyleGuide::StatIconString(StatType::Power, 100));
+    EXPECT_EQ(amount.text, "x3");
+    EXPECT_EQ(preview.Frame->color, RarityColors{}.Legendary)
+        << "the chest's rarity, not the card's";
+}
+
+TEST_F(TileMembersTest, TheNecromancersRequirementCardShowsTheChosenFodder) {
+    BagObject& fodder = assets.NewBag("Fodder", assets.cards.get());
+    fodder.OnEnable();
+    auto& requirement = Tile<UpgradeMinionCardButton>(&ItemTileLayout::Card);
+    requirement.Database = assets.cards.get();
+    requirement.FodderBag = &fodder;
+    requirement.IsNecromancer = true;
+    requirement.Slot = SlotOf(Card("Generic", 2), 1);
+    screen->SetActive(true);
+    fodder.AddItem(Card("Wraith", 2), 1, false);
+    RunFrames(1);
+    EXPECT_EQ(requirement.Slot->Item->Index, assets.cards->Find("Wraith")->Index);
+    EXPECT_EQ(requirement.count, 1);
+    fodder.Clear();
+    RunFrames(1);
+    EXPECT_EQ(requirement.Slot->Item->Index, 0) << "back to the generic card";
 }
 
 TEST_F(TileMembersTest, OneSelectionCellIsOnAndACellShownAgainStartsOff) {
