@@ -1,28 +1,20 @@
 #pragma once
-// Stand-in for the minion card button until the inventory screens build it: it shows a bag
-// slot (its card's level) or, without one, hides.
-#include <memory>
-
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-
-namespace dusk::engine::ui {
-class Label;
-}
+// The minion card tile: portrait, race mark, level, rank pips and rarity colours. Its images stay
+// hidden from enabling until its first frame, so a reused tile never flashes its old card.
+#include "inventory/BagItemButton.h"
+#include "inventory/ItemFaces.h"
 
 namespace dusk {
 
-class BagSlot;
-
-// Shows `slot` on `view` (its card's level in `label`), or hides `view` without one.
-void ShowSlot(engine::Behaviour& view, const BagSlot* slot, engine::ui::Label* label);
-
-class MinionCardButton : public engine::Behaviour {
+class MinionCardButton : public BagItemButton, public MinionCardFace {
   public:
-    engine::Ref<engine::ui::Label> label;
-    std::shared_ptr<BagSlot> slot;
+    // Redraws the face from the slot.
+    virtual void UpdateData();
 
-    void Setup(std::shared_ptr<BagSlot> value);
+    void OnSlotUpdate() override;
+    void OnValidate() override { Fill(object()); }
+    void OnEnable() override;
+    void OnTick() override;
 };
 
 }  // namespace dusk

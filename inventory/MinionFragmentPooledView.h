@@ -1,18 +1,16 @@
 #pragma once
-// A cell of a minion-fragment list. Stand-in until the fragment lists are built: it only
-// names the fragment item it shows.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "inventory/ItemObject.h"
+// The minion fragment cell: the fragment face, drawn once per entry; keeps the fragment drawn.
+#include "inventory/InventoryPooledView.h"
+#include "inventory/ItemFaces.h"
 
 namespace dusk {
 
-class MinionFragmentPooledView : public engine::Behaviour {
+class MinionFragmentPooledView : public InventoryPooledView, public MinionFragmentFace {
   public:
-    engine::Ref<dusk::ItemObject> itemObject;
+    const MinionFragmentObject* ItemObject = nullptr;  // null when the index had none
 
-    // The fragment item shown, or null.
-    dusk::ItemObject* ItemObject() const { return itemObject.get(); }
+    void SetData(std::shared_ptr<ListEntry> data) override;
+    void OnValidate() override { Fill(object()); }
 };
 
 }  // namespace dusk

@@ -1,6 +1,6 @@
 #include "liveops/FragmentTargetTag.h"
 
-#include "inventory/ItemObject.h"
+#include "inventory/MinionFragmentObject.h"
 #include "inventory/MinionFragmentPooledView.h"
 
 namespace dusk::tutorial {
@@ -8,7 +8,7 @@ namespace dusk::tutorial {
 void FragmentTargetTag::OnTick() {
     const MinionFragmentPooledView* cell = provider.get();
     if (!cell) return;
-    if (const ItemObject* item = cell->ItemObject()) Setup(item);
+    if (const ItemObject* item = cell->ItemObject) Setup(item);
 }
 
 }  // namespace dusk::tutorial

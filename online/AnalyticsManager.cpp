@@ -14,6 +14,11 @@ AnalyticsManager::Gains& AnalyticsManager::Gained() {
     return *gains;
 }
 
+std::vector<AnalyticsManager::EquipmentPurchase>& AnalyticsManager::EquipmentPurchases() {
+    static engine::ProcessValue<std::vector<EquipmentPurchase>> purchases;
+    return *purchases;
+}
+
 void AnalyticsManager::GainedNether(double amount) {
     if (amount >= 0) Gained().nether += amount;
 }

@@ -33,6 +33,16 @@ class AnalyticsManager {
         double nether = 0, blood = 0, souls = 0;
     };
     static Gains& Gained();
+
+    // Gear bought for the necromancer: the slot's name and the new tier, kept in order.
+    struct EquipmentPurchase {
+        std::string name;
+        int tier;
+    };
+    static void EquipmentBought(const std::string& name, int tier) {
+        EquipmentPurchases().push_back({name, tier});
+    }
+    static std::vector<EquipmentPurchase>& EquipmentPurchases();
 };
 
 }  // namespace dusk

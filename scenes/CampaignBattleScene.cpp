@@ -40,9 +40,9 @@
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "battle/units/MinionSpawnController.h"
-#include "core/config/LootableEnemiesConfiguration.h"
 #include "campaign/CampaignManager.h"
 #include "campaign/kingdoms/Kingdom.h"
+#include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/ReinforcementsConfiguration.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
@@ -66,6 +66,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
 #include "ui/AutoCurrencyImage.h"
@@ -269,13 +270,14 @@ void AddDefeatParts(SceneObject& window, battle::DefeatView& defeat) {
     row.childAlignment = engine::ui::ChildAlignment::Center;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
     for (int i = 0; i < kTeamCards; ++i) {
-        SceneObject& card =
+        SceneObject& slot =
             LayoutHelpers::Child(team, fmt::format("Card{}", i), {0.5f, 0.5f}, {0, 0}, {50, 50});
-        AddImage(card, kCard);
-        auto& button = card.AddComponent<MinionCardButton>();
-        button.label = &AddLabel(card, "", 16);
+        // The inventory's own card tile, shrunk from its 100 x 130 to the row's height.
+        SceneObject& card =
+            engine::Prefabs::Instantiate(ItemTilePrefabs::Name("MinionCardButton"), &slot);
+        card.transform().localScale = {0.38f, 0.38f, 1};
         card.SetActive(false);
-        defeat.minions.emplace_back(&button);
+        defeat.minions.emplace_back(card.GetComponent<MinionCardButton>());
     }
 }
 
@@ -356,11 +358,11 @@ void BuildLoot(SceneObject& root, int rarity) {
     card.transform().localScale = {0.01f, 0.01f, 1};
     card.AddComponent<engine::ui::Canvas>().renderMode = engine::ui::RenderMode::WorldSpace;
     engine::ui::RectOf(card).sizeDelta = {90, 40};
-    AddImage(card, kCard);
-    auto& view = card.AddComponent<RewardMinionCardPooledView>();
-    view.label = &AddLabel(card, "", 22);
-    card.SetActive(false);
-    loot.rewardMinionCard = &view;
+    SceneObject& tile =
+        engine::Prefabs::Instantiate(ItemTilePrefabs::Name("RewardMinionCardPooledView"), &card);
+    tile.transform().localScale = {0.3f, 0.3f, 1};
+    tile.SetActive(false);
+    loot.rewardMinionCard = tile.GetComponent<RewardMinionCardPooledView>();
 }
 
 // The loot of lootable enemies: where it comes to rest and what it drops.

@@ -5,6 +5,7 @@
 #include "battle/units/UnitPrefabs.h"
 #include "core/config/SortingLayersAsset.h"
 #include "engine/Resources.h"
+#include "inventory/ItemTilePrefabs.h"
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     // Unit, projectile and effect templates are data; a broken file is logged and skipped.
     platform::LoadPrefabFolder(engine::Resources::Root() / "prefabs");
     battle::UnitPrefabs::RegisterAll();
+    ItemTilePrefabs::RegisterAll();
     StartupScenes::Register();
     CampaignBattleScene::Register();
     TutorialScenes::Register();

@@ -32,6 +32,7 @@
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
 #include "scenes/RewardTiles.h"
+#include "scenes/ArmoryFigure.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
@@ -376,7 +377,8 @@ void BuildArmoryPage(SceneObject& content, MenuView& menu, PageHelper& pages) {
     SceneObject& necromancer =
         LayoutHelpers::Child(page, "NecromancerPanel", {0.5f, 0.5f}, {0, -40}, {480, 520});
     AddImage(necromancer, "", Color::FromBytes(40, 27, 60));
-    menu.CharacterAnimation = &AddDecoration(necromancer, "Character", "Necromancer", {0, 30}, 220);
+    menu.CharacterAnimation = &ArmoryFigure::BuildFigure(necromancer);
+    ArmoryFigure::BuildWardrobeButton(necromancer);
     necromancer.SetActive(false);
 
     engine::ui::Toggle& minionTab =
@@ -554,6 +556,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
 
     BuildReliquaryPopup(popups, reliquaryEntry);
     RewardTiles::BuildWindow(popups);
+    ArmoryFigure::BuildWardrobePopup(popups);
 }
 
 }  // namespace
@@ -602,6 +605,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildGachaPage(content, menu);
     engine::ui::Button& reliquaryEntry = BuildCampaignPage(content, menu, gui);
     BuildArmoryPage(content, menu, pages);
+    ArmoryFigure::AddController(scene, *menu.CharacterAnimation);
     BuildResearchPage(content, menu);
     BuildTopBar(canvas, gui, main);
     BuildMenu(canvas, swiper, gui, pages);

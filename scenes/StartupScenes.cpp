@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/WardrobeManager.h"
 #include "liveops/TutorialManager.h"
 #include "online/AnalyticsTimerService.h"
 #include "online/ConnectionController.h"
@@ -115,7 +116,7 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
              play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
              CampaignManager::Instance(), TutorialManager::Instance(), TombsManager::Instance(),
-             EndlessManager::Instance()})
+             EndlessManager::Instance(), WardrobeManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

@@ -46,6 +46,10 @@ class ItemFace {
     // ((rank - 1) mod 5) + 1 pips; a rank below 1 shows group 0 without pips. With
     // firstGroupOnly the pips go into group 0 whatever the rank.
     static void ShowRank(const Groups& ranks, int rank, bool firstGroupOnly = false);
+    // The item tiles' pips: every row under `ranks` and every pip in it hidden, then row
+    // (rank - 1) / 5 shown with pips 0 to (rank - 1) mod 5. A rank below 1, or past the rows
+    // there are, shows none.
+    static void ShowRankPips(engine::SceneObject* ranks, int rank);
 
     // The picture of an equipment piece: its own sprite while spriteIndex.i < 0, else the
     // entry at (row i, column j) of its sprite table, both clamped into range.

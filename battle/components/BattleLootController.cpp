@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/BagSlot.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventoryPooledData.h"
 #include "inventory/Item.h"
 #include "inventory/RewardMinionCardPooledView.h"
 #include "platform/Preferences.h"
@@ -111,8 +112,11 @@ void BattleLootController::Open() {
         if (!minionCardData)
             engine::Log::Error("Loot: the card grant of {} gave no card; none is shown",
                                static_cast<int>(type));
-        else if (RewardMinionCardPooledView* card = rewardMinionCard.get())
-            card->Setup(std::make_shared<BagSlot>("", minionCardData, 1));
+        else if (RewardMinionCardPooledView* card = rewardMinionCard.get()) {
+            card->SetData(std::make_shared<InventoryPooledData>(
+                std::make_shared<BagSlot>("", minionCardData, 1)));
+            card->object().SetActive(true);
+        }
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayWaveClearSFX();
     if (engine::ui::Canvas* c = canvas.get()) c->object().SetActive(false);

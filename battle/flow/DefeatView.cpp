@@ -260,7 +260,8 @@ void DefeatView::ShowHighScore(int64_t score) {
     for (size_t i = 0; i < minions.size(); ++i) {
         MinionCardButton* card = minions[i].get();
         if (!card) continue;
-        card->Setup(i < ids.size() && bag ? bag->GetBagSlot(ids[i]) : nullptr);
+        card->Slot = i < ids.size() && bag ? bag->GetBagSlot(ids[i]) : nullptr;
+        card->object().SetActive(card->Slot != nullptr);
     }
 }
 

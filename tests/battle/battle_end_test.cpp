@@ -107,7 +107,7 @@ class DefeatHighScoreTest : public InventoryTest {
     std::vector<std::string> Shown() const {
         std::vector<std::string> out;
         for (const auto& card : view->minions)
-            out.push_back(card->object().activeSelf() && card->slot ? card->slot->ID : "-");
+            out.push_back(card->object().activeSelf() && card->Slot ? card->Slot->ID : "-");
         return out;
     }
     DefeatView* view = nullptr;

@@ -173,7 +173,7 @@ TEST_F(LootTest, ACardIsOfTheLootsRarityAndAGrantWithoutACardShowsNone) {
     loot.OnOpenClick();
     ASSERT_NE(loot.minionCardData, nullptr);
     EXPECT_TRUE(loot.rewardMinionCard->object().activeSelf());
-    EXPECT_EQ(loot.rewardMinionCard->slot->Item, loot.minionCardData);
+    EXPECT_EQ(loot.rewardMinionCard->Slot()->Item, loot.minionCardData);
     EXPECT_EQ(loot.minionCardData->Rank, 1);
     EXPECT_EQ(loot.minionCardData->Level, 1);
 

@@ -150,12 +150,13 @@ TEST_F(ItemsTest, SelectionChestListsTheReleasedMinionsInTypeOrder) {
 
 TEST_F(ItemsTest, ASkinItemUnlocksItsSkin) {
     WardrobeSkin skin;
+    skin.Unlockable = true;
     SkinObject definition;
     definition.Skin = &skin;
     definition.OnEnable();
-    EXPECT_FALSE(WardrobeManager::IsSkinUnlocked(&skin));
+    EXPECT_TRUE(WardrobeManager::IsSkinLocked(&skin));
     auto item = definition.CreateItem(1, 1);
-    EXPECT_TRUE(WardrobeManager::IsSkinUnlocked(&skin));
+    EXPECT_FALSE(WardrobeManager::IsSkinLocked(&skin));
     EXPECT_EQ(definition.ItemType, ItemType::Skin);
 }
 

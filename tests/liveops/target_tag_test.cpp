@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "inventory/ItemObject.h"
+#include "inventory/MinionFragmentObject.h"
 #include "inventory/MinionFragmentPooledView.h"
 #include "liveops/ChildTargetTag.h"
 #include "liveops/FragmentTargetTag.h"
@@ -161,13 +162,13 @@ TEST_F(TargetTagTest, AFragmentTagRegistersUnderTheItemItsCellShowsNow) {
     auto& view = cell.AddComponent<MinionFragmentPooledView>();
     auto& tag = cell.AddComponent<FragmentTargetTag>();
     tag.provider = &view;
-    ItemObject first, second;
+    MinionFragmentObject first, second;
     RunFrames(1);
     EXPECT_EQ(DynamicTargetTag::Find(nullptr), nullptr) << "an empty cell registers nothing";
-    view.itemObject = &first;
+    view.ItemObject = &first;
     RunFrames(1);
     EXPECT_EQ(DynamicTargetTag::Find(&first), &tag);
-    view.itemObject = &second;
+    view.ItemObject = &second;
     RunFrames(1);
     EXPECT_EQ(DynamicTargetTag::Find(&second), &tag);
     EXPECT_EQ(DynamicTargetTag::Find(&first), &tag) << "entries are never removed";

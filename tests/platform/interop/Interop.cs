@@ -82,6 +82,17 @@ public enum ItemType { Necromancer, MinionCard, MinionFragment, Equipment, Misc,
     public ArrayIndex2D spriteIndex;
 }
 
+// The necromancer's gear and the wardrobe (no namespace: the game stores them so).
+[Serializable] public class CharacterSaveFile : Quillmoss.Viri.SaveFile {
+    public int BodyTier; public int BodyTierVisual; public int HeadTier; public int HeadTierVisual;
+    public int OffHandTier; public int OffHandTierVisual; public int StaffTier; public int StaffTierVisual;
+    public List<int> BodySkins; public List<int> HeadSkins; public List<int> StaffSkins; public List<int> OffHandSkins;
+}
+[Serializable] public class WardrobeSave {
+    public List<string> ActiveSkins = new List<string>();
+    public List<string> UnlockedSkins = new List<string>();
+}
+
 // The idle save with its old generator list, declared as the interface.
 namespace Quillmoss.Viri {
     [Serializable] public class Currency { public double Value { get; set; } }
@@ -300,6 +311,12 @@ public static class Cases {
             justCleared = new List<int> { 7, 7 }, Retries = 1,
             resetDate = Ticks(639117504000000000L, DateTimeKind.Utc).ToBinary(), adsWatched = 2 };
         case "endless": return Endless();
+        case "character": return new CharacterSaveFile {
+            BodyTier = 5, BodyTierVisual = 3, HeadTier = 2, HeadTierVisual = 0, OffHandTier = 1, OffHandTierVisual = 1,
+            StaffTier = 10, StaffTierVisual = 11, BodySkins = new List<int> { -2 }, HeadSkins = new List<int> { -1, -2 },
+            StaffSkins = new List<int>(), OffHandSkins = null };
+        case "wardrobe": return new WardrobeSave {
+            ActiveSkins = new List<string> { "8f2b-founder" }, UnlockedSkins = new List<string> { "8f2b-founder", "4c1d-halloween" } };
         case "cloud": {
             var list = new List<DataEntry>();
             list.Add(new DataEntry { Key = "inventory.save", Data = Inventory() });
@@ -331,7 +348,8 @@ public static class Cases {
 
     public static readonly string[] All = { "primitives", "collections", "enums", "nested", "identity",
         "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income", "campaign",
-        "gacha", "bloodrite", "tombs", "endless" };
+        "gacha", "bloodrite", "tombs", "endless",
+        "character", "wardrobe" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
     static Quillmoss.Tests.Derived D(int b, string name, int own, long date) {

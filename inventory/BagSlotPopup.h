@@ -1,0 +1,23 @@
+#pragma once
+// What the item popups that are still stand-ins share: the slot and bag they are opened with.
+#include <memory>
+
+#include "engine/Ref.h"
+#include "inventory/BagObject.h"
+#include "inventory/BagSlot.h"
+#include "ui/Popup.h"
+
+namespace dusk {
+
+class BagSlotPopup : public Popup {
+  public:
+    std::shared_ptr<BagSlot> Slot;
+    engine::Ref<BagObject> Bag;
+
+    void SetData(std::shared_ptr<BagSlot> slot, BagObject* bag) {
+        Slot = std::move(slot);
+        Bag = bag;
+    }
+};
+
+}  // namespace dusk

@@ -1,0 +1,82 @@
+#include "inventory/ItemTilePrefabs.h"
+
+#include "core/units/MinionBaseValuesReference.h"
+#include "engine/Prefabs.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "inventory/ChestPooledView.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/PreviewChestButton.h"
+#include "inventory/PreviewMinionFragmentButton.h"
+#include "inventory/PreviewMinionFragmentPooledView.h"
+#include "inventory/PreviewMiscButton.h"
+#include "inventory/PreviewMiscPooledView.h"
+#include "inventory/RewardMinionCardButton.h"
+#include "inventory/RewardMinionCardPooledView.h"
+#include "inventory/TeamMinionCardButton.h"
+#include "inventory/TeamMinionCardPooledView.h"
+
+namespace dusk {
+
+namespace {
+
+constexpr const char* kMinionBaseValues = "battle/MinionBaseValues";
+
+// The databases and base values the faces read, as the game's inventory holds them.
+void Defaults(MinionCardFace& f) {
+    if (!f.Database) f.Database = InventoryManager::CardsDatabase();
+    if (!f.MinionBase)
+        f.MinionBase = &engine::Resources::Load<MinionBaseValuesReference>(kMinionBaseValues);
+}
+void Defaults(MinionFragmentFace& f) {
+    if (!f.Database) f.Database = InventoryManager::FragmentsDatabase();
+    if (!f.MinionBase)
+        f.MinionBase = &engine::Resources::Load<MinionBaseValuesReference>(kMinionBaseValues);
+}
+void Defaults(ChestFace& f) {
+    if (!f.Database) f.Database = InventoryManager::ChestsDatabase();
+}
+void Defaults(MiscFace& f) {
+    if (!f.Database) f.Database = InventoryManager::MiscDatabase();
+}
+
+template <class T>
+void Register(const char* className, engine::SceneObject& (*layout)(engine::SceneObject&)) {
+    engine::Prefabs::Register(ItemTilePrefabs::Name(className),
+                              [layout](engine::SceneObject& root) {
+                                  layout(root);
+                                  root.AddComponent<engine::ui::Image>().color =
+                                      engine::Color::Clear();  // takes the taps
+                                  root.AddComponent<engine::ui::Button>();
+                                  T& face = root.AddComponent<T>();
+                                  face.OnValidate();
+                                  Defaults(face);
+                              });
+}
+
+}  // namespace
+
+void ItemTilePrefabs::RegisterAll() {
+    Register<MinionCardButton>("MinionCardButton", &ItemTileLayout::Card);
+    Register<RewardMinionCardButton>("RewardMinionCardButton", &ItemTileLayout::Card);
+    Register<TeamMinionCardButton>("TeamMinionCardButton", &ItemTileLayout::Card);
+    Register<MinionFragmentButton>("MinionFragmentButton", &ItemTileLayout::Fragment);
+    Register<PreviewMinionFragmentButton>("PreviewMinionFragmentButton", &ItemTileLayout::Fragment);
+    Register<ChestButton>("ChestButton", &ItemTileLayout::Chest);
+    Register<PreviewChestButton>("PreviewChestButton", &ItemTileLayout::Chest);
+    Register<MiscButton>("MiscButton", &ItemTileLayout::Misc);
+    Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
+    Register<MinionCardPooledView>("MinionCardPooledView", &ItemTileLayout::Card);
+    Register<RewardMinionCardPooledView>("RewardMinionCardPooledView", &ItemTileLayout::Card);
+    Register<TeamMinionCardPooledView>("TeamMinionCardPooledView", &ItemTileLayout::Card);
+    Register<MinionFragmentPooledView>("MinionFragmentPooledView", &ItemTileLayout::Fragment);
+    Register<PreviewMinionFragmentPooledView>("PreviewMinionFragmentPooledView",
+                                              &ItemTileLayout::Fragment);
+    Register<ChestPooledView>("ChestPooledView", &ItemTileLayout::Chest);
+    Register<MiscPooledView>("MiscPooledView", &ItemTileLayout::Misc);
+    Register<PreviewMiscPooledView>("PreviewMiscPooledView", &ItemTileLayout::Misc);
+}
+
+}  // namespace dusk

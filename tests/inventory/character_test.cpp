@@ -1,0 +1,311 @@
+// The necromancer's gear: tiers, modifiers, skins, the figure's labels and the record, also when
+// the remote values or the record are broken.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Scenes.h"
+#include "engine/anim/SpriteLibraryAsset.h"
+#include "engine/ui/Image.h"
+#include "inventory/CharacterController.h"
+#include "online/AnalyticsManager.h"
+#include "platform/Nrbf.h"
+#include "tests/inventory/WardrobeFixture.h"
+
+namespace dusk::test {
+namespace {
+
+using ET = EquipmentType;
+
+// Hood steps 0.1 and 0.2, a robe of three steps, the other slots without steps; labels "T1" to
+// "T3" and the founder skin's.
+constexpr const char* kEquipment = R"({"powerModifiers": {"hood": [0.1, 0.2],
+    "robe": [0.5, 0.5, 0.5]},
+  "T1": {"face": "T1", "robe": "T1", "staff": "T1", "offhand": "T1"},
+  "T2": {"face": "T2", "robe": "T2", "staff": "T2"},
+  "T3": {"face": "T3", "robe": "T3", "staff": "T3"}})";
+constexpr const char* kSkins = R"({"S1": {"skin_name": "Necromancer Founder", "face": "F",
+  "robe": "F", "staff": "F"}})";
+
+class CharacterTest : public WardrobeTest {
+  protected:
+    class TestCharacter : public CharacterController {
+      public:
+        std::string equipment = kEquipment, skins = kSkins;
+
+      protected:
+        std::string RemoteValue(std::string_view key) const override {
+            return key == kEquipmentKey ? equipment : skins;
+        }
+    };
+
+    void SetUp() override {
+        WardrobeTest::SetUp();
+        LoadEmptyScene();
+        nlohmann::json cats = nlohmann::json::array();
+        for (std::string_view part : CharacterController::kPartNames) {
+            nlohmann::json labels = nlohmann::json::array();
+            for (std::string label : {"T1", "T2", "T3", "F"})
+                labels.push_back({{"name", label}, {"sprite", std::string(part) + "-" + label}});
+            cats.push_back({{"name", std::string(part)}, {"labels", labels}});
+        }
+        library.Bind(nlohmann::json{{"categories", cats}}.dump());
+    }
+
+    // Starts the controller (inactive first, so `before` can set it up) and runs it until ready.
+    template <class F>
+    TestCharacter& Start(F&& before) {
+        Store().Load();
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("CharacterController");
+        o.SetActive(false);
+        TestCharacter& c = o.AddComponent<TestCharacter>();
+        c.maxTiers = 3;
+        c.maxSkins = 2;
+        c.library = &library;
+        c.halloweenSkin = Skin(Who::Necromancer, "Halloween");
+        c.christmasSkin = Skin(Who::Necromancer, "Christmas");
+        for (size_t i = 0; i < c.parts.size(); ++i)
+            c.parts[i] = &o.CreateChild(std::string(CharacterController::kPartNames[i]))
+                              .AddComponent<engine::ui::Image>();
+        before(c);
+        o.SetActive(true);
+        RunFrames(3);
+        EXPECT_TRUE(CharacterController::IsReady());
+        DataManager::DiscardQueue();
+        AnalyticsManager::EquipmentPurchases().clear();
+        return c;
+    }
+    TestCharacter& Start() {
+        return Start([](TestCharacter&) {});
+    }
+
+    static std::string Sprite(const CharacterController& c, std::string_view part) {
+        for (size_t i = 0; i < c.parts.size(); ++i)
+            if (CharacterController::kPartNames[i] == part) return c.parts[i]->sprite();
+        return "?";
+    }
+    static bool Saved() { return DataManager::Queue().contains(CharacterController::StaticKey); }
+
+    engine::SpriteLibraryAsset library;
+};
+
+CharacterSaveFile Record(int headTier, int headVisual) {
+    CharacterSaveFile r;
+    r.HeadTier = headTier;
+    r.HeadTierVisual = headVisual;
+    r.BodyTier = r.BodyTierVisual = r.StaffTier = r.StaffTierVisual = 2;
+    r.OffHandTier = r.OffHandTierVisual = 1;
+    r.HeadSkins = std::vector<int32_t>{-1};
+    return r;  // the other skin lists stored as null
+}
+
+// Hood modifiers by owned tier from the steps 0.1 and 0.2; tiers past the steps keep the last.
+struct ModifierCase {
+    const char* name;
+    int tier;
+    double modifier;
+};
+class CharacterModifierTest : public CharacterTest,
+                              public ::testing::WithParamInterface<ModifierCase> {};
+
+TEST_P(CharacterModifierTest, HoodModifierFollowsTheOwnedTier) {
+    TestCharacter& c = Start();
+    c.slot(ET::Head).tier = GetParam().tier;
+    EXPECT_NEAR(CharacterController::HeadModifier(), GetParam().modifier, 1e-12);
+    EXPECT_EQ(CharacterController::StaffModifier(), 1) << "a slot without steps";
+    EXPECT_NEAR(CharacterController::EquipmentModifier(), GetParam().modifier, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, CharacterModifierTest,
+                         ::testing::Values(ModifierCase{"Tier0", 0, 1}, ModifierCase{"Tier1", 1, 1},
+                                           ModifierCase{"Tier2", 2, 1.1},
+                                           ModifierCase{"Tier3", 3, 1.32},
+                                           ModifierCase{"Tier9", 9, 1.32}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CharacterTest, DifferenceIsTheGainOverTheOwnedTierAndNeverNegative) {
+    TestCharacter& c = Start();
+    const std::vector<std::pair<int, double>> byOwned = {{1, 0.32}, {2, 0.2}, {3, 0}, {4, 0}};
+    for (auto [owned, gain] : byOwned) {
+        c.slot(ET::Head).tier = owned;
+        EXPECT_NEAR(CharacterController::CalculateDifference(ET::Head, 3), gain, 1e-12) << owned;
+    }
+    c.slot(ET::Head).tier = 1;
+    EXPECT_EQ(CharacterController::CalculateDifference(ET::Head, 1), 0);
+    EXPECT_EQ(CharacterController::CalculateDifference(ET::Staff, 5), 0) << "no steps";
+    EXPECT_THROW(CharacterController::CalculateDifference(ET::Set, 2), std::invalid_argument);
+}
+
+TEST_F(CharacterTest, ANonForcedTierAtOrBelowTheOwnedOneChangesNothing) {
+    TestCharacter& c = Start();
+    c.slot(ET::Body).tier = 3;
+    c.SetBodyTier(3, false);
+    c.SetBodyTier(2, false);
+    RunFrames(200);
+    EXPECT_TRUE(AnalyticsManager::EquipmentPurchases().empty());
+    EXPECT_FALSE(Saved());
+    EXPECT_EQ(Sprite(c, "Robe"), "") << "a new player's figure keeps the look it was made with";
+}
+
+TEST_F(CharacterTest, AForcedTierLowersReportsSavesAndShowsLater) {
+    TestCharacter& c = Start();
+    c.slot(ET::Body).tier = 5;
+    c.slot(ET::Body).tierVisual = 3;
+    c.SetBodyTier(1, true);
+    EXPECT_EQ(CharacterController::BodyTier(), 1);
+    ASSERT_EQ(AnalyticsManager::EquipmentPurchases().size(), 1u);
+    EXPECT_EQ(AnalyticsManager::EquipmentPurchases()[0].name, "Robe");
+    EXPECT_EQ(AnalyticsManager::EquipmentPurchases()[0].tier, 1);
+    EXPECT_TRUE(Saved());
+    RunFrames(120);  // two seconds
+    EXPECT_EQ(CharacterController::BodyTierVisual(), 3);
+    EXPECT_EQ(Sprite(c, "Robe"), "");
+    RunFrames(20);
+    EXPECT_EQ(CharacterController::BodyTierVisual(), 1);
+    EXPECT_EQ(Sprite(c, "Robe"), "Robe-T1");
+    EXPECT_EQ(Sprite(c, "BackPalm"), "") << "an empty label has no sprite: the part stays";
+    EXPECT_EQ(Sprite(c, "Face"), "") << "the hood is not the robe's";
+}
+
+TEST_F(CharacterTest, AddSkinRecordsEachIdOnceUnlocksItsSkinAndAlwaysSaves) {
+    Start();
+    CharacterController::AddSkin(ET::Set, -2);
+    for (ET t : {ET::Head, ET::Body, ET::Staff, ET::OffHand})
+        EXPECT_EQ(CharacterController::Skins(t), std::vector<int32_t>{-2});
+    EXPECT_FALSE(WardrobeManager::IsSkinLocked(Skin(Who::Necromancer, "Christmas")));
+    EXPECT_TRUE(Saved());
+    DataManager::DiscardQueue();
+    CharacterController::AddSkin(ET::Set, -2);
+    EXPECT_EQ(CharacterController::Skins(ET::Staff), std::vector<int32_t>{-2});
+    EXPECT_TRUE(Saved()) << "a second identical call saves again";
+
+    DataManager::DiscardQueue();
+    CharacterController::AddSkin(ET::None, -1);
+    EXPECT_EQ(CharacterController::Skins(ET::Head), std::vector<int32_t>{-2});
+    EXPECT_FALSE(WardrobeManager::IsSkinLocked(Skin(Who::Necromancer, "Halloween")));
+    EXPECT_TRUE(Saved());
+}
+
+// Shown tiers on load: 0 takes the owned tier, one above the last tier shows tier 1.
+struct LoadCase {
+    const char* name;
+    int headVisual;
+    int shown;
+};
+class CharacterLoadTest : public CharacterTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(CharacterLoadTest, StoredShownTiersAreDrawnOnLoad) {
+    WriteRecord(CharacterController::StaticKey, Record(2, GetParam().headVisual));
+    TestCharacter& c = Start();
+    RunFrames(1);
+    EXPECT_EQ(CharacterController::HeadTier(), 2);
+    EXPECT_EQ(CharacterController::HeadTierVisual(), GetParam().shown);
+    EXPECT_EQ(Sprite(c, "Face"), "Face-T" + std::to_string(GetParam().shown));
+    EXPECT_EQ(Sprite(c, "Robe"), "Robe-T2");
+    EXPECT_EQ(CharacterController::Skins(ET::Head), std::vector<int32_t>{-1});
+    EXPECT_TRUE(CharacterController::Skins(ET::Body).empty()) << "a null list stays empty";
+    EXPECT_FALSE(WardrobeManager::IsSkinLocked(Skin(Who::Necromancer, "Halloween")))
+        << "a legacy id unlocks its wardrobe skin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, CharacterLoadTest,
+                         ::testing::Values(LoadCase{"Zero", 0, 2}, LoadCase{"AboveMax", 11, 1},
+                                           LoadCase{"Stored", 3, 3}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CharacterTest, TheOffHandStoresItsTierWithoutASprite) {
+    TestCharacter& c = Start();
+    c.UpdateOffHandSprite(3, 0);
+    RunFrames(1);
+    EXPECT_EQ(CharacterController::OffHandTierVisual(), 3);
+    EXPECT_TRUE(Saved());
+    for (size_t i = 0; i < c.parts.size(); ++i) EXPECT_EQ(c.parts[i]->sprite(), "") << i;
+}
+
+TEST_F(CharacterTest, TheFigureWearsTheNecromancersSkinOnlyWhenHisChanges) {
+    WardrobeManager::UnlockSkin(Skin(Who::Necromancer, "Founder"), true);
+    WardrobeManager::UnlockSkin(Skin(Who::Didozo, "Halloween"), true);
+    TestCharacter& c = Start();
+    c.SetStaffTierVisual(2);
+    RunFrames(1);
+    ASSERT_EQ(Sprite(c, "Staff"), "Staff-T2");
+    WardrobeManager::SelectSkin(Skin(Who::Didozo, "Halloween"));
+    RunFrames(1);
+    EXPECT_EQ(Sprite(c, "Staff"), "Staff-T2");
+    EXPECT_EQ(Sprite(c, "Face"), "");
+    WardrobeManager::SelectSkin(Skin(Who::Necromancer, "Founder"));
+    RunFrames(1);
+    EXPECT_EQ(Sprite(c, "Staff"), "Staff-F");
+    EXPECT_EQ(Sprite(c, "Face"), "Face-F");
+    EXPECT_EQ(Sprite(c, "Robe"), "Robe-F");
+    EXPECT_EQ(CharacterController::StaffTierVisual(), 2);
+}
+
+// Broken "Equipment" or "Skins" values: logged, read as absent, and the controller is ready.
+struct BrokenCase {
+    const char* name;
+    const char* equipment;
+    const char* skins;
+};
+class CharacterBrokenRemoteTest : public CharacterTest,
+                                  public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(CharacterBrokenRemoteTest, IsReadyWithModifiersOfOne) {
+    TestCharacter& c = Start([](TestCharacter& setup) {
+        setup.equipment = GetParam().equipment;
+        setup.skins = GetParam().skins;
+    });
+    c.slot(ET::Head).tier = c.slot(ET::Body).tier = 3;
+    EXPECT_EQ(CharacterController::EquipmentModifier(), 1);
+    EXPECT_EQ(CharacterController::CalculateDifference(ET::Head, 3), 0);
+    EXPECT_EQ(c.equipmentDetails.size(), 3u);
+    EXPECT_GE(CountLines("CharacterController: "), 1);
+    c.UpdateHeadSprite(1, 0);  // empty labels: nothing to draw, nothing thrown
+    RunFrames(1);
+    EXPECT_EQ(CharacterController::HeadTierVisual(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CharacterBrokenRemoteTest,
+    ::testing::Values(
+        BrokenCase{"Malformed", "{\"powerModifiers\": [", "{"},
+        BrokenCase{"NotAnObject", "[1, 2]", "\"S1\""},
+        BrokenCase{"ModifiersNotAnObject", R"({"powerModifiers": 3})", R"({"S1": 4})"},
+        BrokenCase{"StepsNotNumbers", R"({"powerModifiers": {"hood": ["x"], "robe": {"a": 1}}})",
+                   R"({"S1": {"face": "F"}})"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CharacterTest, RepeatedOrMissingSkinNamesKeepTheFirstAndSkipTheNameless) {
+    TestCharacter& c = Start([](TestCharacter& setup) {
+        setup.maxSkins = 3;
+        setup.skins = R"({"S1": {"skin_name": "A", "face": "one"}, "S2": {"skin_name": "A",
+            "face": "two"}, "S3": {"face": "three"}})";
+    });
+    ASSERT_EQ(c.skinDetails.size(), 1u);
+    EXPECT_EQ(c.skinDetails.at("A").Face, "one");
+    EXPECT_EQ(CountLines("repeats \"A\""), 1);
+    EXPECT_EQ(CountLines("S3 has no \"skin_name\""), 1);
+}
+
+TEST_F(CharacterTest, ARecordOfAnotherClassGivesANewReadyController) {
+    WriteRecord(CharacterController::StaticKey, NoteSave{5, "not gear", {}});
+    Start();
+    EXPECT_EQ(CharacterController::HeadTier(), 1);
+    EXPECT_EQ(CharacterController::EquipmentModifier(), 1);
+}
+
+TEST_F(CharacterTest, TheRecordRoundTripsThroughTheSaveStream) {
+    TestCharacter& c = Start();
+    c.SetHeadTier(3, false);
+    CharacterController::AddSkin(ET::Staff, -1);
+    const auto saved = c.CreateSaveData();
+    EXPECT_EQ(saved->HeadTier, 3);
+    const CharacterSaveFile back =
+        platform::nrbf::Read<CharacterSaveFile>(platform::nrbf::Write(*saved));
+    EXPECT_EQ(back, *saved);
+    const CharacterSaveFile nulls = Record(4, 4);
+    EXPECT_EQ(platform::nrbf::Read<CharacterSaveFile>(platform::nrbf::Write(nulls)), nulls);
+}
+
+}  // namespace
+}  // namespace dusk::test
