@@ -8,6 +8,7 @@
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/RewardTiles.h"
 #include "scenes/StartupScenes.h"
 #include "scenes/TutorialScenes.h"
 #include "ui/InGameStoreReview.h"
@@ -22,6 +23,7 @@ void RegisterGame() {
     CampaignBattleScene::Register();
     TutorialScenes::Register();
     SortingLayersAsset::Define();
+    RewardTiles::RegisterCommand();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

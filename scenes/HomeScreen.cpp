@@ -9,32 +9,42 @@
 #include "core/types/CurrencyType.h"
 #include "economy/ForceSave.h"
 #include "economy/IdleManager.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/fx/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
 #include "platform/localization/Localization.h"
+#include "scenes/RewardTiles.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/IncomeView.h"
+#include "ui/InfoButton.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/MainView.h"
-#include "ui/MenuButton.h"
+#include "ui/MenuButtonV2.h"
 #include "ui/MenuView.h"
+#include "ui/NavigationMenu.h"
 #include "ui/PageHelper.h"
 #include "ui/ParticleManager.h"
+#include "ui/PiggyBankMenuController.h"
 #include "ui/Popup.h"
+#include "ui/ReliquaryMenuButtonController.h"
 #include "ui/ReliquaryView.h"
 #include "ui/StyleGuide.h"
 #include "ui/TweenExplosionController.h"
@@ -218,6 +228,27 @@ void BuildGachaPage(SceneObject& content, MenuView& menu) {
     menu.MinionAnimations = &minions;
 }
 
+// The tutorial version that introduces the reliquary and piggy-bank entries: players who
+// started with an older tutorial see both at once.
+constexpr int32_t kEntriesTutorialVersion = 2;
+
+// A small "i" in a corner of `parent` that explains a feature in the question dialog.
+void AddInfoButton(SceneObject& parent, Vec2 corner, Vec2 offset, const char* titleKey,
+                   const char* messageKey) {
+    SceneObject& o = LayoutHelpers::Child(parent, "Info", corner, offset, {44, 44});
+    engine::ui::RectOf(o).pivot = corner;
+    engine::ui::RectOf(o).SetAnchoredPosition(offset);
+    o.SetActive(false);
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.SetSprite("Info");
+    image.preserveAspect = true;
+    o.AddComponent<engine::ui::Button>();
+    auto& info = o.AddComponent<InfoButton>();
+    info.TitleKey = titleKey;
+    info.MessageKey = messageKey;
+    o.SetActive(true);
+}
+
 // Returns the reliquary's entry button.
 engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
     SceneObject& page = AddPage(content, "CampaignPage", menu, "");
@@ -273,6 +304,25 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
         LayoutHelpers::Child(reliquary, "Caption", {0.5f, 0}, {0, 18}, {124, 28});
     AddTerm(caption, "Menu", "Reliquary", 20, TextAlign::Center);
     gui.HeartsCurrency = &lantern;
+    // Entries the tutorial introduces stay hidden from newer players until it has.
+    auto& reliquaryRule = page.AddComponent<ReliquaryMenuButtonController>();
+    reliquaryRule.minimumTutorialVersion = kEntriesTutorialVersion;
+    reliquaryRule.Button = &reliquary;
+
+    // The piggy bank's entry; it opens nothing until the piggy bank's screens exist.
+    SceneObject& piggy =
+        LayoutHelpers::Child(page, "PiggyBankButton", {0, 0}, {78, 70}, {128, 120});
+    AddButton(piggy, kPanel);
+    SceneObject& pig = LayoutHelpers::Child(piggy, "Jar", {0.5f, 0.5f}, {0, 14}, {72, 72});
+    AddImage(pig, "PiggyBank", Color::White());
+    SceneObject& piggyCaption =
+        LayoutHelpers::Child(piggy, "Caption", {0.5f, 0}, {0, 18}, {124, 28});
+    AddTerm(piggyCaption, "Menu", "PiggyBank", 20, TextAlign::Center);
+    auto& piggyRule = page.AddComponent<PiggyBankMenuController>();
+    piggyRule.minimumTutorialVersion = kEntriesTutorialVersion;
+    piggyRule.Button = &piggy;
+
+    AddInfoButton(pile, {1, 1}, {-10, -10}, "Income", "IncomeInfo");
 
     SceneObject& removeAds = LayoutHelpers::Child(page, "RemoveAds", {0, 1}, {58, -110}, {92, 64});
     AddButton(removeAds, kPanel).onClick.AddLambda([] { GUIManager::ShowShop(); });
@@ -342,10 +392,29 @@ void BuildResearchPage(SceneObject& content, MenuView& menu) {
 
 // --- bottom menu -------------------------------------------------------------------------
 
+// The tabs are laid out at twice the screen's scale (a selected tab 360 wide, the others 180)
+// in a bar shown at half size.
+constexpr float kTabScale = 0.5f;
+
 void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& gui,
                PageHelper& pages) {
     SceneObject& bar = AddBar(canvas, "Menu", 0, kMenuHeight);
+    RectTransform& brt = engine::ui::RectOf(bar);
+    brt.anchorMin = brt.anchorMax = {0.5f, 0};
+    brt.pivot = {0.5f, 0};
+    brt.sizeDelta = {kScreenWidth / kTabScale, kMenuHeight / kTabScale};
+    brt.SetAnchoredPosition({0, 0});
+    bar.transform().localScale = {kTabScale, kTabScale, 1};
+    auto& row = bar.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.childControlWidth = row.childControlHeight = true;
+    row.childForceExpandWidth = false;
     auto& group = bar.AddComponent<engine::ui::ToggleGroup>();
+    // The bar tilts toward the campaign tab from the tab pressed before it.
+    auto& navigation = bar.AddComponent<NavigationMenu>();
+    auto& tilt = bar.AddComponent<engine::Animator>();
+    tilt.controller =
+        &engine::Resources::Load<engine::AnimatorController>("ui/animators/NavigationTilt");
+    navigation.tiltAnimators.emplace_back(&tilt);
 
     struct Tab {
         const char* name;
@@ -359,42 +428,73 @@ void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& 
         {"Armory", "Armory", Page::Armory},
         {"Research", "Research", Page::Research},
     }};
-    const float width = kScreenWidth / HomeScreen::kPageCount;
+    const float height = kMenuHeight / kTabScale;
     for (int i = 0; i < HomeScreen::kPageCount; ++i) {
         const Tab& t = kTabs[i];
-        SceneObject& tab =
-            LayoutHelpers::Child(bar, std::string(t.name) + "Tab", {0, 0.5f},
-                                 {width * (static_cast<float>(i) + 0.5f), 0}, {width, kMenuHeight});
-        // Catches the taps; the looks below draw the tab.
+        SceneObject& tab = bar.CreateChild(std::string(t.name) + "Tab");
+        engine::ui::RectOf(tab).sizeDelta = {MenuButtonV2::LAYOUT_MIN_WIDTH_UNSELECTED, height};
+        // Wired while inactive: the tab takes its toggle's state when it starts.
+        tab.SetActive(false);
+        // Catches the taps; the children below draw the tab.
         tab.AddComponent<engine::ui::Image>().color = Color::Clear();
         auto& toggle = tab.AddComponent<engine::ui::Toggle>();
         toggle.SetGroup(&group);
+        auto& slot = tab.AddComponent<engine::ui::LayoutElement>();
 
-        SceneObject& off =
-            LayoutHelpers::Child(tab, "Background", {0.5f, 0.5f}, {0, 0}, {width, kMenuHeight});
-        SceneObject& offIcon = LayoutHelpers::Child(off, "Icon", {0.5f, 0.5f}, {0, 4}, {58, 58});
-        AddImage(offIcon, t.sprite, kMuted);
-        SceneObject& on =
-            LayoutHelpers::Child(tab, "Selected", {0.5f, 0.5f}, {0, 0}, {width, kMenuHeight});
-        AddImage(on, "", kPanel);
-        SceneObject& lit = LayoutHelpers::Child(on, "Top", {0.5f, 1}, {0, -2}, {width, 4});
-        AddImage(lit, "", Color::FromBytes(162, 123, 255));
-        SceneObject& onIcon = LayoutHelpers::Child(on, "Icon", {0.5f, 0.5f}, {0, 14}, {66, 66});
-        AddImage(onIcon, t.sprite, Color::White());
-        SceneObject& caption = LayoutHelpers::Child(on, "Caption", {0.5f, 0}, {0, 18}, {width, 26});
-        AddTerm(caption, "Menu", t.name, 19, TextAlign::Center);
-        on.SetActive(false);
+        // The selected tab's lit background and caption fade in together.
+        SceneObject& caption = tab.CreateChild("Caption");
+        engine::ui::RectOf(caption).Stretch();
+        auto& captionGroup = caption.AddComponent<engine::ui::CanvasGroup>();
+        captionGroup.blocksRaycasts = false;
+        SceneObject& lit = caption.CreateChild("Lit");
+        engine::ui::RectOf(lit).Stretch();
+        AddImage(lit, "", kPanel);
+        SceneObject& edge = LayoutHelpers::Child(caption, "Top", {0.5f, 1}, {0, -4}, {360, 8});
+        AddImage(edge, "", Color::FromBytes(162, 123, 255));
+        engine::ui::RectOf(edge).anchorMin = {0, 1};
+        engine::ui::RectOf(edge).anchorMax = {1, 1};
+        engine::ui::RectOf(edge).sizeDelta = {0, 8};
+        SceneObject& text = LayoutHelpers::Child(caption, "Text", {0.5f, 0}, {0, 36}, {340, 52});
+        AddTerm(text, "Menu", t.name, 38, TextAlign::Center);
 
-        auto& button = tab.AddComponent<MenuButton>();
-        button.Page = i;
-        button.ScrollSnap = &swiper;
-        button.Background = &off;
-        button.Selected = &on;
+        SceneObject& icon = LayoutHelpers::Child(tab, "Icon", {0.5f, 1}, {0, -90}, {124, 124});
+        AddImage(icon, t.sprite, Color::White());
+        // Dims an unselected tab's icon.
+        SceneObject& overlay =
+            LayoutHelpers::Child(icon, "Overlay", {0.5f, 0.5f}, {0, 0}, {124, 124});
+        engine::ui::RectOf(overlay).Stretch();
+        AddImage(overlay, t.sprite, Color::FromBytes(24, 16, 36, 150));
+        auto& overlayGroup = overlay.AddComponent<engine::ui::CanvasGroup>();
+        overlayGroup.blocksRaycasts = false;
+        // Where a feature's notification shows; nothing posts one to the tabs yet.
+        SceneObject& badge = LayoutHelpers::Child(tab, "Badge", {0.5f, 1}, {52, -40}, {40, 40});
+        auto& badgeGroup = badge.AddComponent<engine::ui::CanvasGroup>();
+        badgeGroup.blocksRaycasts = false;
+
+        auto& button = tab.AddComponent<MenuButtonV2>();
+        button.toggle = &toggle;
+        button.pageIndex = i;
+        button.scrollSnap = &swiper;
+        button.layout = &slot;
+        button.textFadeGroup = &captionGroup;
+        button.unselectedOverlayFadeGroup = &overlayGroup;
+        button.notificationFadeGroup = &badgeGroup;
+        button.iconAnimationObject = &engine::ui::RectOf(icon);
+        if (i == HomeScreen::kShopPage)
+            toggle.onValueChanged.Add(&button, &MenuButtonV2::OnValueChanged_Shop);
+        if (i == HomeScreen::kArmoryPage)
+            toggle.onValueChanged.Add(&button, &MenuButtonV2::OnValueChanged_Armory);
+        toggle.onValueChanged.Add(&button, &MenuButtonV2::ButtonPressed);
+        toggle.onValueChanged.Add(
+            engine::Event<bool>::Handler::Of(navigation, [&navigation, i](bool on) {
+                if (on) navigation.TabPressed(i);
+            }));
+        if (i == HomeScreen::kCampaignPage) toggle.SetIsOnWithoutNotify(true);
 
         gui.MenuToggles.emplace_back(&toggle);
         pages.toggles.push_back({Page::None, t.page, &toggle});
+        tab.SetActive(true);
     }
-    gui.MenuToggles[HomeScreen::kCampaignPage]->SetIsOnWithoutNotify(true);
 }
 
 // --- overlays ----------------------------------------------------------------------------
@@ -421,6 +521,7 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
     engine::ui::RectOf(window).sizeDelta = {500, 780};
     window.AddComponent<Popup>();
     DialogLayout::AddCloseButton(window);
+    AddInfoButton(window, {0, 1}, {14, -14}, "Reliquary", "ReliquaryInfo");
     LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Campaign).object(),
                          {0.5f, 0.5f}, {0, 140}, {480, 300});
     LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(),
@@ -445,6 +546,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     DialogLayout::AddCloseButton(endless);
 
     BuildReliquaryPopup(popups, reliquaryEntry);
+    RewardTiles::BuildWindow(popups);
 }
 
 }  // namespace

@@ -1,17 +1,40 @@
 #include "ui/MenuButton.h"
 
+#include "core/audio/AudioManager.h"
+#include "economy/IdleManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/Toggle.h"
 
 namespace dusk {
 
-void MenuButton::OnValueChanged(bool value) {
-    engine::ui::PageSwiper* swiper = ScrollSnap.get();
-    if (!value || !swiper) return;
+void MenuButton::ShowPage(engine::ui::PageSwiper* swiper, int32_t page) {
+    if (!swiper) return;
     // Switched on by a swipe that ended on this page: the page is already shown.
-    if (swiper->currentPage() == Page && !swiper->isChanging()) return;
-    swiper->ChangePage(Page);
+    if (swiper->currentPage() == page && !swiper->isChanging()) return;
+    swiper->ChangePage(page);
+}
+
+void MenuButton::ShopChanged(bool value, bool& inShop) {
+    if (!value) {
+        inShop = false;
+        return;
+    }
+    if (inShop || IdleManager::GameTime() <= 1) return;
+    inShop = true;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEnableShopSFX();
+}
+
+void MenuButton::ArmoryChanged(bool value, const engine::Event<>& onArmoryPressed) {
+    if (value) onArmoryPressed.Raise();
+}
+
+void MenuButton::Pressed(bool value, const engine::Event<>& onButtonPressed) {
+    if (value && IdleManager::GameTime() >= 1) onButtonPressed.Raise();
+}
+
+void MenuButton::OnValueChanged(bool value) {
+    if (value) ShowPage(ScrollSnap.get(), Page);
 }
 
 void MenuButton::OnCreate() {

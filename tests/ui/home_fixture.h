@@ -135,6 +135,14 @@ class GameRunTest : public DataFolderTest {
     void RunFor(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
     }
+    // Runs `lines` as a script from the next frame, then lets the screen settle.
+    void Play(const std::string& lines) {
+        script = engine::InputScript::Parse(lines);
+        frame = 0;
+        ASSERT_TRUE(RunUntil([this] { return script->finished(); }, 200)) << lines;
+        ASSERT_FALSE(script->failed()) << script->error();
+        RunFor(0.5);
+    }
 
     // Boots the game and waits for the home screen with its economy ready.
     void Start(bool acceptTerms) {

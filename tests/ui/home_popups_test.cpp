@@ -20,14 +20,6 @@ constexpr const char* kShopTab = "HomeCanvas/Menu/ShopTab";
 
 class HomePopupsTest : public GameRunTest {
   protected:
-    // Runs `lines` as a script from the next frame, then lets the screen settle.
-    void Play(const std::string& lines) {
-        script = engine::InputScript::Parse(lines);
-        frame = 0;
-        ASSERT_TRUE(RunUntil([this] { return script->finished(); }, 200)) << lines;
-        ASSERT_FALSE(script->failed()) << script->error();
-        RunFor(0.5);
-    }
     static bool Shown(const char* path) { return Object(path).activeInTree(); }
     // The pixel of the shop tab's centre, which the open reliquary does not cover.
     static std::string ShopTabPixel() {

@@ -12,6 +12,7 @@
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/home_fixture.h"
+#include "ui/MenuButtonV2.h"
 
 namespace dusk::test {
 namespace {
@@ -79,14 +80,19 @@ TEST_F(MenuViewTest, TheSwiperDrivesTheMenuView) {
     EXPECT_EQ(CanvasesOn(), std::vector<int>{HomeScreen::kArmoryPage});
 }
 
+// A tab shows its selected look: selected, its caption shown and its icon undimmed.
+bool SelectedLook(const std::string& tab) {
+    const MenuButtonV2& b = *engine::InputScript::FindPath(tab)->GetComponent<MenuButtonV2>();
+    return b.seleted && b.textFadeGroup->alpha == 1 && b.unselectedOverlayFadeGroup->alpha == 0;
+}
+
 TEST_F(MenuViewTest, TabsShowTheirSelectedLookOnlyWhileOn) {
     for (int on : {HomeScreen::kResearchPage, HomeScreen::kGachaPage}) {
         Tab(on).SetIsOn(true);
-        RunFrames(2);
+        RunFrames(30);  // past the tabs' animations
         for (int i = 0; i < HomeScreen::kPageCount; ++i) {
             const std::string tab = "HomeCanvas/Menu/" + Tab(i).object().name;
-            EXPECT_EQ(Object(tab + "/Selected").activeSelf(), i == on) << tab;
-            EXPECT_EQ(Object(tab + "/Background").activeSelf(), i != on) << tab;
+            EXPECT_EQ(SelectedLook(tab), i == on) << tab;
         }
     }
 }
@@ -128,7 +134,7 @@ TEST_F(MenuSwipeTest, TheTabFollowsTheSwipedPage) {
         EXPECT_EQ(slides, 1) << "the tab slid the pages once more";
         EXPECT_EQ(TabsOn(), std::vector<int>{s.page}) << "after the swipe to page " << s.page;
         const std::string tab = "HomeCanvas/Menu/" + Tab(s.page).object().name;
-        EXPECT_TRUE(Object(tab + "/Selected").activeSelf()) << tab;
+        EXPECT_TRUE(SelectedLook(tab)) << tab;
     }
     EXPECT_TRUE(GUIManager::IsFullscreen()) << "off the campaign page";
 }
