@@ -14,6 +14,11 @@ AnalyticsManager::Gains& AnalyticsManager::Gained() {
     return *gains;
 }
 
+int& AnalyticsManager::FreeGifts() {
+    static engine::ProcessValue<int> gifts;
+    return *gifts;
+}
+
 void AnalyticsManager::GainedNether(double amount) {
     if (amount >= 0) Gained().nether += amount;
 }

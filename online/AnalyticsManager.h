@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the analytics hub until the online services are built: the level events with
-// stage, kingdom and difficulty, kept in order, and the running totals of currency gains.
+// stage, kingdom and difficulty, kept in order, the running totals of currency gains, and the
+// count of free gifts collected.
 #include <array>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ class AnalyticsManager {
         double nether = 0, blood = 0, souls = 0;
     };
     static Gains& Gained();
+
+    // The free gifts collected since start (the achievements read it).
+    static void FreeGiftCollected() { ++FreeGifts(); }
+    static int TotalFreeGiftsCollected() { return FreeGifts(); }
+
+  private:
+    static int& FreeGifts();
 };
 
 }  // namespace dusk

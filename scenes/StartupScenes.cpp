@@ -25,6 +25,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "liveops/QuestManager.h"
+#include "liveops/QuestResetController.h"
 #include "liveops/TutorialManager.h"
 #include "online/ConnectionController.h"
 #include "online/LoginController.h"
@@ -95,7 +97,7 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              DataManager::Instance(), SettingsManager::Instance(),
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
              PlayFabManager::Instance(), IncomeSystem::Instance(), CampaignManager::Instance(),
-             TutorialManager::Instance()})
+             TutorialManager::Instance(), quest::QuestManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
@@ -141,6 +143,7 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
     SceneObject& popups = scene.CreateObject("Popups");
     RatingPopupView::Build(popups);
     scene.CreateObject("RatingManager").AddComponent<RatingManager>();
+    scene.CreateObject("QuestResetController").AddComponent<QuestResetController>();
 }
 
 void StartupScenes::BuildLoading(engine::Scene& scene) {
