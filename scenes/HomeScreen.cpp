@@ -27,6 +27,7 @@
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
 #include "platform/localization/Localization.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
@@ -612,6 +613,7 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
+    QuestScreens::Build(canvas);
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);
