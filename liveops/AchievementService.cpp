@@ -17,6 +17,7 @@
 #include "inventory/MinionCardObject.h"
 #include "liveops/AchievementGroup.h"
 #include "online/AnalyticsManager.h"
+#include "shop/ChestGiftController.h"
 
 namespace dusk::quest {
 

@@ -8,6 +8,7 @@
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/ChestGiftScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/StartupScenes.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
     SortingLayersAsset::Define();
     RewardTiles::RegisterCommand();
     QuestScreens::Register();
+    ChestGiftScreens::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

@@ -27,6 +27,7 @@
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
 #include "platform/localization/Localization.h"
+#include "scenes/ChestGiftScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
 #include "shop/ShopView.h"
@@ -614,6 +615,7 @@ void HomeScreen::Build(engine::Scene& scene) {
 
     BuildPopups(canvas, gui, reliquaryEntry);
     QuestScreens::Build(canvas);
+    ChestGiftScreens::Build(scene, canvas);
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);
