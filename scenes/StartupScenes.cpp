@@ -32,6 +32,7 @@
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
 #include "scenes/Game.h"
+#include "scenes/NotificationBanner.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/RatingPopupView.h"
@@ -144,6 +145,7 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
     RatingPopupView::Build(popups);
     scene.CreateObject("RatingManager").AddComponent<RatingManager>();
     scene.CreateObject("QuestResetController").AddComponent<QuestResetController>();
+    NotificationBanner::Build(scene);
 }
 
 void StartupScenes::BuildLoading(engine::Scene& scene) {
