@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
+// Keeps the earlier quest records readable in every program with the quests.
+#include "liveops/LegacyQuests.h"
 #include "platform/Json.h"
 
 namespace dusk::quest {

@@ -71,6 +71,8 @@ void ChestGiftScreens::Build(engine::Scene& scene, SceneObject& homeCanvas) {
                 for (SceneObject* p : content->children())
                     if (p->name == "ShopPage") page = p;
     if (!page) return;
+    // A screen built without the game's registration (a test's) still gets its entry.
+    if (!engine::Prefabs::Exists(kEntryPrefab)) Register();
     SceneObject& entry = engine::Prefabs::Instantiate(kEntryPrefab, page);
     entry.name = "ChestGiftEntry";
     LayoutHelpers::Place(entry, {0.5f, 1}, {0, -80}, {480, 140});

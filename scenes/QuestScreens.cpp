@@ -240,6 +240,8 @@ void QuestScreens::Build(SceneObject& homeCanvas) {
     SceneObject* page = Find(homeCanvas, {"Pages", "Content", "CampaignPage"});
     SceneObject* popups = Find(homeCanvas, {"HomePopups"});
     if (!page || !popups) return;
+    // A screen built without the game's registration (a test's) still gets its entries.
+    if (!engine::Prefabs::Exists(kItemPrefab)) engine::Prefabs::Register(kItemPrefab, BuildItem);
 
     SceneObject& window =
         DialogLayout::Build(*popups, "QuestsPopup", Term("Quests/Title"), "", true);
