@@ -16,6 +16,7 @@
 #include "liveops/AchievementGroup.h"
 #include "online/AnalyticsManager.h"
 #include "platform/localization/Localization.h"
+#include "tests/campaign/CampaignFixture.h"
 #include "tests/liveops/QuestFixture.h"
 
 namespace dusk::test {
@@ -248,6 +249,50 @@ TEST_F(AchievementTest, CollectedTiersSurviveARestartUnderTheirClassNames) {
               1);
     m = &again;
     a = &again.achievements;
+}
+
+// A kingdom of the campaign manager's list: its stages, and progress at every difficulty.
+struct OwnKingdom {
+    StagesReference stages;
+    std::array<KingdomDifficultyProgressReference, Kingdom::kDifficulties> progress;
+    Kingdom* kingdom = nullptr;
+
+    explicit OwnKingdom(int count) {
+        std::vector<StageDefinition> defs;
+        for (int i = 0; i < count; ++i) defs.push_back(Def(i));
+        stages.useRemote = false;
+        stages.data = defs;
+        auto k = std::make_unique<Kingdom>();
+        k->definition.stageConfigs = {&stages};
+        for (int d = 0; d < Kingdom::kDifficulties; ++d) {
+            k->difficulties.emplace_back(0, static_cast<StageDifficulty>(d), nullptr,
+                                         &progress[static_cast<size_t>(d)]);
+            progress[static_cast<size_t>(d)].data.Validate(k->definition);
+        }
+        k->ResetProgress();
+        kingdom = k.get();
+        CampaignManager::Kingdoms().push_back(std::move(k));
+    }
+};
+
+TEST_F(AchievementTest, StageGroupsCountClearedStagesOverAllKingdomsAtTheirDifficulty) {
+    Use({Group(AchievementType::normalStagesCleared, {5}),
+         Group(AchievementType::hardStagesCleared, {2})});
+    auto& kingdoms = CampaignManager::Kingdoms();
+    std::vector<std::unique_ptr<Kingdom>> authored;
+    authored.swap(kingdoms);
+    {
+        OwnKingdom k1(6), k2(6);
+        for (int i = 0; i < 3; ++i) k1.kingdom->CompleteStage(StageDifficulty::Normal, i);
+        for (int i = 0; i < 2; ++i) k2.kingdom->CompleteStage(StageDifficulty::Normal, i);
+        k2.kingdom->CompleteStage(StageDifficulty::Hard, 0);
+        EventManager::ON_STAGE_COMPLETED(0);
+        EXPECT_EQ(G(0).EventsReceived(), 5);
+        EXPECT_TRUE(G(0).CanCollect());
+        EXPECT_EQ(G(1).EventsReceived(), 1);
+        kingdoms.clear();
+    }
+    kingdoms.swap(authored);
 }
 
 }  // namespace
