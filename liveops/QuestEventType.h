@@ -2,6 +2,8 @@
 // The game happening a quest counts, stored as these numbers.
 #include <cstdint>
 
+#include "platform/Record.h"
+
 namespace dusk::quest {
 
 enum class QuestEventType : int32_t {
@@ -26,5 +28,11 @@ enum class QuestEventType : int32_t {
     OnShopRefreshed = 18,
     OnEndlessEntered = 19,
 };
+DUSK_ENUM(QuestEventType, "_Quillmoss.Quest.QuestEventType", OnBuildingDestroyed, OnIncomeCollected,
+          OnFreeGiftCollected, OnNecromancerLevelIncreased, OnNecromancerRankIncreased,
+          OnMinionLevelIncreased, OnMinionRankIncreased, OnStageEntered, OnMinionSummoned,
+          OnBoosterActivated, OnShopItemBought, OnEnemyKilled, OnManaSpent,
+          OnMinionSummonedLegendary, OnEquipmentRankIncreased, OnEquipmentRarityIncreased,
+          OnMinionSpawned, OnReliquaryReward, OnShopRefreshed, OnEndlessEntered)
 
 }  // namespace dusk::quest

@@ -19,6 +19,11 @@ std::vector<AnalyticsManager::EquipmentPurchase>& AnalyticsManager::EquipmentPur
     return *purchases;
 }
 
+int& AnalyticsManager::FreeGifts() {
+    static engine::ProcessValue<int> gifts;
+    return *gifts;
+}
+
 void AnalyticsManager::GainedNether(double amount) {
     if (amount >= 0) Gained().nether += amount;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the analytics hub until the online services are built: the level events with
-// stage, kingdom and difficulty, kept in order, and the running totals of currency gains.
+// stage, kingdom and difficulty, kept in order, the running totals of currency gains, and the
+// count of free gifts collected.
 #include <array>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ class AnalyticsManager {
         EquipmentPurchases().push_back({name, tier});
     }
     static std::vector<EquipmentPurchase>& EquipmentPurchases();
+
+    // The free gifts collected since start (the achievements read it).
+    static void FreeGiftCollected() { ++FreeGifts(); }
+    static int TotalFreeGiftsCollected() { return FreeGifts(); }
+
+  private:
+    static int& FreeGifts();
 };
 
 }  // namespace dusk

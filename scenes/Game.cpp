@@ -9,6 +9,9 @@
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/ChestGiftScreens.h"
+#include "scenes/NotificationBanner.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/StartupScenes.h"
 #include "scenes/TutorialScenes.h"
@@ -26,6 +29,9 @@ void RegisterGame() {
     TutorialScenes::Register();
     SortingLayersAsset::Define();
     RewardTiles::RegisterCommand();
+    QuestScreens::Register();
+    ChestGiftScreens::Register();
+    NotificationBanner::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

@@ -31,6 +31,8 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
+#include "scenes/ChestGiftScreens.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/ArmoryFigure.h"
 #include "shop/ShopView.h"
@@ -626,6 +628,8 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
+    QuestScreens::Build(canvas);
+    ChestGiftScreens::Build(scene, canvas);
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);

@@ -29,6 +29,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/WardrobeManager.h"
+#include "liveops/QuestManager.h"
+#include "liveops/QuestResetController.h"
 #include "liveops/TutorialManager.h"
 #include "online/AnalyticsTimerService.h"
 #include "online/ConnectionController.h"
@@ -37,6 +39,7 @@
 #include "online/PlayFabManager.h"
 #include "scenes/Game.h"
 #include "scenes/LoginScreens.h"
+#include "scenes/NotificationBanner.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/RatingPopupView.h"
@@ -116,7 +119,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
              play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
              CampaignManager::Instance(), TutorialManager::Instance(), TombsManager::Instance(),
-             EndlessManager::Instance(), WardrobeManager::Instance()})
+             EndlessManager::Instance(), WardrobeManager::Instance(),
+             quest::QuestManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
@@ -179,6 +183,8 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
     SceneObject& popups = scene.CreateObject("Popups");
     RatingPopupView::Build(popups);
     scene.CreateObject("RatingManager").AddComponent<RatingManager>();
+    scene.CreateObject("QuestResetController").AddComponent<QuestResetController>();
+    NotificationBanner::Build(scene);
 }
 
 void StartupScenes::BuildLoading(engine::Scene& scene) {

@@ -11,9 +11,11 @@
 #include "campaign/EndlessManager.h"
 #include "core/events/EventManager.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "liveops/NotificationsManager.h"
 #include "platform/Nrbf.h"
 #include "tests/core/SaveStoreTest.h"
+#include "tests/liveops/RecordingNotifications.h"
 
 namespace dusk::test {
 namespace {
@@ -105,6 +107,8 @@ TEST_F(EndlessTest, FourHeldRewardsGiveNone) {
 }
 
 TEST_F(EndlessTest, OneRewardUnlocksAtATime) {
+    auto& notices = RecordingNotifications::Install(0);
+    LoadEmptyScene().CreateObject("Notifications").AddComponent<NotificationsManager>();
     Table({Chest(0, 1, 0, 60)});
     EndlessManager::GiveReward(1);
     EndlessManager::GiveReward(1);
@@ -115,10 +119,9 @@ TEST_F(EndlessTest, OneRewardUnlocksAtATime) {
     EXPECT_FALSE(second.Started());
     EXPECT_TRUE(EndlessManager::StartReward(second, kStart + minutes(60)))
         << "the first is unlocked, claimed or not";
-    const auto& notices = NotificationsManager::ScheduledNotifications();
-    ASSERT_FALSE(notices.empty());
-    EXPECT_EQ(notices.back().identifier, 2);
-    EXPECT_EQ(notices.back().fireAfter, duration_cast<Ticks>(minutes(60)));
+    const auto endless = notices.Of(NotificationsManager::EndlessNotificationId);
+    ASSERT_EQ(endless.size(), 1u) << "the later start replaces the earlier notice";
+    EXPECT_EQ(endless.back().notification.fireTime, duration_cast<Ticks>(minutes(60)).count());
 }
 
 TEST_F(EndlessTest, AnAdTakesItsMinutesOffAndThenWaitsItsCooldown) {

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "liveops/NotificationsManager.h"
+#include "tests/liveops/RecordingNotifications.h"
 #include "tests/ui/burst_fixture.h"
 #include "ui/IncomeView.h"
 #include "ui/MinionUnlockView.h"
@@ -29,12 +30,20 @@ class IncomeViewTest : public BurstTest {
         DateTimeManager::SetNtpServer("127.0.0.1");
         auto& time = engine::Scenes::Active()->CreateObject("Time").AddComponent<DateTimeManager>();
         time.SetTime(DateTimeManager::ToTicks(DeviceNow()));
+        notices = &RecordingNotifications::Install(platform::LocalNotifications::LocalNow());
+        engine::Scenes::Active()
+            ->CreateObject("Notifications")
+            .AddComponent<NotificationsManager>();
         income = IncomeSystem::Instance();
         ASSERT_NE(income, nullptr);
         income->Load();
         ASSERT_TRUE(income->Loaded());
     }
 
+    // How long after the service's now the notice fires.
+    Ticks FireAfter(const RecordingNotifications::Sent& s) const {
+        return Ticks(s.notification.fireTime - notices->now);
+    }
     static DateTime DeviceNow() {
         return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
     }
@@ -65,6 +74,7 @@ class IncomeViewTest : public BurstTest {
     }
 
     IncomeSystem* income = nullptr;
+    RecordingNotifications* notices = nullptr;
 };
 
 struct PictureCase {
@@ -191,15 +201,14 @@ TEST_P(IncomeViewNotice, ScheduledForWhenTheStorageFills) {
     Stash({}, c.sinceCollection);
     View();
     RunFrames(3, kDt);
-    const auto& list = NotificationsManager::ScheduledNotifications();
+    const auto list = notices->Of(NotificationsManager::IncomeNotificationId);
     if (!c.scheduled) {
         EXPECT_TRUE(list.empty());
         return;
     }
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].identifier, 1);
-    EXPECT_EQ(list[0].title, "Viri rewards are ready!");
-    EXPECT_NEAR(std::chrono::duration<double>(list[0].fireAfter).count(),
+    EXPECT_EQ(list[0].notification.title, "Viri rewards are ready!");
+    EXPECT_NEAR(std::chrono::duration<double>(FireAfter(list[0])).count(),
                 std::chrono::duration<double>(c.fireAfter).count(), 60);
 }
 
@@ -214,14 +223,13 @@ TEST_F(IncomeViewTest, ACollectionMovesTheNoticeToAFullCapAhead) {
     Stash({{CurrencyType::Nether, 9}}, 13h);
     IncomeView& view = View();
     RunFrames(3, kDt);
-    ASSERT_TRUE(NotificationsManager::ScheduledNotifications().empty());
+    ASSERT_TRUE(notices->Of(NotificationsManager::IncomeNotificationId).empty());
 
     view.Collect();
     Land();
-    const auto& list = NotificationsManager::ScheduledNotifications();
+    const auto list = notices->Of(NotificationsManager::IncomeNotificationId);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].identifier, 1);
-    EXPECT_EQ(list[0].fireAfter, Ticks(12h));
+    EXPECT_EQ(FireAfter(list[0]), Ticks(12h));
 }
 
 struct RevealCase {

@@ -1,0 +1,42 @@
+#pragma once
+// The shared tile that shows one reward: of its seven kind tiles only the one matching the
+// reward is shown. It only displays; paying is the caller's business.
+#include <optional>
+
+#include "core/rewards/RewardConfig.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace dusk {
+class MiscRewardView;
+class FragmentRewardView;
+class ChestRewardView;
+class MinionRewardView;
+class EquipmentRewardView;
+class SkinRewardView;
+class CurrencyRewardView;
+}  // namespace dusk
+
+namespace dusk::quest {
+
+class RewardView : public engine::Behaviour {
+  public:
+    bool debugInEditor = false;
+    engine::Ref<MiscRewardView> miscReward;
+    engine::Ref<FragmentRewardView> fragmentReward;
+    engine::Ref<ChestRewardView> chestReward;
+    engine::Ref<MinionRewardView> minionReward;
+    engine::Ref<EquipmentRewardView> equipmentReward;
+    engine::Ref<SkinRewardView> skinReward;
+    engine::Ref<CurrencyRewardView> currencyReward;
+
+    // Stores the model and redraws; no model leaves the tile as it was.
+    void SetModel(std::optional<RewardConfig> model);
+    const std::optional<RewardConfig>& Model() const { return model; }
+    void UpdateView();
+
+  private:
+    std::optional<RewardConfig> model;
+};
+
+}  // namespace dusk::quest
