@@ -31,10 +31,11 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
+#include "scenes/ArmoryFigure.h"
 #include "scenes/ChestGiftScreens.h"
+#include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
-#include "scenes/ArmoryFigure.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
@@ -259,6 +260,7 @@ void AddInfoButton(SceneObject& parent, Vec2 corner, Vec2 offset, const char* ti
 // Returns the reliquary's entry button.
 engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
     SceneObject& page = AddPage(content, "CampaignPage", menu, "");
+    LoginScreens::BuildAccountRow(page);
     // The first kingdom's map behind the pile; the second kingdom's is not reachable yet.
     SceneObject& map = page.CreateChild("CampaignMapK1");
     engine::ui::RectOf(map).Stretch();

@@ -155,8 +155,8 @@ void LoginScreens::BuildOverrideOverlay(SceneObject& parent) {
 }
 
 void LoginScreens::BuildAccountRow(SceneObject& parent) {
-    // A column at the left edge, between the top bar's buttons and the collection pile.
-    SceneObject& row = LayoutHelpers::Child(parent, "Account", {0, 1}, {82, -330}, {140, 120});
+    // On the campaign page: a column at its left edge, between the top buttons and the pile.
+    SceneObject& row = LayoutHelpers::Child(parent, "Account", {0, 1}, {82, -234}, {140, 120});
 
     SceneObject& upload = LayoutHelpers::Child(row, "Upload", {0.5f, 1}, {0, -24}, {140, 48});
     upload.AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(106, 70, 160);
@@ -172,8 +172,9 @@ void LoginScreens::BuildAccountRow(SceneObject& parent) {
     linkButton.btnTextTMP = DialogLayout::AddLabel(
         LayoutHelpers::Child(link, "Label", {0.5f, 0.5f}, {0, 0}, {140, 48}), "Link Device", 20);
 
-    SceneObject& id = LayoutHelpers::Child(parent, "UserId", {0, 0}, {130, 150}, {240, 40});
-    id.AddComponent<PlayfabUserView>().userIdTMP = DialogLayout::AddLabel(id, "", 18);
+    // Under the column, clear of the piggy bank's entry at the bottom.
+    SceneObject& id = LayoutHelpers::Child(parent, "UserId", {0, 1}, {130, -309}, {240, 30});
+    id.AddComponent<PlayfabUserView>().userIdTMP = DialogLayout::AddLabel(id, "", 14);
 }
 
 }  // namespace dusk

@@ -56,7 +56,6 @@ using engine::Vec2;
 constexpr int kSplashSortingOrder = 1000;  // over every scene, under the dialogs
 constexpr const char* kAudioManagerPrefab = "AudioManager";
 constexpr const char* kSupportAddress = "https://quillmoss.com/duskbinder/support";
-constexpr int kAccountSortingOrder = 900;  // over the home screen, under the dialogs
 
 void AddCamera(engine::Scene& scene, Color background) {
     SceneObject& camera = scene.CreateObject("Main Camera");
@@ -177,8 +176,6 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
         engine::Scenes::KeepAcrossLoads(analytics);
     }
-    LoginScreens::BuildAccountRow(
-        LayoutHelpers::AddCanvas(scene.CreateObject("AccountCanvas"), kAccountSortingOrder));
 
     SceneObject& popups = scene.CreateObject("Popups");
     RatingPopupView::Build(popups);
