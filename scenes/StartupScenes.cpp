@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/WardrobeManager.h"
 #include "liveops/TutorialManager.h"
+#include "online/AnalyticsManager.h"
 #include "online/AnalyticsTimerService.h"
 #include "online/ConnectionController.h"
 #include "online/ConnectionView.h"
@@ -171,6 +172,7 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
     if (!idle_analytics::AnalyticsTimerService::Instance()) {
         SceneObject& analytics = scene.CreateObject("Analytics");
         analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
+        analytics.AddComponent<idle_analytics::AnalyticsManager>();
         engine::Scenes::KeepAcrossLoads(analytics);
     }
     LoginScreens::BuildAccountRow(
