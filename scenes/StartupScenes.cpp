@@ -34,6 +34,7 @@
 #include "online/AnalyticsTimerService.h"
 #include "online/ConnectionController.h"
 #include "online/ConnectionView.h"
+#include "online/EngineAnalyticsManager.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
 #include "scenes/Game.h"
@@ -173,6 +174,7 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         SceneObject& analytics = scene.CreateObject("Analytics");
         analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
         analytics.AddComponent<idle_analytics::AnalyticsManager>();
+        analytics.AddComponent<idle_analytics::EngineAnalyticsManager>();
         engine::Scenes::KeepAcrossLoads(analytics);
     }
     LoginScreens::BuildAccountRow(
