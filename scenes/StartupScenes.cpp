@@ -32,9 +32,11 @@
 #include "liveops/QuestManager.h"
 #include "liveops/QuestResetController.h"
 #include "liveops/TutorialManager.h"
+#include "online/AnalyticsManager.h"
 #include "online/AnalyticsTimerService.h"
 #include "online/ConnectionController.h"
 #include "online/ConnectionView.h"
+#include "online/EngineAnalyticsManager.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
 #include "scenes/Game.h"
@@ -174,6 +176,8 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
     if (!idle_analytics::AnalyticsTimerService::Instance()) {
         SceneObject& analytics = scene.CreateObject("Analytics");
         analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
+        analytics.AddComponent<idle_analytics::AnalyticsManager>();
+        analytics.AddComponent<idle_analytics::EngineAnalyticsManager>();
         engine::Scenes::KeepAcrossLoads(analytics);
     }
 

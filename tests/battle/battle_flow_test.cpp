@@ -36,6 +36,7 @@
 #include "tests/battle/Arena.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace dusk::test {
 namespace {
@@ -217,19 +218,22 @@ TEST_F(BattleFlowTest, PauseWithAnimationsNeedsTheStoppedClock) {
 }
 
 TEST_F(BattleFlowTest, EntryPointsRaiseWhatTheyShould) {
+    LoadEmptyScene();
+    RecordingAnalytics::StartHub();
+    RecordingAnalytics analytics;
     CampaignManager::Kingdom().stages.resize(3);
     CampaignManager::Kingdom().kingdomId = 4;
     std::vector<int> entered;
     EventManager::STAGE_ENTERED.AddLambda([&](const EventSender&, int s) { entered.push_back(s); });
     BattleManager::EnterCampaign(1);
     EXPECT_EQ(entered, (std::vector<int>{1}));
-    ASSERT_EQ(AnalyticsManager::Events().size(), 1u);
-    EXPECT_EQ(AnalyticsManager::Events()[0].kingdom, 4);
+    ASSERT_EQ(analytics.Names(), (std::vector<std::string>{"LevelStarted"}));
+    EXPECT_EQ(analytics.calls[0].args, "1,4,0") << "stage, kingdom, difficulty";
     BattleManager::TryAgain();
     EXPECT_EQ(entered.size(), 1u);
-    EXPECT_EQ(AnalyticsManager::Events().size(), 2u);
+    EXPECT_EQ(analytics.calls.size(), 2u);
     BattleManager::EnterCampaign(0, &team, &owned, &necro, 5);
-    EXPECT_EQ(AnalyticsManager::Events().size(), 2u);  // explicit bags send no analytics
+    EXPECT_EQ(analytics.calls.size(), 2u);  // explicit bags send no analytics
     EXPECT_EQ(entered.back(), 0);
     BattleManager::Next();
     EXPECT_EQ(entered.back(), 1);

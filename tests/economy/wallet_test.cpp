@@ -14,13 +14,17 @@
 #include "liveops/HalloweenEventController.h"
 #include "online/AnalyticsManager.h"
 #include "tests/economy/EconomyFixture.h"
+#include "tests/support/RecordingAnalytics.h"
 #include "ui/GUIManager.h"
 #include "ui/TweenExplosionController.h"
 
 namespace dusk::test {
 namespace {
 
-using Gains = AnalyticsManager::Gains;
+// The analytics hub's lifetime totals.
+struct Gains {
+    double nether = 0, blood = 0, souls = 0;
+};
 
 class WalletTest : public EconomyTest {};
 
@@ -80,6 +84,7 @@ TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
     };
     // clang-format on
     IdleManager& m = StartIdle();
+    AnalyticsManager& hub = RecordingAnalytics::StartHub();
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Set the starting balance and forget what that did.
@@ -92,7 +97,7 @@ TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
         }
         RunFrames(1);  // the misc bag's currency view answers once per frame
         ClearQueue();
-        AnalyticsManager::Gained() = {};
+        hub.totalNether = hub.totalBlood = hub.totalSouls = 0;
         CurrencyEvents events;
 
         c.add(c.delay);
@@ -112,9 +117,9 @@ TEST_F(WalletTest, EachAddChangesItsBalanceRaisesReportsAndSaves) {
         } else {
             EXPECT_TRUE(events.raised.empty());
         }
-        EXPECT_DOUBLE_EQ(AnalyticsManager::Gained().nether, c.gains.nether);
-        EXPECT_DOUBLE_EQ(AnalyticsManager::Gained().blood, c.gains.blood);
-        EXPECT_DOUBLE_EQ(AnalyticsManager::Gained().souls, c.gains.souls);
+        EXPECT_DOUBLE_EQ(hub.totalNether, c.gains.nether);
+        EXPECT_DOUBLE_EQ(hub.totalBlood, c.gains.blood);
+        EXPECT_DOUBLE_EQ(hub.totalSouls, c.gains.souls);
         EXPECT_TRUE(IdleQueued()) << "every add saves \"idle.save\"";
     }
 }

@@ -11,6 +11,7 @@
 #include "online/AnalyticsManager.h"
 #include "platform/Nrbf.h"
 #include "tests/inventory/WardrobeFixture.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace dusk::test {
 namespace {
@@ -56,6 +57,8 @@ class CharacterTest : public WardrobeTest {
     template <class F>
     TestCharacter& Start(F&& before) {
         Store().Load();
+        RecordingAnalytics::StartHub();
+        analytics = std::make_unique<RecordingAnalytics>();
         engine::SceneObject& o = engine::Scenes::Active()->CreateObject("CharacterController");
         o.SetActive(false);
         TestCharacter& c = o.AddComponent<TestCharacter>();
@@ -72,12 +75,13 @@ class CharacterTest : public WardrobeTest {
         RunFrames(3);
         EXPECT_TRUE(CharacterController::IsReady());
         DataManager::DiscardQueue();
-        AnalyticsManager::EquipmentPurchases().clear();
+        analytics->calls.clear();
         return c;
     }
     TestCharacter& Start() {
         return Start([](TestCharacter&) {});
     }
+    std::unique_ptr<RecordingAnalytics> analytics;
 
     static std::string Sprite(const CharacterController& c, std::string_view part) {
         for (size_t i = 0; i < c.parts.size(); ++i)
@@ -142,7 +146,7 @@ TEST_F(CharacterTest, ANonForcedTierAtOrBelowTheOwnedOneChangesNothing) {
     c.SetBodyTier(3, false);
     c.SetBodyTier(2, false);
     RunFrames(200);
-    EXPECT_TRUE(AnalyticsManager::EquipmentPurchases().empty());
+    EXPECT_TRUE(analytics->calls.empty());
     EXPECT_FALSE(Saved());
     EXPECT_EQ(Sprite(c, "Robe"), "") << "a new player's figure keeps the look it was made with";
 }
@@ -153,9 +157,7 @@ TEST_F(CharacterTest, AForcedTierLowersReportsSavesAndShowsLater) {
     c.slot(ET::Body).tierVisual = 3;
     c.SetBodyTier(1, true);
     EXPECT_EQ(CharacterController::BodyTier(), 1);
-    ASSERT_EQ(AnalyticsManager::EquipmentPurchases().size(), 1u);
-    EXPECT_EQ(AnalyticsManager::EquipmentPurchases()[0].name, "Robe");
-    EXPECT_EQ(AnalyticsManager::EquipmentPurchases()[0].tier, 1);
+    EXPECT_EQ(analytics->Args("EquipmentBought"), (std::vector<std::string>{"Robe,1"}));
     EXPECT_TRUE(Saved());
     RunFrames(120);  // two seconds
     EXPECT_EQ(CharacterController::BodyTierVisual(), 3);

@@ -18,6 +18,7 @@
 #include "platform/localization/Localization.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "tests/liveops/QuestFixture.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace dusk::test {
 namespace {
@@ -53,6 +54,8 @@ class AchievementTest : public QuestTest {
   protected:
     void SetUp() override {
         QuestTest::SetUp();
+        // The free-gift total lives in the analytics hub.
+        RecordingAnalytics::StartHub();
         Start();
         a = &m->achievements;
         authored = a->remoteConfigReference;
