@@ -9,6 +9,7 @@
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/GameModeBattleScenes.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/StartupScenes.h"
 #include "scenes/TutorialScenes.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
     ItemTilePrefabs::RegisterAll();
     StartupScenes::Register();
     CampaignBattleScene::Register();
+    GameModeBattleScenes::Register();
     TutorialScenes::Register();
     SortingLayersAsset::Define();
     RewardTiles::RegisterCommand();
