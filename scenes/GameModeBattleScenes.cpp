@@ -52,7 +52,7 @@ void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
     TombsManager* tombs = TombsManager::Instance();
     engine::ConfigAsset* context = tombs ? tombs->context.get() : nullptr;
     using Battlefield = CampaignBattleScene::Battlefield;
-    CampaignBattleScene::BuildBattlefield(scene, context, [](Battlefield& field) {
+    CampaignBattleScene::BuildBattlefield(scene, context, [&scene](Battlefield& field) {
         // The tomb's one wave; its victory and defeat panels belong to the tombs screens.
         auto& waves = field.controllers->AddComponent<battle::WaveController>();
         waves.reinforcementsConfig =
@@ -62,7 +62,7 @@ void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
         waves.spawner = field.spawner;
         AddBackButton(*field.canvas, [] { TombsManager::Back(); });
         // Where the tomb's end panels lead.
-        TombsScreen::Build(*field.canvas);
+        TombsScreen::Build(scene);
     });
 }
 

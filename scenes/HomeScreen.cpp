@@ -587,7 +587,6 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     BuildReliquaryPopup(popups, reliquaryEntry);
     RewardTiles::BuildWindow(popups);
     ArmoryFigure::BuildWardrobePopup(popups);
-    BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(popups), endless);
 }
 
 }  // namespace
@@ -657,6 +656,8 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
+    BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
+                         gui.EndlessPopupView->object());
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);

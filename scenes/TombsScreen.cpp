@@ -6,6 +6,7 @@
 #include "campaign/tombs/StartTombPopupView.h"
 #include "campaign/tombs/TombStageListItemView.h"
 #include "campaign/tombs/TombsController.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -93,9 +94,9 @@ SceneObject& BuildFactionPopup(SceneObject& screen, TombsController& controller)
 
 }  // namespace
 
-TombsController& TombsScreen::Build(SceneObject& parent) {
-    SceneObject& screen = LayoutHelpers::AddCanvas(parent.CreateChild("TombsScreen"),
-                                                   DialogLayout::kSortingOrder - 10);
+TombsController& TombsScreen::Build(engine::Scene& scene) {
+    SceneObject& screen =
+        LayoutHelpers::AddCanvas(scene.CreateObject("TombsScreen"), kSortingOrder);
     engine::ui::RectOf(screen).Stretch();
     screen.SetActive(false);
     screen.AddComponent<engine::ui::Image>().color = kScreen;

@@ -3,7 +3,7 @@
 // one. Built hidden; the campaign page's tombs entry opens it.
 
 namespace dusk::engine {
-class SceneObject;
+class Scene;
 }
 
 namespace dusk {
@@ -12,8 +12,10 @@ class TombsController;
 
 class TombsScreen {
   public:
-    // Under `parent` (a canvas), inactive.
-    static TombsController& Build(engine::SceneObject& parent);
+    // Over the screens and the account bar, under the transitions' splash.
+    static constexpr int kSortingOrder = 950;
+    // A root object "TombsScreen" of `scene`, inactive.
+    static TombsController& Build(engine::Scene& scene);
 };
 
 }  // namespace dusk

@@ -23,9 +23,9 @@ namespace dusk::test {
 namespace {
 
 constexpr const char* kPage = "HomeCanvas/Pages/Content/CampaignPage";
-constexpr const char* kScreen = "HomeCanvas/HomePopups/TombsScreen";
-constexpr const char* kPicker = "HomeCanvas/HomePopups/TombsScreen/FactionPopup";
-constexpr const char* kStartPopup = "HomeCanvas/HomePopups/TombsScreen/StartTombPopup/Window";
+constexpr const char* kScreen = "TombsScreen";
+constexpr const char* kPicker = "TombsScreen/FactionPopup";
+constexpr const char* kStartPopup = "TombsScreen/StartTombPopup/Window";
 
 class GameModesRunTest : public GameRunTest {
   protected:
