@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <exception>
+#include <functional>
 #include <tuple>
 
 #include "abilities/effects/StatusEffectsComponent.h"
@@ -500,6 +501,39 @@ std::string CampaignBattleScene::StartStage(const std::vector<std::string>& args
 }
 
 void CampaignBattleScene::Build(engine::Scene& scene) {
+    BuildBattlefield(scene, battle::BattleManager::Context(), [](Battlefield& field) {
+        SceneObject& victoryWindow = Panel(*field.canvas, "Victory", "The waves are beaten.");
+        SceneObject& victoryRoot = *victoryWindow.parent();
+        SceneObject& defeatWindow = Panel(*field.canvas, "Defeat", "");
+        SceneObject& defeatRoot = *defeatWindow.parent();
+
+        SceneObject& controllers = *field.controllers;
+        auto& victory = controllers.AddComponent<battle::VictoryView>();
+        victory.view = &victoryRoot;
+        DialogLayout::AddButton(victoryWindow, "Menu", "Menu", 0)
+            .onClick.Add(&victory, &battle::VictoryView::Menu);
+        AddVictoryParts(victoryWindow, victory);
+        auto& defeat = controllers.AddComponent<battle::DefeatView>();
+        defeat.view = &defeatRoot;
+        DialogLayout::AddButton(defeatWindow, "Menu", "Menu", 0)
+            .onClick.Add(&defeat, &battle::DefeatView::Menu);
+        DialogLayout::AddButton(defeatWindow, "TryAgain", "Try again", 1)
+            .onClick.Add(&defeat, &battle::DefeatView::TryAgain);
+        defeat.waveProgress = field.progress;
+        AddDefeatParts(defeatWindow, defeat);
+
+        auto& waves = controllers.AddComponent<battle::WaveController>();
+        waves.reinforcementsConfig =
+            &engine::Resources::Load<ReinforcementsConfiguration>("battle/Reinforcements");
+        waves.popupText = field.banner;
+        waves.progressView = field.progress;
+        waves.victoryView = &victory;
+        waves.spawner = field.spawner;
+    });
+}
+
+void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigAsset* context,
+                                           const std::function<void(Battlefield&)>& finish) {
     using engine::Resources;
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
@@ -511,8 +545,7 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     // The provider publishes its context when it is created, before anything reads it.
     SceneObject& root = scene.CreateObject("Battle");
     root.SetActive(false);
-    root.AddComponent<combat_v2::CombatContextProvider>().contextReferece =
-        battle::BattleManager::Context();
+    root.AddComponent<combat_v2::CombatContextProvider>().contextReferece = context;
     auto& respawn = root.AddComponent<combat_v2::RespawnController>();
     respawn.configReference = &Resources::Load<combat_v2::RespawnConfigReference>("battle/Respawn");
     BuildWorld(scene, root);
@@ -580,36 +613,12 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
     SceneObject& maxY = root.CreateChild("MaxSummonHeight");
     maxY.transform().localPosition = {0, 7, 0};
 
-    SceneObject& victoryWindow = Panel(canvas, "Victory", "The waves are beaten.");
-    SceneObject& victoryRoot = *victoryWindow.parent();
-    SceneObject& defeatWindow = Panel(canvas, "Defeat", "");
-    SceneObject& defeatRoot = *defeatWindow.parent();
-
     BuildRespawnPopup(canvas, respawn);
 
     auto& controllers = scene.CreateObject("Controllers");
     controllers.SetActive(false);
-    auto& victory = controllers.AddComponent<battle::VictoryView>();
-    victory.view = &victoryRoot;
-    DialogLayout::AddButton(victoryWindow, "Menu", "Menu", 0)
-        .onClick.Add(&victory, &battle::VictoryView::Menu);
-    AddVictoryParts(victoryWindow, victory);
-    auto& defeat = controllers.AddComponent<battle::DefeatView>();
-    defeat.view = &defeatRoot;
-    DialogLayout::AddButton(defeatWindow, "Menu", "Menu", 0)
-        .onClick.Add(&defeat, &battle::DefeatView::Menu);
-    DialogLayout::AddButton(defeatWindow, "TryAgain", "Try again", 1)
-        .onClick.Add(&defeat, &battle::DefeatView::TryAgain);
-    defeat.waveProgress = &progress;
-    AddDefeatParts(defeatWindow, defeat);
-
-    auto& waves = controllers.AddComponent<battle::WaveController>();
-    waves.reinforcementsConfig =
-        &Resources::Load<ReinforcementsConfiguration>("battle/Reinforcements");
-    waves.popupText = &banner;
-    waves.progressView = &progress;
-    waves.victoryView = &victory;
-    waves.spawner = enemySpawner;
+    Battlefield parts{&canvas, &controllers, enemySpawner, &progress, &banner};
+    finish(parts);
 
     auto& autoBattle = autoButton.AddComponent<battle::AutoBattleController>();
     autoBattle.activeObj = &autoOn;

@@ -3,12 +3,21 @@
 // their bar and banner, the summon cards, the touch area, the auto-battle switch and the end
 // panels; and the console command that starts a battle from a scenario file or a campaign
 // stage.
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace dusk::engine {
+class ConfigAsset;
 class Scene;
-}
+class SceneObject;
+}  // namespace dusk::engine
+
+namespace dusk::battle {
+class EnemySpawnController;
+class WaveProgressView;
+class WavePupupTextView;
+}  // namespace dusk::battle
 
 namespace dusk {
 
@@ -20,8 +29,21 @@ class CampaignBattleScene {
     static constexpr const char* kBlueLootPrefab = "battle/loot/Blue";
     static constexpr const char* kGoldLootPrefab = "battle/loot/Gold";
 
+    // What a mode's battle scene wires its waves and end panels to.
+    struct Battlefield {
+        engine::SceneObject* canvas;
+        engine::SceneObject* controllers;  // inactive until `finish` returns
+        battle::EnemySpawnController* spawner;
+        battle::WaveProgressView* progress;
+        battle::WavePupupTextView* banner;
+    };
+
     static void Register();
     static void Build(engine::Scene& scene);
+    // The battlefield, team, cards and wave bar with `context` published to the battle;
+    // `finish` adds the mode's waves and panels before the scene wakes.
+    static void BuildBattlefield(engine::Scene& scene, engine::ConfigAsset* context,
+                                 const std::function<void(Battlefield&)>& finish);
     // "battle <scenario>": the scenario's waves with the player's team, in scene 2; the answer
     // names the battle or the error.
     static std::string StartCommand(const std::vector<std::string>& args);

@@ -10,6 +10,7 @@
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/ChestGiftScreens.h"
+#include "scenes/GameModeBattleScenes.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
     ItemTilePrefabs::RegisterAll();
     StartupScenes::Register();
     CampaignBattleScene::Register();
+    GameModeBattleScenes::Register();
     TutorialScenes::Register();
     SortingLayersAsset::Define();
     RewardTiles::RegisterCommand();

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "campaign/EndlessManager.h"
 #include "campaign/EndlessPopupView.h"
 #include "campaign/bloodrite/BloodRiteControllerK1.h"
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
+#include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsDailyTokens.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
@@ -36,6 +38,7 @@
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
+#include "scenes/TombsScreen.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
@@ -544,6 +547,30 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
     });
 }
 
+// The game modes' entries on the campaign page, above the reliquary and the piggy bank.
+void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject& endlessWindow) {
+    SceneObject& tombsEntry =
+        LayoutHelpers::Child(page, "TombsButton", {1, 0}, {-78, 210}, {128, 120});
+    AddButton(tombsEntry, kPanel).onClick.AddLambda([t = engine::Ref<TombsController>(&tombs)] {
+        if (t) t->Show(true);
+    });
+    AddImage(LayoutHelpers::Child(tombsEntry, "Tomb", {0.5f, 0.5f}, {0, 14}, {72, 72}), "Tomb",
+             Color::FromBytes(190, 170, 220));
+    AddLabel(LayoutHelpers::Child(tombsEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Tombs",
+             20, TextAlign::Center);
+
+    SceneObject& endlessEntry =
+        LayoutHelpers::Child(page, "EndlessButton", {0, 0}, {78, 210}, {128, 120});
+    AddButton(endlessEntry, kPanel)
+        .onClick.AddLambda([w = engine::Ref<SceneObject>(&endlessWindow)] {
+            if (w) w->SetActive(true);
+        });
+    AddImage(LayoutHelpers::Child(endlessEntry, "Waves", {0.5f, 0.5f}, {0, 14}, {72, 72}),
+             "Endless", Color::FromBytes(220, 120, 120));
+    AddLabel(LayoutHelpers::Child(endlessEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}),
+             "Endless", 20, TextAlign::Center);
+}
+
 void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliquaryEntry) {
     SceneObject& popups =
         LayoutHelpers::AddCanvas(root.CreateChild("HomePopups"), kPopupSortingOrder);
@@ -557,6 +584,9 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     SceneObject& endless = DialogLayout::Build(popups, "EndlessPopup", "", "", true);
     gui.EndlessPopupView = &endless.AddComponent<dusk::EndlessPopupView>();
     DialogLayout::AddCloseButton(endless);
+    DialogLayout::AddButton(endless, "Play", "Play", 0).onClick.AddLambda([] {
+        if (EndlessManager::Instance()) EndlessManager::Enter();
+    });
 
     BuildReliquaryPopup(popups, reliquaryEntry);
     RewardTiles::BuildWindow(popups);
@@ -632,6 +662,8 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildPopups(canvas, gui, reliquaryEntry);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);
+    BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
+                         gui.EndlessPopupView->object());
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);

@@ -12,6 +12,7 @@
 #include "battle/flow/VictoryView.h"
 #include "battle/flow/WaveProgressView.h"
 #include "battle/flow/WavePupupTextView.h"
+#include "battle/second_generation/CombatContextProvider.h"
 #include "core/config/CampaignReinforcements.h"
 #include "core/config/ReinforcementsConfiguration.h"
 #include "engine/Random.h"
@@ -24,7 +25,10 @@ const std::vector<dusk::Wave>& NoWaves() {
     static const std::vector<dusk::Wave> none;
     return none;
 }
+// The waves of the battle the scene publishes (a campaign stage or a tomb), else the campaign's.
 const std::vector<dusk::Wave>& WavesOf(ICampaignBattleContext* c) {
+    if (IBattleContext* published = combat_v2::CombatContextProvider::Context())
+        return published->Waves();
     return c ? c->Waves() : NoWaves();
 }
 LootableEnemiesManager* ReadyLootManager() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "battle/flow/WaveProgressView.h"
+#include "battle/flow/WavePupupTextView.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/EnemySpawnController.h"
 #include "engine/Log.h"
@@ -57,7 +59,14 @@ void EndlessWaveController::StartWave() {
     _totalHealth = 0;
     for (const auto& e : enemies) _totalHealth += e.Health();
     _currentHealth = _totalHealth;
+    if (battle::WavePupupTextView* banner = PopupText.get()) banner->ShowText(wave);
+    ShowProgress();
     StartRoutine(Spawning(std::move(enemies)));
+}
+
+void EndlessWaveController::ShowProgress() {
+    if (battle::WaveProgressView* bar = ProgressView.get())
+        bar->_Update(_waveIndex, _totalHealth, _currentHealth, 0, 0);
 }
 
 engine::Routine<> EndlessWaveController::Spawning(std::vector<battle::BattleEnemy> enemies) {
@@ -75,6 +84,7 @@ void EndlessWaveController::OnEnemyDeath(battle::BattleUnitController<battle::Ba
 
 void EndlessWaveController::OnEnemyDamaged(battle::BattleEnemyController*, double damage) {
     _currentHealth -= damage;
+    ShowProgress();
 }
 
 void EndlessWaveController::OnCreate() {

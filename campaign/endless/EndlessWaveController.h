@@ -22,6 +22,8 @@ namespace dusk {
 namespace battle {
 class BattleEnemyController;
 class EnemySpawnController;
+class WaveProgressView;
+class WavePupupTextView;
 }  // namespace battle
 
 class EndlessWaveController : public engine::Behaviour {
@@ -32,6 +34,9 @@ class EndlessWaveController : public engine::Behaviour {
     std::vector<const EnemyConfigsReference*> EnemyConfiguration;
     float SpawnCapRefresh = 1;
     engine::Ref<battle::EnemySpawnController> Spawner;
+    // Either may be absent.
+    engine::Ref<battle::WavePupupTextView> PopupText;
+    engine::Ref<battle::WaveProgressView> ProgressView;
 
     int32_t CurrentWave() const { return _waveIndex; }
     const EndlessModeReference& Settings() const;
@@ -54,6 +59,7 @@ class EndlessWaveController : public engine::Behaviour {
     void OnEnemyDeath(battle::BattleUnitController<battle::BattleEnemy>* sender,
                       const battle::UnitDeathArgs<battle::BattleEnemy>& e);
     void OnEnemyDamaged(battle::BattleEnemyController* sender, double damage);
+    void ShowProgress();
 
     int32_t _waveIndex = 0;
     int32_t _enemyCount = 0;

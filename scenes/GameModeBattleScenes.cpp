@@ -1,0 +1,85 @@
+#include "scenes/GameModeBattleScenes.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/flow/WaveController.h"
+#include "battle/flow/WaveProgressView.h"
+#include "battle/flow/WavePupupTextView.h"
+#include "battle/units/EnemySpawnController.h"
+#include "campaign/EndlessManager.h"
+#include "campaign/endless/EndlessWaveController.h"
+#include "campaign/tombs/TombsManager.h"
+#include "core/config/ReinforcementsConfiguration.h"
+#include "core/startup/SceneIndices.h"
+#include "core/startup/SceneTransitioner.h"
+#include "core/units/EnemyConfigsReference.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "scenes/CampaignBattleScene.h"
+#include "scenes/TombsScreen.h"
+#include "ui/DialogLayout.h"
+#include "ui/LayoutHelpers.h"
+
+namespace dusk {
+
+namespace {
+
+// The endless battle's enemies: the first kingdom's records of every enemy type.
+constexpr const char* kEndlessEnemyConfigs = "Campaign/K1Enemies_Normal";
+
+// A button in the upper left corner, above the wave bar.
+void AddBackButton(engine::SceneObject& canvas, std::function<void()> back) {
+    engine::SceneObject& o = LayoutHelpers::Child(canvas, "Back", {0, 1}, {50, -120}, {90, 44});
+    o.AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(52, 34, 78);
+    DialogLayout::AddLabel(LayoutHelpers::Child(o, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 44}),
+                           "Back", 20);
+    o.AddComponent<engine::ui::Button>().onClick.AddLambda(std::move(back));
+}
+
+}  // namespace
+
+void GameModeBattleScenes::Register() {
+    engine::Scenes::Register(TombsManager::kTombBattleScene, "TombBattle", BuildTombBattle);
+    engine::Scenes::Register(EndlessManager::kEndlessBattleScene, "EndlessBattle",
+                             BuildEndlessBattle);
+}
+
+void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
+    TombsManager* tombs = TombsManager::Instance();
+    engine::ConfigAsset* context = tombs ? tombs->context.get() : nullptr;
+    using Battlefield = CampaignBattleScene::Battlefield;
+    CampaignBattleScene::BuildBattlefield(scene, context, [&scene](Battlefield& field) {
+        // The tomb's one wave; its victory and defeat panels belong to the tombs screens.
+        auto& waves = field.controllers->AddComponent<battle::WaveController>();
+        waves.reinforcementsConfig =
+            &engine::Resources::Load<ReinforcementsConfiguration>("battle/Reinforcements");
+        waves.popupText = field.banner;
+        waves.progressView = field.progress;
+        waves.spawner = field.spawner;
+        AddBackButton(*field.canvas, [] { TombsManager::Back(); });
+        // Where the tomb's end panels lead.
+        TombsScreen::Build(scene);
+    });
+}
+
+void GameModeBattleScenes::BuildEndlessBattle(engine::Scene& scene) {
+    EndlessManager* endless = EndlessManager::Instance();
+    engine::ConfigAsset* context = endless ? endless->Context.get() : nullptr;
+    using Battlefield = CampaignBattleScene::Battlefield;
+    CampaignBattleScene::BuildBattlefield(scene, context, [endless](Battlefield& field) {
+        auto& waves = field.controllers->AddComponent<EndlessWaveController>();
+        if (endless) waves.Configuration = endless->Configuration;
+        waves.EnemyConfiguration = {
+            &engine::Resources::Load<EnemyConfigsReference>(kEndlessEnemyConfigs)};
+        waves.Spawner = field.spawner;
+        waves.PopupText = field.banner;
+        waves.ProgressView = field.progress;
+        AddBackButton(*field.canvas, [] { SceneTransitioner::LoadScene(kMainScene, false); });
+    });
+}
+
+}  // namespace dusk

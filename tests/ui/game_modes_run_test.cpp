@@ -1,0 +1,189 @@
+// The game modes over the whole game, played from the campaign page as a player would: the
+// tombs screen's navigation between its faction picker and its stage list, a tomb entered for a
+// token and won, and an endless run whose waves grow in their own battle scene.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "battle/flow/WaveProgressView.h"
+#include "campaign/EndlessManager.h"
+#include "campaign/endless/EndlessWaveController.h"
+#include "campaign/tombs/TombStageListItemView.h"
+#include "campaign/tombs/TombsController.h"
+#include "campaign/tombs/TombsManager.h"
+#include "core/startup/SceneTransitioner.h"
+#include "engine/ui/Label.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/summon/GachaManager.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+constexpr const char* kPage = "HomeCanvas/Pages/Content/CampaignPage";
+constexpr const char* kScreen = "TombsScreen";
+constexpr const char* kPicker = "TombsScreen/FactionPopup";
+constexpr const char* kStartPopup = "TombsScreen/StartTombPopup/Window";
+
+class GameModesRunTest : public GameRunTest {
+  protected:
+    static bool Shown(const std::string& path) { return Object(path).activeInTree(); }
+    static int ActiveScene() {
+        const engine::Scene* s = engine::Scenes::Active();
+        return s ? s->buildIndex() : -1;
+    }
+    static TombStageListItemView& Item(int level) {
+        return Get<TombStageListItemView>(std::string(kScreen) + "/List/Tomb" +
+                                          std::to_string(level));
+    }
+    static int Dust() {
+        auto slot = InventoryManager::BagCurrency::GetBagSlot(CurrencyType::Dust);
+        return slot ? slot->Amount : 0;
+    }
+    void Tap(const std::string& path) { Play("tap-object " + path); }
+};
+
+struct NavigationCase {
+    const char* name;
+    std::vector<std::string> taps;  // after opening the tombs from their entry
+    bool screen, picker;            // shown afterwards
+};
+
+void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
+
+class TombsNavigation : public GameModesRunTest,
+                        public ::testing::WithParamInterface<NavigationCase> {};
+
+TEST_P(TombsNavigation, FollowsTheBackButtonsOneStep) {
+    Start(true);
+    Tap(std::string(kPage) + "/TombsButton");
+    for (const std::string& tap : GetParam().taps) Tap(tap);
+    EXPECT_EQ(Shown(kScreen), GetParam().screen);
+    EXPECT_EQ(Shown(kPicker), GetParam().picker);
+}
+
+const std::string kSelect = std::string(kPicker) + "/Select";
+const std::string kPickerBack = std::string(kPicker) + "/Back";
+const std::string kListBack = std::string(kScreen) + "/Back";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tombs, TombsNavigation,
+    ::testing::Values(
+        NavigationCase{"TheEntryOpensThePicker", {}, true, true},
+        NavigationCase{"SelectShowsTheList", {kSelect}, true, false},
+        NavigationCase{"BackFromTheListReturnsToThePicker", {kSelect, kListBack}, true, true},
+        NavigationCase{"BackFromThePickerCloses", {kPickerBack}, false, false},
+        NavigationCase{
+            "ListBackThenPickerBackCloses", {kSelect, kListBack, kPickerBack}, false, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
+    Start(true);
+    TombsManager& tombs = *TombsManager::Instance();
+    tombs.AddTokens(2);
+    const int tokens = TombsManager::Tokens();
+    ASSERT_GE(tokens, 1);
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    // A new player's list: level 1 playable, the rest locked.
+    EXPECT_TRUE(Item(1).button->interactable);
+    EXPECT_EQ(Item(1).Title->text, "Tomb 1");
+    EXPECT_FALSE(Item(2).button->interactable);
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    ASSERT_TRUE(Shown(kStartPopup));
+    EXPECT_EQ(Get<engine::ui::Label>(std::string(kStartPopup) + "/Tomb").text, "Tomb 1");
+    Tap(std::string(kStartPopup) + "/Start");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }))
+        << "the tomb battle never loaded";
+    ASSERT_EQ(tombs.context->Tomb().Level(), 1);
+    EXPECT_EQ(tombs.context->Waves().size(), 1u);
+
+    // As the victory panel will: the tomb is won, its reward waits for the stage list.
+    tombs.StageCompleted(tombs.context->Tomb());
+    EXPECT_EQ(tombs.Progress(), 1);
+    Tap("Canvas/Back");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == kMainScene && IdleManager::IsReady(); }));
+    RunFor(0.5);
+    // Counted where the inventory is, back in the main scene.
+    EXPECT_EQ(TombsManager::Tokens(), tokens - 1);
+    const int dust = Dust();
+    // A waiting reward opens the list straight away, which pays it.
+    Tap(std::string(kPage) + "/TombsButton");
+    EXPECT_FALSE(Shown(kPicker));
+    EXPECT_EQ(Dust(), dust + 50);
+    EXPECT_TRUE(tombs.JustCleared().empty());
+    EXPECT_TRUE(Item(1).cleared->activeSelf());
+    EXPECT_TRUE(Item(2).button->interactable);
+    Tap(kListBack);
+    Tap(kPickerBack);
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    EXPECT_EQ(Dust(), dust + 50) << "the reward was paid twice";
+}
+
+TEST_F(GameModesRunTest, AnEndlessRunGrowsItsWavesInItsOwnScene) {
+    Start(true);
+    Tap(std::string(kPage) + "/EndlessButton");
+    ASSERT_TRUE(Shown("HomeCanvas/HomePopups/EndlessPopup/Window"));
+    Tap("HomeCanvas/HomePopups/EndlessPopup/Window/Play");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == EndlessManager::kEndlessBattleScene; }))
+        << "the endless battle never loaded";
+    auto* waves = engine::Engine::FindObjectOfType<EndlessWaveController>(true);
+    ASSERT_NE(waves, nullptr);
+    ASSERT_TRUE(RunUntil([waves] { return waves->CurrentWave() >= 1; }));
+    auto& bar = Get<battle::WaveProgressView>("Canvas/WaveBar");
+    EXPECT_NE(bar.tmp->text.find('1'), std::string::npos) << bar.tmp->text;
+    ASSERT_TRUE(RunUntil([waves] { return waves->CurrentWave() >= 3; }, 60 * 120))
+        << "the waves stopped at " << waves->CurrentWave();
+    EXPECT_NE(bar.tmp->text.find(std::to_string(waves->CurrentWave())), std::string::npos)
+        << bar.tmp->text;
+    const int reached = waves->CurrentWave();
+    Tap("Canvas/Back");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == kMainScene && IdleManager::IsReady(); }));
+
+    // As the end-of-run screen will: a chest by the wave reached, unlocked over time, kept.
+    ASSERT_TRUE(EndlessManager::GiveReward(reached).has_value());
+    ASSERT_EQ(EndlessManager::Rewards().size(), 1u);
+    std::shared_ptr<EndlessReward> chest = EndlessManager::Rewards().front();
+    ASSERT_TRUE(EndlessManager::StartReward(*chest));
+    AdvanceClock(chest->UnlockDuration / 60 + 1);
+    RunFor(3);  // the save pump writes
+    ASSERT_TRUE(chest->Unlocked(DateTimeManager::UtcNow()));
+
+    engine::Engine::Get().Reset();
+    Start(false);
+    ASSERT_EQ(EndlessManager::Rewards().size(), 1u) << "the chest was lost over the restart";
+    EXPECT_EQ(EndlessManager::Rewards().front()->Reward.amount, chest->Reward.amount);
+    // The device clock is back to now after the restart: the unlock's start is what is kept.
+    EXPECT_EQ(EndlessManager::Rewards().front()->UnlockStartTime, chest->UnlockStartTime);
+}
+
+TEST_F(GameModesRunTest, ASeededSummonOnAMovedClockFillsTheRewardBagAndTakesTheCoffins) {
+    Start(true);
+    AdvanceClock(30);
+    RunFor(0.5);
+    InventoryManager::AddCurrency(CurrencyType::CoffinsNormal, 10);
+    auto coffins = [] {
+        auto slot = InventoryManager::BagCurrency::GetBagSlot(CurrencyType::CoffinsNormal);
+        return slot ? slot->Amount : 0;
+    };
+    const int before = coffins();
+    // Like cards stack in one slot: the bag's amounts count the cards.
+    auto cards = [] {
+        int n = 0;
+        for (const auto& slot : InventoryManager::MinionRewardBag()->Slots()) n += slot->Amount;
+        return n;
+    };
+    const int waiting = cards();
+    int ticks = 0;
+    ASSERT_TRUE(GachaManager::Summon(SummonAltar::Normal, SummonSize::Bulk, [&] { ++ticks; }));
+    EXPECT_EQ(coffins(), before - 10) << "paid before the cards come";
+    ASSERT_TRUE(RunUntil([] { return !GachaManager::Summoning(); }));
+    EXPECT_EQ(ticks, 10);
+    EXPECT_EQ(cards(), waiting + 10);
+}
+
+}  // namespace
+}  // namespace dusk::test
