@@ -19,6 +19,7 @@
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/VictoryView.h"
+#include "battle/flow/WaveController.h"
 #include "battle/misc/TargetLookup.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
@@ -236,6 +237,59 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
         return s && s->buildIndex() == kMainScene && IdleManager::IsReady();
     }));
     EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood - config.bloodCost);
+}
+
+// A loss in the second wave: the bar passes the first wave's point, so that marker is won and
+// the second is the one lost.
+TEST_F(BattleEndRoadTest, ALossInTheSecondWaveMarksTheFirstWaveWon) {
+    EnterFirstStage();
+    auto* defeat = engine::Engine::FindObjectOfType<battle::DefeatView>(true);
+    ASSERT_NE(defeat, nullptr);
+    ASSERT_GE(BattleManager::Context()->Waves().size(), 3u);
+    // The first wave's enemies fall one a frame, then one enemy of the second.
+    auto killOne = [] {
+        for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
+            if (e.target && e.target->Health() > 0) {
+                e.target->ForceKill();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (battle::WaveController::Wave() >= 2) return true;
+            killOne();
+            return false;
+        },
+        60 * 300))
+        << "the second wave never came";
+    // Killed by damage, so the wave's health drops with it.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
+                if (e.target && e.target->Health() > 0) {
+                    battle::TakeDamageInfo kill(nullptr, 1e15, 0, false, false);
+                    e.target->TakeDamage(kill);
+                    return true;
+                }
+            return false;
+        },
+        600))
+        << "no enemy of the second wave came";
+    RunFor(1);  // the wave bar catches up
+    ASSERT_GT(defeat->WaveProgress(), 0.1f) << "part of the second wave cleared";
+    ASSERT_EQ(battle::WaveController::Wave(), 2);
+    KillNecromancer();
+    ASSERT_TRUE(RunUntil([] { return Active("Canvas/Respawn/Window/GiveUp"); }, 120));
+    Tap("Canvas/Respawn/Window/GiveUp");
+    ASSERT_TRUE(RunUntil([] { return Active("Canvas/Defeat"); }, 120));
+    RunFor(2.5);
+    ASSERT_EQ(defeat->waves.size(), BattleManager::Context()->Waves().size());
+    EXPECT_TRUE(defeat->waves[0]->animator->IsTriggerSet("Win"));
+    EXPECT_FALSE(defeat->waves[0]->animator->IsTriggerSet("Loss"));
+    EXPECT_TRUE(defeat->waves[1]->animator->IsTriggerSet("Loss"));
+    EXPECT_FALSE(defeat->waves[2]->animator->IsTriggerSet("Win"));
+    EXPECT_EQ(defeat->waves[0]->healthText->text, "") << "a won wave counts nothing";
 }
 
 TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
