@@ -48,6 +48,7 @@
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/units/EnemyBaseValuesReference.h"
+#include "economy/IdleManager.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
@@ -207,6 +208,10 @@ void BuildWaveMarker(SceneObject& root) {
     SceneObject& enemy = LayoutHelpers::Child(root, "Enemy", {0, 0.5f}, {17, 0}, {28, 28});
     marker.enemyImage = &AddImage(enemy, Color::White());
     marker.enemyImage->preserveAspect = true;
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.controller =
+        &engine::Resources::Load<engine::AnimatorController>("battle/animators/WaveMarker");
+    marker.animator = &animator;
     SceneObject& text = LayoutHelpers::Child(root, "Health", {1, 0.5f}, {-22, 0}, {44, 30});
     marker.healthText = &AddLabel(text, "", 15);
 }
@@ -541,6 +546,9 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = kField;
     camera.orthographicSize = 8;
+    // The wallet of this scene: it loads the player's balances from the save store, where the
+    // home screen's wallet left them, so the blood respawn and loot pay into the same purse.
+    scene.CreateObject("IdleManager").AddComponent<IdleManager>();
 
     // The provider publishes its context when it is created, before anything reads it.
     SceneObject& root = scene.CreateObject("Battle");

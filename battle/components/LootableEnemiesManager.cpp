@@ -9,6 +9,7 @@
 #include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "inventory/InventoryManager.h"
 #include "liveops/ChristmasEventController.h"
 #include "liveops/HalloweenEventController.h"
 
@@ -55,8 +56,11 @@ void LootableEnemiesManager::GiveUserCurrency(const RewardConfig& reward) {
         default:
             break;
     }
-    if (!IdleManager::Instance()) {
-        // The battle scene has no wallet: the temporary pile pays it out at home.
+    // Hearts, pages, scrolls and tomes are items: the wallet needs the inventory to hold them.
+    const bool walletItem =
+        type != CurrencyType::Nether && type != CurrencyType::Souls && type != CurrencyType::Blood;
+    if (!IdleManager::Instance() || (walletItem && !InventoryManager::Instance())) {
+        // A scene that cannot hold it: the temporary pile pays it out at home.
         IncomeSystem* income = IncomeSystem::Instance();
         if (income && income->Loaded())
             income->AddTemp({{type, amount}});

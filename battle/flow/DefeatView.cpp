@@ -311,11 +311,12 @@ engine::Routine<> DefeatView::BarUpdate(float p) {
                 self->FinishBar();
             }(this));
         }
+        // Reached rather than equal: a frame's step of the bar can pass over a whole percent.
         const int last = static_cast<int>(waves.size()) - 1;
-        if (h > 0 && waveAnimationStep < last &&
-            static_cast<size_t>(waveAnimationStep) < percentagePoints.size() &&
-            std::floor(v / h * 100) ==
-                std::floor(percentagePoints[static_cast<size_t>(waveAnimationStep)])) {
+        while (h > 0 && waveAnimationStep < last &&
+               static_cast<size_t>(waveAnimationStep) < percentagePoints.size() &&
+               std::floor(v / h * 100) >=
+                   std::floor(percentagePoints[static_cast<size_t>(waveAnimationStep)])) {
             if (EndWaveScript* marker = waves[static_cast<size_t>(waveAnimationStep)].get())
                 marker->SetUp(true, 0);
             ++waveAnimationStep;

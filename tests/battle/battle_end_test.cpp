@@ -1,5 +1,6 @@
 // The end of a campaign battle: the defeat screen's progress, marker points, score and best
-// team; the wave markers' count in real time; the victory screen's timing and that it acts once.
+// team; the wave markers' count in real time and the state of each outcome; the victory screen's
+// timing and that it acts once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,8 +16,11 @@
 #include "core/events/EventManager.h"
 #include "core/text/NumberFilter.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
@@ -204,6 +208,35 @@ TEST(WaveMarkerCountTest, RunsLinearlyAndRoundsHalvesToEven) {
         EXPECT_EQ(EndWaveScript::CountValue(c.end, c.elapsed, 2), c.expected)
             << c.end << " at " << c.elapsed;
 }
+
+// The marker template's animator has a state for each outcome, played once game time runs.
+struct MarkerStateCase {
+    const char* name;
+    bool victory;
+    const char* state;
+};
+
+class WaveMarkerStateTest : public WaveMarkerTest,
+                            public ::testing::WithParamInterface<MarkerStateCase> {};
+
+TEST_P(WaveMarkerStateTest, PlaysTheStateOfItsOutcome) {
+    const MarkerStateCase& c = GetParam();
+    auto& animator = marker->object().AddComponent<engine::Animator>();
+    animator.controller =
+        &engine::Resources::Load<engine::AnimatorController>("battle/animators/WaveMarker");
+    marker->animator = &animator;
+    RunFrames(1);
+    ASSERT_TRUE(animator.GetCurrentStateInfo().IsName("Idle"));
+    marker->SetUp(c.victory, 0.5f);
+    engine::Time::SetScale(1);
+    RunFrames(2);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName(c.state));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, WaveMarkerStateTest,
+                         ::testing::Values(MarkerStateCase{"Won", true, "Win"},
+                                           MarkerStateCase{"Lost", false, "Loss"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The victory screen of the tutorial shows at once, the others after 3 s of game time; a second
 // call grants and reports nothing more.

@@ -1,6 +1,7 @@
 // The ends of a campaign battle, played on the authored first stage through the whole game:
 // a won stage grants its rewards once, is saved cleared and leads back to the menu; a lost
-// one goes through the ad and blood respawns to the defeat screen and Try again re-enters it;
+// one goes through the ad and blood respawns to the defeat screen and Try again re-enters it,
+// the blood paid once from the wallet the home screen left;
 // a tapped loot object grants its reward. Each road writes a screenshot of what it shows
 // (into $DUSK_SHOTS when that is set).
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/VictoryView.h"
+#include "battle/flow/WaveController.h"
 #include "battle/misc/TargetLookup.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
@@ -146,7 +148,12 @@ TEST_F(BattleEndRoadTest, AWonStageGrantsOnceIsSavedClearedAndTheMenuLoadsHome) 
 }
 
 TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefeatAndTriesAgain) {
+    // Blood earned at home is what the battle's wallet holds.
+    IdleManager::AddPremiumCurrency(50, 0);
+    const double blood = IdleManager::PremiumCurrency();
     EnterFirstStage();
+    ASSERT_TRUE(RunUntil([] { return IdleManager::IsReady(); }));
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood) << "the battle reads the home's blood";
     auto* popup = engine::Engine::FindObjectOfType<combat_v2::RespawnViewV2>(true);
     ASSERT_NE(popup, nullptr);
     KillNecromancer();
@@ -163,34 +170,48 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     ASSERT_NE(shield, nullptr);
     EXPECT_TRUE(shield->active) << "the shield shows while it is invulnerable";
 
-    // The second death offers the blood respawn. The battle scene holds no wallet, so there is
-    // no blood to pay with: the offer cannot be taken and the player gives up.
+    // The second death offers the blood respawn, paid from the wallet.
     const combat_v2::RespawnConfig config = combat_v2::RespawnController::Instance()->Config();
+    ASSERT_GE(blood, config.bloodCost);
     RunFor(config.invulnerableDuration + 0.5);
     KillNecromancer();
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Respawn/Window/Blood"); }, 120));
     EXPECT_FALSE(Active("Canvas/Respawn/Window/Ad"));
-    EXPECT_FALSE(engine::InputScript::FindPath("Canvas/Respawn/Window/Blood")
-                     ->GetComponent<engine::ui::Button>()
-                     ->interactable);
+    Frame();
+    EXPECT_TRUE(engine::InputScript::FindPath("Canvas/Respawn/Window/Blood")
+                    ->GetComponent<engine::ui::Button>()
+                    ->interactable);
     RunFor(0.5);
     Shot("respawn_blood.png");
     Tap("Canvas/Respawn/Window/Blood");
-    EXPECT_TRUE(Active("Canvas/Respawn/Window")) << "a blood respawn without blood is refused";
-    Tap("Canvas/Respawn/Window/GiveUp");
+    RunFor(0.2);
+    EXPECT_FALSE(Active("Canvas/Respawn/Window"));
+    EXPECT_GT(BattleNecromancerController::Instance()->Health()->Health(), 0);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood - config.bloodCost);
+
+    // The third death ends the battle without asking.
+    RunFor(config.invulnerableDuration + 0.5);
+    KillNecromancer();
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Defeat"); }, 120));
     EXPECT_FALSE(Active("Canvas/Respawn/Window"));
     auto* defeat = engine::Engine::FindObjectOfType<battle::DefeatView>(true);
     EXPECT_EQ(defeat->waves.size(), BattleManager::Context()->Waves().size());
-    EXPECT_EQ(defeat->totalDamage->text, "Score: 0") << "nothing of the first wave cleared";
     RunFor(2.5);  // real time: the game is stopped under the screen
     EXPECT_FLOAT_EQ(engine::Time::scale(), 0);
-    // The bar has grown to the least progress of a first wave, and that wave's marker shows
-    // its health left.
+    // The respawns gave the enemies time to hurt the first wave's health a little: the bar
+    // stays inside that wave's share, and its marker shows the health left.
     const float height = defeat->barParent->size().y - battle::DefeatView::BAR_HEIGHT_OFFSET;
-    EXPECT_NEAR(defeat->barFill->sizeDelta.y, height * battle::DefeatView::kMinimumProgress, 0.01f);
     ASSERT_FALSE(defeat->waves.empty());
-    EXPECT_EQ(defeat->waves[0]->healthText->text, "100%");
+    const float share = height / static_cast<float>(defeat->waves.size());
+    EXPECT_GE(defeat->barFill->sizeDelta.y, height * battle::DefeatView::kMinimumProgress);
+    EXPECT_LT(defeat->barFill->sizeDelta.y, share);
+    const std::string& left = defeat->waves[0]->healthText->text;
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.back(), '%');
+    EXPECT_GT(std::stoi(left), 0);
+    // The marker asked for its lost state; its animator plays it once game time runs again.
+    ASSERT_NE(defeat->waves[0]->animator.get(), nullptr);
+    EXPECT_TRUE(defeat->waves[0]->animator->IsTriggerSet("Loss"));
     Shot("defeat.png");
 
     engine::Scene* lost = engine::Scenes::Active();
@@ -206,6 +227,69 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     }
     EXPECT_EQ(entered, 1) << "the stage is entered again, once";
     EXPECT_NE(BattleNecromancerController::Instance(), nullptr);
+    // The new battle's wallet, and the home's after it, hold what was left: paid once.
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood - config.bloodCost);
+    auto* menu = engine::Engine::FindObjectOfType<battle::DefeatView>(true);
+    ASSERT_NE(menu, nullptr);
+    menu->Menu();
+    ASSERT_TRUE(RunUntil([] {
+        engine::Scene* s = engine::Scenes::Active();
+        return s && s->buildIndex() == kMainScene && IdleManager::IsReady();
+    }));
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood - config.bloodCost);
+}
+
+// A loss in the second wave: the bar passes the first wave's point, so that marker is won and
+// the second is the one lost.
+TEST_F(BattleEndRoadTest, ALossInTheSecondWaveMarksTheFirstWaveWon) {
+    EnterFirstStage();
+    auto* defeat = engine::Engine::FindObjectOfType<battle::DefeatView>(true);
+    ASSERT_NE(defeat, nullptr);
+    ASSERT_GE(BattleManager::Context()->Waves().size(), 3u);
+    // The first wave's enemies fall one a frame, then one enemy of the second.
+    auto killOne = [] {
+        for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
+            if (e.target && e.target->Health() > 0) {
+                e.target->ForceKill();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (battle::WaveController::Wave() >= 2) return true;
+            killOne();
+            return false;
+        },
+        60 * 300))
+        << "the second wave never came";
+    // Killed by damage, so the wave's health drops with it.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
+                if (e.target && e.target->Health() > 0) {
+                    battle::TakeDamageInfo kill(nullptr, 1e15, 0, false, false);
+                    e.target->TakeDamage(kill);
+                    return true;
+                }
+            return false;
+        },
+        600))
+        << "no enemy of the second wave came";
+    RunFor(1);  // the wave bar catches up
+    ASSERT_GT(defeat->WaveProgress(), 0.1f) << "part of the second wave cleared";
+    ASSERT_EQ(battle::WaveController::Wave(), 2);
+    KillNecromancer();
+    ASSERT_TRUE(RunUntil([] { return Active("Canvas/Respawn/Window/GiveUp"); }, 120));
+    Tap("Canvas/Respawn/Window/GiveUp");
+    ASSERT_TRUE(RunUntil([] { return Active("Canvas/Defeat"); }, 120));
+    RunFor(2.5);
+    ASSERT_EQ(defeat->waves.size(), BattleManager::Context()->Waves().size());
+    EXPECT_TRUE(defeat->waves[0]->animator->IsTriggerSet("Win"));
+    EXPECT_FALSE(defeat->waves[0]->animator->IsTriggerSet("Loss"));
+    EXPECT_TRUE(defeat->waves[1]->animator->IsTriggerSet("Loss"));
+    EXPECT_FALSE(defeat->waves[2]->animator->IsTriggerSet("Win"));
+    EXPECT_EQ(defeat->waves[0]->healthText->text, "") << "a won wave counts nothing";
 }
 
 TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
@@ -228,7 +312,9 @@ TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
     RunFor(0.5);
     EXPECT_FALSE(loot->canvas->object().activeSelf()) << "opened by the tap";
     EXPECT_EQ(loot->object().GetComponent<engine::SpriteRenderer>()->sprite, "LootOpen");
-    // Without a wallet in battle the reward goes to the pile that pays out at home.
+    // Hearts are items, and the battle holds no inventory: they wait in the pile that pays out
+    // at home, and nothing is paid twice.
+    ASSERT_EQ(loot->reward.currencyType, CurrencyType::Hearts);
     EXPECT_EQ(Balances(), before);
     std::vector<CurrencyDouble> expected = pile;
     IncomeRuntimeData::Merge(
