@@ -2,6 +2,7 @@
 // Ability, TriggerAbility, AutoAttackAbility: the bases of the ability records. The title (in
 // English, with spaces: "Normal Attack") makes the ability's localization terms.
 #include <string>
+#include <utility>
 
 #include "abilities/framework/AbilityTrigger.h"
 #include "platform/Record.h"
@@ -10,6 +11,8 @@ namespace dusk {
 
 class Ability {
   public:
+    Ability() = default;
+    explicit Ability(std::string abilityTitle) : title(std::move(abilityTitle)) {}
     virtual ~Ability() = default;
     std::string title;
     std::string description;  // a format text: doubled braces stand for single ones
