@@ -88,9 +88,18 @@ bool Behaviour::HasHandler(std::string_view name) const {
     return handlers_.find(std::string(name)) != handlers_.end();
 }
 
+void Behaviour::DefineCatchAllHandler(std::function<void(std::string_view, const HandlerArg&)> fn) {
+    catchAll_ = std::move(fn);
+}
+
 bool Behaviour::CallHandler(std::string_view name, const HandlerArg& arg) {
     auto it = handlers_.find(std::string(name));
-    if (it == handlers_.end()) return false;
+    if (it == handlers_.end()) {
+        if (!catchAll_) return false;
+        auto all = catchAll_;
+        all(name, arg);
+        return true;
+    }
     auto fn = it->second;  // the handler may redefine itself
     fn(arg);
     return true;

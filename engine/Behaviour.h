@@ -70,7 +70,9 @@ class Behaviour : public Component {
     void DefineHandler(std::string name, std::function<void(const HandlerArg&)> fn);
     void DefineHandler(std::string name, std::function<void()> fn);
     bool HasHandler(std::string_view name) const;
-    // Calls the handler now; false when there is none.
+    // Receives every name this behaviour has no handler of (an animation-event forwarder).
+    void DefineCatchAllHandler(std::function<void(std::string_view, const HandlerArg&)> fn);
+    // Calls the handler now, else the catch-all; false when there is neither.
     bool CallHandler(std::string_view name, const HandlerArg& arg = {});
     // Calls the handler after `delaySeconds` of game time (zero or less: next frame), and then
     // every `repeatSeconds` when that is positive. Ends with the behaviour's destruction.
@@ -95,6 +97,7 @@ class Behaviour : public Component {
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
     std::unordered_map<std::string, std::function<Routine<>()>> routineFactories_;
     std::unordered_map<std::string, std::function<void(const HandlerArg&)>> handlers_;
+    std::function<void(std::string_view, const HandlerArg&)> catchAll_;
 };
 
 }  // namespace dusk::engine

@@ -1,10 +1,25 @@
 #include "abilities/framework/EnemyAbilitySystem.h"
 
+#include "battle/units/BattleEnemyController.h"
+#include "engine/SceneObject.h"
+
 namespace dusk::battle {
 
 std::vector<ITargetable*> EnemyAbilitySystem::AOETargets(const engine::Collider& area,
                                                          uint32_t layerMask) const {
     return AOETargetsStatic(area, layerMask, false, true);
+}
+
+bool EnemyAbilitySystem::TargetIsBehind(ITargetable* t) const {
+    ITargetable* self = SelfTarget();
+    if (!t || !self) return false;
+    return t->Position().y > self->Position().y;
+}
+
+engine::SceneObject* EnemyAbilitySystem::Root(engine::SceneObject* parent) const {
+    for (engine::SceneObject* p = parent; p; p = p->parent())
+        if (p->GetComponent<BattleEnemyController>()) return p;
+    return nullptr;
 }
 
 }  // namespace dusk::battle

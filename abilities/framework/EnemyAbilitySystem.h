@@ -1,5 +1,6 @@
 #pragma once
-// The enemies' ability hub: its area searches find minions.
+// The enemies' ability hub: they face down the battlefield, their root carries the enemy
+// controller and their area searches find minions.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,8 @@ class EnemyAbilitySystem : public AbilitySystem {
   public:
     std::vector<ITargetable*> AOETargets(const engine::Collider& area,
                                          uint32_t layerMask) const override;
+    bool TargetIsBehind(ITargetable* t) const override;
+    engine::SceneObject* Root(engine::SceneObject* parent) const override;
 };
 DUSK_COMPONENT(EnemyAbilitySystem, (AbilitySystem), ())
 

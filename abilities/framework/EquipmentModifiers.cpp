@@ -3,6 +3,7 @@
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
+#include "platform/Json.h"
 
 namespace dusk::battle {
 
@@ -26,12 +27,40 @@ double EquipmentModifiers::StatOf(RaceType race, StatType type) {
 }
 
 void EquipmentModifiers::Refresh() {
-    EquipmentModifiers* m = Instance();
-    const BagObject* equipped = InventoryManager::EquippedBag();
-    if (!m || !equipped) return;
-    m->stats.clear();
-    for (const auto& item : equipped->Items())
-        m->stats.insert(m->stats.end(), item->Stats.begin(), item->Stats.end());
+    if (EquipmentModifiers* m = Instance()) m->LoadBag();
 }
+
+void EquipmentModifiers::LoadBag() {
+    // The asset names its bag; without one, the inventory's equipped bag.
+    const BagObject* bag = equipped ? equipped.get() : InventoryManager::EquippedBag();
+    if (!bag) return;
+    std::vector<ItemStat> next;
+    for (const auto& item : bag->Items())
+        if (item) next.insert(next.end(), item->Stats.begin(), item->Stats.end());
+    stats = std::move(next);
+}
+
+void EquipmentModifiers::Bind(std::string_view json) {
+    const auto j = platform::json::detail::Parse(json);
+    const auto name = j.find("equipped");
+    if (name != j.end() && name->is_string() && !name->get<std::string>().empty())
+        equipped = &engine::Resources::Load<BagObject>(name->get<std::string>());
+}
+
+void EquipmentModifiers::OnEnable() {
+    ScriptableSingletonManager::OnEnable();
+    if (BagObject* bag = equipped.get(); bag && attached_.get() != bag) {
+        bag->OnItemsChanged.Add(this, &EquipmentModifiers::OnItemsChanged);
+        attached_ = bag;
+    }
+}
+
+void EquipmentModifiers::OnDisable() {
+    if (BagObject* bag = attached_.get())
+        bag->OnItemsChanged.Remove(this, &EquipmentModifiers::OnItemsChanged);
+    attached_ = nullptr;
+}
+
+void EquipmentModifiers::OnItemsChanged(BagObject&, const BagObject::ItemsEventArgs*) { LoadBag(); }
 
 }  // namespace dusk::battle

@@ -1,15 +1,20 @@
 #pragma once
 // The stat bonuses of the necromancer's equipped items, for the races they apply to; the sums
-// are what unit models and status effects read. Refresh reloads them from the equipped bag.
+// are what unit models and status effects read. They are rebuilt from the equipped bag at
+// every change the bag reports, and by Refresh.
+#include <string_view>
 #include <vector>
 
 #include "core/save/ScriptableSingletonManager.h"
+#include "engine/Ref.h"
+#include "inventory/BagObject.h"
 #include "inventory/ItemStat.h"
 
 namespace dusk::battle {
 
 class EquipmentModifiers : public ScriptableSingletonManager<EquipmentModifiers> {
   public:
+    engine::Ref<BagObject> equipped;  // the asset's "equipped": the bag's asset name
     std::vector<ItemStat> stats;
 
     // The bonuses whose race is `race` or All, in list order.
@@ -22,6 +27,16 @@ class EquipmentModifiers : public ScriptableSingletonManager<EquipmentModifiers>
     // Reloads the bonuses from the items in the equipped bag (after an equip, roll or upgrade).
     // Nothing without an instance or without that bag.
     static void Refresh();
+    // Every item's bonuses of the bag's slots, slot by slot, nothing merged.
+    void LoadBag();
+
+    void Bind(std::string_view json) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void OnItemsChanged(BagObject& bag, const BagObject::ItemsEventArgs* args);
+    engine::Ref<BagObject> attached_;
 };
 
 }  // namespace dusk::battle

@@ -7,6 +7,7 @@
 #include "battle/components/TargetRef.h"
 #include "battle/units/IControllable.h"
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 
 namespace dusk::battle {
 
@@ -24,11 +25,12 @@ class ControlledBehaviour : public engine::Behaviour, public IControllable<T> {
         Initialize();
         Subscribe();
         initialized = true;
-        if (OnInitialized) OnInitialized();
+        OnInitialized.Raise();
     }
 
     bool Initialized() const { return initialized; }
-    std::function<void()> OnInitialized;
+    // Raised once, when Control has run; components that attach later check Initialized().
+    engine::Event<> OnInitialized;
 
   protected:
     virtual void Initialize() = 0;

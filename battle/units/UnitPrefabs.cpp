@@ -1,6 +1,7 @@
 #include "battle/units/UnitPrefabs.h"
 
 #include "abilities/effects/StatusEffectsComponent.h"
+#include "abilities/framework/AbilityAnimationForwarder.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "abilities/framework/EnemyAbilitySystem.h"
 #include "battle/components/AOEAttackComponent.h"
@@ -61,6 +62,7 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<BattleEnemyController>("BattleEnemyController");
     RegisterComponentType<AbilitySystem>("AbilitySystem");
     RegisterComponentType<EnemyAbilitySystem>("EnemyAbilitySystem");
+    RegisterComponentType<AbilityAnimationForwarder>("AbilityAnimationForwarder");
     RegisterComponentType<EffectBase>("EffectBase");
     RegisterComponentType<SplashView>("SplashView");
     RegisterComponentType<ParticleRunOnEnable>("ParticleRunOnEnable");

@@ -38,14 +38,14 @@ TEST_F(UnitRuntimeTest, StartOrderAndSetupOnce) {
     std::vector<std::string> order;
     auto& unit = engine::Prefabs::Instantiate("battle/minions/Zombie");
     auto* c = unit.GetComponent<BattleMinionController>();
-    unit.GetComponentInChildren<AttackComponent>()->OnInitialized = [&] {
-        order.push_back("attack");
-    };
-    unit.GetComponent<MovementComponent>()->OnInitialized = [&] { order.push_back("move"); };
-    unit.GetComponent<TargetableComponent>()->OnInitialized = [&] { order.push_back("health"); };
-    unit.GetComponent<StatusEffectsComponent>()->OnInitialized = [&] {
-        order.push_back("effects");
-    };
+    unit.GetComponentInChildren<AttackComponent>()->OnInitialized.AddLambda(
+        [&] { order.push_back("attack"); });
+    unit.GetComponent<MovementComponent>()->OnInitialized.AddLambda(
+        [&] { order.push_back("move"); });
+    unit.GetComponent<TargetableComponent>()->OnInitialized.AddLambda(
+        [&] { order.push_back("health"); });
+    unit.GetComponent<StatusEffectsComponent>()->OnInitialized.AddLambda(
+        [&] { order.push_back("effects"); });
     c->Setup(std::make_shared<BattleMinion>(GeneratorType::Zombie, 5, 80, 50, RaceType::Zombie));
     EXPECT_EQ(order, (std::vector<std::string>{"attack", "move", "health", "effects"}));
     c->Setup(std::make_shared<BattleMinion>(GeneratorType::Zombie, 99, 999, 50, RaceType::Zombie));

@@ -1,0 +1,184 @@
+#pragma once
+// The base of every ability component: it finds the unit's ability system above it, keeps the
+// ability record of its asset (the very object remote values write into), caches the unit's
+// parts once the unit has started and sets the animator's attack triggers.
+#include <string>
+
+#include "abilities/effects/StatusEffectsComponent.h"
+#include "abilities/framework/AbilityInterfaces.h"
+#include "abilities/framework/AbilitySystem.h"
+#include "abilities/framework/AbilityTrigger.h"
+#include "abilities/records/AbilityReferenceData.h"
+#include "battle/components/TargetableComponent.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace dusk::battle {
+
+template <class TAbility>
+class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
+  public:
+    static inline const int AutoTrigger = engine::Animator::StringToHash("autoAttack");
+    static inline const int SmallTrigger = engine::Animator::StringToHash("smallAttack");
+    static inline const int CleaveTrigger = engine::Animator::StringToHash("cleaveAttack");
+    static inline const int UltTrigger = engine::Animator::StringToHash("ultAttack");
+    static inline const int DashTrigger = engine::Animator::StringToHash("startDash");
+    static inline const int StopDashTrigger = engine::Animator::StringToHash("stopDash");
+
+    abilities::AbilityReferenceData<TAbility>* ability = nullptr;  // the asset, set on the template
+
+    // The record: the asset's, taken at creation; a default one when the template has none.
+    TAbility& Ability() { return _cachedAbility ? *_cachedAbility : fallback_; }
+    const TAbility& Ability() const { return _cachedAbility ? *_cachedAbility : fallback_; }
+
+    AbilitySystem* System() {
+        if (!_system) _system = FindSystem();
+        return _system.get();
+    }
+    void SetSystem(AbilitySystem* system) { _system = system; }
+    engine::Animator* Animator() {
+        if (!_animator && System()) _animator = System()->Animator();
+        return _animator.get();
+    }
+    StatusEffectsComponent* StatusEffects() {
+        if (!_statusEffects && System()) _statusEffects = System()->StatusEffects();
+        return _statusEffects.get();
+    }
+    engine::Rigidbody* Body2D() {
+        if (!_rigidbody && System()) _rigidbody = System()->Body2D();
+        return _rigidbody.get();
+    }
+    // The unit's own health component; throws std::bad_cast for another kind of targetable.
+    TargetableComponent* SelfTarget() {
+        if (!_selfTarget && System())
+            if (ITargetable* self = System()->SelfTarget())
+                _selfTarget = &dynamic_cast<TargetableComponent&>(*self);
+        return _selfTarget.get();
+    }
+
+    // Neither feared nor stunned.
+    virtual bool CanCast() {
+        const StatusEffectsComponent* s = StatusEffects();
+        return !(s && s->AttackInhibit());
+    }
+
+    void ResetTriggers() {
+        engine::Animator* a = Animator();
+        if (!a) return;
+        for (int id : {AutoTrigger, SmallTrigger, CleaveTrigger, UltTrigger}) a->ResetTrigger(id);
+    }
+    void TriggerBySlot(AbilityTrigger trigger) {
+        if (trigger == AbilityTrigger::None) return;
+        ResetTriggers();
+        engine::Animator* a = Animator();
+        if (!a) return;
+        switch (trigger) {
+            case AbilityTrigger::AutoAttack:
+                a->SetTrigger(AutoTrigger);
+                break;
+            case AbilityTrigger::SmallAttack:
+                a->SetTrigger(SmallTrigger);
+                break;
+            case AbilityTrigger::CleaveAttack:
+                a->SetTrigger(CleaveTrigger);
+                break;
+            case AbilityTrigger::UltAttack:
+                a->SetTrigger(UltTrigger);
+                break;
+            case AbilityTrigger::Dash:
+                a->SetTrigger(DashTrigger);
+                break;
+            case AbilityTrigger::StopDash:
+                a->SetTrigger(StopDashTrigger);
+                break;
+            default:
+                break;
+        }
+    }
+    static std::string AnimatorStateName(AbilityTrigger trigger) {
+        switch (trigger) {
+            case AbilityTrigger::AutoAttack:
+                return "AutoAttack";
+            case AbilityTrigger::SmallAttack:
+                return "SmallAttack";
+            case AbilityTrigger::CleaveAttack:
+                return "CleaveAttack";
+            case AbilityTrigger::UltAttack:
+                return "UltAttack";
+            default:
+                return "";
+        }
+    }
+
+    // Looks the system up again when it is missing; run when a template is built from data.
+    virtual void ValidateTemplate() {
+        if (!_system) _system = FindSystem();
+    }
+
+    void OnCreate() override {
+        if (ability) _cachedAbility = &ability->record;
+    }
+    // Initialises at once when the unit has started, else when it starts.
+    void OnEnable() override {
+        AbilitySystem* s = System();
+        if (!s) return;
+        if (s->Initialized()) {
+            RunInitialized();
+        } else if (!waiting_) {
+            waiting_ = true;
+            s->OnInitialized.Add(this, &AbilityComponent::RunInitialized);
+        }
+    }
+    void OnDisable() override {
+        if (!waiting_) return;
+        waiting_ = false;
+        if (AbilitySystem* s = _system.get())
+            s->OnInitialized.Remove(this, &AbilityComponent::RunInitialized);
+    }
+
+  protected:
+    // Caches the unit's parts. Runs once in the component's life, however often it is
+    // re-enabled, so the handlers concrete components attach here are never doubled.
+    virtual void OnInitialized() {
+        AbilitySystem* s = System();
+        if (!s) return;
+        _statusEffects = s->StatusEffects();
+        _rigidbody = s->Body2D();
+        _animator = s->Animator();
+        _selfTarget = nullptr;
+        SelfTarget();
+    }
+    bool Initialized() const { return initializedOnce_; }
+
+  private:
+    void RunInitialized() {
+        if (waiting_) {
+            waiting_ = false;
+            if (AbilitySystem* s = _system.get())
+                s->OnInitialized.Remove(this, &AbilityComponent::RunInitialized);
+        }
+        if (initializedOnce_) return;
+        initializedOnce_ = true;
+        OnInitialized();
+    }
+    AbilitySystem* FindSystem() const {
+        for (engine::SceneObject* o = &object(); o; o = o->parent())
+            if (AbilitySystem* s = o->GetComponent<AbilitySystem>()) return s;
+        return nullptr;
+    }
+
+    engine::Ref<AbilitySystem> _system;
+    engine::Ref<TargetableComponent> _selfTarget;
+    engine::Ref<engine::Animator> _animator;
+    engine::Ref<StatusEffectsComponent> _statusEffects;
+    engine::Ref<engine::Rigidbody> _rigidbody;
+    TAbility* _cachedAbility = nullptr;
+    TAbility fallback_{};
+    bool waiting_ = false;
+    bool initializedOnce_ = false;
+};
+
+}  // namespace dusk::battle
