@@ -196,6 +196,23 @@ void IdleManager::AddCurrency(CurrencyType currency, double amount, float delay)
     m->Save();
 }
 
+void IdleManager::AddAny(CurrencyType currency, double amount) {
+    switch (currency) {
+        case CurrencyType::Nether:
+            AddSoftCurrency(amount, 0);
+            return;
+        case CurrencyType::Souls:
+            AddAscensionCurrency(amount, 0, false);
+            return;
+        case CurrencyType::Blood:
+            AddPremiumCurrency(amount, 0);
+            return;
+        default:
+            AddCurrency(currency, amount, 0);
+            return;
+    }
+}
+
 // --- collecting -------------------------------------------------------------------------------
 
 void IdleManager::AddCurrencyWithAnimation(CurrencyType type, double amount) {

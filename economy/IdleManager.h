@@ -74,6 +74,9 @@ class IdleManager : public PersistantManager<IdleManager, IdleSaveFile> {
     static void AddAscensionCurrency(double amount, float delay, bool bank);
     static void AddReliquaryCurrency(double amount, float delay);
     static void AddCurrency(CurrencyType currency, double amount, float delay);
+    // One grant at once by its kind: the wallet's three, else the item-held ones (hearts, pages,
+    // scrolls, tomes, coffins...). Event currencies are their controllers'.
+    static void AddAny(CurrencyType currency, double amount);
 
     // A collected amount: flies it to the counters with the currency burst, which grants it as
     // the sprites land (TomesRandom is split into tome kinds first). Callers add nothing.

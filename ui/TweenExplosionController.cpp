@@ -44,18 +44,6 @@ bool CanPay(CurrencyType c) { return IsEventCurrency(c) || IdleManager::IsReady(
 void Pay(CurrencyType currency, double amount) {
     try {
         switch (currency) {
-            case CurrencyType::Nether:
-                IdleManager::AddSoftCurrency(amount, 0);
-                return;
-            case CurrencyType::Souls:
-                IdleManager::AddAscensionCurrency(amount, 0, false);
-                return;
-            case CurrencyType::Blood:
-                IdleManager::AddPremiumCurrency(amount, 0);
-                return;
-            case CurrencyType::Hearts:
-                IdleManager::AddReliquaryCurrency(amount, 0);
-                return;
             case CurrencyType::Pumpkins:
                 HalloweenEventController::AddPumpkins(amount, 0);
                 return;
@@ -63,9 +51,8 @@ void Pay(CurrencyType currency, double amount) {
                 ChristmasEventController::AddCookies(amount, 0);
                 return;
             default:
-                // Pages, scrolls, tomes (random ones split by the inventory), coffins, shovels,
-                // dust and tomb tokens.
-                IdleManager::AddCurrency(currency, amount, 0);
+                // Tomes of a random race are split by the inventory.
+                IdleManager::AddAny(currency, amount);
                 return;
         }
     } catch (const std::exception& e) {

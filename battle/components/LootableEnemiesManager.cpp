@@ -69,23 +69,7 @@ void LootableEnemiesManager::GiveUserCurrency(const RewardConfig& reward) {
                                static_cast<int>(type));
         return;
     }
-    switch (type) {
-        case CurrencyType::Nether:
-            IdleManager::AddSoftCurrency(amount);
-            break;
-        case CurrencyType::Souls:
-            IdleManager::AddAscensionCurrency(amount, 0, false);
-            break;
-        case CurrencyType::Blood:
-            IdleManager::AddPremiumCurrency(amount, 0);
-            break;
-        case CurrencyType::Hearts:
-            IdleManager::AddReliquaryCurrency(amount, 0);
-            break;
-        default:  // pages, scrolls and the tomes of a race
-            IdleManager::AddCurrency(type, amount, 0);
-            break;
-    }
+    IdleManager::AddAny(type, amount);
 }
 
 }  // namespace dusk::battle
