@@ -42,6 +42,9 @@
 #include "scenes/Game.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/NotificationBanner.h"
+#include "shop/AdsManager.h"
+#include "shop/AppLovinAdsManager.h"
+#include "shop/AppTrackingTransparencyHandler.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/RatingPopupView.h"
@@ -178,6 +181,9 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
         analytics.AddComponent<idle_analytics::AnalyticsManager>();
         analytics.AddComponent<idle_analytics::EngineAnalyticsManager>();
+        analytics.AddComponent<AppTrackingTransparencyHandler>();
+        analytics.AddComponent<AppLovinAdsManager>();
+        analytics.AddComponent<AdsManager>();
         engine::Scenes::KeepAcrossLoads(analytics);
     }
 
