@@ -34,11 +34,15 @@
 #include "liveops/TutorialManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/AnalyticsTimerService.h"
+#include "online/AppsFlyerAnalyticsManager.h"
+#include "online/AppsFlyerWrapper.h"
 #include "online/ConnectionController.h"
 #include "online/ConnectionView.h"
 #include "online/EngineAnalyticsManager.h"
+#include "online/GameAnalyticsManager.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
+#include "online/ScaleN3tworkAnalyticsManager.h"
 #include "scenes/Game.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/NotificationBanner.h"
@@ -181,6 +185,10 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
         analytics.AddComponent<idle_analytics::AnalyticsManager>();
         analytics.AddComponent<idle_analytics::EngineAnalyticsManager>();
+        analytics.AddComponent<idle_analytics::GameAnalyticsManager>();
+        analytics.AddComponent<idle_analytics::AppsFlyerWrapper>();
+        analytics.AddComponent<idle_analytics::AppsFlyerAnalyticsManager>();
+        analytics.AddComponent<idle_analytics::ScaleN3tworkAnalyticsManager>();
         analytics.AddComponent<AppTrackingTransparencyHandler>();
         analytics.AddComponent<AppLovinAdsManager>();
         analytics.AddComponent<AdsManager>();
