@@ -6,7 +6,10 @@
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/console/DebugConsole.h"
+#include "platform/app/AppInfo.h"
+#include "platform/store/Store.h"
 #include "shop/AdsManager.h"
+#include "shop/RestoreManager.h"
 
 namespace dusk {
 
@@ -52,11 +55,36 @@ std::string AdCommand(const std::vector<std::string>& args) {
     return "ad: showing (" + f.placement + ")";
 }
 
+std::string RestoreCommand(const std::vector<std::string>&) {
+    if (!RestoreManager::Instance()) return "restore: no restore manager here";
+    RestoreManager::Activate();
+    return "restore: asked the store";
+}
+
+std::string StoreOwnCommand(const std::vector<std::string>& args) {
+    if (args.size() != 1 || args[0].empty()) return "store-own: NAME";
+    platform::StoreProduct p;
+    p.id = std::string(platform::AppInfo::Identifier()) + "." + args[0];
+    p.type = platform::ProductType::NonConsumable;
+    p.title = args[0];
+    p.price = platform::Decimal::Parse("0.99");
+    p.isoCurrency = "EUR";
+    try {
+        platform::Store::Instance().MarkOwned(p);
+    } catch (const std::exception& e) {
+        return std::string("store-own: ") + e.what();
+    }
+    return "store-own: " + p.id + " is owned";
+}
+
 }  // namespace
 
 void AdsScreens::Register() {
     engine::DebugConsole::Register("ad", "ad [PLACEMENT]: show a rewarded ad as a feature does",
                                    AdCommand);
+    engine::DebugConsole::Register("restore", "restore: restore purchases", RestoreCommand);
+    engine::DebugConsole::Register("store-own", "store-own NAME: own a one-time product",
+                                   StoreOwnCommand);
 }
 
 }  // namespace dusk

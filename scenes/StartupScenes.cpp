@@ -49,8 +49,11 @@
 #include "shop/AdsManager.h"
 #include "shop/AppLovinAdsManager.h"
 #include "shop/AppTrackingTransparencyHandler.h"
+#include "shop/RestoreManager.h"
+#include "shop/ShopItemView.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/LoadingController.h"
 #include "ui/RatingPopupView.h"
 #include "ui/StartupDialogs.h"
 
@@ -63,6 +66,7 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr int kSplashSortingOrder = 1000;  // over every scene, under the dialogs
+constexpr int kLoadingSortingOrder = 950;  // over the screens and popups, under the dialogs
 constexpr const char* kAudioManagerPrefab = "AudioManager";
 constexpr const char* kSupportAddress = "https://quillmoss.com/duskbinder/support";
 
@@ -175,6 +179,22 @@ void StartupScenes::BuildBoot(engine::Scene& scene) {
     scene.CreateObject("SaveTheSave").AddComponent<SaveTheSave>();
 }
 
+namespace {
+// The blocking wait of the purchase and restore flows: its first child is the overlay.
+void BuildLoadingOverlay(SceneObject& parent) {
+    SceneObject& root =
+        LayoutHelpers::AddCanvas(parent.CreateChild("Loading"), kLoadingSortingOrder);
+    engine::ui::RectOf(root).Stretch();
+    SceneObject& overlay = root.CreateChild("Overlay");
+    engine::ui::RectOf(overlay).Stretch();
+    overlay.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 160);
+    SceneObject& text = LayoutHelpers::Child(overlay, "Text", {0.5f, 0.5f}, {0, 0}, {400, 60});
+    DialogLayout::AddLabel(text, "...", 40);
+    overlay.SetActive(false);
+    root.AddComponent<LoadingController>();
+}
+}  // namespace
+
 void StartupScenes::BuildMain(engine::Scene& scene) {
     HomeScreen::Build(scene);
     engine::Prefabs::Instantiate(kAudioManagerPrefab, scene);
@@ -193,6 +213,12 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         analytics.AddComponent<AppLovinAdsManager>();
         analytics.AddComponent<AdsManager>();
         engine::Scenes::KeepAcrossLoads(analytics);
+        // The store's completions and the restore window, until the shop's own entries exist.
+        SceneObject& store = scene.CreateObject("Store");
+        store.AddComponent<ShopItemView>();
+        store.AddComponent<RestoreManager>();
+        BuildLoadingOverlay(store);
+        engine::Scenes::KeepAcrossLoads(store);
     }
 
     SceneObject& popups = scene.CreateObject("Popups");
