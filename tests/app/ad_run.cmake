@@ -29,3 +29,7 @@ function(expect_events service)
 endfunction()
 expect_events(engine [["event":"AdStarted","params":{"placement":"2x Income"}]]
               [["event":"AdFinished","params":{"placement":"2x Income"}]])
+expect_events(design [["eventId":"BeginRewardedAd:2x Income"]]
+              [["eventId":"FinishedRewardedAd:2x Income"]])
+expect_events(attribution [["event":"rv_begin","params":{"placement":"2x Income"}]]
+              [["event":"rv_finish","params":{"placement":"2x Income"}]])
