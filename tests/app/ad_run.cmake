@@ -1,15 +1,7 @@
 # A rewarded ad asked for from the console as a feature does: watched to its end it pays once,
 # its time is saved and the analytics services' lines hold its events; closed early it fails.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DUSK_NTP_SERVER=127.0.0.1
-                        ${GAME} --headless --frames 1400 --seed 1 --data-dir ${OUT}/data
-                        --input-script ${SCRIPT} --screenshot 1000:${OUT}/ad_overlay.png
-                RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
-file(WRITE ${OUT}/ad.log "${log}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "ad run exited ${rc}: see ${OUT}/ad.log")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/console_run.cmake)
+console_run(ad 1400 1000:${OUT}/ad_overlay.png)
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 expect_in_order(ad "${log}" "ad: showing (2x Income)" "ad: finished (2x Income)"
