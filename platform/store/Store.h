@@ -21,7 +21,6 @@ class Store {
 
     // A purchase (or a re-delivery) completed: the game pays out what the product carries.
     engine::Event<const StoreProduct&> PurchaseCompleted;
-    engine::Event<const StoreProduct&, PurchaseFailureReason> PurchaseFailed;
 
     // Re-delivers every owned non-consumable, in the ledger's order, on the next frame.
     virtual void RestorePurchases();
