@@ -8,6 +8,7 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
+#include "scenes/AdsScreens.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/GameModeBattleScenes.h"
@@ -34,6 +35,7 @@ void RegisterGame() {
     QuestScreens::Register();
     ChestGiftScreens::Register();
     NotificationBanner::Register();
+    AdsScreens::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

@@ -34,16 +34,26 @@
 #include "liveops/TutorialManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/AnalyticsTimerService.h"
+#include "online/AppsFlyerAnalyticsManager.h"
+#include "online/AppsFlyerWrapper.h"
 #include "online/ConnectionController.h"
 #include "online/ConnectionView.h"
 #include "online/EngineAnalyticsManager.h"
+#include "online/GameAnalyticsManager.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
+#include "online/ScaleN3tworkAnalyticsManager.h"
 #include "scenes/Game.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/NotificationBanner.h"
+#include "shop/AdsManager.h"
+#include "shop/AppLovinAdsManager.h"
+#include "shop/AppTrackingTransparencyHandler.h"
+#include "shop/RestoreManager.h"
+#include "shop/ShopItemView.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/LoadingController.h"
 #include "ui/RatingPopupView.h"
 #include "ui/StartupDialogs.h"
 
@@ -56,6 +66,7 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr int kSplashSortingOrder = 1000;  // over every scene, under the dialogs
+constexpr int kLoadingSortingOrder = 950;  // over the screens and popups, under the dialogs
 constexpr const char* kAudioManagerPrefab = "AudioManager";
 constexpr const char* kSupportAddress = "https://quillmoss.com/duskbinder/support";
 
@@ -168,6 +179,22 @@ void StartupScenes::BuildBoot(engine::Scene& scene) {
     scene.CreateObject("SaveTheSave").AddComponent<SaveTheSave>();
 }
 
+namespace {
+// The blocking wait of the purchase and restore flows: its first child is the overlay.
+void BuildLoadingOverlay(SceneObject& parent) {
+    SceneObject& root =
+        LayoutHelpers::AddCanvas(parent.CreateChild("Loading"), kLoadingSortingOrder);
+    engine::ui::RectOf(root).Stretch();
+    SceneObject& overlay = root.CreateChild("Overlay");
+    engine::ui::RectOf(overlay).Stretch();
+    overlay.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 160);
+    SceneObject& text = LayoutHelpers::Child(overlay, "Text", {0.5f, 0.5f}, {0, 0}, {400, 60});
+    DialogLayout::AddLabel(text, "...", 40);
+    overlay.SetActive(false);
+    root.AddComponent<LoadingController>();
+}
+}  // namespace
+
 void StartupScenes::BuildMain(engine::Scene& scene) {
     HomeScreen::Build(scene);
     engine::Prefabs::Instantiate(kAudioManagerPrefab, scene);
@@ -178,7 +205,20 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
         analytics.AddComponent<idle_analytics::AnalyticsManager>();
         analytics.AddComponent<idle_analytics::EngineAnalyticsManager>();
+        analytics.AddComponent<idle_analytics::GameAnalyticsManager>();
+        analytics.AddComponent<idle_analytics::AppsFlyerWrapper>();
+        analytics.AddComponent<idle_analytics::AppsFlyerAnalyticsManager>();
+        analytics.AddComponent<idle_analytics::ScaleN3tworkAnalyticsManager>();
+        analytics.AddComponent<AppTrackingTransparencyHandler>();
+        analytics.AddComponent<AppLovinAdsManager>();
+        analytics.AddComponent<AdsManager>();
         engine::Scenes::KeepAcrossLoads(analytics);
+        // The store's completions and the restore window, until the shop's own entries exist.
+        SceneObject& store = scene.CreateObject("Store");
+        store.AddComponent<ShopItemView>();
+        store.AddComponent<RestoreManager>();
+        BuildLoadingOverlay(store);
+        engine::Scenes::KeepAcrossLoads(store);
     }
 
     SceneObject& popups = scene.CreateObject("Popups");

@@ -1,17 +1,31 @@
 #pragma once
-// Stand-in for the ads manager until the shop is built: its nested record of a shown ad, which
-// the ads save keeps, and a rewarded ad that finishes on a later frame (or fails, when a test
-// asks for that) through the finished and failed events.
+// The one entry to rewarded ads for every feature: whether an ad can be shown now, showing one
+// for a named placement, and the finished and failed callbacks of the ad on screen. It freezes
+// the game while an ad plays (60 s at most), caps the ads finished per rolling hour, and keeps
+// the ads shown and never paid in "ads.save", so one cut off by a quit is reported next time.
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "core/save/IDataProvider.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "platform/Record.h"
+#include "shop/AdNetwork.h"
 
 namespace dusk {
 
-class AdsManager {
+class IAdsManager;
+struct AdsSaveFile;
+
+class AdsManager : public engine::Behaviour, public IDataProvider {
   public:
+    static constexpr const char* StaticKey = "ads.save";
+    static constexpr int64_t kCapWindowSeconds = 3600;
+    static constexpr int64_t kMaxPauseSeconds = 60;
+
     // An ad that was shown and whose reward has not arrived.
     struct AdInfo {
         // The ad service's description of the shown ad, as the JSON text it gives.
@@ -24,17 +38,70 @@ class AdsManager {
 
     using Handler = engine::Delegate<>;
 
-    // Whether a rewarded ad can be shown now.
+    AdNetwork defaultAdNetworkAndroid = AdNetwork::AppLovin;
+    AdNetwork adNetwork = AdNetwork::AppLovin;
+    engine::Event<> onFailed;
+    engine::Event<> onFinished;
+    // Most finished ads per rolling hour; a remote "Ad Network" without "limit" keeps it.
+    int adLimit = 10;
+    // Unix seconds after which a pause for an ad ends by itself.
+    int64_t unpauseAt = 0;
+    bool isPaused = false;
+
+    AdsManager();
+    ~AdsManager() override;
+
+    static AdsManager* Instance();
+
+    // In order: false with ads switched off, false at the hourly cap, else the back end's answer
+    // (false without a manager or back end).
     static bool IsReady();
-    // Shows a rewarded ad; its outcome arrives through the finished or failed handlers.
+    // Reports the start, then hands the placement to the back end; nothing without one.
     static void ShowRewardedAd(const std::string& placement);
     static void AddListeners(const Handler& finished, const Handler& failed);
     static void RemoveListeners(const Handler& finished, const Handler& failed);
 
-    // The stand-in's switches: whether an ad is ready and whether the shown ones fail.
-    static void SetStandIn(bool ready, bool fails);
-    // The placement of the last ad shown (empty before any).
+    // The back end's answers.
+    static void AdFinished(const std::string& placement);
+    static void AdFailed(const std::string& placement);
+    static void Pause();
+    static void UnPause();
+    // Bookkeeping of ads shown and not paid: a new one reports the previous as failed.
+    static void StackAd(const std::string& maxAdInfo);
+    static void PopAd();
+
+    // Device UTC time in Unix seconds (a test may set it).
+    static int64_t CurrentTime();
+    static void SetCurrentTimeForTests(std::optional<int64_t> unixSeconds);
+    // The placement of the last ad handed to a back end (empty before any).
     static const std::string& LastPlacement();
+    // Test switch of the local ad network: ads load and play at once (closed at their end),
+    // never load when not `ready`, and fail to display when `fails`.
+    static void SetStandIn(bool ready, bool fails);
+
+    // Reads "Ad Network", takes the back end of the chosen network and starts it. The start-up
+    // does this once the remote values are in; tests call it directly. Once per manager.
+    void ChooseBackend();
+    IAdsManager* Backend() const { return adsManager; }
+
+    const AdsSaveFile& SaveData() const { return *data; }
+    bool LoadSaveFile();
+    std::shared_ptr<AdsSaveFile> CreateSaveData() { return data; }
+    void Save();
+    std::string Key() const override { return StaticKey; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnTick() override;
+    void OnDestroy() override;
+
+  private:
+    void SetAdNetworkFromRemoteConfig();
+    engine::Routine<> StartUp();
+
+    IAdsManager* adsManager = nullptr;
+    std::shared_ptr<AdsSaveFile> data;
+    bool duplicate = false;
 };
 DUSK_RECORD(AdsManager::AdInfo, "AdsManager+AdInfo", (), (MaxAdInfo))
 

@@ -1,10 +1,10 @@
 #pragma once
-// The save record of the ads manager ("ads.save"), kept for the stored layout: nothing in the
-// game writes or reads it yet.
+// The save record of the ads manager ("ads.save").
 #include <cstdint>
 #include <stack>
 #include <vector>
 
+#include "core/save/SaveProviders.h"
 #include "shop/AdsManager.h"
 
 namespace dusk {
@@ -17,5 +17,6 @@ struct AdsSaveFile {
     bool operator==(const AdsSaveFile&) const = default;
 };
 DUSK_RECORD(AdsSaveFile, "AdsSaveFile", (), (AdTimestamps, AdInfoStack))
+DUSK_SAVE_PROVIDER(AdsManager, AdsSaveFile)
 
 }  // namespace dusk

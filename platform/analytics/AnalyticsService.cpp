@@ -49,20 +49,40 @@ AnalyticsResult AnalyticsService::Check(std::string_view event,
     return AnalyticsResult::Ok;
 }
 
-AnalyticsResult AnalyticsService::Send(std::string_view event,
-                                       const std::optional<Params>& params) {
-    if (AnalyticsResult r = Check(event, params); r != AnalyticsResult::Ok) return r;
-    Params line = {{"event", event}, {"params", params ? *params : Params()}};
+void AnalyticsService::Open() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const std::filesystem::path file = File();
-    if (std::filesystem::exists(file, ec) &&
-        std::filesystem::file_size(file, ec) >= limits_.maxFileBytes && !ec)
-        std::filesystem::rename(file, folder_ / (name_ + ".1.jsonl"), ec);
-    std::ofstream out(file, std::ios::app);
-    out << line.dump() << '\n';
-    out.flush();
-    return out ? AnalyticsResult::Ok : AnalyticsResult::WriteFailed;
+    const uintmax_t size =
+        std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    size_ = ec ? 0 : static_cast<size_t>(size);
+    out_ = std::make_unique<std::ofstream>(file, std::ios::app);
+    if (!*out_) out_.reset();
+}
+
+AnalyticsResult AnalyticsService::Send(std::string_view event,
+                                       const std::optional<Params>& params) {
+    if (AnalyticsResult r = Check(event, params); r != AnalyticsResult::Ok) return r;
+    // {"event": name, "params": params}, written without copying the parameters into a line.
+    std::string text = "{\"event\":" + Params(event).dump() + ",\"params\":";
+    text += params ? params->dump() : "null";
+    text += "}\n";
+    if (!out_) Open();
+    if (out_ && size_ >= limits_.maxFileBytes) {
+        out_.reset();
+        std::error_code ec;
+        std::filesystem::rename(File(), folder_ / (name_ + ".1.jsonl"), ec);
+        Open();
+    }
+    if (!out_) return AnalyticsResult::WriteFailed;
+    out_->write(text.data(), static_cast<std::streamsize>(text.size()));
+    out_->flush();
+    if (!*out_) {
+        out_.reset();  // opened again on the next event
+        return AnalyticsResult::WriteFailed;
+    }
+    size_ += text.size();
+    return AnalyticsResult::Ok;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // Events over the service's limits are refused with a named result, never cut. Main thread only.
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,9 +57,14 @@ class AnalyticsService {
 
   private:
     AnalyticsResult Check(std::string_view event, const std::optional<Params>& params) const;
+    // Opens the file for appending and learns its size; a failure leaves it closed.
+    void Open();
     std::string name_;
     std::filesystem::path folder_;
     Limits limits_;
+    // Kept open between events: opening a file per event costs more than the event.
+    std::unique_ptr<std::ofstream> out_;
+    size_t size_ = 0;
 };
 
 }  // namespace dusk::platform

@@ -26,6 +26,7 @@
 #include "shop/AdsManager.h"
 #include "tests/battle/Arena.h"
 #include "tests/economy/EconomyFixture.h"
+#include "tests/support/LocalAds.h"
 
 namespace dusk::test {
 namespace {
@@ -52,6 +53,7 @@ class RespawnTest : public EconomyTest {
         engine::Log::SetEcho(false);
         arena = std::make_unique<Arena>(9, false);
         StartIdle(0);
+        test::StartAds();
         context = battle::BattleManager::Context();
         context->ReloadMinions();
         auto& provider = engine::Scenes::Active()->CreateObject("Provider");

@@ -20,6 +20,7 @@
 #include "shop/ChestGiftController.h"
 #include "shop/ChestGiftView.h"
 #include "tests/liveops/QuestFixture.h"
+#include "tests/support/LocalAds.h"
 
 namespace dusk::test {
 namespace {
@@ -33,6 +34,7 @@ class ChestGiftTest : public QuestTest {
         QuestTest::SetUp();
         SetNow(Utc(2026y / June / 3, 10));
         Start();
+        test::StartAds();
         SceneObject& o = engine::Scenes::Active()->CreateObject("ChestGiftController");
         gift = &o.AddComponent<ChestGiftController>();
         RunFrames(1);

@@ -35,6 +35,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Preferences.h"
+#include "shop/AdsManager.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -48,6 +49,7 @@ class BattleEndRoadTest : public GameRunTest {
     void SetUp() override {
         GameRunTest::SetUp();
         Start(true);
+        AdsManager::SetStandIn(/*ready=*/true, /*fails=*/false);  // ads pay at once
         EventManager::STAGE_COMPLETED.AddLambda(
             [this](const EventSender&, int stage) { completed.push_back(stage); });
     }
