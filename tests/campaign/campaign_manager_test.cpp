@@ -3,7 +3,9 @@
 // refused remote values, and the remote keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "core/config/RemoteConfigurationManager.h"
 #include "tests/campaign/CampaignFixture.h"
@@ -110,7 +112,13 @@ TEST_F(CampaignManagerTest, OnTheWorkerPoolTheMainThreadMayChangeTheInputsMeanwh
     m->CurrentDifficulty(D::Hard);
     // Edits of the references while the stage tasks run are not theirs to see.
     for (int i = 0; i < 50; ++i) hard->remoteData.values[0].BaseHealth = health + i + 1;
-    for (int i = 0; i < 600 && CampaignManager::Kingdom().Populating(); ++i) RunFrames(1);
+    // The stage tasks run on real threads: wait on the clock, not a frame count, so a loaded
+    // machine does not fail it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (CampaignManager::Kingdom().Populating() && std::chrono::steady_clock::now() < until) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_FALSE(CampaignManager::Kingdom().Populating());
     ASSERT_EQ(CampaignManager::Kingdom().stages.size(), 45u);
     const Enemy& first = *CampaignManager::Stage(0).waves[0].enemies[0].enemy;
