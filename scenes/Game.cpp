@@ -10,6 +10,7 @@
 #include "platform/prefabs/PrefabFiles.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/ChestGiftScreens.h"
+#include "scenes/CollectedLootFeed.h"
 #include "scenes/GameModeBattleScenes.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/QuestScreens.h"
@@ -34,6 +35,7 @@ void RegisterGame() {
     QuestScreens::Register();
     ChestGiftScreens::Register();
     NotificationBanner::Register();
+    CollectedLootFeed::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

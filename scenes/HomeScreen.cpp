@@ -35,6 +35,7 @@
 #include "platform/localization/Localization.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ChestGiftScreens.h"
+#include "scenes/CollectedLootFeed.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -643,6 +644,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildResearchPage(content, menu);
     BuildTopBar(canvas, gui, main);
     BuildMenu(canvas, swiper, gui, pages);
+    CollectedLootFeed::Build(canvas, kTopBarHeight);
     gui.ShopView->ShopToggle = gui.MenuToggles[kShopPage];
 
     // The swiper tells where a change ends; the menu view also needs where it began.
