@@ -22,6 +22,12 @@ class ArmoryView : public engine::Behaviour {
         upgradeBag = bag;
     }
     void PressedMinionFodderCard(std::shared_ptr<Item> item, UpgradeMinionCardButton* source);
+
+    // The level-up buttons' presses, counted until the armory levels anything up.
+    int minionLevelUps = 0;
+    int necromancerLevelUps = 0;
+    void PressedLevelUpMinion() { ++minionLevelUps; }
+    void PressedLevelUpNecromancer() { ++necromancerLevelUps; }
 };
 
 }  // namespace dusk
