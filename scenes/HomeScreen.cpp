@@ -37,6 +37,7 @@
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
+#include "scenes/ConversionScreen.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -667,6 +668,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildPopups(canvas, gui, reliquaryEntry);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);
+    ConversionScreen::Build(scene);
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
                          gui.EndlessPopupView->object());
     BuildSplash(canvas, gui);

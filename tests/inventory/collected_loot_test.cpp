@@ -14,9 +14,11 @@
 #include "inventory/CollectedLootView.h"
 #include "inventory/CombatDropSaveFile.h"
 #include "liveops/RewardView.h"
+#include "platform/DataFolder.h"
 #include "platform/Json.h"
 #include "platform/Nrbf.h"
 #include "tests/inventory/InventoryFixture.h"
+#include "tests/platform/MonoPeer.h"
 
 namespace dusk::test {
 namespace {
@@ -201,20 +203,59 @@ TEST_F(CollectedLootTest, ArrivalsWhileDisabledOrBeforeTheFirstFrameAreNotShown)
     EXPECT_EQ(later.QueuedCount(), 1u);
 }
 
-TEST(CombatDropRecords, RoundTripUnderTheirStoredNames) {
+// The combat-drop counters as Mono holds them ("combatdrop", "combatdropmanager" of
+// tests/platform/interop/Interop.cs): written by us and read by Mono, and back.
+CombatDropSaveFile PeerDrops() {
     CombatDropSaveFile drops;
     drops.DailyCount = 4;
     drops.DailyStart = 639'158'688'000'000'000;
     drops.HourlyCount = 1;
     drops.HourlyStart = 639'158'724'000'000'000;
-    EXPECT_EQ(platform::nrbf::Read<CombatDropSaveFile>(platform::nrbf::Write(drops)), drops);
+    return drops;
+}
 
+CombatDropManagerSaveFile PeerDropManager() {
     CombatDropManagerSaveFile manager;
     manager.Data[CurrencyType::Souls] = platform::Object(int32_t{12});
-    const auto back = platform::nrbf::Read<platform::Object>(platform::nrbf::Write(manager))
+    manager.Data[CurrencyType::Blood] = platform::Object(std::string("two"));
+    return manager;
+}
+
+class CombatDropRecords : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_EQ(interop::MonoPeer::Prepare(), "");
+    }
+    interop::MonoFolders mono;
+};
+
+TEST_F(CombatDropRecords, MonoReadsThemAndTheyReadBack) {
+    const auto ours = mono.New("drops-from-us");
+    platform::WriteFileAtomically(ours / "combatdrop.bin", platform::nrbf::Write(PeerDrops()));
+    platform::WriteFileAtomically(ours / "combatdropmanager.bin",
+                                  platform::nrbf::Write(PeerDropManager()));
+    const auto check = interop::MonoPeer::Check(ours);
+    EXPECT_EQ(check.Of("combatdrop"), "OK") << check.run.output;
+    EXPECT_EQ(check.Of("combatdropmanager"), "OK") << check.run.output;
+
+    const auto theirs = mono.New("drops-from-mono");
+    ASSERT_EQ(interop::MonoPeer::Run("write", theirs).exitCode, 0);
+    EXPECT_EQ(platform::nrbf::Read<CombatDropSaveFile>(
+                  platform::ReadFileBytes(theirs / "combatdrop.bin")),
+              PeerDrops());
+    // Read as any object: registered, so the stream may name it.
+    const auto back = platform::nrbf::Read<platform::Object>(
+                          platform::ReadFileBytes(theirs / "combatdropmanager.bin"))
                           .Share<CombatDropManagerSaveFile>();
     ASSERT_TRUE(back);
     ASSERT_TRUE(back->Data.contains(CurrencyType::Souls));
+    const int32_t* souls = back->Data.find(CurrencyType::Souls)->second.Get<int32_t>();
+    ASSERT_NE(souls, nullptr);
+    EXPECT_EQ(*souls, 12);
+    const std::string* blood = back->Data.find(CurrencyType::Blood)->second.Get<std::string>();
+    ASSERT_NE(blood, nullptr);
+    EXPECT_EQ(*blood, "two");
 }
 
 }  // namespace

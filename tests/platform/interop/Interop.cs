@@ -153,6 +153,19 @@ namespace Quillmoss.Viri.Inventory {
     [Serializable] public class Bag { public int Size = 64; public List<BagSlot> Items = new List<BagSlot>(); }
 }
 
+// The older progression's levels, and the combat-drop counters.
+namespace Quillmoss.Viri {
+    [Serializable] public class CombatDropSaveFile : SaveFile {
+        public int DailyCount { get; set; } public long DailyStart { get; set; }
+        public int HourlyCount { get; set; } public long HourlyStart { get; set; }
+    }
+    [Serializable] public class CombatDropManagerSaveFile {
+        public Dictionary<CurrencyType, object> Data { get; set; }
+    }
+    [Serializable] public class LevelSaveFile : SaveFile {
+        public Dictionary<GeneratorType, int> MinionLevel; public int NecromancerLevel;
+    }
+}
 // The quest, achievement and gift records, and the earlier quest system's save.
 namespace _Quillmoss.Quest {
     public enum QuestEventType { OnBuildingDestroyed = 0, OnIncomeCollected = 1, OnFreeGiftCollected = 2,
@@ -344,6 +357,35 @@ public static class Cases {
             BodyTier = 5, BodyTierVisual = 3, HeadTier = 2, HeadTierVisual = 0, OffHandTier = 1, OffHandTierVisual = 1,
             StaffTier = 10, StaffTierVisual = 11, BodySkins = new List<int> { -2 }, HeadSkins = new List<int> { -1, -2 },
             StaffSkins = new List<int>(), OffHandSkins = null };
+        // An older player's levels beside "idle" and "character", and the three after the game
+        // converted them: generators, levels and gear tiers wiped, the rest as it was.
+        case "level": return new Quillmoss.Viri.LevelSaveFile {
+            MinionLevel = new Dictionary<Quillmoss.Viri.GeneratorType, int> {
+                { Quillmoss.Viri.GeneratorType.Zombie, 16 }, { Quillmoss.Viri.GeneratorType.Skeleton, 5 } },
+            NecromancerLevel = 31 };
+        case "level-converted": return new Quillmoss.Viri.LevelSaveFile {
+            MinionLevel = new Dictionary<Quillmoss.Viri.GeneratorType, int>(), NecromancerLevel = 0 };
+        case "idle-converted": {
+            var idle = Idle();
+            idle.Generators = new List<Quillmoss.Viri.IGenerator>();
+            // The idle manager hands an old reliquary level to the income on its first load.
+            idle.ReliquaryLevel = 0;
+            return idle;
+        }
+        case "character-converted": {
+            var c = (CharacterSaveFile)Build("character");
+            c.BodyTier = 1; c.HeadTier = 1; c.OffHandTier = 1; c.StaffTier = 1;
+            // The shown tiers as the game reads them: 0 shows the owned tier, one past the
+            // last tier the first.
+            c.HeadTierVisual = 2; c.StaffTierVisual = 1;
+            // A missing skin list is written back empty.
+            c.OffHandSkins = new List<int>();
+            return c;
+        }
+        case "combatdrop": return new Quillmoss.Viri.CombatDropSaveFile {
+            DailyCount = 4, DailyStart = 639158688000000000, HourlyCount = 1, HourlyStart = 639158724000000000 };
+        case "combatdropmanager": return new Quillmoss.Viri.CombatDropManagerSaveFile {
+            Data = new Dictionary<CurrencyType, object> { { CurrencyType.Souls, 12 }, { CurrencyType.Blood, "two" } } };
         case "quest": return Quest();
         case "achievement": return Achievement();
         case "gift": return new GiftSaveFile {
@@ -385,7 +427,9 @@ public static class Cases {
         "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income", "campaign",
         "gacha", "bloodrite", "tombs", "endless",
         "character", "wardrobe",
-        "quest", "achievement", "gift", "legacyquests" };
+        "quest", "achievement", "gift", "legacyquests",
+        "level", "level-converted", "idle-converted", "character-converted",
+        "combatdrop", "combatdropmanager" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
     static Quillmoss.Tests.Derived D(int b, string name, int own, long date) {
