@@ -54,16 +54,6 @@ class ConversionRun : public GameRunTest {
         platform::WriteFileAtomically(SaveFile("character.save"), platform::nrbf::Write(character));
     }
 
-    void Shot(const char* name) {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            name;
-        std::filesystem::create_directories(file.parent_path());
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-    }
-
     static std::map<std::string, int> Owned() {
         std::map<std::string, int> out;
         for (BagObject* bag : {InventoryManager::FragmentsBag(), InventoryManager::MiscBag(),
