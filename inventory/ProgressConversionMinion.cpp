@@ -1,11 +1,11 @@
 #include "inventory/ProgressConversionMinion.h"
 
-#include <mutex>
 #include <set>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Reset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -23,8 +23,8 @@ void ProgressConversionMinion::UpdateVisuals() {
             image->SetSprite(portrait->Sprite);
         } else {
             // Saves may name types the table was never given: show none, say so once.
-            static std::set<GeneratorType> reported;
-            if (reported.insert(Type).second)
+            static engine::ProcessValue<std::set<GeneratorType>> reported;
+            if (reported->insert(Type).second)
                 engine::Log::Warning("ProgressConversionMinion: no portrait for minion type {}",
                                      static_cast<int>(Type));
             image->SetSprite("");

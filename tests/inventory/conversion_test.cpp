@@ -204,5 +204,26 @@ TEST_F(ConversionTest, StoredTiersOutsideThePicturesShowNone) {
     }
 }
 
+TEST_F(ConversionTest, ARowWithoutAPortraitShowsNoneAndSaysSoOnce) {
+    engine::SceneObject& row = engine::Prefabs::Instantiate(kRow, nullptr);
+    auto* minion = row.GetComponent<ProgressConversionMinion>();
+    minion->Portrait->SetSprite("old");
+    minion->Type = GeneratorType::Ghost;
+    minion->Tier = 3;
+    minion->Level = 7;
+    minion->UpdateVisuals();
+    minion->UpdateVisuals();
+    EXPECT_EQ(minion->Portrait->sprite(), "");
+    EXPECT_EQ(minion->TierText->text, "3");
+    EXPECT_EQ(minion->LevelText->text, "Lvl 7");
+    int warnings = 0;
+    for (const std::string& line : LogTexts())
+        if (line.find("no portrait for minion type") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    minion->Type = GeneratorType::Zombie;
+    minion->UpdateVisuals();
+    EXPECT_EQ(minion->Portrait->sprite(), "portrait-zombie");
+}
+
 }  // namespace
 }  // namespace dusk::test
