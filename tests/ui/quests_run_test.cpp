@@ -1,7 +1,7 @@
 // The whole game with the quests: two free gifts and three collected incomes ready two daily
 // quests, a kingdom's cleared Normal stages an achievement; the popup opened by a scripted tap pays
 // the three by their collect buttons into the wallet and the saves on disk, and a restart keeps
-// them collected.
+// them collected; a day on, past 04:00 UTC, the daily list starts again and the gift is whole.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,6 +23,7 @@
 namespace dusk::test {
 namespace {
 
+constexpr const char* kQuestsWindow = "HomeCanvas/HomePopups/QuestsPopup/Window";
 constexpr const char* kArea = "HomeCanvas/HomePopups/QuestsPopup/Window/Area/";
 
 class QuestsRun : public GameRunTest {
@@ -92,6 +93,20 @@ TEST_F(QuestsRun, ThreeQuestsArePaidThroughThePopupAndStayCollected) {
     EXPECT_EQ(Balances().at(CurrencyType::Blood), paid.at(CurrencyType::Blood));
     Play("tap-object HomeCanvas/Pages/Content/CampaignPage/QuestsButton");
     EXPECT_TRUE(Ready("DailyPage").empty()) << "collected quests stay collected";
+    Play(std::string("tap-object ") + kQuestsWindow + "/Close");
+
+    // A day on, past 04:00 UTC: the daily list starts again and the gift is whole.
+    AdvanceClock(25);
+    RunFor(3);
+    EXPECT_EQ(Get<engine::ui::Label>(PagePath("ShopPage/ChestGiftEntry/Count")).text, "6/6");
+    Play("tap-object HomeCanvas/Pages/Content/CampaignPage/QuestsButton");
+    int entries = 0;
+    for (auto* v : engine::Engine::FindObjectsOfType<quest::QuestsListItemView>(false))
+        if (v->object().IsChildOf(Object(std::string(kArea) + "DailyPage"))) {
+            ++entries;
+            EXPECT_FALSE(v->Collected()) << "the new day's quests are not collected";
+        }
+    EXPECT_EQ(entries, 6);
 }
 
 }  // namespace
