@@ -1,7 +1,8 @@
-// The whole game with the quests: two free gifts and three collected incomes ready two daily
-// quests, a kingdom's cleared Normal stages an achievement; the popup opened by a scripted tap pays
-// the three by their collect buttons into the wallet and the saves on disk, and a restart keeps
-// them collected; a day on, past 04:00 UTC, the daily list starts again and the gift is whole.
+// The whole game with the quests: two free gifts (and one by ad) and three collected incomes
+// ready two daily quests, a kingdom's cleared Normal stages an achievement; the popup opened by
+// a scripted tap pays the three by their collect buttons into the wallet and the saves on disk,
+// and a restart keeps them collected; a day on, past 04:00 UTC, the daily list starts again and
+// the gift is whole.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -59,8 +60,9 @@ TEST_F(QuestsRun, ThreeQuestsArePaidThroughThePopupAndStayCollected) {
     EventManager::ON_STAGE_COMPLETED(0);
     RunFor(1);
     Play("tap-object HomeCanvas/Menu/ShopTab");
-    Play("tap-object " + PagePath("ShopPage/ChestGiftEntry/Claim"));
-    Play("tap-object " + PagePath("ShopPage/ChestGiftEntry/Claim"));
+    // Two free gifts, then one by the ad the stand-in plays at once.
+    for (int i = 0; i < 3; ++i) Play("tap-object " + PagePath("ShopPage/ChestGiftEntry/Claim"));
+    EXPECT_EQ(Get<engine::ui::Label>(PagePath("ShopPage/ChestGiftEntry/Count")).text, "3/6");
     Play("tap-object HomeCanvas/Menu/CampaignTab");
     for (int i = 0; i < 3; ++i) CollectIncome();
 
