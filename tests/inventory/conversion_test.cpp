@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/inventory/ConversionFixture.h"
 
@@ -189,6 +190,62 @@ TEST_F(ConversionTest, AKillDuringTheCloseLosesNothing) {
         LoadEmptyScene();
         UseTestRoster();
         inventory = nullptr;
+    }
+}
+
+// A kill after each write of the close: the close's writes are replayed one by one over the
+// files as they were before it, and each state restarts. The inventory is written first, so
+// the dust is always owned or staged again, never lost.
+TEST_F(ConversionTest, AKillAfterEachWriteOfTheCloseLosesNothing) {
+    const std::vector<std::string> keys = {InventoryManager::StaticKey, LevelManager::StaticKey,
+                                           IdleManager::StaticKey, CharacterController::StaticKey};
+    const auto snapshot = [&] {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const std::string& k : keys)
+            if (std::filesystem::exists(SavePath(k))) files[k] = ReadFile(k);
+        return files;
+    };
+    OldSave old;
+    old.generators = {{GeneratorType::Zombie, 2}};
+    const std::vector<Definition> tiers = {
+        Rule(2, {{ItemDef::Type::Unspecific, MiscItem(2), 50, 1}})};
+    Begin(old, {}, tiers, {});
+    Pump();
+    const auto before = snapshot();
+    const size_t linesBefore = LogTexts().size();
+    Dialog().PressedClose();
+    const auto after = snapshot();
+    std::vector<std::string> written;
+    const auto lines = LogTexts();
+    for (size_t i = linesBefore; i < lines.size(); ++i)
+        for (const std::string& k : keys)
+            if (lines[i].find("Saved " + k) != std::string::npos) written.push_back(k);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front(), InventoryManager::StaticKey) << "the items go to disk first";
+    EXPECT_EQ(written.size(), keys.size()) << "the wipes are written with the close";
+
+    for (size_t k = 0; k <= written.size(); ++k) {
+        SCOPED_TRACE(::testing::Message() << "killed after " << k << " writes");
+        Restart();
+        for (BagObject* b : {fragments, misc, equipment}) b->Clear();
+        for (auto& bag : assets.bags) bag->Clear();
+        for (const std::string& key : keys) {
+            const bool done =
+                std::find(written.begin(), written.begin() + k, key) != written.begin() + k;
+            const auto& files = done ? after : before;
+            if (files.contains(key))
+                WriteFile(key, files.at(key));
+            else
+                std::filesystem::remove(SavePath(key));
+        }
+        LoadEmptyScene();
+        UseTestRoster();
+        Managers({}, tiers, {});
+        const auto held = Amounts(*inventory->miscBag);
+        const auto staged = Amounts(*misc);
+        const int dust = (held.contains("misc-dust") ? held.at("misc-dust") : 0) +
+                         (staged.contains("misc-dust") ? staged.at("misc-dust") : 0);
+        EXPECT_GE(dust, 50);
     }
 }
 
