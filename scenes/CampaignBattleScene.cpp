@@ -71,6 +71,7 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
+#include "scenes/CollectedLootFeed.h"
 #include "ui/AutoCurrencyImage.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
@@ -507,6 +508,8 @@ std::string CampaignBattleScene::StartStage(const std::vector<std::string>& args
 
 void CampaignBattleScene::Build(engine::Scene& scene) {
     BuildBattlefield(scene, battle::BattleManager::Context(), [](Battlefield& field) {
+        // First, so the end panels draw over the toasts.
+        CollectedLootFeed::Build(*field.canvas, kTopBarHeight);
         SceneObject& victoryWindow = Panel(*field.canvas, "Victory", "The waves are beaten.");
         SceneObject& victoryRoot = *victoryWindow.parent();
         SceneObject& defeatWindow = Panel(*field.canvas, "Defeat", "");

@@ -4,6 +4,7 @@
 
 #include "battle/units/UnitPrefabs.h"
 #include "core/config/SortingLayersAsset.h"
+#include "economy/Generators.h"
 #include "engine/Resources.h"
 #include "inventory/ItemTilePrefabs.h"
 #include "platform/app/StoreReview.h"
@@ -11,6 +12,7 @@
 #include "scenes/AdsScreens.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/ChestGiftScreens.h"
+#include "scenes/CollectedLootFeed.h"
 #include "scenes/GameModeBattleScenes.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/QuestScreens.h"
@@ -36,6 +38,10 @@ void RegisterGame() {
     ChestGiftScreens::Register();
     NotificationBanner::Register();
     AdsScreens::Register();
+    CollectedLootFeed::Register();
+    // An older player's idle save names generator classes; the saves load at boot, long
+    // before the main scene's idle manager would make them readable.
+    RegisterGenerators();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

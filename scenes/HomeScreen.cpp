@@ -36,6 +36,8 @@
 #include "platform/localization/Localization.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ChestGiftScreens.h"
+#include "scenes/CollectedLootFeed.h"
+#include "scenes/ConversionScreen.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -646,6 +648,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildResearchPage(content, menu);
     BuildTopBar(canvas, gui, main);
     BuildMenu(canvas, swiper, gui, pages);
+    CollectedLootFeed::Build(canvas, kTopBarHeight);
     gui.ShopView->ShopToggle = gui.MenuToggles[kShopPage];
 
     // The swiper tells where a change ends; the menu view also needs where it began.
@@ -665,6 +668,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildPopups(canvas, gui, reliquaryEntry);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);
+    ConversionScreen::Build(scene);
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
                          gui.EndlessPopupView->object());
     BuildSplash(canvas, gui);

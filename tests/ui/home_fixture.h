@@ -194,6 +194,17 @@ class GameRunTest : public DataFolderTest {
                 {CurrencyType::Hearts, IdleManager::ReliquaryCurrency()}};
     }
     std::filesystem::path SaveFile(const std::string& key) const { return dir / "Saves" / key; }
+    // Writes the frame to `name` in $DUSK_SHOT_DIR (or the temporary folder).
+    void Shot(const char* name) const {
+        const char* out = std::getenv("DUSK_SHOT_DIR");
+        const std::filesystem::path file =
+            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
+            name;
+        std::filesystem::create_directories(file.parent_path());
+        std::string error;
+        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
+        EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    }
 
     std::unique_ptr<engine::Display> display;
     std::optional<engine::InputScript> script;

@@ -153,6 +153,48 @@ namespace Quillmoss.Viri.Inventory {
     [Serializable] public class Bag { public int Size = 64; public List<BagSlot> Items = new List<BagSlot>(); }
 }
 
+// The older progression's levels, and the combat-drop counters.
+namespace Quillmoss.Viri {
+    [Serializable] public class CombatDropSaveFile : SaveFile {
+        public int DailyCount { get; set; } public long DailyStart { get; set; }
+        public int HourlyCount { get; set; } public long HourlyStart { get; set; }
+    }
+    [Serializable] public class CombatDropManagerSaveFile {
+        public Dictionary<CurrencyType, object> Data { get; set; }
+    }
+    [Serializable] public class LevelSaveFile : SaveFile {
+        public Dictionary<GeneratorType, int> MinionLevel; public int NecromancerLevel;
+    }
+}
+// The quest, achievement and gift records, and the earlier quest system's save.
+namespace _Quillmoss.Quest {
+    public enum QuestEventType { OnBuildingDestroyed = 0, OnIncomeCollected = 1, OnFreeGiftCollected = 2,
+        OnStageEntered = 7, OnEnemyKilled = 11, OnEndlessEntered = 19 }
+    [Serializable] public class QuestProgress { public int eventsReceived; public bool collected; public QuestEventType type; }
+    [Serializable] public class QuestSave { public List<QuestProgress> progress; public bool collected; public long lastResetLong; }
+    public enum AchievementType { minionRank, necroRank, dailyGift, minionLevel, research, minionUnlock,
+        normalStagesCleared, hardStagesCleared, nightmareStagesCleared, hellStagesCleared }
+    [Serializable] public class AchievementProgress {
+        public AchievementType type; public int collectedIndex; public Quillmoss.Viri.GeneratorType minionType;
+    }
+    [Serializable] public class AchievementSave { public List<AchievementProgress> progress; }
+}
+[Serializable] public class GiftSaveFile {
+    public int TotalClaims; public long ClaimTime; public int CurrentFreeClaims; public int CurrentAdClaims;
+}
+namespace Quillmoss.Viri.Quests {
+    public enum QuestType { Daily, Weekly, Achievement }
+    [Serializable] public class Quest {
+        public bool collected; public string handler; public Quillmoss.Viri.GeneratorType minionType; public int tier;
+        public QuestType type;
+    }
+    [Serializable] public class QuestProgress { public float percentage; public string text; }
+    [Serializable] public class QuestsSaveFile : Quillmoss.Viri.SaveFile {
+        public bool CollectedAllQuests; public long LastReset; public List<Quest> Quests;
+        public Dictionary<string, object> Progress;
+    }
+}
+
 namespace Quillmoss.Tests {
     using Quillmoss.Viri;
 
@@ -315,6 +357,41 @@ public static class Cases {
             BodyTier = 5, BodyTierVisual = 3, HeadTier = 2, HeadTierVisual = 0, OffHandTier = 1, OffHandTierVisual = 1,
             StaffTier = 10, StaffTierVisual = 11, BodySkins = new List<int> { -2 }, HeadSkins = new List<int> { -1, -2 },
             StaffSkins = new List<int>(), OffHandSkins = null };
+        // An older player's levels beside "idle" and "character", and the three after the game
+        // converted them: generators, levels and gear tiers wiped, the rest as it was.
+        case "level": return new Quillmoss.Viri.LevelSaveFile {
+            MinionLevel = new Dictionary<Quillmoss.Viri.GeneratorType, int> {
+                { Quillmoss.Viri.GeneratorType.Zombie, 16 }, { Quillmoss.Viri.GeneratorType.Skeleton, 5 } },
+            NecromancerLevel = 31 };
+        case "level-converted": return new Quillmoss.Viri.LevelSaveFile {
+            MinionLevel = new Dictionary<Quillmoss.Viri.GeneratorType, int>(), NecromancerLevel = 0 };
+        case "idle-converted": {
+            var idle = Idle();
+            idle.Generators = new List<Quillmoss.Viri.IGenerator>();
+            // The idle manager hands an old reliquary level to the income on its first load.
+            idle.ReliquaryLevel = 0;
+            return idle;
+        }
+        case "character-converted": {
+            var c = (CharacterSaveFile)Build("character");
+            c.BodyTier = 1; c.HeadTier = 1; c.OffHandTier = 1; c.StaffTier = 1;
+            // The shown tiers as the game reads them: 0 shows the owned tier, one past the
+            // last tier the first.
+            c.HeadTierVisual = 2; c.StaffTierVisual = 1;
+            // A missing skin list is written back empty.
+            c.OffHandSkins = new List<int>();
+            return c;
+        }
+        case "combatdrop": return new Quillmoss.Viri.CombatDropSaveFile {
+            DailyCount = 4, DailyStart = 639158688000000000, HourlyCount = 1, HourlyStart = 639158724000000000 };
+        case "combatdropmanager": return new Quillmoss.Viri.CombatDropManagerSaveFile {
+            Data = new Dictionary<CurrencyType, object> { { CurrencyType.Souls, 12 }, { CurrencyType.Blood, "two" } } };
+        case "quest": return Quest();
+        case "achievement": return Achievement();
+        case "gift": return new GiftSaveFile {
+            TotalClaims = 17, ClaimTime = new DateTime(639158832000000000, DateTimeKind.Utc).ToBinary(),
+            CurrentFreeClaims = 2, CurrentAdClaims = 1 };
+        case "legacyquests": return LegacyQuests();
         case "wardrobe": return new WardrobeSave {
             ActiveSkins = new List<string> { "8f2b-founder" }, UnlockedSkins = new List<string> { "8f2b-founder", "4c1d-halloween" } };
         case "cloud": {
@@ -349,7 +426,10 @@ public static class Cases {
     public static readonly string[] All = { "primitives", "collections", "enums", "nested", "identity",
         "objects", "inventory", "cloud", "queue", "empties", "nullruns", "idle", "income", "campaign",
         "gacha", "bloodrite", "tombs", "endless",
-        "character", "wardrobe" };
+        "character", "wardrobe",
+        "quest", "achievement", "gift", "legacyquests",
+        "level", "level-converted", "idle-converted", "character-converted",
+        "combatdrop", "combatdropmanager" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
     static Quillmoss.Tests.Derived D(int b, string name, int own, long date) {
@@ -416,6 +496,37 @@ public static class Cases {
             SoftCurrency = new Quillmoss.Viri.Currency { Value = 1234.5 },
             ReliquaryCurrency = new Quillmoss.Viri.Currency { Value = 0 },
             ReliquaryLevel = 2 };
+    }
+
+    // Two event types of one list, the kills done and collected; the period began 2026-06-01.
+    static _Quillmoss.Quest.QuestSave Quest() {
+        return new _Quillmoss.Quest.QuestSave {
+            progress = new List<_Quillmoss.Quest.QuestProgress> {
+                new _Quillmoss.Quest.QuestProgress { eventsReceived = 9, collected = true, type = _Quillmoss.Quest.QuestEventType.OnEnemyKilled },
+                new _Quillmoss.Quest.QuestProgress { eventsReceived = 3, collected = false, type = _Quillmoss.Quest.QuestEventType.OnStageEntered } },
+            collected = false,
+            lastResetLong = new DateTime(639158688000000000, DateTimeKind.Utc).ToBinary() };
+    }
+
+    static _Quillmoss.Quest.AchievementSave Achievement() {
+        return new _Quillmoss.Quest.AchievementSave {
+            progress = new List<_Quillmoss.Quest.AchievementProgress> {
+                new _Quillmoss.Quest.AchievementProgress { type = _Quillmoss.Quest.AchievementType.minionRank, collectedIndex = 4,
+                                                          minionType = Quillmoss.Viri.GeneratorType.Skeleton },
+                new _Quillmoss.Quest.AchievementProgress { type = _Quillmoss.Quest.AchievementType.hellStagesCleared, collectedIndex = 14,
+                                                          minionType = Quillmoss.Viri.GeneratorType.None } } };
+    }
+
+    static Quillmoss.Viri.Quests.QuestsSaveFile LegacyQuests() {
+        return new Quillmoss.Viri.Quests.QuestsSaveFile {
+            CollectedAllQuests = true, LastReset = 639158688000000000,
+            Quests = new List<Quillmoss.Viri.Quests.Quest> {
+                new Quillmoss.Viri.Quests.Quest { collected = true, handler = "kills", minionType = Quillmoss.Viri.GeneratorType.Zombie,
+                                                  tier = 2, type = Quillmoss.Viri.Quests.QuestType.Weekly },
+                new Quillmoss.Viri.Quests.Quest { collected = false, handler = "stages", minionType = Quillmoss.Viri.GeneratorType.None,
+                                                  tier = 0, type = Quillmoss.Viri.Quests.QuestType.Daily } },
+            Progress = new Dictionary<string, object> {
+                { "kills", new Quillmoss.Viri.Quests.QuestProgress { percentage = 0.5f, text = "5/10" } } } };
     }
 
     static Quillmoss.Viri.InventorySaveFile Inventory() {
