@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/QuestsListItemView.h"
+#include "shop/AdsManager.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -54,6 +55,7 @@ class QuestsRun : public GameRunTest {
 
 TEST_F(QuestsRun, ThreeQuestsArePaidThroughThePopupAndStayCollected) {
     Start(true);
+    AdsManager::SetStandIn(/*ready=*/true, /*fails=*/false);  // the gift's ad pays at once
     // The first kingdom's Normal stages all cleared.
     CampaignManager::Get().SetProgress(0, StageDifficulty::Hard, 0);
     // As the next victory would tell the achievements.
