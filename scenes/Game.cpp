@@ -1,3 +1,4 @@
+#include "scenes/AbilityPreviewScreen.h"
 #include "scenes/Game.h"
 
 #include <memory>
@@ -34,6 +35,7 @@ void RegisterGame() {
     QuestScreens::Register();
     ChestGiftScreens::Register();
     NotificationBanner::Register();
+    AbilityPreviewScreen::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

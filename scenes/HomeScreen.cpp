@@ -33,6 +33,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
+#include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/LoginScreens.h"
@@ -590,6 +591,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
 
     BuildReliquaryPopup(popups, reliquaryEntry);
     RewardTiles::BuildWindow(popups);
+    AbilityPreviewScreen::BuildWindows(popups);
     ArmoryFigure::BuildWardrobePopup(popups);
 }
 
