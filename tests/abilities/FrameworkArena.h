@@ -9,6 +9,7 @@
 
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/components/ProjectileSpawnPositionComponent.h"
+#include "abilities/framework/AbilityAnimationForwarder.h"
 #include "abilities/framework/EnemyAbilitySystem.h"
 #include "abilities/records/AbilityReferences.h"
 #include "battle/components/AttackComponent.h"
@@ -41,7 +42,7 @@ class FrameworkArena : public Arena {
   private:
     void ConvertNew() {
         for (engine::SceneObject* root : engine::Scenes::Active()->roots()) {
-            if (root->Find("Abilities")) continue;  // converted before
+            if (root->GetComponentInChildren<battle::AutoAttackComponent>()) continue;  // done
             if (auto* m = root->GetComponent<battle::BattleMinionController>())
                 Convert<battle::AbilitySystem>(*root, *m, minionAttack, 256, true);
             else if (auto* e = root->GetComponent<battle::BattleEnemyController>())
@@ -58,6 +59,8 @@ class FrameworkArena : public Arena {
         const int layer = plain->object().layer;
         controller.attack = nullptr;
         engine::Engine::DestroyNow(*plain);
+        // The template's own ability system has no auto attack: a new one takes its place.
+        if (engine::SceneObject* old = root.Find("Abilities")) engine::Engine::DestroyNow(*old);
         engine::SceneObject& holder = root.CreateChild("Abilities");
         holder.SetActive(false);
         engine::SceneObject& attackObject = holder.CreateChild("AutoAttack");
@@ -86,6 +89,8 @@ class FrameworkArena : public Arena {
         system.AutoAttackRef = &attackObject;
         system.ValidateTemplate();
         controller.abilitySystem = &system;
+        if (auto* forwarder = root.GetComponent<battle::AbilityAnimationForwarder>())
+            forwarder->abilitySystem = &system;
         if (equip) equip(holder, minion);
         holder.SetActive(true);
         systems.push_back(&system);

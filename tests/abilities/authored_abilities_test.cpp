@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -105,6 +107,29 @@ TEST_F(AuthoredAbilitiesTest, EveryTitleHasEnglishTerms) {
     };
     check(Minions().minionAbilities);
     check(Enemies().enemyAbilities);
+}
+
+TEST_F(AuthoredAbilitiesTest, EveryUnitTemplateCarriesItsSidesAbilitySystemOnAChild) {
+    namespace fs = std::filesystem;
+    int templates = 0;
+    for (const auto& [folder, system] :
+         {std::pair{"minions", "AbilitySystem"}, std::pair{"enemies", "EnemyAbilitySystem"}})
+        for (const auto& file :
+             fs::directory_iterator(engine::Resources::Root() / "battle/prefabs/battle" / folder)) {
+            ++templates;
+            std::ifstream in(file.path());
+            const nlohmann::ordered_json unit = nlohmann::ordered_json::parse(in);
+            int systems = 0, forwarders = 0;
+            for (const auto& c : unit["components"])
+                forwarders += c["$type"] == "AbilityAnimationForwarder" ? 1 : 0;
+            for (const auto& child : unit["children"])
+                if (child["name"] == "Abilities")
+                    for (const auto& c : child["components"])
+                        systems += c["$type"] == system ? 1 : 0;
+            EXPECT_EQ(systems, 1) << file.path();
+            EXPECT_EQ(forwarders, 1) << file.path();
+        }
+    EXPECT_GT(templates, 40);
 }
 
 // The remote defaults are the local values, so a fetch of them changes nothing.
