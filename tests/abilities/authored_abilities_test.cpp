@@ -15,6 +15,9 @@
 #include "abilities/records/EnemyAbilitiesConfigurationManager.h"
 #include "abilities/records/MinionAbilitiesConfigurationManager.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "tests/support/EngineTest.h"
 #include "ui/AbilityHelper.h"
 
@@ -130,6 +133,32 @@ TEST_F(AuthoredAbilitiesTest, EveryUnitTemplateCarriesItsSidesAbilitySystemOnACh
             EXPECT_EQ(forwarders, 1) << file.path();
         }
     EXPECT_GT(templates, 40);
+}
+
+TEST_F(AuthoredAbilitiesTest, EveryUnitAnimatorChannelsWhenToldAndAgainAfterAStun) {
+    namespace fs = std::filesystem;
+    engine::Scene& scene = LoadEmptyScene();
+    for (const char* folder : {"minions", "enemies"})
+        for (const auto& file :
+             fs::directory_iterator(engine::Resources::Root() / "battle/animators" / folder)) {
+            const std::string name =
+                std::string("battle/animators/") + folder + "/" + file.path().stem().string();
+            auto& animator = scene.CreateObject(name).AddComponent<engine::Animator>();
+            animator.controller = &engine::Resources::Load<engine::AnimatorController>(name);
+            RunFrames(60);
+            animator.SetBool("isChanneling", true);
+            RunFrames(2);
+            EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Channeling")) << name;
+            animator.SetBool("isStunned", true);
+            RunFrames(2);
+            EXPECT_FALSE(animator.GetCurrentStateInfo().IsName("Channeling")) << name;
+            animator.SetBool("isStunned", false);
+            RunFrames(3);
+            EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Channeling")) << name;
+            animator.SetBool("isChanneling", false);
+            RunFrames(3);
+            EXPECT_FALSE(animator.GetCurrentStateInfo().IsName("Channeling")) << name;
+        }
 }
 
 // The remote defaults are the local values, so a fetch of them changes nothing.

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "abilities/framework/ChannelUltAbilityComponent.h"
 #include "abilities/framework/UltComponent.h"
 #include "abilities/records/UnitAbilities.h"
 #include "battle/units/ProjectileController.h"
@@ -31,6 +32,18 @@ class TestUlt : public UltComponent<SpinnyDeath> {
   protected:
     engine::Routine<> AbilityRoutine() override {
         ++casts;
+        co_return;
+    }
+};
+
+// A test channel of two loops.
+class TestChannel : public ChannelUltAbilityComponent<::dusk::SpinToWin> {
+  public:
+    static inline int loops = 0;
+
+  protected:
+    engine::Routine<> OnHit(float, float, float) override {
+        if (++loops % 2 == 0) StopChannel();
         co_return;
     }
 };
@@ -73,6 +86,32 @@ TEST_F(FrameworkArenaTest, AutoAttacksChargeAnUltimateThatFiresAtFullEnergyAndSt
     ASSERT_NE(reached, energy.end());
     ASSERT_NE(reached + 1, energy.end()) << ::testing::PrintToString(energy);
     EXPECT_LT(*(reached + 1), full);
+}
+
+TEST_F(FrameworkArenaTest, AChannelFiresAtFullEnergyLoopsAndGivesTheAttackBack) {
+    FrameworkArena arena(7, false);
+    abilities::SpinToWinReference channel;
+    TestChannel::loops = 0;
+    engine::SceneObject* attack = nullptr;
+    arena.equip = [&](engine::SceneObject& holder, bool minion) {
+        if (!minion || attack) return;
+        holder.AddComponent<TestChannel>().ability = &channel;
+        attack = holder.Find("AutoAttack");
+    };
+    Populate(arena);
+    AbilitySystem* system = arena.systems.front();
+    bool channelled = false;
+    for (int f = 0; f < 900 && TestChannel::loops < 2; ++f) {
+        Frames(1);
+        channelled = channelled || system->IsChanneling();
+        if (system->IsChanneling()) {
+            EXPECT_FALSE(attack->activeSelf());
+        }
+    }
+    EXPECT_TRUE(channelled);
+    EXPECT_EQ(TestChannel::loops, 2);
+    EXPECT_FALSE(system->IsChanneling());
+    EXPECT_TRUE(attack->activeSelf());
 }
 
 TEST_F(FrameworkArenaTest, RangedAttacksLeaveFromTheirSpawnPointsInTurn) {
