@@ -9,7 +9,7 @@ namespace dusk::battle {
 class AutoAttackComponent : public AutoAttackComponentBase<::dusk::AutoAttackAbility> {};
 
 DUSK_COMPONENT(AutoAttackComponent, (),
-               (frameCountInterval, range, projectile, _projectileSpawnPositionComponent,
+               (ability, frameCountInterval, range, projectile, _projectileSpawnPositionComponent,
                 areaOfEffect, rangeCollider2D, layermask, homing, abilityEffectTiming,
                 animationDuration, keepFiring))
 

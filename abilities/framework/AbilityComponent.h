@@ -28,7 +28,8 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
     static inline const int DashTrigger = engine::Animator::StringToHash("startDash");
     static inline const int StopDashTrigger = engine::Animator::StringToHash("stopDash");
 
-    abilities::AbilityReferenceData<TAbility>* ability = nullptr;  // the asset, set on the template
+    // The asset, set on the template; the lists and the remote values share its record.
+    engine::Ref<abilities::AbilityReferenceData<TAbility>> ability;
 
     // The record: the asset's, taken at creation; a default one when the template has none.
     TAbility& Ability() { return _cachedAbility ? *_cachedAbility : fallback_; }

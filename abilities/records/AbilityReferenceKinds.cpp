@@ -12,9 +12,11 @@ namespace dusk::abilities {
 namespace {
 using Loader = AbilityReferenceDataBase& (*)(std::string_view);
 
+// Loaded as the generic asset of the kind's record, the type a component's asset field names,
+// so a template and the lists share one asset (and one record) per name.
 template <class T>
 AbilityReferenceDataBase& LoadAs(std::string_view name) {
-    return engine::Resources::Load<T>(name);
+    return engine::Resources::Load<AbilityReferenceData<typename T::Record>>(name);
 }
 
 const std::map<std::string, Loader, std::less<>>& Loaders() {

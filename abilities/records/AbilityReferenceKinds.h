@@ -6,8 +6,9 @@
 
 namespace dusk::abilities {
 
-// The asset `name` read as the asset class `kind` (loaded once, alive for the run). Throws
-// platform::FormatError for a class name that is not an ability asset.
+// The asset `name` read as the asset class `kind` (loaded once, alive for the run; the same
+// object a component's asset field of that record names). Throws platform::FormatError for a
+// class name that is not an ability asset.
 AbilityReferenceDataBase& LoadAbilityReference(std::string_view kind, std::string_view name);
 
 }  // namespace dusk::abilities

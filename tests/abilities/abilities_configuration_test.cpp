@@ -43,11 +43,14 @@ class AbilitiesConfigurationTest : public RemoteConfigTest {
     static MinionAbilitiesConfigurationManager& Minions() {
         return *MinionAbilitiesConfigurationManager::Instance();
     }
-    static AutoAttackAbilityReference& Attack() {
-        return engine::Resources::Load<AutoAttackAbilityReference>("abilities/GhoulAttack");
+    // The assets as a template's component names them.
+    static AbilityReferenceData<AutoAttackAbility>& Attack() {
+        return engine::Resources::Load<AbilityReferenceData<AutoAttackAbility>>(
+            "abilities/GhoulAttack");
     }
-    static FrenzyAbilityReference& Frenzy() {
-        return engine::Resources::Load<FrenzyAbilityReference>("abilities/GhoulFrenzy");
+    static AbilityReferenceData<FrenzyAbility>& Frenzy() {
+        return engine::Resources::Load<AbilityReferenceData<FrenzyAbility>>(
+            "abilities/GhoulFrenzy");
     }
     void Fetch(const std::string& minions, int frames) {
         WriteEnv("prod", R"({"minion_abilities": )" + minions + "}");
