@@ -119,8 +119,10 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
         if (!_system) _system = FindSystem();
     }
 
+    // A template built from data runs its checks here (there is no editor to run them).
     void OnCreate() override {
         if (ability) _cachedAbility = &ability->record;
+        ValidateTemplate();
     }
     // Initialises at once when the unit has started, else when it starts.
     void OnEnable() override {

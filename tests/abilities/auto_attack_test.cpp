@@ -138,6 +138,12 @@ TEST_F(AutoAttackTest, TheRecordRangeReplacesTheTemplateRangeAndSizesTheReach) {
     EXPECT_FLOAT_EQ(reach->radius, 3);
 }
 
+TEST_F(AutoAttackTest, BuildingTheUnitSizesTheReachAndFindsTheSystem) {
+    holder->SetActive(true);
+    EXPECT_FLOAT_EQ(reach->radius, 1);
+    EXPECT_EQ(attack->System(), system);
+}
+
 TEST_F(AutoAttackTest, ARangedAttackRefusesATargetAtExactlyItsRange) {
     attack->projectile = "NoSuchProjectile";
     TestUnit target = Enemy(0, 1);  // its collider reaches well into the circle
