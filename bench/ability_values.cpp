@@ -1,5 +1,6 @@
 // Remote ability values: parsing a value that overrides a field of every ability kind (the
-// worker's part) and writing it into the records (the main thread's part, to stay under 1 ms).
+// worker's part) and writing it into the records (the main thread's part, to stay under 1 ms),
+// for one asset of every kind and for the authored lists.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/records/AbilityReferences.h"
+#include "abilities/records/MinionAbilitiesConfigurationManager.h"
 #include "abilities/records/UnitAbilities.h"
 
 namespace {
@@ -97,6 +99,29 @@ void BM_ApplyAbilityValuesOnTheMainThread(benchmark::State& state) {
     state.counters["abilities"] = static_cast<double>(kinds.assets.size());
 }
 BENCHMARK(BM_ApplyAbilityValuesOnTheMainThread)->Unit(benchmark::kMicrosecond);
+
+// The authored lists of every minion type: a value for each listed ability (its current
+// values, as the remote defaults carry them) written in on the main thread.
+void BM_ApplyAuthoredMinionListsOnTheMainThread(benchmark::State& state) {
+    const auto* manager = MinionAbilitiesConfigurationManager::Instance();
+    if (!manager) {
+        state.SkipWithError("no minion ability lists");
+        return;
+    }
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    size_t listed = 0;
+    for (const MinionAbilities& m : manager->minionAbilities) {
+        const SerializedMinionAbilities s(m);
+        values.push_back({{"type", static_cast<int>(s.type)}, {"abilities", s.abilities}});
+        listed += m.abilities.size();
+    }
+    const auto parsed = ParseAbilityValues<dusk::GeneratorType>(values.dump());
+    const std::function<const UnitAbilities<dusk::GeneratorType>*(dusk::GeneratorType)> get =
+        [&](dusk::GeneratorType t) { return manager->GetByType(t); };
+    for (auto _ : state) benchmark::DoNotOptimize(ApplyAbilityValues(parsed, get));
+    state.counters["abilities"] = static_cast<double>(listed);
+}
+BENCHMARK(BM_ApplyAuthoredMinionListsOnTheMainThread)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // both sides), once the fronts have met. Both armies stay at full strength: a unit that dies
 // is replaced, between frames and outside the timing, by one of its type at the back of its
 // side, so every measured frame has 200 live units. Reports the mean and the 95th percentile
-// frame cost.
+// frame cost, with the units' plain attacks and with the ability framework's auto attacks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "tests/abilities/FrameworkArena.h"
 #include "tests/battle/Arena.h"
 
 namespace {
@@ -29,7 +30,8 @@ struct Losses {
 
 float Column(int i) { return -4.5f + static_cast<float>(i % 10); }
 
-void Populate(Arena& arena) {
+template <class TArena>
+void Populate(TArena& arena) {
     const GeneratorType minions[] = {GeneratorType::Zombie, GeneratorType::Zombie,
                                      GeneratorType::Skeleton, GeneratorType::Ghoul};
     const EnemyType enemies[] = {EnemyType::Infantry, EnemyType::Infantry, EnemyType::Archer,
@@ -42,17 +44,19 @@ void Populate(Arena& arena) {
 }
 
 // Replaces the dead behind their own lines, one column further each time.
-void TopUp(Arena& arena, Losses& losses, int& column) {
+template <class TArena>
+void TopUp(TArena& arena, Losses& losses, int& column) {
     for (GeneratorType t : losses.minions) arena.AddMinion(t, Column(column++), -7.0f, 20);
     for (EnemyType t : losses.enemies) arena.AddEnemy(t, Column(column++), 13.0f, 20);
     losses = {};
 }
 
-void BM_BattleArena100v100(benchmark::State& state) {
+template <class TArena>
+void RunArena(benchmark::State& state) {
     using dusk::engine::Engine;
     using namespace dusk::battle;
     dusk::engine::Log::SetEcho(false);
-    auto arena = std::make_unique<Arena>(42);
+    auto arena = std::make_unique<TArena>(42);
     Losses losses;
     BattleUnitController<BattleMinion>::Died.AddLambda(
         [&](auto*, const UnitDeathArgs<BattleMinion>& a) {
@@ -94,7 +98,14 @@ void BM_BattleArena100v100(benchmark::State& state) {
     arena.reset();
     Engine::Get().Reset();
 }
+void BM_BattleArena100v100(benchmark::State& state) { RunArena<Arena>(state); }
 BENCHMARK(BM_BattleArena100v100)->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+// The same armies with every unit on the ability framework's auto attack.
+void BM_BattleArena100v100FrameworkAttacks(benchmark::State& state) {
+    RunArena<dusk::test::FrameworkArena>(state);
+}
+BENCHMARK(BM_BattleArena100v100FrameworkAttacks)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace
 

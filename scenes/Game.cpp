@@ -1,3 +1,4 @@
+#include "scenes/AbilityPreviewScreen.h"
 #include "scenes/Game.h"
 
 #include <memory>
@@ -42,6 +43,7 @@ void RegisterGame() {
     // An older player's idle save names generator classes; the saves load at boot, long
     // before the main scene's idle manager would make them readable.
     RegisterGenerators();
+    AbilityPreviewScreen::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

@@ -34,6 +34,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
+#include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
@@ -593,6 +594,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
 
     BuildReliquaryPopup(popups, reliquaryEntry);
     RewardTiles::BuildWindow(popups);
+    AbilityPreviewScreen::BuildWindows(popups);
     ArmoryFigure::BuildWardrobePopup(popups);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "abilities/records/EnemyAbilitiesConfigurationManager.h"
+#include "abilities/records/MinionAbilitiesConfigurationManager.h"
 #include "campaign/CampaignManager.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/tombs/TombsManager.h"
@@ -132,7 +134,9 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
              CampaignManager::Instance(), TutorialManager::Instance(), TombsManager::Instance(),
              EndlessManager::Instance(), WardrobeManager::Instance(),
-             quest::QuestManager::Instance()})
+             quest::QuestManager::Instance(),
+             abilities::MinionAbilitiesConfigurationManager::Instance(),
+             abilities::EnemyAbilitiesConfigurationManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

@@ -28,7 +28,8 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
     static inline const int DashTrigger = engine::Animator::StringToHash("startDash");
     static inline const int StopDashTrigger = engine::Animator::StringToHash("stopDash");
 
-    abilities::AbilityReferenceData<TAbility>* ability = nullptr;  // the asset, set on the template
+    // The asset, set on the template; the lists and the remote values share its record.
+    engine::Ref<abilities::AbilityReferenceData<TAbility>> ability;
 
     // The record: the asset's, taken at creation; a default one when the template has none.
     TAbility& Ability() { return _cachedAbility ? *_cachedAbility : fallback_; }
@@ -118,8 +119,10 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
         if (!_system) _system = FindSystem();
     }
 
+    // A template built from data runs its checks here (there is no editor to run them).
     void OnCreate() override {
         if (ability) _cachedAbility = &ability->record;
+        ValidateTemplate();
     }
     // Initialises at once when the unit has started, else when it starts.
     void OnEnable() override {

@@ -29,6 +29,7 @@ void FindOn(engine::SceneObject* holder, I*& out, engine::Ref<engine::Object>& a
 }  // namespace
 
 void AbilitySystem::OnCreate() {
+    ValidateTemplate();  // a template built from data fills its references here
     FindOn(AutoAttackRef.get(), _generator, generatorAnchor_);
     FindOn(AutoAttackRef.get(), _targetProvider, providerAnchor_);
 }

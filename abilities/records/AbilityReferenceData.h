@@ -28,6 +28,7 @@ class AbilityReferenceDataBase : public engine::ConfigAsset {
 template <class T>
 class AbilityReferenceData : public AbilityReferenceDataBase {
   public:
+    using Record = T;
     T record;
 
     Ability& ability() override { return record; }

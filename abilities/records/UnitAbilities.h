@@ -1,7 +1,8 @@
 #pragma once
-// MinionAbilities, EnemyAbilities, SerializedMinionAbilities, SerializedEnemyAbilities: a unit
-// type's ability assets in their fixed order, and the remote value of one type (one JSON object
-// per listed ability, in the same order), with the parse and the apply of a whole remote value.
+// MinionAbilities, EnemyAbilities, SerializedMinionAbilities, SerializedEnemyAbilities,
+// ParsedAbilityValues: a unit type's ability assets in their fixed order, and the remote value
+// of one type (one JSON object per listed ability, in the same order), with the parse and the
+// apply of a whole remote value.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,6 +44,13 @@ struct SerializedAbilities {
 };
 using SerializedMinionAbilities = SerializedAbilities<GeneratorType>;
 using SerializedEnemyAbilities = SerializedAbilities<EnemyType>;
+
+// A remote value as a worker read it: the values, or why they could not be read.
+template <class TType>
+struct ParsedAbilityValues {
+    std::vector<SerializedAbilities<TType>> values;
+    std::string error;
+};
 
 // Reads a remote value: a JSON array of {"type", "abilities"}. Throws FormatError when the text
 // is not such an array (the default "{}" of a missing key is not) or an element cannot be read;

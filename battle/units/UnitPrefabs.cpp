@@ -1,6 +1,10 @@
 #include "battle/units/UnitPrefabs.h"
 
 #include "abilities/effects/StatusEffectsComponent.h"
+#include "abilities/components/AutoAttackComponent.h"
+#include "abilities/components/LightningChainComponent.h"
+#include "abilities/components/ProjectileSpawnPositionComponent.h"
+#include "abilities/components/RangedAutoAttackComponent.h"
 #include "abilities/framework/AbilityAnimationForwarder.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "abilities/framework/EnemyAbilitySystem.h"
@@ -63,6 +67,10 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<AbilitySystem>("AbilitySystem");
     RegisterComponentType<EnemyAbilitySystem>("EnemyAbilitySystem");
     RegisterComponentType<AbilityAnimationForwarder>("AbilityAnimationForwarder");
+    RegisterComponentType<AutoAttackComponent>("AutoAttackComponent");
+    RegisterComponentType<RangedAutoAttackComponent>("RangedAutoAttackComponent");
+    RegisterComponentType<ProjectileSpawnPositionComponent>("ProjectileSpawnPositionComponent");
+    RegisterComponentType<LightningChainComponent>("LightningChainComponent");
     RegisterComponentType<EffectBase>("EffectBase");
     RegisterComponentType<SplashView>("SplashView");
     RegisterComponentType<ParticleRunOnEnable>("ParticleRunOnEnable");

@@ -1,0 +1,284 @@
+// The framework's auto attack and the ultimates: target search and reach, energy per use,
+// search offsets, range overrides, ultimates on a full charge and channels.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "abilities/components/AutoAttackComponent.h"
+#include "abilities/framework/ChannelUltAbilityComponent.h"
+#include "abilities/framework/UltComponent.h"
+#include "abilities/framework/UltTriggerComponent.h"
+#include "abilities/records/AbilityReferences.h"
+#include "battle/units/BattleEnemy.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/physics/CircleCollider.h"
+#include "tests/battle/TestUnits.h"
+#include "tests/support/EngineTest.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace dusk::battle;
+
+class CountingUlt : public UltComponent<SpinnyDeath> {
+  public:
+    int fired = 0;
+
+  protected:
+    engine::Routine<> AbilityRoutine() override {
+        ++fired;
+        co_return;
+    }
+};
+
+class CountingTriggerUlt : public UltTriggerComponent<::dusk::FireNova> {
+  public:
+    int effects = 0;
+
+  protected:
+    void AbilityEffect() override {
+        UltTriggerComponent::AbilityEffect();
+        ++effects;
+    }
+};
+
+// A channel of three loops.
+class CountingChannel : public ChannelUltAbilityComponent<::dusk::SpinToWin> {
+  public:
+    std::vector<float> loops;
+    int stopAfter = 3;
+
+  protected:
+    engine::Routine<> OnHit(float /*length*/, float normalizedTime, float /*speed*/) override {
+        loops.push_back(normalizedTime);
+        if (static_cast<int>(loops.size()) == stopAfter) StopChannel();
+        co_return;
+    }
+};
+
+// A minion with an ability hub and a melee auto attack of reach 1, facing enemies up the field.
+class AutoAttackTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = &LoadEmptyScene();
+        unit = MakeUnit(*scene, 1000, true, LookUpType::Minions);
+        holder = &unit.object->CreateChild("Abilities");
+        holder->SetActive(false);
+        attackObject = &holder->CreateChild("AutoAttack");
+        reach = &attackObject->AddComponent<engine::CircleCollider>();
+        reach->isTrigger = true;
+        attack = &attackObject->AddComponent<AutoAttackComponent>();
+        attack->ability = &attackAsset;
+        attack->rangeCollider2D = reach;
+        attack->layermask = ~0u;
+        attack->range = 1;
+        attack->animationDuration = 0.5f;
+        attack->abilityEffectTiming = 0.25f;
+        attackAsset.record.cooldown = 0.5f;
+        system = &holder->AddComponent<AbilitySystem>();
+        system->AutoAttackRef = attackObject;
+        system->_statusEffects = unit.effects;
+    }
+    void Start() {
+        holder->SetActive(true);
+        system->Control(std::make_shared<BattleEnemy>(EnemyType::Infantry, 10.0, 1000.0, 50.0),
+                        unit.health);
+        system->EnergyChanged.AddLambda([this](int32_t e) { energy.push_back(e); });
+    }
+    TestUnit Enemy(float x, float y, double hp = 1000) {
+        TestUnit e = MakeUnit(*scene, hp);
+        e.object->transform().localPosition = {x, y, 0};
+        return e;
+    }
+    engine::Scene* scene = nullptr;
+    TestUnit unit;
+    engine::SceneObject* holder = nullptr;
+    engine::SceneObject* attackObject = nullptr;
+    engine::CircleCollider* reach = nullptr;
+    AutoAttackComponent* attack = nullptr;
+    AbilitySystem* system = nullptr;
+    abilities::AutoAttackAbilityReference attackAsset;
+    std::vector<int32_t> energy;
+};
+
+TEST_F(AutoAttackTest, HitsTheNearestTargetInFrontAndGivesEnergyPerUse) {
+    TestUnit far = Enemy(0, 1.2f);
+    TestUnit near = Enemy(0, 0.9f);
+    TestUnit behind = Enemy(0, -0.5f);
+    Start();
+    RunFrames(120);
+    EXPECT_EQ(attack->CachedTarget(), near.health);
+    EXPECT_LT(near.health->Health(), 1000);
+    EXPECT_EQ(far.health->Health(), 1000);
+    EXPECT_EQ(behind.health->Health(), 1000);
+    ASSERT_FALSE(energy.empty());
+    for (size_t i = 0; i < energy.size(); ++i) EXPECT_EQ(energy[i], static_cast<int>(i) + 1);
+}
+
+TEST_F(AutoAttackTest, WithoutATargetAUseGivesNoEnergy) {
+    Start();
+    RunFrames(120);
+    EXPECT_EQ(attack->CachedTarget(), nullptr);
+    EXPECT_TRUE(energy.empty());
+    EXPECT_EQ(system->Energy(), 0);
+}
+
+TEST_F(AutoAttackTest, TheRecordRangeReplacesTheTemplateRangeAndSizesTheReach) {
+    attackAsset.record.range = 3;
+    Start();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(attack->Range(), 3);
+    EXPECT_FLOAT_EQ(reach->radius, 3);
+}
+
+TEST_F(AutoAttackTest, BuildingTheUnitSizesTheReachAndFindsTheSystem) {
+    holder->SetActive(true);
+    EXPECT_FLOAT_EQ(reach->radius, 1);
+    EXPECT_EQ(attack->System(), system);
+}
+
+TEST_F(AutoAttackTest, ARangedAttackRefusesATargetAtExactlyItsRange) {
+    attack->projectile = "NoSuchProjectile";
+    TestUnit target = Enemy(0, 1);  // its collider reaches well into the circle
+    Start();
+    RunFrames(1);
+    EXPECT_FALSE(attack->IsValid(target.health));
+    target.object->transform().localPosition = {0, 0.99f, 0};
+    EXPECT_TRUE(attack->IsValid(target.health));
+}
+
+TEST_F(AutoAttackTest, OverridingANearlyEqualRangeKeepsTheOlderOne) {
+    attack->range = 5.005f;
+    Start();
+    RunFrames(1);
+    attack->OverrideRange(5);
+    EXPECT_FLOAT_EQ(attack->Range(), 5);
+    attack->OverrideRange(7);
+    attack->OverrideRange(7.005f);
+    attack->ResetRange();
+    EXPECT_FLOAT_EQ(attack->Range(), 5);
+    EXPECT_FLOAT_EQ(reach->radius, 5);
+}
+
+TEST_F(AutoAttackTest, TheThirtyFirstAttackOfAKindSharesTheFirstsOffset) {
+    std::vector<int32_t> offsets;
+    for (int i = 0; i < 31; ++i)
+        offsets.push_back(scene->CreateObject("a" + std::to_string(i))
+                              .AddComponent<AutoAttackComponent>()
+                              .Offset());
+    EXPECT_EQ(offsets[30], offsets[0]);
+    for (int i = 1; i < 30; ++i) EXPECT_NE(offsets[i], offsets[0]) << i;
+}
+
+TEST_F(AutoAttackTest, ADestroyedTargetIsDroppedForTheNextOfTheLastSearch) {
+    TestUnit first = Enemy(0, 0.5f);
+    TestUnit second = Enemy(0.3f, 0.8f);
+    Start();
+    RunFrames(40);
+    ASSERT_EQ(attack->CachedTarget(), first.health);
+    engine::Engine::Destroy(*first.object);
+    RunFrames(1);
+    EXPECT_EQ(attack->Target(), second.health);
+}
+
+TEST_F(AutoAttackTest, OfTwoUltimatesTheFirstToSpendTheChargeFires) {
+    abilities::SpinnyDeathReference asset;
+    auto& one = holder->AddComponent<CountingUlt>();
+    auto& two = holder->AddComponent<CountingUlt>();
+    one.ability = two.ability = &asset;
+    Start();
+    RunFrames(1);
+    for (int i = 0; i < 9; ++i) attack->GenerateEnergy();
+    EXPECT_EQ(one.fired + two.fired, 0);
+    attack->GenerateEnergy();
+    EXPECT_EQ(one.fired, 1);
+    EXPECT_EQ(two.fired, 0);
+    EXPECT_EQ(system->Energy(), 0);
+}
+
+TEST_F(AutoAttackTest, AnUltimateAttachedOnAFullChargeFiresAtOnce) {
+    Start();
+    RunFrames(1);
+    for (int i = 0; i < 10; ++i) attack->GenerateEnergy();
+    abilities::SpinnyDeathReference asset;
+    auto& slot = holder->CreateChild("Ult");
+    slot.SetActive(false);
+    auto& ult = slot.AddComponent<CountingUlt>();
+    ult.ability = &asset;
+    slot.SetActive(true);
+    EXPECT_EQ(ult.fired, 1);
+    EXPECT_EQ(system->Energy(), 0);
+}
+
+TEST_F(AutoAttackTest, ATriggeredUltimateSpendsTheChargeWhenItsEffectFires) {
+    abilities::FireNovaReference asset;
+    auto& nova = holder->AddComponent<CountingTriggerUlt>();
+    nova.ability = &asset;
+    nova.animationDuration = 0.2f;
+    nova.abilityEffectTiming = 0.1f;
+    Start();
+    RunFrames(120);
+    EXPECT_EQ(nova.effects, 0);  // no charge yet
+    for (int i = 0; i < 10; ++i) attack->GenerateEnergy();
+    RunFrames(2);
+    EXPECT_EQ(system->Energy(), 10);  // cast, the effect not yet landed
+    RunFrames(10);
+    EXPECT_EQ(nova.effects, 1);
+    EXPECT_EQ(system->Energy(), 0);
+}
+
+// The unit's animator with a looping "Channeling" state of 0.5 s reached from "isChanneling".
+class ChannelTest : public AutoAttackTest {
+  protected:
+    void SetUp() override {
+        AutoAttackTest::SetUp();
+        controller.parameters.push_back({"isChanneling", engine::AnimatorParameterType::Bool, 0});
+        engine::AnimatorState idle;
+        idle.name = "Idle";
+        idle.length = 1;
+        idle.loop = true;
+        engine::AnimatorState channel = idle;
+        channel.name = "Channeling";
+        channel.length = 0.5f;
+        controller.states = {idle, channel};
+        controller.Compile();
+        animator = &unit.object->AddComponent<engine::Animator>();
+        animator->controller = &controller;
+        system->_animator = animator;
+        channel_ = &holder->AddComponent<CountingChannel>();
+        channel_->ability = &asset;
+    }
+    engine::AnimatorController controller;
+    engine::Animator* animator = nullptr;
+    CountingChannel* channel_ = nullptr;
+    abilities::SpinToWinReference asset;
+};
+
+TEST_F(ChannelTest, AChannelWaitsForItsStateHitsOncePerLoopAndGivesTheAttackBack) {
+    Start();
+    RunFrames(1);
+    for (int i = 0; i < 10; ++i) attack->GenerateEnergy();
+    EXPECT_TRUE(channel_->Channeling());
+    EXPECT_TRUE(system->IsChanneling());
+    EXPECT_FALSE(attackObject->activeSelf());
+    EXPECT_TRUE(animator->GetBool("isChanneling"));
+    RunFrames(10);
+    EXPECT_TRUE(channel_->loops.empty());  // the animator has not reached the state
+    animator->Play("Channeling");
+    RunFrames(120);
+    ASSERT_EQ(channel_->loops.size(), 3u);
+    for (float t : channel_->loops) EXPECT_LT(t, 0.2f);
+    EXPECT_FALSE(channel_->Channeling());
+    EXPECT_TRUE(attackObject->activeSelf());
+    EXPECT_FALSE(animator->GetBool("isChanneling"));
+}
+
+}  // namespace
+}  // namespace dusk::test
