@@ -79,6 +79,7 @@ size_t Behaviour::RunningRoutineCount() const {
 Behaviour::NamedHandler& Behaviour::HandlerSlot(std::string&& name) {
     for (NamedHandler& h : handlers_)
         if (h.name == name) return h;
+    if (handlers_.empty()) handlers_.reserve(4);  // one block for the usual handful
     return handlers_.emplace_back(NamedHandler{std::move(name), {}, {}});
 }
 
