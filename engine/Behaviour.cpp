@@ -76,16 +76,28 @@ size_t Behaviour::RunningRoutineCount() const {
 
 // --- named handlers and invoke -------------------------------------------------------------
 
+Behaviour::NamedHandler& Behaviour::HandlerSlot(std::string&& name) {
+    for (NamedHandler& h : handlers_)
+        if (h.name == name) return h;
+    if (handlers_.empty()) handlers_.reserve(4);  // one block for the usual handful
+    return handlers_.emplace_back(NamedHandler{std::move(name), {}, {}});
+}
+
 void Behaviour::DefineHandler(std::string name, std::function<void(const HandlerArg&)> fn) {
-    handlers_[std::move(name)] = std::move(fn);
+    NamedHandler& h = HandlerSlot(std::move(name));
+    h.withArg = std::move(fn);
+    h.plain = nullptr;
 }
 
 void Behaviour::DefineHandler(std::string name, std::function<void()> fn) {
-    handlers_[std::move(name)] = [f = std::move(fn)](const HandlerArg&) { f(); };
+    NamedHandler& h = HandlerSlot(std::move(name));
+    h.plain = std::move(fn);
+    h.withArg = nullptr;
 }
 
 bool Behaviour::HasHandler(std::string_view name) const {
-    return handlers_.find(std::string(name)) != handlers_.end();
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [name](const NamedHandler& h) { return h.name == name; });
 }
 
 void Behaviour::DefineCatchAllHandler(std::function<void(std::string_view, const HandlerArg&)> fn) {
@@ -93,15 +105,22 @@ void Behaviour::DefineCatchAllHandler(std::function<void(std::string_view, const
 }
 
 bool Behaviour::CallHandler(std::string_view name, const HandlerArg& arg) {
-    auto it = handlers_.find(std::string(name));
+    auto it = std::find_if(handlers_.begin(), handlers_.end(),
+                           [name](const NamedHandler& h) { return h.name == name; });
     if (it == handlers_.end()) {
         if (!catchAll_) return false;
         auto all = catchAll_;
         all(name, arg);
         return true;
     }
-    auto fn = it->second;  // the handler may redefine itself
-    fn(arg);
+    // A copy: the handler may redefine itself.
+    if (it->plain) {
+        auto fn = it->plain;
+        fn();
+    } else {
+        auto fn = it->withArg;
+        fn(arg);
+    }
     return true;
 }
 

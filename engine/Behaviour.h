@@ -96,7 +96,15 @@ class Behaviour : public Component {
     uint64_t seq_ = 0;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
     std::unordered_map<std::string, std::function<Routine<>()>> routineFactories_;
-    std::unordered_map<std::string, std::function<void(const HandlerArg&)>> handlers_;
+    // A behaviour has a handful of handlers at most: a short list, searched in order, and a
+    // handler without an argument kept as it is rather than wrapped.
+    struct NamedHandler {
+        std::string name;
+        std::function<void(const HandlerArg&)> withArg;
+        std::function<void()> plain;
+    };
+    NamedHandler& HandlerSlot(std::string&& name);
+    std::vector<NamedHandler> handlers_;
     std::function<void(std::string_view, const HandlerArg&)> catchAll_;
 };
 

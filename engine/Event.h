@@ -122,7 +122,9 @@ class Event {
 
     void Add(Handler h) {
         list_.Update([&h](const List& current) -> std::optional<List> {
-            List next = current;
+            List next;
+            next.reserve(current.size() + 1);  // one block per change, not a copy then a grow
+            next.insert(next.end(), current.begin(), current.end());
             next.push_back(h);
             return next;
         });

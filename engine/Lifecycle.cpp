@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/detail/EngineImpl.h"
+#include "engine/detail/ScratchVector.h"
 
 namespace dusk::engine {
 
@@ -56,9 +57,8 @@ void Engine::Impl::RefreshActive(SceneObject& root) {
 }
 
 void Engine::Impl::Activate(SceneObject& root, std::vector<Behaviour*>* batchOut) {
-    std::vector<Behaviour*> local;
-    if (!batchOut) local.reserve(16);  // a spawned unit's tree, mostly
-    std::vector<Behaviour*>& batch = batchOut ? *batchOut : local;
+    detail::ScratchVector<Behaviour*> local;
+    std::vector<Behaviour*>& batch = batchOut ? *batchOut : *local;
     root.VisitTree(false, [&](const SceneObject& co) {
         auto& o = const_cast<SceneObject&>(co);
         o.activeInTree_ = o.ComputeActiveInTree();
@@ -73,7 +73,9 @@ void Engine::Impl::Activate(SceneObject& root, std::vector<Behaviour*>* batchOut
 void Engine::Impl::RunAwake(std::vector<Behaviour*>& batch) {
     std::stable_sort(batch.begin(), batch.end(),
                      [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; });
-    std::vector<Ref<Behaviour>> refs(batch.begin(), batch.end());
+    detail::ScratchVector<Ref<Behaviour>> held;
+    std::vector<Ref<Behaviour>>& refs = *held;
+    refs.assign(batch.begin(), batch.end());
     for (auto& r : refs) {
         Behaviour* b = r.get();
         if (!b || b->destroyRequested() || !b->object().activeInTree_) continue;

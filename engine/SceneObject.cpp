@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "engine/detail/EngineImpl.h"
+#include "engine/detail/ScratchVector.h"
 
 namespace dusk::engine {
 
@@ -141,8 +142,9 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     if (auto* b = ComponentAs<Behaviour>(&ref)) {
         EngineImpl().Registered(*b);
         if (activeInTree_ && !destroyRequested_) {
-            std::vector<Behaviour*> batch{b};
-            EngineImpl().RunAwake(batch);
+            detail::ScratchVector<Behaviour*> batch;
+            batch->push_back(b);
+            EngineImpl().RunAwake(*batch);
         }
     }
 }

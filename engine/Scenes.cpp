@@ -241,7 +241,7 @@ Scene& Scenes::KeptScene() { return EngineImpl().Kept(); }
 // --- Prefabs ------------------------------------------------------------------------------
 
 void Prefabs::Register(std::string name, Builder builder) {
-    EngineImpl().prefabs[std::move(name)] = std::move(builder);
+    EngineImpl().prefabs[std::move(name)] = std::make_shared<const Builder>(std::move(builder));
 }
 
 bool Prefabs::Exists(std::string_view name) {
@@ -255,8 +255,8 @@ SceneObject& Engine::Impl::InstantiatePrefab(std::string_view name, SceneObject*
     if (it == prefabs.end()) throw std::out_of_range("no prefab named " + std::string(name));
     // Built detached, so no hook runs until the finished tree is placed.
     auto root = std::make_unique<SceneObject>(std::string(name));
-    auto builder = it->second;  // a builder may register prefabs
-    builder(*root);
+    const std::shared_ptr<const Prefabs::Builder> builder = it->second;
+    (*builder)(*root);
     SceneObject& ref = *root;
     if (parent) scene = parent->scene();
     if (!scene) scene = Scenes::Active();

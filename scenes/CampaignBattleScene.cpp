@@ -209,12 +209,17 @@ void BuildWaveMarker(SceneObject& root) {
     SceneObject& enemy = LayoutHelpers::Child(root, "Enemy", {0, 0.5f}, {17, 0}, {28, 28});
     marker.enemyImage = &AddImage(enemy, Color::White());
     marker.enemyImage->preserveAspect = true;
-    auto& animator = root.AddComponent<engine::Animator>();
-    animator.controller =
-        &engine::Resources::Load<engine::AnimatorController>("battle/animators/WaveMarker");
-    marker.animator = &animator;
     SceneObject& text = LayoutHelpers::Child(root, "Health", {1, 0.5f}, {-22, 0}, {44, 30});
     marker.healthText = &AddLabel(text, "", 15);
+    // The badge over the enemy's corner shows the wave's end; on real time, since the defeat
+    // screen pauses the game.
+    SceneObject& badge = LayoutHelpers::Child(root, "State", {0, 1}, {8, -8}, {18, 18});
+    AddImage(badge, Color::White()).preserveAspect = true;
+    auto& animator = badge.AddComponent<engine::Animator>();
+    animator.controller =
+        &engine::Resources::Load<engine::AnimatorController>("battle/animators/WaveMarker");
+    animator.updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    marker.animator = &animator;
 }
 
 // The defeat screen's bar of the waves with the walking necromancer, the scores, the enemy

@@ -14,6 +14,7 @@
 #include "engine/TypeName.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/detail/LiveList.h"
+#include "engine/ui/Image.h"
 
 namespace dusk::engine {
 
@@ -39,8 +40,10 @@ class AnimationSystem {
         if (registered_) return;
         registered_ = true;
         Engine::AddSystem(FramePhase::Animation, "animation", [this] {
-            const float dt = Time::delta();
-            live_.Walk([dt](Animator& a) { a.Advance(dt); });
+            const float dt = Time::delta(), real = Time::unscaledDelta();
+            live_.Walk([dt, real](Animator& a) {
+                a.Advance(a.updateMode == AnimatorUpdateMode::UnscaledTime ? real : dt);
+            });
         });
         OnProcessReset([this] {
             live_.Clear();
@@ -368,8 +371,11 @@ void Animator::ApplySprite() const {
     if (best < 0) best = earliest;
     if (best == spriteKey_) return;
     spriteKey_ = best;
+    const std::string& sprite = s.sprites[static_cast<size_t>(best)].sprite;
     if (auto* r = object().GetComponent<SpriteRenderer>())
-        r->sprite = s.sprites[static_cast<size_t>(best)].sprite;
+        r->sprite = sprite;
+    else if (auto* image = object().GetComponent<ui::Image>())
+        image->SetSprite(sprite);
 }
 
 void Animator::Advance(float dt) {

@@ -1,11 +1,11 @@
 #pragma once
-// Plays an animator controller on its object, on scaled game time, once per frame after the
-// routines. Each frame: transitions without exit time are taken first (the first whose
-// conditions hold; triggers it tests are used up), then the state's time advances by
-// delta x speed x state speed x speed parameter, the animation events passed on the way call
-// their handler on every behaviour of the object (each event once per pass, in order, across
-// loops), the sprite key is applied, and last the transitions with exit time are tried.
-// Layer 0 is the only layer.
+// Plays an animator controller on its object, on scaled game time (or on real time, so it runs
+// while the game is paused), once per frame after the routines. Each frame: transitions without
+// exit time are taken first (the first whose conditions hold; triggers it tests are used up), then
+// the state's time advances by delta x speed x state speed x speed parameter, the animation events
+// passed on the way call their handler on every behaviour of the object (each event once per pass,
+// in order, across loops), the sprite key is applied (to the object's sprite renderer, else its UI
+// image), and last the transitions with exit time are tried. Layer 0 is the only layer.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +37,9 @@ namespace anim_detail {
 class AnimationSystem;
 }
 
+// Which clock advances an animator.
+enum class AnimatorUpdateMode : uint8_t { Normal, UnscaledTime };
+
 class Animator : public Behaviour {
   public:
     Animator();
@@ -44,6 +47,7 @@ class Animator : public Behaviour {
 
     Ref<AnimatorController> controller;
     float speed = 1;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
     // Creation order, which animators are advanced in.
     uint64_t id() const { return id_; }

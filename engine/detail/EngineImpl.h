@@ -95,7 +95,9 @@ struct Engine::Impl {
     std::vector<PendingOp> sceneOps;
     std::vector<std::pair<int, LoadMode>> deferredLoads;
 
-    std::map<std::string, Prefabs::Builder, std::less<>> prefabs;
+    // Shared, so an instantiation holds its builder without copying it (a builder may
+    // register prefabs while it runs).
+    std::map<std::string, std::shared_ptr<const Prefabs::Builder>, std::less<>> prefabs;
 
     std::vector<SystemEntry> systems;
     int nextSystemId = 1;

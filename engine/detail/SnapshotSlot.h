@@ -8,6 +8,9 @@
 // address of a 64-bit Linux process uses) with a count of the holds taken from the slot. A hold
 // adds one to that count; letting go takes it back while the value is still in place, else
 // goes to the value's own count, which its replacer credited with the holds still out.
+//
+// A slot starts (and resets) with no node at all: most events never get a handler, so the
+// default value is one shared constant and holding it takes no count.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -25,7 +28,7 @@ class SnapshotSlot {
     };
 
   public:
-    SnapshotSlot() : word_(Install(std::make_unique<Node>())) {}
+    SnapshotSlot() : word_(0) {}
     ~SnapshotSlot() { delete Address(word_.load()); }
     SnapshotSlot(const SnapshotSlot&) = delete;
     SnapshotSlot& operator=(const SnapshotSlot&) = delete;
@@ -38,8 +41,8 @@ class SnapshotSlot {
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
 
-        const T& operator*() const { return node_->value; }
-        const T* operator->() const { return &node_->value; }
+        const T& operator*() const { return node_ ? node_->value : Empty(); }
+        const T* operator->() const { return &**this; }
 
       private:
         const SnapshotSlot& slot_;
@@ -53,7 +56,7 @@ class SnapshotSlot {
         Node* current = Take();
         try {
             for (;;) {
-                std::optional<T> next = make(std::as_const(current->value));
+                std::optional<T> next = make(current ? std::as_const(current->value) : Empty());
                 if (!next) break;
                 auto fresh = std::make_unique<Node>();
                 fresh->value = std::move(*next);
@@ -76,10 +79,10 @@ class SnapshotSlot {
         LetGo(current);
     }
 
-    // Puts a default value in place.
+    // Puts the default value back.
     void Reset() {
-        const uint64_t old = word_.exchange(Install(std::make_unique<Node>()));
-        Retire(Address(old), Holds(old) - 1);  // less the slot's own
+        const uint64_t old = word_.exchange(0);
+        if (Node* node = Address(old)) Retire(node, Holds(old) - 1);  // less the slot's own
     }
 
   private:
@@ -94,17 +97,24 @@ class SnapshotSlot {
             throw std::runtime_error("an event's handler list lies beyond 48 address bits");
         return address | kOneHold;
     }
-    static uint64_t Install(std::unique_ptr<Node> node) {
-        const uint64_t word = Pack(node.get());
-        node.release();
-        return word;
-    }
     static Node* Address(uint64_t word) { return reinterpret_cast<Node*>(word & kAddressMask); }
     static int64_t Holds(uint64_t word) { return static_cast<int64_t>(word >> kAddressBits); }
 
-    Node* Take() const { return Address(word_.fetch_add(kOneHold)); }
+    static const T& Empty() {
+        static const T empty{};
+        return empty;
+    }
+
+    // nullptr (and no hold) while the slot has no node.
+    Node* Take() const {
+        uint64_t seen = word_.load();
+        while (Address(seen))
+            if (word_.compare_exchange_weak(seen, seen + kOneHold)) return Address(seen);
+        return nullptr;
+    }
 
     void LetGo(Node* node) const {
+        if (!node) return;
         uint64_t seen = word_.load();
         while (Address(seen) == node)
             if (word_.compare_exchange_weak(seen, seen - kOneHold)) return;
@@ -114,6 +124,7 @@ class SnapshotSlot {
 
     // The node left the slot with `outstanding` holds still out.
     static void Retire(Node* node, int64_t outstanding) {
+        if (!node) return;
         if (node->count.fetch_add(outstanding) == -outstanding) delete node;
     }
 

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/detail/ScratchVector.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "platform/FormatError.h"
 #include "platform/Json.h"
@@ -228,7 +229,8 @@ void BuildNode(const NodeSpec& spec, engine::SceneObject& obj, std::vector<Pendi
 template <class Fields>
 void Build(const Template& t, engine::SceneObject& root, std::vector<engine::SceneObject*>& nodes,
            Fields&& fields) {
-    std::vector<Pending> pending;
+    engine::detail::ScratchVector<Pending> scratch;
+    std::vector<Pending>& pending = *scratch;
     pending.reserve(t.componentCount);
     nodes.reserve(t.objectCount);
     BuildNode(t.root, root, pending, nodes);
@@ -268,7 +270,8 @@ void CheckAndPrepare(Template& t, engine::SceneObject& root,
 }
 
 void Instantiate(const Template& t, engine::SceneObject& root) {
-    std::vector<engine::SceneObject*> nodes;
+    engine::detail::ScratchVector<engine::SceneObject*> scratch;
+    std::vector<engine::SceneObject*>& nodes = *scratch;
     Build(t, root, nodes,
           [&](size_t i, const Pending& p) { t.prepared[i]->Apply(*p.component, nodes); });
 }

@@ -1,12 +1,15 @@
-// Animator controllers and sprite libraries from JSON, sprite keys and sprite resolvers.
+// Animator controllers and sprite libraries from JSON, sprite keys (on sprites and UI images),
+// real-time animators and sprite resolvers.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SpriteLibrary.h"
 #include "engine/anim/SpriteResolver.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/physics_test_scene.h"
 
 namespace dusk::test {
@@ -104,6 +107,51 @@ TEST_F(AnimDataTest, AnimatorOnABrokenControllerReportsAndStandsStill) {
     int reports = 0;
     for (auto& l : LogTexts()) reports += l.find("controller is broken") != std::string::npos;
     EXPECT_EQ(reports, 1);
+}
+
+// A marker with a sprite per state: the keys reach a UI image as they reach a sprite renderer.
+constexpr const char* kMarker = R"({
+  "parameters": [{"name": "Win", "type": "trigger"}],
+  "defaultState": "Idle",
+  "states": [{"name": "Idle", "length": 1, "sprites": [{"time": 0, "sprite": "idle"}]},
+             {"name": "Win", "length": 1, "loop": false,
+              "sprites": [{"time": 0, "sprite": "win-a"}, {"time": 0.5, "sprite": "win-b"}]}],
+  "transitions": [{"from": "Idle", "to": "Win", "conditions": [{"parameter": "Win"}]}]
+})";
+
+TEST_F(AnimDataTest, SpriteKeysReachAUiImageWhenTheObjectHasNoSpriteRenderer) {
+    AnimatorController c;
+    c.Bind(kMarker);
+    auto& o = Make("marker");
+    auto& image = o.AddComponent<ui::Image>();
+    auto& a = o.AddComponent<Animator>();
+    a.controller = &c;
+    RunFrames(1, 0.1);
+    EXPECT_EQ(image.sprite(), "idle");
+    a.SetTrigger("Win");
+    RunFrames(1, 0.1);
+    EXPECT_EQ(image.sprite(), "win-a");
+    RunFrames(5, 0.1);
+    EXPECT_EQ(image.sprite(), "win-b");
+}
+
+// Paused (time scale 0), only an animator on real time moves on.
+TEST_F(AnimDataTest, AnUnscaledAnimatorPlaysWhileTheGameIsPaused) {
+    AnimatorController c;
+    c.Bind(kMarker);
+    auto& scaled = Make("scaled").AddComponent<Animator>();
+    auto& real = Make("real").AddComponent<Animator>();
+    real.updateMode = AnimatorUpdateMode::UnscaledTime;
+    scaled.controller = real.controller = &c;
+    RunFrames(1, 0.1);
+    Time::SetScale(0);
+    scaled.SetTrigger("Win");
+    real.SetTrigger("Win");
+    RunFrames(4, 0.1);
+    EXPECT_EQ(scaled.GetCurrentStateInfo().name(), "Idle") << "a paused game holds it";
+    EXPECT_EQ(real.GetCurrentStateInfo().name(), "Win");
+    EXPECT_NEAR(real.GetCurrentStateInfo().normalizedTime, 0.4f, 1e-4f);
+    Time::SetScale(1);
 }
 
 constexpr const char* kHeads = R"({"categories": [

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <variant>
+#include <vector>
 
 #include "engine/Dispatch.h"
 #include "engine/Engine.h"
@@ -328,6 +331,33 @@ TEST_F(RoutinesTest, NamedRoutinesAndInvoke) {
     host->CancelInvoke("Ping");
     RunFrames(30);
     EXPECT_EQ(calls, 6);
+}
+
+TEST_F(RoutinesTest, NamedHandlersAreReplacedByNameAndCalledWithTheirArgument) {
+    std::vector<std::string> seen;
+    EXPECT_FALSE(host->CallHandler("Hit"));
+    host->DefineHandler("Hit", [&seen] { seen.push_back("plain"); });
+    host->DefineHandler("Other", [&seen] { seen.push_back("other"); });
+    EXPECT_TRUE(host->HasHandler("Hit"));
+    EXPECT_FALSE(host->HasHandler("Hi"));
+    EXPECT_TRUE(host->CallHandler("Hit", 3));
+    // The same name with an argument replaces the plain one, and back again.
+    host->DefineHandler("Hit", [&seen](const dusk::engine::HandlerArg& a) {
+        seen.push_back("arg " + std::to_string(std::get<int>(a)));
+    });
+    EXPECT_TRUE(host->CallHandler("Hit", 3));
+    host->DefineHandler("Hit", [&seen] { seen.push_back("plain again"); });
+    EXPECT_TRUE(host->CallHandler("Hit"));
+    // A handler that redefines itself finishes as it was; the next call gets the new one.
+    host->DefineHandler("Once", [&seen, this] {
+        host->DefineHandler("Once", [&seen] { seen.push_back("second"); });
+        seen.push_back("first");
+    });
+    host->CallHandler("Once");
+    host->CallHandler("Once");
+    host->CallHandler("Other");
+    EXPECT_EQ(seen, (std::vector<std::string>{"plain", "arg 3", "plain again", "first", "second",
+                                              "other"}));
 }
 
 // Frames until `done` holds, giving the workers real time (a loaded machine is slow).

@@ -30,16 +30,39 @@ std::optional<Tracked> Increment(const Tracked& t) {
     return next;
 }
 
+// Every value put in place, as a copy of the current one.
+std::optional<Tracked> Same(const Tracked& t) { return t; }
+
 class SnapshotSlotTest : public testing::Test {
   protected:
-    void SetUp() override { g_live = 0; }
+    void SetUp() override {
+        // The default value all empty slots share exists once for the process; count without it.
+        const SnapshotSlot<Tracked> warm;
+        (void)SnapshotSlot<Tracked>::Hold(warm)->value;
+        g_live = 0;
+    }
 };
+
+TEST_F(SnapshotSlotTest, AnEmptyOrResetSlotOwnsNoValueOfItsOwn) {
+    std::vector<SnapshotSlot<Tracked>> slots(3);
+    for (const auto& s : slots) EXPECT_EQ(SnapshotSlot<Tracked>::Hold(s)->value, 0);
+    EXPECT_EQ(g_live.load(), 0);
+    slots[1].Update(Increment);
+    EXPECT_EQ(g_live.load(), 1);
+    EXPECT_EQ(SnapshotSlot<Tracked>::Hold(slots[1])->value, 1);
+    slots[1].Reset();
+    EXPECT_EQ(g_live.load(), 0);
+    EXPECT_EQ(SnapshotSlot<Tracked>::Hold(slots[1])->value, 0);
+    slots[1].Update(Increment);  // an update after a reset starts from the default again
+    EXPECT_EQ(SnapshotSlot<Tracked>::Hold(slots[1])->value, 1);
+}
 
 TEST_F(SnapshotSlotTest, ConcurrentReplacementsAreNeverLostAndEveryOldValueIsFreed) {
     constexpr int kWorkers = 4;
     constexpr int kEach = 2000;
     {
         SnapshotSlot<Tracked> slot;
+        slot.Update(Same);  // a value of the slot's own, so the early hold outlives a node
         std::optional<SnapshotSlot<Tracked>::Hold> early(std::in_place, slot);
         std::atomic<int> finished{0};
         std::vector<std::thread> workers;
@@ -78,9 +101,9 @@ TEST_F(SnapshotSlotTest, NothingToChangeKeepsTheValueAndAResetWaitsForItsHolders
         slot.Reset();
         EXPECT_EQ(held->value, 1);
         EXPECT_EQ(SnapshotSlot<Tracked>::Hold(slot)->value, 0);
-        EXPECT_EQ(g_live.load(), 2);
+        EXPECT_EQ(g_live.load(), 1) << "only the held value; the default is shared";
     }
-    EXPECT_EQ(g_live.load(), 1);
+    EXPECT_EQ(g_live.load(), 0);
 }
 
 TEST_F(SnapshotSlotTest, AFailingReplacementLeavesTheValueInPlace) {

@@ -32,6 +32,7 @@
 #include "engine/Time.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Preferences.h"
@@ -92,6 +93,13 @@ class BattleEndRoadTest : public GameRunTest {
         for (const auto& line : engine::Log::Recent())
             n += line.text.find(text) != std::string::npos;
         return n;
+    }
+    static std::string MarkerState(const battle::EndWaveScript& marker) {
+        return marker.animator->GetCurrentStateInfo().name();
+    }
+    // The sprite the marker's animator gave its badge.
+    static std::string MarkerBadge(const battle::EndWaveScript& marker) {
+        return marker.animator->object().GetComponent<engine::ui::Image>()->sprite();
     }
     std::vector<int> completed;
 };
@@ -211,9 +219,10 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     ASSERT_FALSE(left.empty());
     EXPECT_EQ(left.back(), '%');
     EXPECT_GT(std::stoi(left), 0);
-    // The marker asked for its lost state; its animator plays it once game time runs again.
+    // The marker plays its lost state on the paused screen, and its badge shows it.
     ASSERT_NE(defeat->waves[0]->animator.get(), nullptr);
-    EXPECT_TRUE(defeat->waves[0]->animator->IsTriggerSet("Loss"));
+    EXPECT_EQ(MarkerState(*defeat->waves[0]), "Loss");
+    EXPECT_EQ(MarkerBadge(*defeat->waves[0]), "WaveLost");
     Shot("defeat.png");
 
     engine::Scene* lost = engine::Scenes::Active();
@@ -287,10 +296,14 @@ TEST_F(BattleEndRoadTest, ALossInTheSecondWaveMarksTheFirstWaveWon) {
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Defeat"); }, 120));
     RunFor(2.5);
     ASSERT_EQ(defeat->waves.size(), BattleManager::Context()->Waves().size());
-    EXPECT_TRUE(defeat->waves[0]->animator->IsTriggerSet("Win"));
-    EXPECT_FALSE(defeat->waves[0]->animator->IsTriggerSet("Loss"));
-    EXPECT_TRUE(defeat->waves[1]->animator->IsTriggerSet("Loss"));
-    EXPECT_FALSE(defeat->waves[2]->animator->IsTriggerSet("Win"));
+    EXPECT_FLOAT_EQ(engine::Time::scale(), 0) << "the markers play on the paused screen";
+    const std::pair<const char*, const char*> shown[] = {
+        {"Win", "WaveWon"}, {"Loss", "WaveLost"}, {"Idle", "Lock"}};
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        EXPECT_EQ(MarkerState(*defeat->waves[i]), shown[i].first) << "wave " << i;
+        EXPECT_EQ(MarkerBadge(*defeat->waves[i]), shown[i].second) << "wave " << i;
+    }
+    Shot("defeat_markers.png");
     EXPECT_EQ(defeat->waves[0]->healthText->text, "") << "a won wave counts nothing";
 }
 
