@@ -110,6 +110,7 @@ void MainThread::Pump() {
             fn();
         } catch (const std::exception& e) {
             Log::Error("engine: main-thread job failed: {}", e.what());
+            CaughtErrors::Report(nullptr, "main-thread job");
         }
     }
 }

@@ -109,8 +109,10 @@ void Engine::Impl::Resume(const std::shared_ptr<RoutineState>& st) {
                 std::rethrow_exception(err);
             } catch (const std::exception& e) {
                 if (owner) LogHookError(*owner, name.empty() ? "routine" : name.c_str(), e.what());
+                CaughtErrors::Report(owner, name.empty() ? "routine" : name);
             } catch (...) {
                 if (owner) LogHookError(*owner, "routine", "unknown exception");
+                CaughtErrors::Report(owner, "routine");
             }
         }
     } else if (st->stopped) {
@@ -164,6 +166,7 @@ void Engine::Impl::RunRoutinePhase() {
                         ready = st->pred && st->pred();
                     } catch (const std::exception& e) {
                         if (st->owner) LogHookError(*st->owner, "routine condition", e.what());
+                        CaughtErrors::Report(st->owner, "routine condition");
                         Stop(*st);
                     }
                 }

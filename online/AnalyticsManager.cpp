@@ -5,6 +5,7 @@
 
 #include "core/save/DataManager.h"
 #include "economy/IdleManager.h"
+#include "engine/CaughtErrors.h"
 #include "engine/Routine.h"
 #include "online/AnalyticsTimerService.h"
 
@@ -161,7 +162,13 @@ void AnalyticsManager::OnQuit() {
     if (DataManager::HasQueued()) Forward(&A::SaveFailed);
 }
 
+void AnalyticsManager::ReportCaught(const engine::CaughtError& error) {
+    HandleUnhandledException(
+        {error.type, error.message, error.component, error.objectPath, error.where});
+}
+
 void AnalyticsManager::OnDestroy() {
+    engine::CaughtErrors::OnCaught.Remove(this, &AnalyticsManager::ReportCaught);
     if (timerHooked) AnalyticsTimerService::OnMinutePassed.Remove(this, &AnalyticsManager::Timer);
     timerHooked = false;
 }
@@ -188,6 +195,8 @@ void AnalyticsManager::LoadSaveData(std::shared_ptr<AnalyticsSaveFile> save) {
 }
 
 engine::Routine<> AnalyticsManager::Initialize(bool /*loadedSaveFile*/) {
+    // The owner form: a destroyed hub is skipped, never called.
+    engine::CaughtErrors::OnCaught.Add(this, &AnalyticsManager::ReportCaught);
     StartRoutine(CurrencyRoutine());
     co_await engine::NextFrame();
     // The minute reports need the session timer; the hub counts as ready once it is hooked.

@@ -13,6 +13,10 @@
 #include "online/AnalyticsSaveFile.h"
 #include "online/IAnalyticsManager.h"
 
+namespace dusk::engine {
+struct CaughtError;
+}
+
 namespace dusk::idle_analytics {
 
 class AnalyticsManager : public PersistantManager<AnalyticsManager, AnalyticsSaveFile> {
@@ -109,6 +113,8 @@ class AnalyticsManager : public PersistantManager<AnalyticsManager, AnalyticsSav
         for (IAnalyticsManager* l : listeners) (l->*op)(args...);
     }
     static void Gain(double AnalyticsManager::*total, double amount);
+    // An exception the engine caught, as a crash report to every back end.
+    void ReportCaught(const engine::CaughtError& error);
     engine::Routine<> CurrencyRoutine();
 
     std::vector<IAnalyticsManager*> listeners;

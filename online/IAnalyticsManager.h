@@ -20,6 +20,8 @@ struct UnhandledExceptionArgs {
     // The component (or routine) whose code raised it.
     std::string component;
     std::string objectPath;
+    // The hook or routine that caught it ("Update", "routine", ...).
+    std::string where = {};
 };
 
 class IAnalyticsManager {

@@ -43,6 +43,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/TombsScreen.h"
+#include "shop/RemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
@@ -347,6 +348,7 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     AddButton(removeAds, kPanel).onClick.AddLambda([] { GUIManager::ShowShop(); });
     SceneObject& noAds = LayoutHelpers::Child(removeAds, "Caption", {0.5f, 0.5f}, {0, 0}, {88, 60});
     AddTerm(noAds, "Menu", "RemoveAds", 18, TextAlign::Center);
+    removeAds.AddComponent<RemoveAdsView>();
     gui.RemoveAds = &removeAds;
     return reliquaryButton;
 }

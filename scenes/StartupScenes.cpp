@@ -43,6 +43,7 @@
 #include "online/EngineAnalyticsManager.h"
 #include "online/GameAnalyticsManager.h"
 #include "online/LoginController.h"
+#include "online/PlayFabAnalyticsManager.h"
 #include "online/PlayFabManager.h"
 #include "online/ScaleN3tworkAnalyticsManager.h"
 #include "scenes/Game.h"
@@ -208,6 +209,7 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         SceneObject& analytics = scene.CreateObject("Analytics");
         analytics.AddComponent<idle_analytics::AnalyticsTimerService>();
         analytics.AddComponent<idle_analytics::AnalyticsManager>();
+        analytics.AddComponent<idle_analytics::PlayFabAnalyticsManager>();
         analytics.AddComponent<idle_analytics::EngineAnalyticsManager>();
         analytics.AddComponent<idle_analytics::GameAnalyticsManager>();
         analytics.AddComponent<idle_analytics::AppsFlyerWrapper>();

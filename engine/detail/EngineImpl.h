@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/CaughtErrors.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
@@ -159,8 +160,10 @@ void Engine::Impl::Guard(Behaviour& b, const char* hook, F&& f) {
         f();
     } catch (const std::exception& e) {
         LogHookError(b, hook, e.what());
+        CaughtErrors::Report(&b, hook);
     } catch (...) {
         LogHookError(b, hook, "unknown exception");
+        CaughtErrors::Report(&b, hook);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "inventory/GiftView.h"
+#include "shop/RemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
@@ -125,6 +126,18 @@ TEST_F(GuiManagerTest, RemoveAdsButtonHidesOnceAdsAreRemoved) {
     SettingsManager::SetRemoveAds(false);
     RunFrames(1);
     EXPECT_TRUE(Gui().RemoveAds->activeSelf());
+}
+
+// Shown again, the button pulses once and settles back at its own size.
+TEST_F(GuiManagerTest, RemoveAdsButtonPulsesWhenItAppears) {
+    ASSERT_NE(Gui().RemoveAds->GetComponent<RemoveAdsView>(), nullptr);
+    SettingsManager::SetRemoveAds(true);
+    RunFrames(1);
+    SettingsManager::SetRemoveAds(false);
+    RunFrames(15);  // the swell takes a quarter of a second
+    EXPECT_GT(Gui().RemoveAds->transform().localScale.x, 1.04f);
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(Gui().RemoveAds->transform().localScale.x, 1.0f);
 }
 
 TEST_F(GuiManagerTest, SplashCoversTheScreenWhileTheWalletIsNotReady) {
