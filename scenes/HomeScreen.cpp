@@ -38,6 +38,7 @@
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
+#include "scenes/ResearchPage.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/TombsScreen.h"
 #include "shop/ShopView.h"
@@ -405,6 +406,7 @@ void BuildArmoryPage(SceneObject& content, MenuView& menu, PageHelper& pages) {
 void BuildResearchPage(SceneObject& content, MenuView& menu) {
     SceneObject& page = AddPage(content, "ResearchPage", menu, "Research");
     AddDecoration(page, "Tome", "Research", {0, 40}, 200);
+    ResearchPage::Build(page);
 }
 
 // --- bottom menu -------------------------------------------------------------------------
