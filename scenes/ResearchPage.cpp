@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "ui/DialogLayout.h"
+#include "scenes/PlacedLabel.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/ResearchUpgradeView.h"
 #include "ui/ResearchView.h"
@@ -28,18 +28,10 @@ constexpr Color kButton = Color::FromBytes(120, 40, 52);
 constexpr Color kTrack = Color::FromBytes(30, 20, 44);
 constexpr Color kFill = Color::FromBytes(196, 58, 72);
 
-engine::ui::Label& Text(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 at,
-                        Vec2 size, float fontSize, TextAlign align) {
-    SceneObject& o = LayoutHelpers::Child(parent, name, anchor, at, size);
-    engine::ui::Label& label = DialogLayout::AddLabel(o, "", fontSize);
-    label.alignment = align;
-    label.wordWrap = false;
-    return label;
-}
-
 engine::ui::Label& Term(SceneObject& parent, const std::string& name, const std::string& key,
                         Vec2 anchor, Vec2 at, Vec2 size, float fontSize) {
-    engine::ui::Label& label = Text(parent, name, anchor, at, size, fontSize, TextAlign::Left);
+    engine::ui::Label& label =
+        PlacedLabel(parent, name, anchor, at, size, fontSize, TextAlign::Left);
     auto& i2l = label.object().AddComponent<Label_i2L>();
     i2l.label = &label;
     i2l.sheet = "Research";
@@ -58,35 +50,28 @@ void Panel(SceneObject& page, const std::string& key, ResearchUpgradeType type,
     view.Format = format;
     Term(panel, "Title", key, {0, 1}, {150, -22}, {280, 32}, 24);
 
-    SceneObject& bar = LayoutHelpers::Child(panel, "Progress", {0, 0}, {150, 24}, {280, 16});
-    bar.AddComponent<engine::ui::Image>().color = kTrack;
-    SceneObject& fill = bar.CreateChild("Fill");
-    engine::ui::RectOf(fill).Stretch();
-    fill.AddComponent<engine::ui::Image>().color = kFill;
-    auto& slider = bar.AddComponent<engine::ui::Slider>();
-    slider.interactable = false;
-    slider.fillRect = &engine::ui::RectOf(fill);
-    view.Progress = &slider;
+    view.Progress = &PlacedBar(panel, "Progress", {0, 0}, {150, 24}, {280, 16}, kTrack, kFill);
 
     // Below the last tier: the current value and the button that buys the next one.
     SceneObject& research =
         LayoutHelpers::Child(panel, "Research", {0.5f, 0.5f}, {0, 0}, {480, 120});
     view.Research = &research;
     view.ModifierTMP =
-        &Text(research, "Modifier", {0, 0.5f}, {150, 0}, {280, 34}, 28, TextAlign::Left);
+        &PlacedLabel(research, "Modifier", {0, 0.5f}, {150, 0}, {280, 34}, 28, TextAlign::Left);
     SceneObject& buy = LayoutHelpers::Child(research, "Upgrade", {1, 0.5f}, {-82, 0}, {148, 96});
     buy.AddComponent<engine::ui::Image>().color = kButton;
     auto& button = buy.AddComponent<engine::ui::Button>();
     button.onClick.Add(&view, &ResearchUpgradeView::PressedButton);
     view.UpgradeButton = &button;
-    view.UpgradeTMP = &Text(buy, "Caption", {0.5f, 0.5f}, {0, 0}, {144, 92}, 20, TextAlign::Center);
+    view.UpgradeTMP =
+        &PlacedLabel(buy, "Caption", {0.5f, 0.5f}, {0, 0}, {144, 92}, 20, TextAlign::Center);
 
     // At the last tier: the value reached.
     SceneObject& complete =
         LayoutHelpers::Child(panel, "Complete", {0.5f, 0.5f}, {0, 0}, {480, 120});
     view.Complete = &complete;
     view.CompleteModifierTMP =
-        &Text(complete, "Modifier", {0, 0.5f}, {150, 0}, {280, 34}, 28, TextAlign::Left);
+        &PlacedLabel(complete, "Modifier", {0, 0.5f}, {150, 0}, {280, 34}, 28, TextAlign::Left);
     Term(complete, "Done", "Complete", {1, 0.5f}, {-82, 0}, {148, 40}, 24);
     complete.SetActive(false);
 }
