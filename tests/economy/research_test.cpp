@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/remote/RemoteConfig.h"
 #include "tests/economy/EconomyFixture.h"
+#include "tests/economy/FixedRemoteConfig.h"
 #include "ui/ConfirmationController.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/ConfirmationView.h"
@@ -30,25 +31,6 @@ constexpr const char* kValues = R"({"Research Values": {
     "summonTime": {"tierMax": 2, "modifier": 0.01, "upgradeCost": [20, 30]},
     "eternalFocus": {"tierMax": 5, "modifier": 0.05, "upgradeCost": [10, 20, 30, 40, 50]},
     "sixthBookOfDidozo": {"tierMax": 3, "modifier": 0.05, "upgradeCost": [500, 500, 500]}}})";
-
-class FixedConfig : public platform::RemoteConfigService {
-  public:
-    explicit FixedConfig(const std::string& values)
-        : config_(std::make_shared<const platform::RuntimeConfig>(
-              platform::RuntimeConfig::Parse("test", values))) {}
-    void SetEnvironmentID(std::string id) override { env_ = std::move(id); }
-    const std::string& environmentId() const override { return env_; }
-    void FetchConfigs() override {}
-    std::shared_ptr<const platform::RuntimeConfig> appConfig() const override { return config_; }
-    platform::ConfigRequestStatus requestStatus() const override {
-        return platform::ConfigRequestStatus::Success;
-    }
-    std::string sourceAddress() const override { return ""; }
-
-  private:
-    std::string env_;
-    std::shared_ptr<const platform::RuntimeConfig> config_;
-};
 
 std::shared_ptr<ResearchModifier> Stored(int tier, int tierMax, std::vector<double> costs,
                                          const std::string& key) {
@@ -66,7 +48,7 @@ class ResearchTest : public EconomyTest {
     // What a start of the process brings: the remote values, the research asset and the
     // question dialog.
     void Boot() {
-        platform::RemoteConfigService::Install(std::make_shared<FixedConfig>(kValues));
+        platform::RemoteConfigService::Install(std::make_shared<FixedRemoteConfig>(kValues));
         ASSERT_NE(ResearchManager::Instance(), nullptr) << "assets/Managers/ResearchManager.json";
         engine::SceneObject& canvas = engine::Scenes::Active()->CreateObject("Canvas");
         canvas.AddComponent<engine::ui::Canvas>();
