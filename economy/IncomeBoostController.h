@@ -1,40 +1,91 @@
 #pragma once
-// Stand-in for the income boost until it is built: the boost's end time and the step of its
-// premium-reward track, and what the income system and the reliquary read of it. Nothing here
-// charges the boost or saves it; tests and the debug path set the state directly.
+// The income boost: each charge (a rewarded ad, or free with the remove-ads purchase) adds one
+// charge's worth of time, up to the configured charges, during which the income system doubles
+// Nether and Souls. Each charge is a step on a five-step track whose fifth step pays Blood; on
+// a new day with the track at 0 the popup grants one free step. Kept in "boost.save", measured
+// on network time, so a boost runs on while the game is closed.
+//
+// The static readers answer for the live instance; without one no boost runs, and the charges
+// and seconds per charge are the authored configuration's.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "core/save/PersistantManager.h"
+#include "core/save/SaveProviders.h"
 #include "core/time/DateTimeManager.h"
+#include "economy/BoostSaveFile.h"
 #include "economy/ReliquaryBoostConfig.h"
+#include "engine/Ref.h"
+#include "shop/AdsManager.h"
 
 namespace dusk {
 
-class IncomeBoostController {
+class ReliquaryBoostConfigReference;
+class TweenExplosionController;
+
+class IncomeBoostController : public PersistantManager<IncomeBoostController, BoostSaveFile> {
   public:
-    IncomeBoostController() = delete;
+    static constexpr const char* StaticKey = "boost.save";
+    static constexpr int32_t kTrackSteps = 5;
 
-    // Brings the stand-in into existence with a boost that runs until `finishedAt`.
-    static void Start(DateTime finishedAt, int32_t step = 0);
-    static void SetConfig(const ReliquaryBoostConfig& config);
-    // Whether the boost exists at all (Start was called).
-    static bool Exists();
+    std::shared_ptr<BoostSaveFile> save;  // the live record, handed to the save store
+    bool waitingResult = false;
+    engine::Ref<TweenExplosionController> premiumTweenExplosion;  // pays the fifth step
+    const ReliquaryBoostConfigReference* config = nullptr;        // the authored asset if unset
 
+    ReliquaryBoostConfig Config() const;
     static int32_t MaxCharges();
     static int32_t DurationPerCharge();
-    // Seconds until the boost runs out; never below 0.
+    static int32_t RewardPremium();
+    // Until the boost runs out, never below 0.
     static double SecondsLeft();
-    // The boost exists and time is left.
+    // When the boost time runs out; the minimum without an instance.
+    static DateTime FinishedAt();
     static bool Active();
+    static std::string TimeLeftString();
+    // Charges of time left, rounded up.
+    static int32_t FillAmount();
+    static bool Full();
+    static std::string FillSprite();
     static int32_t CurrentCharge();
-    // Another charge fits: less than (charges - 1) charges of time are left, and the ad can
-    // be skipped (the remove-ads purchase; the stand-in has no ads).
+    // A new day, with the track at 0.
+    static bool FreeReward();
+    // A charge fits and can be paid (an ad is ready, or the remove-ads purchase is owned).
     static bool Interactable();
-    // The income's premium unlock.
     static bool Premium();
-    // One reliquary upgrade is affordable with the Hearts held.
     static bool CanBuy();
-    // Campaign-track plus blood-track upgrades the Hearts held pay for.
     static int32_t UpgradesAvailable();
+    static void UnlockPremmium();
+    // The daily free step: the track moves, no time is added.
+    static void ClaimFreeReward();
+    // The charge button: free with remove-ads, else an ad, else the no-ads notice.
+    static void OnClick();
+    // Today's day of the year on the network clock.
+    static int32_t DayOfYear(DateTime utc);
+
+    void OnSaveEvent();
+    // One charge: the track moves (its fifth step pays), time is added from the later of now
+    // and the old end, and it is saved.
+    void IncreaseStep();
+    void ResetTimers();
+    void onFinishedAd();
+    void onFailedAd();
+
+    std::string SAVE_FILE() const override { return StaticKey; }
+    std::shared_ptr<BoostSaveFile> CreateSaveData() override { return save; }
+    void OnCreate() override;
+    void OnDestroy() override;
+
+  protected:
+    bool requiredForStartup() const override;
+    engine::Routine<> Initialize(bool loadedSaveFile) override;
+    void LoadSaveData(std::shared_ptr<BoostSaveFile> saveFile) override;
+
+  private:
+    std::optional<AdsManager::Handler> finished_, failed_;  // while registered
 };
+DUSK_SAVE_PROVIDER(IncomeBoostController, BoostSaveFile)
 
 }  // namespace dusk

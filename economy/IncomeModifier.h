@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the timed income modifier of the research records: the element type of the idle
-// save's modifier list, which nothing creates or reads.
+// A timed income modifier: the element type of the idle save's modifier list, which nothing
+// creates or reads any more.
+#include "economy/IModifier.h"
 #include "platform/Record.h"
 #include "platform/Values.h"
 
@@ -9,12 +10,14 @@ namespace dusk {
 enum class IncomeBoostType : int32_t { Charge = 0 };
 DUSK_ENUM(IncomeBoostType, "Quillmoss.Viri.IncomeBoostType", Charge)
 
-struct IncomeModifier {
-    double Modifier = 0;
-    double Duration = 0;
-    double PauseDuration = 0;
-    platform::DateTime StartTime;
+struct IncomeModifier : IModifier {
+    DUSK_MODIFIER_MEMBERS
     IncomeBoostType Type = IncomeBoostType::Charge;
+
+    IncomeModifier() = default;
+    // Starts now, unpaused.
+    IncomeModifier(double m, double d, IncomeBoostType t)
+        : Modifier(m), Duration(d), StartTime(LocalNow()), Type(t) {}
     bool operator==(const IncomeModifier&) const = default;
 };
 DUSK_RECORD(IncomeModifier, "Quillmoss.Viri.IncomeModifier", (),

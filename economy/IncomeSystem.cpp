@@ -272,7 +272,8 @@ void IncomeSystem::UpdateStash() {
         end = cap;
     }
     // A cap lowered below the last update credits nothing rather than taking income back.
-    const double h = std::max(0.0, HoursBetween(data.LastUpdatedDateTime(), end));
+    const DateTime lastUpdate = data.LastUpdatedDateTime();
+    const double h = std::max(0.0, HoursBetween(lastUpdate, end));
 
     std::vector<CurrencyDouble> gained;
     gained.reserve(kAccrued.size());
@@ -281,7 +282,9 @@ void IncomeSystem::UpdateStash() {
     }
     data.Add(gained);
 
-    const double b = std::min(h, IncomeBoostController::SecondsLeft() / 3600.0);
+    // The boost's share runs to its end, also when that came while the game was closed.
+    const double b =
+        std::min(h, std::max(0.0, HoursBetween(lastUpdate, IncomeBoostController::FinishedAt())));
     if (b > 0) {
         data.Add({{CurrencyType::Nether,
                    b * CurrencyIncomePerDay(CurrencyType::Nether, false, false, false) / 24.0},

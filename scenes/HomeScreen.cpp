@@ -39,8 +39,10 @@
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/ConversionScreen.h"
+#include "scenes/IncomeBoostScreens.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
+#include "scenes/ResearchPage.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/TombsScreen.h"
 #include "shop/RemoveAdsView.h"
@@ -410,6 +412,7 @@ void BuildArmoryPage(SceneObject& content, MenuView& menu, PageHelper& pages) {
 void BuildResearchPage(SceneObject& content, MenuView& menu) {
     SceneObject& page = AddPage(content, "ResearchPage", menu, "Research");
     AddDecoration(page, "Tome", "Research", {0, 40}, 200);
+    ResearchPage::Build(page);
 }
 
 // --- bottom menu -------------------------------------------------------------------------
@@ -540,14 +543,18 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
     const std::string title =
         platform::Localization::GetTranslation("Menu/Reliquary").value_or("Reliquary");
     SceneObject& window = DialogLayout::Build(popups, "ReliquaryPopup", title, "", true);
-    engine::ui::RectOf(window).sizeDelta = {500, 780};
+    // The income boost's panel sits above the two tracks; the menu stays uncovered.
+    engine::ui::RectOf(window).sizeDelta = {500, 800};
     window.AddComponent<Popup>();
     DialogLayout::AddCloseButton(window);
     AddInfoButton(window, {0, 1}, {14, -14}, "Reliquary", "ReliquaryInfo");
+    IncomeBoostScreens::BuildPanel(window);
     LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Campaign).object(),
-                         {0.5f, 0.5f}, {0, 140}, {480, 300});
+                         {0.5f, 0.5f}, {0, 40}, {480, 280});
     LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(),
-                         {0.5f, 0.5f}, {0, -175}, {480, 300});
+                         {0.5f, 0.5f}, {0, -250}, {480, 280});
+    if (SceneObject* lantern = entry.object().Find("Lantern"))
+        IncomeBoostScreens::BuildLantern(*lantern, window);
     entry.onClick.AddLambda([w = engine::Ref<SceneObject>(&window)] {
         if (w) w->SetActive(true);
     });
@@ -613,6 +620,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     // The tombs' daily token refill runs while the main screen does.
     scene.CreateObject("TombsDailyTokens").AddComponent<TombsDailyTokens>();
     IdleManager& idle = scene.CreateObject("IdleManager").AddComponent<IdleManager>();
+    IncomeBoostScreens::BuildController(scene);
     // The older progression's levels, for the conversion of old progress.
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();

@@ -20,6 +20,7 @@
 #include "core/startup/SceneTransitioner.h"
 #include "core/startup/UpdateController.h"
 #include "economy/IncomeSystem.h"
+#include "economy/ResearchManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
@@ -137,7 +138,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              EndlessManager::Instance(), WardrobeManager::Instance(),
              quest::QuestManager::Instance(),
              abilities::MinionAbilitiesConfigurationManager::Instance(),
-             abilities::EnemyAbilitiesConfigurationManager::Instance()})
+             abilities::EnemyAbilitiesConfigurationManager::Instance(),
+             ResearchManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

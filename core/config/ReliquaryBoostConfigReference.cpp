@@ -10,4 +10,11 @@ const ReliquaryBoostConfig& ReliquaryBoostConfigReference::Config() const {
     return *inUse.bosterWithCharges;
 }
 
+std::string ValidationError(const ReliquaryBoostConfigWrapper& w) {
+    if (!w.bosterWithCharges) return "bosterWithCharges is missing";
+    if (w.bosterWithCharges->charges <= 0) return "charges is not positive";
+    if (w.bosterWithCharges->duration <= 0) return "duration is not positive";
+    return {};
+}
+
 }  // namespace dusk

@@ -114,7 +114,7 @@ TEST_F(ConfigAssetTest, CatalogAndKingdomLookups) {
     EXPECT_EQ(kingdoms.Value().Title(2), "");
     ReliquaryBoostConfigReference boost;
     EXPECT_THROW(boost.Config(), std::logic_error);
-    ASSERT_TRUE(boost.ApplyRemote(R"({"bosterWithCharges": {"charges": 4}})"));
+    ASSERT_TRUE(boost.ApplyRemote(R"({"bosterWithCharges": {"charges": 4, "duration": 60}})"));
     EXPECT_EQ(boost.Config().charges, 4);
 }
 

@@ -74,11 +74,30 @@ class IncomeTest : public EconomyTest {
             if (e.type == type) return e.amount;
         return 0;
     }
+    // The boost controller, loaded and ready at once: its object stays inactive, so no frame
+    // runs (frames move the test's clock).
+    struct ReadyBooster : IncomeBoostController {
+        void MakeReady() {
+            SetInstance(this);
+            LoadSaveFile();
+            initialized = true;
+        }
+    };
+    static IncomeBoostController& Booster() {
+        if (IncomeBoostController* c = IncomeBoostController::Instance()) return *c;
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("IncomeBoostController");
+        o.SetActive(false);
+        auto& c = o.AddComponent<ReadyBooster>();
+        c.MakeReady();
+        return c;
+    }
     // The boost runs for `hours` more.
     static void Boost(double hours) {
-        IncomeBoostController::Start(DateTimeManager::UtcNow() +
-                                     std::chrono::duration_cast<Ticks>(
-                                         std::chrono::duration<double, std::ratio<3600>>(hours)));
+        const DateTime end =
+            DateTimeManager::UtcNow() + std::chrono::duration_cast<Ticks>(
+                                            std::chrono::duration<double, std::ratio<3600>>(hours));
+        Booster().save->finishedAtDateTime = {DateTimeManager::ToTicks(end),
+                                              platform::DateTime::Kind::Utc};
     }
 
     DateTimeManager* clock = nullptr;

@@ -204,7 +204,7 @@ TEST_F(IncomeRates, ReliquaryIsNewUntilAnyProgress) {
     EXPECT_TRUE(IncomeBoostController::Premium());
     EXPECT_FALSE(income->NoProgressMadeInReliquary());
     Data().premiumUnlocked = false;
-    IncomeBoostController::Start(Start(), 1);
+    Booster().save->step = 1;
     EXPECT_FALSE(income->NoProgressMadeInReliquary()) << "a step on the boost track counts";
 }
 

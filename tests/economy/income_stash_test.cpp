@@ -81,12 +81,33 @@ TEST_F(IncomeStash, ALoweredCapTakesNothingBack) {
 TEST_F(IncomeStash, ReliquaryAndBoostShareInTheStash) {
     Data().reliquaryCampaignLevel = 2;
     Data().premiumUnlocked = true;
-    Advance(3);
-    Boost(1);  // one hour of boost is left now, of the three hours away
+    Boost(1);
+    Advance(3);  // the boost ran out an hour into the three hours away
     income->UpdateStash();
     const double perHour = 240 * 1.10 * 2 / 24.0;
     EXPECT_NEAR(Stash(C::Nether), perHour * 3 + perHour * 1, 1e-6);
     EXPECT_NEAR(Stash(C::Blood), 3, 1e-6) << "no doubling of Blood";
+}
+
+// The boost's share covers the time from the last update to the boost's end, within the time
+// away: all of it while the boost still runs, none of it for a boost that ended before.
+TEST_F(IncomeStash, OfflineBoostShareRunsToTheBoostsEnd) {
+    struct Case {
+        const char* name;
+        double boostHours;  // left at the last update
+        double awayHours;
+        double boostedHours;
+    } cases[] = {{"StillRunning", 5, 3, 3}, {"EndedOffline", 1, 3, 1}, {"EndedBefore", 0, 3, 0}};
+    for (const Case& c : cases) {
+        Data().stash.clear();
+        Data().SetLastCollectedDateTime(DateTimeManager::UtcNow());
+        Data().SetLastUpdatedDateTime(DateTimeManager::UtcNow());
+        Boost(c.boostHours);
+        Advance(c.awayHours);
+        income->UpdateStash();
+        const double perHour = 240 / 24.0;
+        EXPECT_NEAR(Stash(C::Nether), perHour * (c.awayHours + c.boostedHours), 1e-6) << c.name;
+    }
 }
 
 TEST_F(IncomeStash, BloodTrackAccruesPerHour) {

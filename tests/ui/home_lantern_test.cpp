@@ -1,0 +1,76 @@
+// The whole game: with the remove-ads purchase owned, a tap on the lantern's charge button (in
+// the reliquary window) doubles the next hour's Nether and Souls, and the boost survives a
+// restart because it runs on network time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "campaign/CampaignManager.h"
+#include "core/settings/SettingsManager.h"
+#include "economy/IncomeBoostController.h"
+#include "economy/IncomeSystem.h"
+#include "engine/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+constexpr const char* kEntry = "HomeCanvas/Pages/Content/CampaignPage/ReliquaryButton";
+constexpr const char* kCharge = "HomeCanvas/HomePopups/ReliquaryPopup/Window/IncomeBoost/Charge";
+
+class HomeLanternTest : public GameRunTest {
+  protected:
+    static std::string TapAt(engine::SceneObject& o) {
+        const engine::Vec2 c = engine::Screen::ToPixel(engine::ui::RectOf(o).ScreenCenter());
+        return "tap " + std::to_string(static_cast<int>(c.x)) + " " +
+               std::to_string(static_cast<int>(c.y));
+    }
+    // The stash as accrued now, fractions included.
+    static double Stash(CurrencyType type) {
+        IncomeSystem& income = *IncomeSystem::Instance();
+        income.UpdateStash();
+        for (const CurrencyDouble& c : income.RuntimeData().stash)
+            if (c.type == type) return c.amount;
+        return 0;
+    }
+};
+
+TEST_F(HomeLanternTest, AChargeDoublesTheNextHourAlsoAfterARestart) {
+    Start(true);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 40);
+    SettingsManager::SetRemoveAds(true);
+    RunFor(1);
+    IncomeSystem& income = *IncomeSystem::Instance();
+    const double nether = income.CurrencyIncomePerDay(CurrencyType::Nether, false, false, false);
+    const double souls = income.CurrencyIncomePerDay(CurrencyType::Souls, false, false, false);
+    ASSERT_GT(nether, 0);
+    ASSERT_GT(souls, 0);
+    ASSERT_FALSE(IncomeBoostController::Active());
+
+    Play(std::string("tap-object ") + kEntry);
+    engine::SceneObject* charge = engine::InputScript::FindPath(kCharge);
+    ASSERT_NE(charge, nullptr) << "no charge button in the reliquary window";
+    Play(TapAt(*charge));
+    ASSERT_TRUE(IncomeBoostController::Active());
+    EXPECT_NEAR(IncomeBoostController::SecondsLeft(), 3600, 5);
+    EXPECT_EQ(IncomeBoostController::CurrentCharge(), 1);
+    EXPECT_DOUBLE_EQ(income.CurrencyIncomePerDay(CurrencyType::Nether, false, false, true),
+                     2 * nether);
+
+    // The save pump writes it; then a new process on the same data folder.
+    RunFor(3);
+    engine::Engine::Get().Reset();
+    Start(false);
+    ASSERT_TRUE(IncomeBoostController::Active());
+    const double netherBefore = Stash(CurrencyType::Nether);
+    const double soulsBefore = Stash(CurrencyType::Souls);
+    AdvanceClock(0.5);
+    // Half an hour at twice the rate (the clock also moves a little with the frames).
+    EXPECT_NEAR(Stash(CurrencyType::Nether) - netherBefore, 2 * nether / 48, 0.01 * nether);
+    EXPECT_NEAR(Stash(CurrencyType::Souls) - soulsBefore, 2 * souls / 48, 0.01 * souls);
+}
+
+}  // namespace
+}  // namespace dusk::test

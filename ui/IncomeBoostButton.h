@@ -1,0 +1,42 @@
+#pragma once
+// The lantern on the campaign page: the income boost's time left, x2 (x4 with the premium
+// unlock), a glow that fills with the charges of time left, and a badge when a charge or a
+// reliquary upgrade is ready. A click opens the boost's window.
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace dusk {
+
+namespace engine {
+class SceneObject;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Label;
+}  // namespace engine::ui
+
+class IncomeBoostButton : public engine::Behaviour {
+  public:
+    engine::Ref<engine::ui::Button> button;
+    engine::Ref<engine::SceneObject> notification;
+    engine::Ref<engine::ui::Label> timerText;
+    engine::Ref<engine::ui::Label> boostText;
+    engine::Ref<engine::SceneObject> view;  // the boost's window
+    engine::Ref<engine::ui::Image> glow;    // its fill follows the charges of time left
+    engine::Ref<engine::SceneObject> lantern;
+    engine::Ref<engine::SceneObject> premiumLantern;
+
+    // The fraction of the charges of time left: what the glow shows.
+    static float Fill();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTick() override;
+
+  private:
+    void Toggle();
+};
+
+}  // namespace dusk
