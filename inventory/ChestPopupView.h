@@ -5,9 +5,15 @@
 
 namespace dusk {
 
+class ChestObject;
+
 class ChestPopupView : public BagSlotPopup {
   public:
-    const void* ShopItem = nullptr;  // the offer it was bought from; none from the inventory
+    const void* ShopItem = nullptr;
+    // The chest the open chest popup shows; null while none is open.
+    static const ChestObject* ItemObject() {
+        return nullptr;
+    }  // the offer it was bought from; none from the inventory
 
     void SetData(std::shared_ptr<BagSlot> slot, BagObject* bag, const void* shopItem) {
         BagSlotPopup::SetData(std::move(slot), bag);

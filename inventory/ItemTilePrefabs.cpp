@@ -6,7 +6,13 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "inventory/ChestOddsMinionCardButton.h"
+#include "inventory/ChestOddsMinionCardPooledView.h"
 #include "inventory/ChestPooledView.h"
+#include "inventory/GachaOddsMinionCardButton.h"
+#include "inventory/GachaOddsMinionCardView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/PreviewChestButton.h"
 #include "inventory/PreviewMinionFragmentButton.h"
@@ -15,6 +21,8 @@
 #include "inventory/PreviewMiscPooledView.h"
 #include "inventory/RewardMinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
+#include "inventory/SummonOddsMinionCardButton.h"
+#include "inventory/SummonOddsMinionCardPooledView.h"
 #include "inventory/TeamMinionCardButton.h"
 #include "inventory/TeamMinionCardPooledView.h"
 
@@ -40,6 +48,20 @@ void Defaults(ChestFace& f) {
 }
 void Defaults(MiscFace& f) {
     if (!f.Database) f.Database = InventoryManager::MiscDatabase();
+}
+
+// A card with its chance below it.
+engine::SceneObject& OddsCard(engine::SceneObject& tile) {
+    engine::SceneObject& root = ItemTileLayout::Card(tile);
+    engine::SceneObject& chance = tile.CreateChild("Chance");
+    engine::ui::RectTransform& rt = engine::ui::RectOf(chance);
+    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    rt.sizeDelta = {110, 22};
+    rt.SetAnchoredPosition({0, -80});
+    auto& label = chance.AddComponent<engine::ui::Label>();
+    label.fontSize = 18;
+    label.alignment = engine::TextAlign::Center;
+    return root;
 }
 
 template <class T>
@@ -68,7 +90,13 @@ void ItemTilePrefabs::RegisterAll() {
     Register<PreviewChestButton>("PreviewChestButton", &ItemTileLayout::Chest);
     Register<MiscButton>("MiscButton", &ItemTileLayout::Misc);
     Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
+    Register<GachaOddsMinionCardButton>("GachaOddsMinionCardButton", &OddsCard);
+    Register<SummonOddsMinionCardButton>("SummonOddsMinionCardButton", &OddsCard);
+    Register<ChestOddsMinionCardButton>("ChestOddsMinionCardButton", &OddsCard);
     Register<MinionCardPooledView>("MinionCardPooledView", &ItemTileLayout::Card);
+    Register<GachaOddsMinionCardView>("GachaOddsMinionCardView", &OddsCard);
+    Register<SummonOddsMinionCardPooledView>("SummonOddsMinionCardPooledView", &OddsCard);
+    Register<ChestOddsMinionCardPooledView>("ChestOddsMinionCardPooledView", &OddsCard);
     Register<RewardMinionCardPooledView>("RewardMinionCardPooledView", &ItemTileLayout::Card);
     Register<TeamMinionCardPooledView>("TeamMinionCardPooledView", &ItemTileLayout::Card);
     Register<MinionFragmentPooledView>("MinionFragmentPooledView", &ItemTileLayout::Fragment);
