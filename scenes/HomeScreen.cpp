@@ -35,6 +35,7 @@
 #include "platform/localization/Localization.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ChestGiftScreens.h"
+#include "scenes/InventoryScreens.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -664,6 +665,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     ChestGiftScreens::Build(scene, canvas);
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
                          gui.EndlessPopupView->object());
+    InventoryScreens::Build(canvas);
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);
