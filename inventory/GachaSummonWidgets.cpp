@@ -7,12 +7,12 @@
 
 #include "core/text/NumberFilter.h"
 #include "core/time/DateTimeManager.h"
-#include "core/util/Extensions.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "inventory/ChildLookup.h"
 #include "inventory/GachaCurrencyPopup.h"
 #include "inventory/GachaRaceTypeButton.h"
 #include "inventory/InventoryManager.h"
@@ -25,12 +25,6 @@
 namespace dusk {
 
 namespace {
-
-template <class T>
-void Find(engine::Ref<T>& ref, const engine::SceneObject& root, const char* path) {
-    if (ref) return;
-    if (engine::SceneObject* o = Extensions::FindObject(root, path)) ref = o->GetComponent<T>();
-}
 
 std::string BloodIcon() { return InventoryTexts::Icon(CurrencyType::Blood, 150); }
 
@@ -90,10 +84,10 @@ void GachaCurrencyPopup::PressedBuy() {
 
 void GachaCurrencyPopup::OnValidate() {
     const engine::SceneObject& o = object();
-    Find(Description, o, "Description");
-    Find(Input, o, "Amount");
-    Find(Buy, o, "Buttons/Buy");
-    Find(BuyText, o, "Buttons/Buy/Text");
+    ChildLookup::Fill(Description, o, "Description");
+    ChildLookup::Fill(Input, o, "Amount");
+    ChildLookup::Fill(Buy, o, "Buttons/Buy");
+    ChildLookup::Fill(BuyText, o, "Buttons/Buy/Text");
 }
 
 void GachaCurrencyPopup::OnCreate() {
@@ -146,8 +140,8 @@ std::string GachaRaceTypeButton::TimeLeftText(std::chrono::seconds left) {
 }
 
 void GachaRaceTypeButton::OnValidate() {
-    Find(Time, object(), "Time");
-    Find(Cost, object(), "Cost");
+    ChildLookup::Fill(Time, object(), "Time");
+    ChildLookup::Fill(Cost, object(), "Cost");
 }
 
 void GachaRaceTypeButton::OnCreate() { OnValidate(); }

@@ -6,7 +6,6 @@
 
 #include "battle/flow/BattleManager.h"
 #include "core/time/DateTimeManager.h"
-#include "core/util/Extensions.h"
 #include "economy/IdleManager.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/ChildLookup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryTexts.h"
 #include "inventory/Item.h"
@@ -27,17 +27,6 @@ namespace dusk {
 namespace {
 
 using engine::SceneObject;
-
-template <class T>
-void Find(engine::Ref<T>& ref, const SceneObject& root, const std::string& path) {
-    if (ref) return;
-    SceneObject* o = Extensions::FindObject(root, path);
-    if (!o) return;
-    if constexpr (std::is_same_v<T, SceneObject>)
-        ref = o;
-    else
-        ref = o->GetComponent<T>();
-}
 
 std::string RaceName(RaceType type) { return boost::describe::enum_to_string(type, ""); }
 
@@ -63,26 +52,26 @@ std::string FactionCostText() {
 
 void GachaView::OnValidate() {
     const SceneObject& o = object();
-    Find(Arrow, o, "Summon Layout/Race/Type/Arrow");
-    Find(Zombie, o, "Summon Layout/Race/Type/Zombie");
-    Find(Skeletal, o, "Summon Layout/Race/Type/Skeletal");
-    Find(Ethereal, o, "Summon Layout/Race/Type/Ethereal");
-    Find(Vampiric, o, "Summon Layout/Race/Type/Vampiric");
-    Find(RuneSlider, o, "Rune Layout/Slider");
-    Find(ZombieToggle, o, "Rune Layout/Race/Toggles/Zombie");
-    Find(SkeletalToggle, o, "Rune Layout/Race/Toggles/Skeletal");
-    Find(EtherealToggle, o, "Rune Layout/Race/Toggles/Ethereal");
-    Find(VampiricToggle, o, "Rune Layout/Race/Toggles/Vampiric");
-    Find(NormalButtonsCanvas, o, "Summon Layout/Normal/Buttons");
-    Find(RaceButtonsCanvas, o, "Summon Layout/Race/Buttons");
-    Find(NormalSummonSingle, o, "Summon Layout/Normal/Buttons/Single");
-    Find(NormalSummonBulk, o, "Summon Layout/Normal/Buttons/Bulk");
-    Find(RaceSummonSingle, o, "Summon Layout/Race/Buttons/Single");
-    Find(RaceSummonBulk, o, "Summon Layout/Race/Buttons/Bulk");
-    Find(NormalSummonSingleText, o, "Summon Layout/Normal/Buttons/Single/Text");
-    Find(NormalSummonBulkText, o, "Summon Layout/Normal/Buttons/Bulk/Text");
-    Find(RaceSummonSingleText, o, "Summon Layout/Race/Buttons/Single/Text");
-    Find(RaceSummonBulkText, o, "Summon Layout/Race/Buttons/Bulk/Text");
+    ChildLookup::Fill(Arrow, o, "Summon Layout/Race/Type/Arrow");
+    ChildLookup::Fill(Zombie, o, "Summon Layout/Race/Type/Zombie");
+    ChildLookup::Fill(Skeletal, o, "Summon Layout/Race/Type/Skeletal");
+    ChildLookup::Fill(Ethereal, o, "Summon Layout/Race/Type/Ethereal");
+    ChildLookup::Fill(Vampiric, o, "Summon Layout/Race/Type/Vampiric");
+    ChildLookup::Fill(RuneSlider, o, "Rune Layout/Slider");
+    ChildLookup::Fill(ZombieToggle, o, "Rune Layout/Race/Toggles/Zombie");
+    ChildLookup::Fill(SkeletalToggle, o, "Rune Layout/Race/Toggles/Skeletal");
+    ChildLookup::Fill(EtherealToggle, o, "Rune Layout/Race/Toggles/Ethereal");
+    ChildLookup::Fill(VampiricToggle, o, "Rune Layout/Race/Toggles/Vampiric");
+    ChildLookup::Fill(NormalButtonsCanvas, o, "Summon Layout/Normal/Buttons");
+    ChildLookup::Fill(RaceButtonsCanvas, o, "Summon Layout/Race/Buttons");
+    ChildLookup::Fill(NormalSummonSingle, o, "Summon Layout/Normal/Buttons/Single");
+    ChildLookup::Fill(NormalSummonBulk, o, "Summon Layout/Normal/Buttons/Bulk");
+    ChildLookup::Fill(RaceSummonSingle, o, "Summon Layout/Race/Buttons/Single");
+    ChildLookup::Fill(RaceSummonBulk, o, "Summon Layout/Race/Buttons/Bulk");
+    ChildLookup::Fill(NormalSummonSingleText, o, "Summon Layout/Normal/Buttons/Single/Text");
+    ChildLookup::Fill(NormalSummonBulkText, o, "Summon Layout/Normal/Buttons/Bulk/Text");
+    ChildLookup::Fill(RaceSummonSingleText, o, "Summon Layout/Race/Buttons/Single/Text");
+    ChildLookup::Fill(RaceSummonBulkText, o, "Summon Layout/Race/Buttons/Bulk/Text");
 }
 
 void GachaView::OnCreate() {

@@ -2,7 +2,6 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "core/util/Extensions.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "inventory/BagItemButton.h"
+#include "inventory/ChildLookup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryTexts.h"
 #include "inventory/Item.h"
@@ -28,17 +28,6 @@ void SwitchOn(const engine::Ref<engine::ui::Toggle>& toggle) {
 
 void Press(const engine::Ref<engine::ui::Button>& button) {
     if (button) button->onClick.Raise();
-}
-
-template <class T>
-void Find(engine::Ref<T>& ref, const engine::SceneObject& root, const char* path) {
-    if (ref) return;
-    engine::SceneObject* o = Extensions::FindObject(root, path);
-    if (!o) return;
-    if constexpr (std::is_same_v<T, engine::SceneObject>)
-        ref = o;
-    else
-        ref = o->GetComponent<T>();
 }
 
 }  // namespace
@@ -77,10 +66,10 @@ InventoryInfoPopupView::Texts InventoryInfoPopupView::TermsOf(CurrencyType c) {
 
 void InventoryInfoPopupView::OnValidate() {
     const engine::SceneObject& o = object();
-    Find(Preview, o, "Preview");
-    Find(Title, o, "Title");
-    Find(Description, o, "Description");
-    Find(GoToButton, o, "Buttons/Use");
+    ChildLookup::Fill(Preview, o, "Preview");
+    ChildLookup::Fill(Title, o, "Title");
+    ChildLookup::Fill(Description, o, "Description");
+    ChildLookup::Fill(GoToButton, o, "Buttons/Use");
     if (!GoToButtonLabel && GoToButton)
         if (engine::SceneObject* text = GoToButton->object().Find("Text"))
             GoToButtonLabel = text->GetComponent<engine::ui::Label>();
@@ -95,6 +84,7 @@ void InventoryInfoPopupView::OnCreate() {
 }
 
 void InventoryInfoPopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject* bag) {
+    OnValidate();  // the popup may be given its data before it was ever shown
     if (Preview)
         for (engine::SceneObject* child : Preview->children()) engine::Engine::Destroy(*child);
     if (!database) database = InventoryManager::MiscDatabase();

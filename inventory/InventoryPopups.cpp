@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "battle/flow/BattleManager.h"
 #include "core/text/NumberFilter.h"
-#include "core/util/Extensions.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Engine.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "inventory/ChestObject.h"
 #include "inventory/ChestPopupView.h"
+#include "inventory/ChildLookup.h"
 #include "inventory/ConsumablePopupView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryTexts.h"
@@ -37,17 +40,6 @@ namespace dusk {
 namespace {
 
 using engine::SceneObject;
-
-template <class T>
-void Find(engine::Ref<T>& ref, const SceneObject& root, const char* path) {
-    if (ref) return;
-    SceneObject* o = Extensions::FindObject(root, path);
-    if (!o) return;
-    if constexpr (std::is_same_v<T, SceneObject>)
-        ref = o;
-    else
-        ref = o->GetComponent<T>();
-}
 
 void DestroyChildren(const engine::Ref<SceneObject>& holder) {
     if (SceneObject* o = holder.get())
@@ -121,6 +113,13 @@ void FillOdds(int rank, int level, Keep keep) {
     }
 }
 
+// Takes `amount` of the slot's item, only when the slot still holds that many: a slot emptied
+// or changed meanwhile (a second press, another screen) takes nothing.
+bool Take(BagObject& bag, const BagSlot& slot, int amount) {
+    if (!slot.Item || slot.Amount < amount || !bag.ContainsItem(*slot.Item)) return false;
+    return bag.RemoveItem(slot.Item, amount, false);
+}
+
 void ClearOdds() {
     if (BagObject* odds = InventoryManager::OddsBag()) odds->Clear();
 }
@@ -132,7 +131,7 @@ engine::Routine<> OpenChests(engine::Ref<ChestPopupView> popup, std::shared_ptr<
     const int rank = slot->Item->Rank;
     for (int i = 0; i < count; ++i) {
         if (!popup || !popup->object().activeInTree() || !bag) break;
-        if (!bag->RemoveItem(slot->Item, 1, false)) {
+        if (!Take(*bag, *slot, 1)) {
             engine::Log::Warning("ChestPopupView: the chest could not be taken; opening stopped");
             break;
         }
@@ -147,7 +146,7 @@ engine::Routine<> SummonFragments(engine::Ref<SummonPopupView> popup, std::share
                                   int requirement, int count) {
     const int rank = slot->Item->Rank;
     for (int i = 0; i < count; ++i) {
-        if (!bag || !bag->RemoveItem(slot->Item, requirement, false)) {
+        if (!bag || !Take(*bag, *slot, requirement)) {
             engine::Log::Warning(
                 "SummonPopupView: the fragments could not be taken; summons stopped");
             break;
@@ -164,6 +163,16 @@ engine::Routine<> SummonFragments(engine::Ref<SummonPopupView> popup, std::share
     if (popup && popup->object().activeInTree()) {
         if (bag) popup->SetData(slot, bag.get());
         popup->Hide();
+    }
+}
+
+// Hours of a currency's income; none while the income is not known yet (the economy loading).
+std::optional<double> Income(CurrencyType c, int hours) {
+    try {
+        return IncomeSystem::TimeBasedIncome(c, static_cast<float>(hours), false);
+    } catch (const std::exception& e) {
+        engine::Log::Warning("ConsumablePopupView: no income yet ({})", e.what());
+        return std::nullopt;
     }
 }
 
@@ -185,14 +194,14 @@ const ChestObject* ChestPopupView::ItemObject() {
 
 void ChestPopupView::OnValidate() {
     const SceneObject& o = object();
-    Find(Preview, o, "Preview");
-    Find(Content, o, "Content");
-    Find(Guaranteed, o, "Guaranteed");
-    Find(Title, o, "Title");
-    Find(Input, o, "Amounts");
-    Find(Open, o, "Buttons/Open");
-    Find(OpenText, o, "Buttons/Open/Text");
-    Find(OddsInfo, o, "Odds Info");
+    ChildLookup::Fill(Preview, o, "Preview");
+    ChildLookup::Fill(Content, o, "Content");
+    ChildLookup::Fill(Guaranteed, o, "Guaranteed");
+    ChildLookup::Fill(Title, o, "Title");
+    ChildLookup::Fill(Input, o, "Amounts");
+    ChildLookup::Fill(Open, o, "Buttons/Open");
+    ChildLookup::Fill(OpenText, o, "Buttons/Open/Text");
+    ChildLookup::Fill(OddsInfo, o, "Odds Info");
 }
 
 void ChestPopupView::OnCreate() {
@@ -212,6 +221,7 @@ void ChestPopupView::ClearPreview() {
 }
 
 void ChestPopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject* bag, ShopItemView* shop) {
+    OnValidate();  // the popup may be given its data before it was ever shown
     ClearPreview();
     if (!database) database = InventoryManager::ChestsDatabase();
     BagSlotPopup::SetData(slot, bag);
@@ -243,7 +253,8 @@ void ChestPopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject* bag, Shop
         }
         const auto& lookup = InventoryManager::CardsLookup();
         const auto at = lookup.find(g.MinionType);
-        const dusk::ItemObject* def = at != lookup.end() && cards ? cards->GetItem(at->second) : nullptr;
+        const dusk::ItemObject* def =
+            at != lookup.end() && cards ? cards->GetItem(at->second) : nullptr;
         if (def) card(def->CreateItem(1, 1), 1, Guaranteed, def->ItemRarity);
     }
 
@@ -334,12 +345,12 @@ void ChestPopupView::OnDisable() {
 
 void SummonPopupView::OnValidate() {
     const SceneObject& o = object();
-    Find(Preview, o, "Preview");
-    Find(Title, o, "Title");
-    Find(Description, o, "Description");
-    Find(Input, o, "Amounts");
-    Find(Summon, o, "Buttons/Summon");
-    Find(SummonText, o, "Buttons/Summon/Text");
+    ChildLookup::Fill(Preview, o, "Preview");
+    ChildLookup::Fill(Title, o, "Title");
+    ChildLookup::Fill(Description, o, "Description");
+    ChildLookup::Fill(Input, o, "Amounts");
+    ChildLookup::Fill(Summon, o, "Buttons/Summon");
+    ChildLookup::Fill(SummonText, o, "Buttons/Summon/Text");
 }
 
 void SummonPopupView::OnCreate() {
@@ -363,6 +374,7 @@ int SummonPopupView::Requirement() const {
 }
 
 void SummonPopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject* bag) {
+    OnValidate();
     ClearPreview();
     if (!database) database = InventoryManager::FragmentsDatabase();
     BagSlotPopup::SetData(slot, bag);
@@ -438,12 +450,12 @@ void SummonPopupView::OnDisable() {
 
 void ConsumablePopupView::OnValidate() {
     const SceneObject& o = object();
-    Find(Preview, o, "Preview");
-    Find(Title, o, "Title");
-    Find(Description, o, "Description");
-    Find(Total, o, "Total");
-    Find(Input, o, "Amounts");
-    Find(Use, o, "Buttons/Use");
+    ChildLookup::Fill(Preview, o, "Preview");
+    ChildLookup::Fill(Title, o, "Title");
+    ChildLookup::Fill(Description, o, "Description");
+    ChildLookup::Fill(Total, o, "Total");
+    ChildLookup::Fill(Input, o, "Amounts");
+    ChildLookup::Fill(Use, o, "Buttons/Use");
 }
 
 void ConsumablePopupView::OnCreate() {
@@ -461,6 +473,7 @@ void ConsumablePopupView::OnCreate() {
 void ConsumablePopupView::ClearPreview() { DestroyChildren(Preview); }
 
 void ConsumablePopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject* bag) {
+    OnValidate();
     ClearPreview();
     if (!database) database = InventoryManager::MiscDatabase();
     BagSlotPopup::SetData(slot, bag);
@@ -474,8 +487,7 @@ std::string ConsumablePopupView::TotalText() const {
     if (!itemObject) return "";
     std::string text;
     for (CurrencyType c : itemObject->Currencies) {
-        const double income =
-            IncomeSystem::TimeBasedIncome(c, static_cast<float>(itemObject->Hours), false);
+        const double income = Income(c, itemObject->Hours).value_or(0);
         text += fmt::format("\n+{} {}", NumberFilter::Format(income * Amount(Input), false),
                             InventoryTexts::Icon(c, 150));
     }
@@ -507,16 +519,18 @@ void ConsumablePopupView::OnTick() {
 void ConsumablePopupView::PressedUse() {
     const int amount = Amount(Input);
     if (!itemObject || !Slot || !Slot->Item || !Bag || amount <= 0) return;
+    std::vector<std::pair<CurrencyType, double>> payout;
+    for (CurrencyType c : itemObject->Currencies) {
+        const auto income = Income(c, itemObject->Hours);
+        if (!income) return;  // nothing taken, nothing paid
+        payout.emplace_back(c, std::floor(*income * amount));
+    }
     // The items go first: income is paid only for what the bag gave up.
-    if (!Bag->RemoveItem(Slot->Item, amount, false)) {
+    if (!Take(*Bag, *Slot, amount)) {
         engine::Log::Warning("ConsumablePopupView: the items could not be taken; nothing paid");
         return;
     }
-    for (CurrencyType c : itemObject->Currencies) {
-        const double income =
-            IncomeSystem::TimeBasedIncome(c, static_cast<float>(itemObject->Hours), false);
-        IdleManager::AddCurrencyWithAnimation(c, std::floor(income * amount));
-    }
+    for (const auto& [c, gain] : payout) IdleManager::AddCurrencyWithAnimation(c, gain);
     SetData(Slot, Bag.get());
 }
 

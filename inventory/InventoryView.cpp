@@ -1,32 +1,24 @@
 #include "inventory/InventoryView.h"
 
-#include "core/util/Extensions.h"
 #include "engine/SceneObject.h"
+#include "inventory/ChildLookup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/OddsPopupView.h"
 
 namespace dusk {
 
-namespace {
-
-template <class T>
-void FindUnset(engine::Ref<T>& ref, const engine::SceneObject& root, const char* path) {
-    if (ref) return;
-    if (engine::SceneObject* o = Extensions::FindObject(root, path)) ref = o->GetComponent<T>();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void InventoryView::OnStart() {
     const engine::SceneObject& o = object();
-    FindUnset(InfoPopupView, o, "Info Popup");
-    FindUnset(ConsumablePopupView, o, "Consumable Popup");
-    FindUnset(SummonPopupView, o, "Summon Popup");
-    FindUnset(ChestPopupView, o, "Chest Popup");
-    FindUnset(MinionSelectionPopupView, o, "Minion Selection Popup");
-    FindUnset(SummonOddsPopupView, o, "Summon Odds Popup");
-    FindUnset(ChestOddsPopupView, o, "Chest Odds Popup");
-    FindUnset(RewardPopupView, o, "Reward Popup");
+    ChildLookup::Fill(InfoPopupView, o, "Info Popup");
+    ChildLookup::Fill(ConsumablePopupView, o, "Consumable Popup");
+    ChildLookup::Fill(SummonPopupView, o, "Summon Popup");
+    ChildLookup::Fill(ChestPopupView, o, "Chest Popup");
+    ChildLookup::Fill(MinionSelectionPopupView, o, "Minion Selection Popup");
+    ChildLookup::Fill(SummonOddsPopupView, o, "Summon Odds Popup");
+    ChildLookup::Fill(ChestOddsPopupView, o, "Chest Odds Popup");
+    ChildLookup::Fill(RewardPopupView, o, "Reward Popup");
 }
 
 void InventoryView::OnTick() {

@@ -5,13 +5,13 @@
 
 #include "battle/flow/BattleManager.h"
 #include "core/events/EventManager.h"
-#include "core/util/Extensions.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "inventory/BagSlot.h"
+#include "inventory/ChildLookup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryTexts.h"
 #include "inventory/Item.h"
@@ -24,17 +24,6 @@ namespace {
 
 void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (engine::SceneObject* p = o.get()) p->SetActive(on);
-}
-
-template <class T>
-void FindUnset(engine::Ref<T>& ref, const engine::SceneObject& root, const char* path) {
-    if (ref) return;
-    if (engine::SceneObject* o = Extensions::FindObject(root, path)) {
-        if constexpr (std::is_same_v<T, engine::SceneObject>)
-            ref = o;
-        else
-            ref = o->GetComponent<T>();
-    }
 }
 
 // The card of the reward bag's first slot, when it is a minion card.
@@ -60,11 +49,11 @@ bool RewardPopupView::CanClose() {
 }
 
 void RewardPopupView::OnValidate() {
-    FindUnset(Title, object(), "Title");
-    FindUnset(Tap, object(), "Tap");
-    FindUnset(Preview, object(), "Preview");
-    FindUnset(ScrollView, object(), "Scroll View");
-    FindUnset(OverlayEffect, object(), "Overlay Effect");
+    ChildLookup::Fill(Title, object(), "Title");
+    ChildLookup::Fill(Tap, object(), "Tap");
+    ChildLookup::Fill(Preview, object(), "Preview");
+    ChildLookup::Fill(ScrollView, object(), "Scroll View");
+    ChildLookup::Fill(OverlayEffect, object(), "Overlay Effect");
 }
 
 void RewardPopupView::OnCreate() {
@@ -101,6 +90,8 @@ void RewardPopupView::SetUp() {
 }
 
 void RewardPopupView::Tick() {
+    // The first tick may come before the popup was ever shown.
+    OnValidate();
     tickTime = TickTime;
     ++tickCount;
     if (!initialized) SetUp();
