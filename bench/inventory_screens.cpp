@@ -19,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagView.h"
@@ -64,8 +65,13 @@ BagView& View(BagObject& bag) {
     SceneObject& canvas =
         LayoutHelpers::AddCanvas(engine::Scenes::Active()->CreateObject("Canvas"), 0);
     engine::ui::RectOf(canvas).Stretch();
-    SceneObject& o = canvas.CreateChild("Bag View");
+    // Laid out as the game lays its bag views: a grid of card tiles.
+    SceneObject& o = LayoutHelpers::Child(canvas, "Bag View", {0.5f, 1}, {0, -480}, {540, 960});
     o.SetActive(false);
+    auto& grid = o.AddComponent<engine::ui::GridLayoutGroup>();
+    grid.cellSize = {104, 140};
+    grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 5;
     auto& view = o.AddComponent<BagView>();
     view.ItemTemplate = ItemTilePrefabs::Name("MinionCardButton");
     view.SetBag(&bag);
