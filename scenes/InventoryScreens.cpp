@@ -55,8 +55,26 @@ constexpr Color kPanel = Color::FromBytes(40, 28, 60);
 constexpr Color kTab = Color::FromBytes(66, 44, 98);
 constexpr Color kScreen = Color::FromBytes(24, 16, 36);
 
-// The bag assets the inventory manager holds (the same objects: assets load once).
+// The inventory manager's bags: its own when it has them, else the assets it will load
+// (the same objects: assets load once).
+// Set only while Build runs.
+engine::Ref<InventoryManager>& Manager() {
+    static engine::Ref<InventoryManager> manager;
+    return manager;
+}
 BagObject* BagAsset(const char* name) {
+    if (InventoryManager* m = Manager().get()) {
+        const std::pair<engine::Ref<BagObject>*, const char*> bags[] = {
+            {&m->cardsBag, "CardsBag"},
+            {&m->fragmentsBag, "FragmentsBag"},
+            {&m->chestsBag, "ChestsBag"},
+            {&m->miscBag, "MiscBag"},
+            {&m->oddsBag, "OddsBag"},
+            {&m->gachaOddsBag, "GachaOddsBag"},
+            {&m->minionRewardBag, "MinionRewardBag"}};
+        for (const auto& [ref, bagName] : bags)
+            if (*ref && std::string_view(bagName) == name) return ref->get();
+    }
     return &engine::Resources::Load<BagObject>(std::string("Inventory/Bags/") + name);
 }
 
@@ -208,7 +226,7 @@ RewardPopupView& BuildRewardPopup(SceneObject& layer) {
         .transform()
         .localScale = {1.8f, 1.8f, 1};
     preview.SetActive(false);
-    SceneObject& list = LayoutHelpers::Child(o, "Scroll View", {0.5f, 0.5f}, {0, 0}, {520, 620});
+    SceneObject& list = LayoutHelpers::Child(o, "Scroll View", {0.5f, 0.5f}, {0, -70}, {520, 620});
     AddGrid(list, "Cards", {0, 0}, {520, 620}, "RewardMinionCardButton",
             BagAsset("MinionRewardBag"), 4);
     SceneObject& tap = LayoutHelpers::Child(o, "Tap", {0.5f, 0}, {0, 170}, {480, 50});
@@ -541,9 +559,13 @@ InventoryView& InventoryScreens::Build(SceneObject& canvas) {
     SceneObject& layer = canvas.CreateChild("InventoryScreen");
     engine::ui::RectOf(layer).Stretch();
     auto& view = layer.AddComponent<InventoryView>();
+    Manager() = nullptr;
     if (engine::Scene* scene = canvas.scene())
         if (SceneObject* manager = scene->FindRoot("InventoryManager"))
-            if (auto* m = manager->GetComponent<InventoryManager>()) m->inventoryView = &view;
+            if (auto* m = manager->GetComponent<InventoryManager>()) {
+                m->inventoryView = &view;
+                Manager() = m;
+            }
 
     view.Screen = &BuildBagScreen(layer);
     view.SummonOddsPopupView = &AddOddsPopup<OddsPopupView>(
@@ -583,6 +605,7 @@ InventoryView& InventoryScreens::Build(SceneObject& canvas) {
         if (SceneObject* tombs = campaign->Find("TombsButton"))
             view.InfoPopupView->tombOfRuinButton = tombs->GetComponent<engine::ui::Button>();
     }
+    Manager() = nullptr;
     return view;
 }
 
