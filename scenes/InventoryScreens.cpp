@@ -450,7 +450,7 @@ void BuildSummonPage(SceneObject& page, InventoryView& view, OddsPopupView& odds
     arrow.SetSprite("Arrow");
     arrow.preserveAspect = true;
     arrow.raycastTarget = false;
-    CoffinsHeld(race, CurrencyType::CoffinsFaction, "Faction coffins", -20);
+    CoffinsHeld(race, CurrencyType::CoffinsFaction, "Faction coffins", -35);
     SummonButtons(race, -90);
 
     auto& normalTab =
@@ -473,8 +473,7 @@ void BuildSummonPage(SceneObject& page, InventoryView& view, OddsPopupView& odds
     engine::ui::RectOf(fill).Stretch();
     slider.fillRect = &engine::ui::RectOf(fill);
     slider.SetValueWithoutNotify(0);
-    SceneObject& raceToggles =
-        LayoutHelpers::Child(rune, "Race", {0.5f, 0.5f}, {0, -10}, {500, 50});
+    SceneObject& raceToggles = LayoutHelpers::Child(rune, "Race", {0.5f, 0.5f}, {0, 25}, {500, 50});
     ShowWith(factionTab, raceToggles);
     raceToggles.SetActive(false);
     SceneObject& toggles =
