@@ -7,16 +7,19 @@
 #include <set>
 #include <string>
 
+#include "economy/IdleManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inventory/GachaCurrencyPopup.h"
 #include "inventory/GachaRaceTypeButton.h"
 #include "inventory/GachaView.h"
 #include "inventory/InventoryTexts.h"
+#include "inventory/MiscObject.h"
 #include "inventory/RewardPopupView.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/Nrbf.h"
 #include "tests/inventory/InventoryFixture.h"
+#include "ui/AmountInputController.h"
 
 namespace dusk::test {
 namespace {
@@ -490,6 +493,67 @@ INSTANTIATE_TEST_SUITE_P(Blood, CoffinLimits,
                                            CoffinCase{"NegativePriceSellsNothing", 1000, -5, 0},
                                            CoffinCase{"CappedTo32Bits", 1e300, 1, INT32_MAX}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// Coffins for blood: limits from the blood held, and blood taken only for coffins the bag took.
+class CoffinPopupTest : public GachaTest {
+  protected:
+    GachaCurrencyPopup& MakePopup() {
+        StartGacha();
+        engine::Scenes::Active()->CreateObject("IdleManager").AddComponent<IdleManager>();
+        RunFrames(2);
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Coffins");
+        o.SetActive(false);
+        o.CreateChild("Description").AddComponent<engine::ui::Label>();
+        o.CreateChild("Amount").AddComponent<AmountInputController>();
+        engine::SceneObject& buy = o.CreateChild("Buttons").CreateChild("Buy");
+        buy.AddComponent<engine::ui::Button>();
+        buy.CreateChild("Text").AddComponent<engine::ui::Label>();
+        auto& popup = o.AddComponent<GachaCurrencyPopup>();
+        popup.Currency = dynamic_cast<MiscObject*>(assets.misc->Find("Coffin"));
+        return popup;
+    }
+};
+
+TEST_F(CoffinPopupTest, SevenCoffinsOfBloodOrNone) {
+    GachaCurrencyPopup& popup = MakePopup();
+    IdleManager::AddPremiumCurrency(7 * 25 + 10, 0);
+    popup.Show();
+    RunFrames(1);
+    EXPECT_EQ(popup.Input->LowerLimit, 1);
+    EXPECT_EQ(popup.Input->UpperLimit, 7);
+    EXPECT_EQ(popup.Input->Amount(), 1);
+    EXPECT_TRUE(popup.Buy->interactable);
+
+    IdleManager::AddPremiumCurrency(-(7 * 25 - 5), 0);  // 15 left
+    popup.UpdateLimits();
+    RunFrames(1);
+    EXPECT_EQ(popup.Input->UpperLimit, 0);
+    EXPECT_EQ(popup.Input->Amount(), 0);
+    EXPECT_FALSE(popup.Buy->interactable);
+    EXPECT_EQ(popup.BuyText->text, InventoryTexts::Term("Button/NoAmount"));
+}
+
+TEST_F(CoffinPopupTest, BloodIsTakenOnlyForCoffinsTheBagTook) {
+    GachaCurrencyPopup& popup = MakePopup();
+    IdleManager::AddPremiumCurrency(100, 0);
+    popup.Show();
+    popup.Input->Amount(2);
+    InventoryManager::MiscBag()->ForceMaxed = true;
+    popup.PressedBuy();
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 100) << "the bag took nothing";
+    InventoryManager::MiscBag()->ForceMaxed = false;
+    popup.Input->Amount(2);
+    popup.PressedBuy();
+    RunFrames(1);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 50);
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsNormal), 2);
+}
 
 }  // namespace
 }  // namespace dusk::test
