@@ -9,11 +9,14 @@
 #include "inventory/BagItemButton.h"
 #include "inventory/BagView.h"
 #include "inventory/ChestObject.h"
+#include "inventory/ChestOddsMinionCardPooledView.h"
 #include "inventory/ChestPopupView.h"
 #include "inventory/ConsumablePopupView.h"
 #include "inventory/InventoryInfoPopupView.h"
+#include "inventory/InventoryPooledData.h"
 #include "inventory/InventoryTexts.h"
 #include "inventory/InventoryView.h"
+#include "inventory/ItemTilePrefabs.h"
 #include "inventory/SummonPopupView.h"
 #include "tests/inventory/InventoryFixture.h"
 #include "ui/AmountInputController.h"
@@ -278,6 +281,50 @@ INSTANTIATE_TEST_SUITE_P(
             CurrencyType::TomesEthereal,
             {"Shop/EtherealTome", "Inventory/TomesInfo", "Inventory/SkillsCurrencyInfoButton"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// A chest's odds cells read the open chest's listed rates; a second chest shows its own.
+TEST_F(InventoryScreenTest, ChestOddsFollowTheOpenChest) {
+    ItemTilePrefabs::RegisterAll();
+    InventoryManager& m = Start();
+    auto& bone =
+        const_cast<ChestObject&>(dynamic_cast<const ChestObject&>(*assets.chests->Find("Bone")));
+    auto& crypt =
+        const_cast<ChestObject&>(dynamic_cast<const ChestObject&>(*assets.chests->Find("Crypt")));
+    bone.RarityRates = {{ItemRarity::Rare, 0.7f}, {ItemRarity::Epic, 0.3f}};
+    crypt.RarityRates = {{ItemRarity::Rare, 0.2f}, {ItemRarity::Epic, 0.8f}};
+    auto& popup = MakePopup<ChestPopupView>("Open", "Text");
+    EXPECT_EQ(ChestPopupView::ItemObject(), nullptr) << "no chest popup open";
+
+    // Showing a chest fills the odds bag with its cards: the test cards hold one Rare (the
+    // ghost) and one Epic (the wraith); the rarities without rates weigh nothing.
+    auto cell = [&](const char* card) {
+        engine::SceneObject& o =
+            engine::Prefabs::Instantiate(ItemTilePrefabs::Name("ChestOddsMinionCardPooledView"),
+                                         &engine::Scenes::Active()->CreateObject("Odds"));
+        auto* view = o.GetComponent<ChestOddsMinionCardPooledView>();
+        for (const auto& slot : m.oddsBag->SlotList())
+            if (slot->Item->ID == std::string("card-") + card)
+                view->SetData(std::make_shared<InventoryPooledData>(slot));
+        return view->Chance->text;
+    };
+    auto open = [&](const char* name) {
+        popup.SetData(Put(*m.chestsBag, *assets.chests, name, 1), m.chestsBag.get(), nullptr);
+        popup.Show();
+    };
+    open("Bone");
+    EXPECT_EQ(cell("ghost"), "70.00%");
+    EXPECT_EQ(cell("wraith"), "30.00%");
+    popup.Hide();
+    open("Crypt");
+    EXPECT_EQ(cell("ghost"), "20.00%");
+    EXPECT_EQ(cell("wraith"), "80.00%");
+}
 
 }  // namespace
 }  // namespace dusk::test
