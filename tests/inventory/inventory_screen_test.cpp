@@ -18,6 +18,7 @@
 #include "inventory/InventoryView.h"
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/SummonPopupView.h"
+#include "shop/ShopItemView.h"
 #include "tests/inventory/InventoryFixture.h"
 #include "ui/AmountInputController.h"
 
@@ -324,6 +325,36 @@ TEST_F(InventoryScreenTest, ChestOddsFollowTheOpenChest) {
     open("Crypt");
     EXPECT_EQ(cell("ghost"), "20.00%");
     EXPECT_EQ(cell("wraith"), "80.00%");
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+TEST_F(InventoryScreenTest, FromTheShopTheChestPopupBuysInsteadOfOpening) {
+    InventoryManager& m = Start();
+    engine::Scenes::Active()->CreateObject("IdleManager").AddComponent<IdleManager>();
+    RunFrames(2);
+    IdleManager::AddPremiumCurrency(100, 0);
+    engine::SceneObject& entry = engine::Scenes::Active()->CreateObject("Offer");
+    auto& shop = entry.AddComponent<ShopItemView>();
+    shop.Price = 80;
+    shop.PriceText = &entry.CreateChild("Price").AddComponent<engine::ui::Label>();
+    shop.PriceText->text = "80 blood";
+    int bought = 0;
+    shop.onConfirm = [&] { ++bought; };
+    auto& popup = MakePopup<ChestPopupView>("Open", "Text");
+    popup.SetData(Put(*m.chestsBag, *assets.chests, "Bone", 1), m.chestsBag.get(), &shop);
+    popup.Show();
+    RunFrames(1);
+    EXPECT_FALSE(popup.Input->object().activeSelf()) << "no amount for a purchase";
+    EXPECT_EQ(popup.OpenText->text, "80 blood");
+    popup.PressedOpen();
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(popup.object().activeSelf());
+    EXPECT_EQ(Amounts(*m.chestsBag)["chest-bone"], 1) << "nothing opened";
 }
 
 }  // namespace
