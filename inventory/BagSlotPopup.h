@@ -1,5 +1,6 @@
 #pragma once
-// What the item popups that are still stand-ins share: the slot and bag they are opened with.
+// What the item popups share: the slot and bag they are opened with, set by the caller before
+// the popup is shown.
 #include <memory>
 
 #include "engine/Ref.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the inventory screen until it is built: it only holds the result popup that
-// chest openings tick and the item popups its tiles open.
+// The inventory screen's root: a layer over the pages holding the popups the item tiles and
+// rows open, found on its first frame by their child names when unset. Its result popup shows
+// exactly while the minion reward bag holds cards, so it comes back until they are taken.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "inventory/ChestPopupView.h"
@@ -12,14 +13,23 @@
 
 namespace dusk {
 
+class OddsPopupView;
+
 class InventoryView : public engine::Behaviour {
   public:
-    engine::Ref<dusk::RewardPopupView> RewardPopupView;
+    engine::Ref<InventoryInfoPopupView> InfoPopupView;
+    engine::Ref<dusk::ConsumablePopupView> ConsumablePopupView;
+    engine::Ref<dusk::SummonPopupView> SummonPopupView;
     engine::Ref<dusk::ChestPopupView> ChestPopupView;
     engine::Ref<dusk::MinionSelectionPopupView> MinionSelectionPopupView;
-    engine::Ref<dusk::SummonPopupView> SummonPopupView;
-    engine::Ref<dusk::ConsumablePopupView> ConsumablePopupView;
-    engine::Ref<dusk::InventoryInfoPopupView> InventoryInfoPopupView;
+    engine::Ref<OddsPopupView> SummonOddsPopupView;
+    engine::Ref<OddsPopupView> ChestOddsPopupView;
+    engine::Ref<dusk::RewardPopupView> RewardPopupView;
+    // The bag screen the Bag buttons open; the bag-size answer closes it.
+    engine::Ref<engine::SceneObject> Screen;
+
+    void OnStart() override;
+    void OnTick() override;
 };
 
 }  // namespace dusk

@@ -91,7 +91,7 @@ void OpenMisc(InventoryView* screen, const std::shared_ptr<BagSlot>& slot, bool 
             ShowPopup(p);
         }
     } else if (infoOfCurrencies && !misc->Currencies.empty()) {
-        if (InventoryInfoPopupView* p = screen->InventoryInfoPopupView.get()) {
+        if (InventoryInfoPopupView* p = screen->InfoPopupView.get()) {
             p->SetData(slot, InventoryManager::MiscBag());
             ShowPopup(p);
         }

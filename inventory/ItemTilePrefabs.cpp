@@ -6,15 +6,27 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "inventory/BagChestPooledView.h"
+#include "inventory/BagMinionFragmentPooledView.h"
+#include "inventory/BagMiscPooledView.h"
+#include "inventory/ChestOddsMinionCardButton.h"
+#include "inventory/ChestOddsMinionCardPooledView.h"
 #include "inventory/ChestPooledView.h"
+#include "inventory/GachaOddsMinionCardButton.h"
+#include "inventory/GachaOddsMinionCardView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/PreviewChestButton.h"
+#include "inventory/PreviewMinionChestButton.h"
 #include "inventory/PreviewMinionFragmentButton.h"
 #include "inventory/PreviewMinionFragmentPooledView.h"
 #include "inventory/PreviewMiscButton.h"
 #include "inventory/PreviewMiscPooledView.h"
 #include "inventory/RewardMinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
+#include "inventory/SummonOddsMinionCardButton.h"
+#include "inventory/SummonOddsMinionCardPooledView.h"
 #include "inventory/TeamMinionCardButton.h"
 #include "inventory/TeamMinionCardPooledView.h"
 
@@ -40,6 +52,24 @@ void Defaults(ChestFace& f) {
 }
 void Defaults(MiscFace& f) {
     if (!f.Database) f.Database = InventoryManager::MiscDatabase();
+}
+
+// A card with one more label below it: the chance of an odds card, the count of a preview.
+engine::SceneObject& CardWithLabel(engine::SceneObject& tile, const char* name) {
+    engine::SceneObject& root = ItemTileLayout::Card(tile);
+    engine::SceneObject& below = tile.CreateChild(name);
+    engine::ui::RectTransform& rt = engine::ui::RectOf(below);
+    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    rt.sizeDelta = {110, 22};
+    rt.SetAnchoredPosition({0, -80});
+    auto& label = below.AddComponent<engine::ui::Label>();
+    label.fontSize = 18;
+    label.alignment = engine::TextAlign::Center;
+    return root;
+}
+engine::SceneObject& OddsCard(engine::SceneObject& tile) { return CardWithLabel(tile, "Chance"); }
+engine::SceneObject& CountedCard(engine::SceneObject& tile) {
+    return CardWithLabel(tile, "Amount");
 }
 
 template <class T>
@@ -68,7 +98,17 @@ void ItemTilePrefabs::RegisterAll() {
     Register<PreviewChestButton>("PreviewChestButton", &ItemTileLayout::Chest);
     Register<MiscButton>("MiscButton", &ItemTileLayout::Misc);
     Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
+    Register<GachaOddsMinionCardButton>("GachaOddsMinionCardButton", &OddsCard);
+    Register<SummonOddsMinionCardButton>("SummonOddsMinionCardButton", &OddsCard);
+    Register<ChestOddsMinionCardButton>("ChestOddsMinionCardButton", &OddsCard);
     Register<MinionCardPooledView>("MinionCardPooledView", &ItemTileLayout::Card);
+    Register<PreviewMinionChestButton>("PreviewMinionChestButton", &CountedCard);
+    Register<BagMinionFragmentPooledView>("BagMinionFragmentPooledView", &ItemTileLayout::Fragment);
+    Register<BagChestPooledView>("BagChestPooledView", &ItemTileLayout::Chest);
+    Register<BagMiscPooledView>("BagMiscPooledView", &ItemTileLayout::Misc);
+    Register<GachaOddsMinionCardView>("GachaOddsMinionCardView", &OddsCard);
+    Register<SummonOddsMinionCardPooledView>("SummonOddsMinionCardPooledView", &OddsCard);
+    Register<ChestOddsMinionCardPooledView>("ChestOddsMinionCardPooledView", &OddsCard);
     Register<RewardMinionCardPooledView>("RewardMinionCardPooledView", &ItemTileLayout::Card);
     Register<TeamMinionCardPooledView>("TeamMinionCardPooledView", &ItemTileLayout::Card);
     Register<MinionFragmentPooledView>("MinionFragmentPooledView", &ItemTileLayout::Fragment);

@@ -40,6 +40,7 @@
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/ConversionScreen.h"
 #include "scenes/IncomeBoostScreens.h"
+#include "scenes/InventoryScreens.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/ResearchPage.h"
@@ -683,6 +684,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     ConversionScreen::Build(scene);
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
                          gui.EndlessPopupView->object());
+    InventoryScreens::Build(canvas);
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);

@@ -123,12 +123,17 @@ bool GachaManager::Summoning() { return Require().summoning_; }
 bool GachaManager::Summon(SummonAltar altar, SummonSize size, std::function<void()> tick) {
     GachaManager& m = Require();
     const SummonCost cost = Cost(size);
-    if (m.summoning_ || !Offered(altar, size) || !HasRoom(cost.Amount)) return false;
-    if (altar == SummonAltar::Normal && size == SummonSize::Single && FreeSummon()) {
+    const bool free = altar == SummonAltar::Normal && size == SummonSize::Single && FreeSummon();
+    // The payment reads the bag itself, not the once-a-frame balance the screens show: coffins
+    // bought earlier in the frame count.
+    std::shared_ptr<BagSlot> slot = free || cost.Cost <= 0
+                                        ? nullptr
+                                        : InventoryManager::BagCurrency::GetBagSlot(Coffins(altar));
+    const bool offered = free || cost.Cost <= 0 || (slot && slot->Amount >= cost.Cost);
+    if (m.summoning_ || !offered || !HasRoom(cost.Amount)) return false;
+    if (free) {
         FreeSummonClaimed();
     } else if (cost.Cost > 0) {
-        InventoryManager::BagCurrency* coffins = InventoryManager::MiscBagCurrency();
-        std::shared_ptr<BagSlot> slot = coffins ? coffins->BagSlot(Coffins(altar)) : nullptr;
         BagObject* misc = InventoryManager::MiscBag();
         if (!slot || !misc || !misc->RemoveItem(slot->Item, cost.Cost, false)) {
             engine::Log::Warning("GachaManager: the coffins could not be taken; nothing summoned");

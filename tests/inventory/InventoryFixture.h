@@ -269,7 +269,10 @@ class InventoryTest : public SaveStoreTest {
     RewardPopupView& AddRewardPopup(InventoryManager& m) {
         engine::SceneObject& screen = engine::Scenes::Active()->CreateObject("Inventory Screen");
         auto& view = screen.AddComponent<InventoryView>();
-        auto& popup = screen.CreateChild("Reward Popup").AddComponent<RewardPopupView>();
+        // Closed, as the screen builds it: the first card opens it.
+        engine::SceneObject& closed = screen.CreateChild("Reward Popup");
+        closed.SetActive(false);
+        auto& popup = closed.AddComponent<RewardPopupView>();
         view.RewardPopupView = &popup;
         m.inventoryView = &view;
         return popup;

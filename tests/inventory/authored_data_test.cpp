@@ -264,3 +264,30 @@ TEST_F(AuthoredDataTest, AWholeInventoryStartsGrantsAndOpensEveryChest) {
 
 }  // namespace
 }  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// The odds a chest publishes are its draw: at least one card, the rates by place Uncommon to
+// Legendary (the draw reads the place, the odds the field), and a chest of one rarity (its odds
+// list only that rarity's cards) weighs only that rarity.
+TEST_F(AuthoredDataTest, ChestRatesReadTheSameByPlaceAndByRarity) {
+    for (const auto& entry : Db("Chests").Items) {
+        const auto* chest = dynamic_cast<const ChestObject*>(entry.get());
+        if (!chest || chest->Selection) continue;
+        SCOPED_TRACE(chest->name);
+        EXPECT_GE(chest->TotalCards, 1);
+        ASSERT_EQ(chest->RarityRates.size(), 4u);
+        for (size_t i = 0; i < chest->RarityRates.size(); ++i) {
+            const RarityRate& r = chest->RarityRates[i];
+            EXPECT_EQ(static_cast<size_t>(r.Rarity), i + 1) << "place " << i;
+            EXPECT_GE(r.Rate, 0);
+            if (chest->ItemRarity != ItemRarity::Common && r.Rarity != chest->ItemRarity) {
+                EXPECT_EQ(r.Rate, 0) << "a chest of one rarity weighs only that one";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dusk::test

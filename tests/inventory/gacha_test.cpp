@@ -7,9 +7,19 @@
 #include <set>
 #include <string>
 
+#include "economy/IdleManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "inventory/GachaCurrencyPopup.h"
+#include "inventory/GachaRaceTypeButton.h"
+#include "inventory/GachaView.h"
+#include "inventory/InventoryTexts.h"
+#include "inventory/MiscObject.h"
+#include "inventory/RewardPopupView.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/Nrbf.h"
 #include "tests/inventory/InventoryFixture.h"
+#include "ui/AmountInputController.h"
 
 namespace dusk::test {
 namespace {
@@ -274,6 +284,275 @@ TEST_F(GachaTest, TheRecordRoundTripsAndIsLoaded) {
     EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Vampiric);
     EXPECT_FALSE(GachaManager::FreeSummon()) << "taken today (2026-06-10)";
     EXPECT_TRUE(GachaManager::CanUpdateRaceType());
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+using namespace std::chrono;
+
+// --- the summon page ---
+
+// A summon page over hand-made controls at the paths the page's view finds them by.
+class SummonPageTest : public GachaTest {
+  protected:
+    class TestView : public GachaView {
+      protected:
+        bool TimeReady() const override { return true; }
+    };
+
+    static engine::SceneObject& At(engine::SceneObject& root, const std::string& path) {
+        engine::SceneObject* o = &root;
+        size_t from = 0;
+        while (from <= path.size()) {
+            const size_t to = std::min(path.find('/', from), path.size());
+            const std::string name = path.substr(from, to - from);
+            engine::SceneObject* next = o->Find(name);
+            o = next ? next : &o->CreateChild(name);
+            from = to + 1;
+        }
+        return *o;
+    }
+
+    TestView& MakePage() {
+        StartGacha();
+        engine::SceneObject& page = engine::Scenes::Active()->CreateObject("Page");
+        page.SetActive(false);
+        for (const char* button :
+             {"Summon Layout/Normal/Buttons/Single", "Summon Layout/Normal/Buttons/Bulk",
+              "Summon Layout/Race/Buttons/Single", "Summon Layout/Race/Buttons/Bulk"}) {
+            At(page, button).AddComponent<engine::ui::Button>();
+            At(page, std::string(button) + "/Text").AddComponent<engine::ui::Label>();
+        }
+        for (const char* icon : {"Zombie", "Skeletal", "Ethereal", "Vampiric", "Arrow"})
+            At(page, std::string("Summon Layout/Race/Type/") + icon);
+        engine::SceneObject& result = page.CreateChild("Reward Popup");
+        result.SetActive(false);
+        result.CreateChild("Preview");
+        result.CreateChild("Scroll View");
+        popup = &result.AddComponent<RewardPopupView>();
+        TestView& view = page.AddComponent<TestView>();
+        view.Notification = &page.CreateChild("Notification");
+        view.rewardPopupView = popup;
+        page.SetActive(true);
+        RunFrames(3);
+        return view;
+    }
+
+    static std::string Caption(const engine::Ref<engine::ui::Label>& label) {
+        return label ? label->text : "<none>";
+    }
+    static std::string CostOf(int cost, CurrencyType coffins) {
+        return InventoryTexts::Term(
+            "Button/CostSummon",
+            {{"amount", std::to_string(cost)}, {"sprite", InventoryTexts::Icon(coffins, 100)}});
+    }
+    // Runs until the summon's cards are drawn and the result popup has opened.
+    void Summon(GachaView& view, const char* press) {
+        const int before = RewardCards();
+        view.StartRoutine(std::string_view(press));
+        for (int i = 0; i < 300; ++i) {
+            RunFrames(1);
+            if (!view.summonAnimation && !view.activeRoutine && RewardCards() > before) break;
+        }
+        ASSERT_FALSE(view.activeRoutine);
+    }
+
+    RewardPopupView* popup = nullptr;
+};
+
+TEST_F(SummonPageTest, TheFreeSummonIsOfferedAndTakenOnce) {
+    GachaView& view = MakePage();
+    ASSERT_TRUE(GachaManager::FreeSummon());
+    EXPECT_TRUE(view.NormalSummonSingle->interactable) << "free, without a coffin";
+    EXPECT_EQ(Caption(view.NormalSummonSingleText), InventoryTexts::Term("Button/FreeSummon"));
+    EXPECT_TRUE(view.Notification->activeSelf());
+
+    Summon(view, "PressedNormalSummonSingle");
+    RunFrames(1);
+    EXPECT_EQ(RewardCards(), 1);
+    EXPECT_FALSE(view.NormalSummonSingle->interactable);
+    EXPECT_EQ(Caption(view.NormalSummonSingleText), CostOf(1, CurrencyType::CoffinsNormal));
+    EXPECT_FALSE(view.Notification->activeSelf());
+}
+
+TEST_F(SummonPageTest, OneCardOpensTheSingleFormAndTenTheList) {
+    GachaView& view = MakePage();
+    Summon(view, "PressedNormalSummonSingle");
+    EXPECT_TRUE(popup->object().activeSelf());
+    EXPECT_TRUE(popup->IsPreview);
+    EXPECT_TRUE(popup->Preview->activeSelf());
+    EXPECT_FALSE(popup->ScrollView->activeSelf());
+    RunFrames(70);  // the results may close now
+    popup->Hide();
+    EXPECT_EQ(RewardCards(), 0) << "closing moved the card into the collection";
+
+    InventoryManager::AddCurrency(CurrencyType::CoffinsNormal, 10);
+    Summon(view, "PressedNormalSummonBulk");
+    EXPECT_EQ(RewardCards(), 10);
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsNormal), 0);
+    EXPECT_FALSE(popup->IsPreview);
+    EXPECT_FALSE(popup->Preview->activeSelf());
+    EXPECT_TRUE(popup->ScrollView->activeSelf());
+}
+
+TEST_F(SummonPageTest, AFullBagCaptionsEveryButtonAndKeepsItPressable) {
+    GachaView& view = MakePage();
+    InventoryManager::AddCurrency(CurrencyType::CoffinsFaction, 1);
+    InventoryManager::Instance()->cardsBagSizeBase = 0;
+    InventoryManager::Instance()->cardsBagSizeGrowth = 0;
+    RunFrames(1);
+    const std::string full = InventoryTexts::Term("Button/BagFull");
+    for (const auto* label : {&view.NormalSummonSingleText, &view.NormalSummonBulkText,
+                              &view.RaceSummonSingleText, &view.RaceSummonBulkText})
+        EXPECT_EQ(Caption(*label), full);
+    EXPECT_TRUE(view.NormalSummonSingle->interactable) << "the free summon";
+    EXPECT_FALSE(view.NormalSummonBulk->interactable);
+    EXPECT_TRUE(view.RaceSummonSingle->interactable) << "one faction coffin";
+    EXPECT_FALSE(view.RaceSummonBulk->interactable);
+}
+
+TEST_F(SummonPageTest, ASummonFromOpenResultsSkipsTheAnimation) {
+    GachaView& view = MakePage();
+    Summon(view, "PressedNormalSummonSingle");
+    RunFrames(70);
+    ASSERT_TRUE(RewardPopupView::IsActive() && RewardPopupView::CanClose());
+    RunFrames(1);
+    EXPECT_EQ(view.NormalButtonsCanvas.get(), nullptr) << "no layers in this page";
+
+    InventoryManager::AddCurrency(CurrencyType::CoffinsNormal, 1);
+    RunFrames(1);  // the coffin balance is read once a frame
+    view.StartRoutine("PressedNormalSummonSingle");
+    EXPECT_FALSE(view.summonAnimation) << "no rune animation";
+    EXPECT_EQ(InventoryManager::CardsBag()->Count(), 1) << "the shown card joined the collection";
+    EXPECT_EQ(RewardCards(), 1) << "and the next card came at once";
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsNormal), 0);
+}
+
+TEST_F(SummonPageTest, TheChosenRaceLeadsTheIconsAndTheComingRacesFollow) {
+    GachaView& view = MakePage();
+    view.SetRace(RaceType::Ethereal, true);
+    std::vector<std::string> order;
+    for (engine::SceneObject* icon : view.Ethereal->parent()->children())
+        order.push_back(icon->name);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Ethereal", "Arrow", "Zombie", "Vampiric", "Skeletal"}));
+    EXPECT_EQ(GachaManager::CurrentRaceType(), RaceType::Ethereal);
+}
+
+TEST_F(SummonPageTest, TheOddsBagListsTheReleasedCardsOfAnAltar) {
+    MakePage();
+    GachaView::PopulateOddsBag(RaceType::All);
+    EXPECT_EQ(Amounts(*InventoryManager::GachaOddsBag()).size(), 5u);
+    SetReleased(GeneratorType::Ghost, false);
+    GachaView::PopulateOddsBag(RaceType::Ethereal);
+    EXPECT_EQ(Amounts(*InventoryManager::GachaOddsBag()),
+              (std::map<std::string, int>{{"card-wraith", 1}}))
+        << "only the released Ethereal card";
+    SetReleased(GeneratorType::Ghost, true);
+}
+
+struct TimeLeftCase {
+    const char* name;
+    std::chrono::seconds left;
+    const char* shown;
+};
+class RaceCountdown : public ::testing::TestWithParam<TimeLeftCase> {};
+
+TEST_P(RaceCountdown, ShowsHoursAndTheNextMinute) {
+    EXPECT_EQ(GachaRaceTypeButton::TimeLeftText(GetParam().left), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, RaceCountdown,
+    ::testing::Values(
+        TimeLeftCase{"FiveHoursHalfPast", hours(5) + minutes(30) + seconds(20), "5h 31m"},
+        TimeLeftCase{"FortySeconds", seconds(40), "0h 1m"},
+        TimeLeftCase{"LastMinuteStays", hours(23) + minutes(59) + seconds(30), "23h 59m"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct CoffinCase {
+    const char* name;
+    double blood, price;
+    int32_t affordable;
+};
+class CoffinLimits : public ::testing::TestWithParam<CoffinCase> {};
+
+TEST_P(CoffinLimits, CountTheCoffinsTheBloodPaysFor) {
+    EXPECT_EQ(GachaCurrencyPopup::Affordable(GetParam().blood, GetParam().price),
+              GetParam().affordable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blood, CoffinLimits,
+                         ::testing::Values(CoffinCase{"Seven", 7 * 25 + 10, 25, 7},
+                                           CoffinCase{"None", 24, 25, 0},
+                                           CoffinCase{"PriceOfZeroSellsNothing", 1000, 0, 0},
+                                           CoffinCase{"NegativePriceSellsNothing", 1000, -5, 0},
+                                           CoffinCase{"CappedTo32Bits", 1e300, 1, INT32_MAX}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// Coffins for blood: limits from the blood held, and blood taken only for coffins the bag took.
+class CoffinPopupTest : public GachaTest {
+  protected:
+    GachaCurrencyPopup& MakePopup() {
+        StartGacha();
+        engine::Scenes::Active()->CreateObject("IdleManager").AddComponent<IdleManager>();
+        RunFrames(2);
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Coffins");
+        o.SetActive(false);
+        o.CreateChild("Description").AddComponent<engine::ui::Label>();
+        o.CreateChild("Amount").AddComponent<AmountInputController>();
+        engine::SceneObject& buy = o.CreateChild("Buttons").CreateChild("Buy");
+        buy.AddComponent<engine::ui::Button>();
+        buy.CreateChild("Text").AddComponent<engine::ui::Label>();
+        auto& popup = o.AddComponent<GachaCurrencyPopup>();
+        popup.Currency = dynamic_cast<MiscObject*>(assets.misc->Find("Coffin"));
+        return popup;
+    }
+};
+
+TEST_F(CoffinPopupTest, SevenCoffinsOfBloodOrNone) {
+    GachaCurrencyPopup& popup = MakePopup();
+    IdleManager::AddPremiumCurrency(7 * 25 + 10, 0);
+    popup.Show();
+    RunFrames(1);
+    EXPECT_EQ(popup.Input->LowerLimit, 1);
+    EXPECT_EQ(popup.Input->UpperLimit, 7);
+    EXPECT_EQ(popup.Input->Amount(), 1);
+    EXPECT_TRUE(popup.Buy->interactable);
+
+    IdleManager::AddPremiumCurrency(-(7 * 25 - 5), 0);  // 15 left
+    popup.UpdateLimits();
+    RunFrames(1);
+    EXPECT_EQ(popup.Input->UpperLimit, 0);
+    EXPECT_EQ(popup.Input->Amount(), 0);
+    EXPECT_FALSE(popup.Buy->interactable);
+    EXPECT_EQ(popup.BuyText->text, InventoryTexts::Term("Button/NoAmount"));
+}
+
+TEST_F(CoffinPopupTest, BloodIsTakenOnlyForCoffinsTheBagTook) {
+    GachaCurrencyPopup& popup = MakePopup();
+    IdleManager::AddPremiumCurrency(100, 0);
+    popup.Show();
+    popup.Input->Amount(2);
+    InventoryManager::MiscBag()->ForceMaxed = true;
+    popup.PressedBuy();
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 100) << "the bag took nothing";
+    InventoryManager::MiscBag()->ForceMaxed = false;
+    popup.Input->Amount(2);
+    popup.PressedBuy();
+    RunFrames(1);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), 50);
+    EXPECT_EQ(Coffins(CurrencyType::CoffinsNormal), 2);
 }
 
 }  // namespace

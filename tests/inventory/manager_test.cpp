@@ -314,7 +314,8 @@ TEST_F(ManagerTest, AChestGrantsItsGuaranteedCardsThenDrawsTheRest) {
     EXPECT_EQ(log[1], "card-ghost");
     for (size_t i = 2; i < 5; ++i)
         EXPECT_TRUE(log[i] == "card-zombie" || log[i] == "card-skeleton") << "weights [1, 0, 0, 0]";
-    EXPECT_EQ(popup.tickCount, 5);
+    // One tick per card, and one when the screen opens the popup for the first card.
+    EXPECT_EQ(popup.tickCount, 6);
     EXPECT_TRUE(popup.object().activeSelf());
 
     log.clear();

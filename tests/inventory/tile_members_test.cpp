@@ -151,7 +151,7 @@ TEST_F(TileMembersTest, TheInventoryScreensItemsOpenTheirPopups) {
     view.MinionSelectionPopupView = &Popup<MinionSelectionPopupView>("Selection");
     view.SummonPopupView = &Popup<SummonPopupView>("Summon");
     view.ConsumablePopupView = &Popup<ConsumablePopupView>("Consumable");
-    view.InventoryInfoPopupView = &Popup<InventoryInfoPopupView>("Info");
+    view.InfoPopupView = &Popup<InventoryInfoPopupView>("Info");
     auto& chest = Tile<BagChestButton>(&ItemTileLayout::Chest);
     auto& misc = Tile<BagMiscButton>(&ItemTileLayout::Misc);
     auto& miscCell = Tile<BagMiscPooledView>(&ItemTileLayout::Misc);
@@ -172,10 +172,10 @@ TEST_F(TileMembersTest, TheInventoryScreensItemsOpenTheirPopups) {
 
     misc.Slot = misc0("Hearts");  // not consumable: a tile does nothing more
     misc.PressedButton();
-    EXPECT_FALSE(view.InventoryInfoPopupView->isActive());
+    EXPECT_FALSE(view.InfoPopupView->isActive());
     miscCell.SetData(std::make_shared<InventoryPooledData>(misc0("Hearts")));
     miscCell.PressedButton();
-    EXPECT_TRUE(view.InventoryInfoPopupView->isActive()) << "a cell shows held currencies";
+    EXPECT_TRUE(view.InfoPopupView->isActive()) << "a cell shows held currencies";
     miscCell.SetData(std::make_shared<InventoryPooledData>(misc0("Potion")));
     miscCell.PressedButton();
     EXPECT_TRUE(view.ConsumablePopupView->isActive());
@@ -191,14 +191,14 @@ TEST_F(TileMembersTest, TheInventoryScreensItemsOpenTheirPopups) {
 
 TEST_F(TileMembersTest, AMiscCellWithoutCurrenciesDoesNothing) {
     auto& view = screen->AddComponent<InventoryView>();
-    view.InventoryInfoPopupView = &Popup<InventoryInfoPopupView>("Info");
+    view.InfoPopupView = &Popup<InventoryInfoPopupView>("Info");
     static_cast<MiscObject*>(assets.misc->Find("Dust"))->Currencies.clear();
     auto& cell = Tile<BagMiscPooledView>(&ItemTileLayout::Misc);
     screen->SetActive(true);
     auto item = assets.misc->Find("Dust")->CreateItem(1, 1);
     cell.SetData(std::make_shared<InventoryPooledData>(SlotOf(item)));
     cell.PressedButton();
-    EXPECT_FALSE(view.InventoryInfoPopupView->isActive());
+    EXPECT_FALSE(view.InfoPopupView->isActive());
 }
 
 TEST_F(TileMembersTest, ArmoryCardsOpenTheUpgradeViewWithTheirBag) {

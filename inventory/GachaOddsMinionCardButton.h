@@ -1,0 +1,13 @@
+#pragma once
+// An odds card of the summon altar being looked at (the gacha odds bag) with the summon weights.
+#include "inventory/OddsMinionCardButton.h"
+
+namespace dusk {
+
+class GachaOddsMinionCardButton : public OddsMinionCardButton {
+  protected:
+    BagObject* Pool() const override;
+    std::optional<CardOdds::RateOf> Rates() override;
+};
+
+}  // namespace dusk
