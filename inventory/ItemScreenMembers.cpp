@@ -163,12 +163,6 @@ void FodderSelectionMinionCardView::SetData(std::shared_ptr<ListEntry> data) {
 }
 void FodderSelectionMinionCardView::PressedToggle(bool value) { Reserve(Slot().get(), value); }
 
-void ArmoryView::PressedMinionFodderCard(std::shared_ptr<Item> item,
-                                         UpgradeMinionCardButton* source) {
-    upgradeItem = std::move(item);
-    fodderSource = source;
-}
-
 void BagChestButton::OnCreate() {
     ChestButton::OnCreate();
     FindParent(inventoryView, *this);

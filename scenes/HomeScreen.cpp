@@ -34,6 +34,7 @@
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
 #include "scenes/ArmoryFigure.h"
+#include "scenes/ArmoryScreen.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
@@ -660,6 +661,7 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
+    ArmoryScreen::Build(scene, canvas);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
