@@ -32,6 +32,7 @@ void ArmoryView::ShowUpgradeView(std::shared_ptr<Item> item, BagObject* bag) {
 }
 
 void ArmoryView::PressedLevelUpMinion() {
+    ++minionLevelUps;
     if (ArmoryUpgradeView* view = UpgradeView.get()) view->PressedLevelUp();
 }
 

@@ -29,6 +29,11 @@ class ArmoryView : public engine::Behaviour {
     void PressedLevelUpMinion();
     void PressedMinionFodderCard(std::shared_ptr<Item> item, UpgradeMinionCardButton* source);
 
+    // The level-up buttons' presses handed on (the necromancer's upgrade is not here yet).
+    int minionLevelUps = 0;
+    int necromancerLevelUps = 0;
+    void PressedLevelUpNecromancer() { ++necromancerLevelUps; }
+
     void OnStart() override;
 
   private:

@@ -5,6 +5,7 @@
 #include "core/text/Label_i2L.h"
 #include "core/units/MinionBaseValuesReference.h"
 #include "core/units/RankModifiersReference.h"
+#include "economy/LevelUpButton.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
@@ -347,13 +348,15 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
          "WithEquipment");
     view.Equipment = &equipmentToggle;
 
-    // Level: the level-up button (the armory forwards its press).
+    // Level: the level-up button (the armory hands its presses to the view).
     ui::Button& levelUp = Button(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
     view.LevelUp = &levelUp;
     view.LevelUpText = &Text(levelUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {290, 76}, 24);
-    levelUp.onClick.AddLambda([a = engine::Ref<ArmoryView>(&armory)] {
-        if (a) a->PressedLevelUpMinion();
-    });
+    // A tap levels up once, a hold repeats.
+    auto& repeat = levelUp.object().AddComponent<LevelUpButton>();
+    repeat.Type = LevelUpType::Minion;
+    repeat.button = &levelUp;
+    repeat.armoryView = &armory;
     SceneObject& notice =
         LayoutHelpers::Child(levelUp.object(), "RankUpNotification", {1, 1}, {-6, -6}, {26, 26});
     notice.AddComponent<ui::Image>().color = kBadge;

@@ -14,6 +14,7 @@
 #include "core/types/CurrencyType.h"
 #include "economy/ForceSave.h"
 #include "economy/IdleManager.h"
+#include "economy/LevelManager.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -607,6 +608,8 @@ void HomeScreen::Build(engine::Scene& scene) {
     // The tombs' daily token refill runs while the main screen does.
     scene.CreateObject("TombsDailyTokens").AddComponent<TombsDailyTokens>();
     IdleManager& idle = scene.CreateObject("IdleManager").AddComponent<IdleManager>();
+    // The older progression's levels, for the conversion of old progress.
+    scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();
     // Collected currency bursts out as sprites under the effect container.
     SceneObject& effects = scene.CreateObject("ParticleManager");
