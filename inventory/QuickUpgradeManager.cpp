@@ -59,7 +59,7 @@ void QuickUpgradeManager::OnDestroy() {
 engine::Routine<> QuickUpgradeManager::Start() {
     if (!InventoryManager::IsReady())
         co_await engine::Until([] { return InventoryManager::IsReady(); });
-    if (BagObject* bag = InventoryManager::CardsBag()) {
+    if (BagObject* bag = CardsBag()) {
         watched = bag;
         bag->OnItemsChanged.Add(this, &QuickUpgradeManager::OnCardsChanged);
     }
@@ -70,11 +70,15 @@ void QuickUpgradeManager::OnCardsChanged(BagObject&, const BagObject::ItemsEvent
     Process();
 }
 
-BagObject& QuickUpgradeManager::NewFodderBag() {
+BagObject* QuickUpgradeManager::CardsBag() const {
+    return cardsBag ? cardsBag.get() : InventoryManager::CardsBag();
+}
+
+BagObject& QuickUpgradeManager::NewFodderBag(const BagObject& cards) {
     auto bag = std::make_unique<BagObject>();
     bag->name = "QuickUpgradeFodder";
     bag->IgnoreSorting = true;
-    bag->Database = InventoryManager::CardsDatabase();
+    bag->Database = cards.Database;
     bag->SetSize(1000000);
     bag->OnEnable();
     bags.push_back(std::move(bag));
@@ -86,13 +90,13 @@ engine::Routine<> QuickUpgradeManager::Scan() {
     cards.clear();
     fodder.clear();
     bags.clear();
-    const BagObject* cardsBag = InventoryManager::CardsBag();
-    if (!cardsBag) {
+    const BagObject* bagOfCards = CardsBag();
+    if (!bagOfCards) {
         initialized = true;
         co_return;
     }
     std::vector<std::shared_ptr<Item>> candidates;
-    for (const auto& item : cardsBag->Items())
+    for (const auto& item : bagOfCards->Items())
         if (!item->Locked) candidates.push_back(item);
     // Fodder is taken from the end of the bag first: the lowest levels.
     std::vector<std::shared_ptr<Item>> pool(candidates.rbegin(), candidates.rend());
@@ -122,7 +126,7 @@ engine::Routine<> QuickUpgradeManager::Scan() {
             std::erase_if(pool, [&](const std::shared_ptr<Item>& f) {
                 return std::find(used.begin(), used.end(), f) != used.end();
             });
-            BagObject& bag = NewFodderBag();
+            BagObject& bag = NewFodderBag(*bagOfCards);
             for (size_t i = 1; i < used.size(); ++i) bag.AddItem(used[i], 1, true);
             cards.push_back(card);
             fodder[card->ID] = &bag;

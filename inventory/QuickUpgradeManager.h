@@ -25,6 +25,7 @@ class QuickUpgradeManager : public engine::Behaviour {
     // The ranks a card may be quick-upgraded to (11 is not one).
     std::array<int, 13> processedRanks{2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
     engine::Ref<MinionUpgradeConfigReference> minionUpgrade;  // the inventory's when unset
+    engine::Ref<BagObject> cardsBag;                          // the inventory's when unset
     std::vector<std::shared_ptr<Item>> cards;
     std::map<std::string, engine::Ref<BagObject>> fodder;
     bool initialized = false;
@@ -46,7 +47,8 @@ class QuickUpgradeManager : public engine::Behaviour {
     engine::Routine<> Start();
     engine::Routine<> Scan();
     void OnCardsChanged(BagObject& bag, const BagObject::ItemsEventArgs* args);
-    BagObject& NewFodderBag();
+    BagObject& NewFodderBag(const BagObject& cards);
+    BagObject* CardsBag() const;
 
     engine::RoutineHandle processRoutine;
     engine::Ref<BagObject> watched;
