@@ -27,6 +27,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/LevelUpRules.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/QuickUpgradeManager.h"
 #include "inventory/RequirementCards.h"
@@ -65,10 +66,6 @@ void DestroyChildren(const engine::Ref<engine::SceneObject>& parent) {
             engine::Engine::Destroy(*c);
         }
 }
-double Balance(CurrencyType currency) {
-    return currency == CurrencyType::Souls ? IdleManager::AscensionCurrency()
-                                           : IdleManager::SoftCurrency();
-}
 void PlayButtonSound() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSFX();
 }
@@ -97,8 +94,7 @@ void ArmoryUpgradeView::OnCreate() {
 
 void ArmoryUpgradeView::OnEnable() {
     if (minion) MinionPreviewController::Enable(minion->Type());
-    DestroyChildren(LevelParticleParent);
-    _upgradeParticle = nullptr;
+    effect.Clear(LevelParticleParent.get());
 }
 
 void ArmoryUpgradeView::OnDisable() {
@@ -182,8 +178,7 @@ double ArmoryUpgradeView::LevelUpCost() const {
 }
 
 bool ArmoryUpgradeView::CanAffordLevelUp() const {
-    return minion && !IsMaxLevel() &&
-           Balance(MinionUpgrade().LevelUpgradeCurrency(*minion)) >= LevelUpCost();
+    return minion && LevelUpRules::CanAfford(MinionUpgrade(), *minion);
 }
 
 std::vector<dusk::RankUpRequirements> ArmoryUpgradeView::RankUpRequirements() const {
@@ -193,14 +188,7 @@ std::vector<dusk::RankUpRequirements> ArmoryUpgradeView::RankUpRequirements() co
 
 void ArmoryUpgradeView::PressedLevelUp() {
     if (!item || IsMaxLevel()) return;
-    // The button may repeat on a frame-old state: the balance is checked again here, so a
-    // press that cannot pay takes nothing and raises nothing.
-    if (!CanAffordLevelUp()) return;
-    const double cost = LevelUpCost();
-    if (MinionUpgrade().LevelUpgradeCurrency(*minion) == CurrencyType::Souls)
-        IdleManager::AddAscensionCurrency(-cost, 0, false);
-    else
-        IdleManager::AddSoftCurrency(-cost);
+    if (!LevelUpRules::Pay(MinionUpgrade(), *minion)) return;
     item->AddLevel(1);
     AfterUpgrade();
     EventManager::ON_MINION_LEVEL_INCREASED();
@@ -265,16 +253,7 @@ void ArmoryUpgradeView::PressedNextButton() {
 }
 
 void ArmoryUpgradeView::PlayUpgradeParticle() {
-    const double now = engine::Time::time();
-    if (now <= _lastParticleTime + _particleRate) return;
-    _lastParticleTime = now;
-    ++particlesPlayed;
-    if (UpgradeParticleTemplate.empty()) return;
-    if (!_upgradeParticle)
-        _upgradeParticle =
-            &engine::Prefabs::Instantiate(UpgradeParticleTemplate, LevelParticleParent.get());
-    _upgradeParticle->SetActive(false);
-    _upgradeParticle->SetActive(true);
+    effect.Play(UpgradeParticleTemplate, LevelParticleParent.get());
 }
 
 std::string ArmoryUpgradeView::NameText() const {
@@ -340,21 +319,9 @@ void ArmoryUpgradeView::Refresh() {
     SetText(Health, stat(StatType::Health, h));
     SetText(Damage, stat(StatType::Damage, d));
 
-    const bool maxLevel = IsMaxLevel();
     const bool belowMaxRank = m.rank < m.maxRank;
-    ShowObject(LevelUp, !(maxLevel && IsMaxRank()));
-    if (!maxLevel) {
-        const CurrencyType currency = MinionUpgrade().LevelUpgradeCurrency(m);
-        SetText(LevelUpText, L("ArmoryView/LevelUp") + "\n<size=75%>" +
-                                 NumberFilter::Format(LevelUpCost(), true) + "</size> " +
-                                 StyleGuide::CurrencyIconString(currency, 100));
-        SetInteractable(LevelUp, CanAffordLevelUp());
-        Show(RankUpNotification, false);
-    } else {
-        SetText(LevelUpText, L("ArmoryView/LevelMax"));
-        SetInteractable(LevelUp, false);
-        Show(RankUpNotification, belowMaxRank);
-    }
+    LevelUpRules::Show(MinionUpgrade(), m, LevelUp.get(), LevelUpText.get(),
+                       RankUpNotification.get());
 
     ShowObject(RankMax, !belowMaxRank);
     ShowObject(RankUp, belowMaxRank);

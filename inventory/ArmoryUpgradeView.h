@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "inventory/Item.h"
+#include "inventory/LevelUpRules.h"
 
 namespace dusk {
 
@@ -59,8 +60,7 @@ class ArmoryUpgradeView : public engine::Behaviour {
     engine::Ref<engine::ui::Label> RankUpText;
     engine::Ref<engine::SceneObject> Result;
 
-    float _particleRate = 0.5f;
-    int particlesPlayed = 0;  // effects played since created
+    UpgradeEffect effect;  // at most one each half second
 
     std::shared_ptr<dusk::Item> Item() const { return item; }
     BagObject* Bag() const { return bagObject.get(); }
@@ -107,8 +107,6 @@ class ArmoryUpgradeView : public engine::Behaviour {
     engine::Ref<BagObject> bagObject;
     const MinionCardObject* itemObject = nullptr;
     std::unique_ptr<dusk::Minion> minion;
-    double _lastParticleTime = -1e9;
-    engine::Ref<engine::SceneObject> _upgradeParticle;
 };
 
 }  // namespace dusk

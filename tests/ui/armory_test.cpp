@@ -156,10 +156,10 @@ TEST_F(ArmoryTest, UpgradesWithinHalfASecondPlayOneEffect) {
     view->PressedLevelUp();
     view->PressedLevelUp();
     EXPECT_EQ(card->Level, 3);
-    EXPECT_EQ(view->particlesPlayed, 1);
+    EXPECT_EQ(view->effect.played, 1);
     RunFrames(31);  // past 0.5 s
     view->PressedLevelUp();
-    EXPECT_EQ(view->particlesPlayed, 2);
+    EXPECT_EQ(view->effect.played, 2);
 }
 
 TEST_F(ArmoryTest, TheBagUpgradePaysBloodOrEnlargesNothing) {
