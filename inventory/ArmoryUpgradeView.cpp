@@ -200,6 +200,7 @@ void ArmoryUpgradeView::PressedRankUp() {
     if (!item || !bag || item->Locked || IsMaxRank() || !fodder || fodder->SlotList().empty())
         return;
     if (minion->rank >= minion->maxRank) return;
+    if (!upgradeBag || !FodderCovers(*upgradeBag, *fodder, Database(), false)) return;
     // Every fodder card must still be in the bag, or nothing is taken and nothing rises.
     for (const auto& slot : fodder->SlotList()) {
         std::shared_ptr<BagSlot> own = bag->GetBagSlot(slot->Item->ID);

@@ -1,6 +1,7 @@
 #include "inventory/ArmoryView.h"
 
 #include "engine/SceneObject.h"
+#include "inventory/ArmoryNecromancerView.h"
 #include "inventory/ArmoryUpgradeView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledData.h"
@@ -34,6 +35,11 @@ void ArmoryView::ShowUpgradeView(std::shared_ptr<Item> item, BagObject* bag) {
 void ArmoryView::PressedLevelUpMinion() {
     ++minionLevelUps;
     if (ArmoryUpgradeView* view = UpgradeView.get()) view->PressedLevelUp();
+}
+
+void ArmoryView::PressedLevelUpNecromancer() {
+    ++necromancerLevelUps;
+    if (ArmoryNecromancerView* view = NecromancerView.get()) view->PressedLevelUp();
 }
 
 void ArmoryView::PressedMinionFodderCard(std::shared_ptr<Item> item,

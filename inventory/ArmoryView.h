@@ -10,6 +10,7 @@
 
 namespace dusk {
 
+class ArmoryNecromancerView;
 class ArmoryUpgradeView;
 class InventoryPooledDataProvider;
 class ItemDatabaseObject;
@@ -19,6 +20,7 @@ class UpgradeMinionCardButton;
 class ArmoryView : public engine::Behaviour {
   public:
     engine::Ref<ItemDatabaseObject> cardsDatabase, equipmentDatabase;  // the inventory's if unset
+    engine::Ref<ArmoryNecromancerView> NecromancerView;
     engine::Ref<ArmoryUpgradeView> UpgradeView;
     engine::Ref<dusk::MinionFodderPopupView> MinionFodderPopupView;
     // Lists the cards bag: a minion's automatic fodder and the fodder popup's list.
@@ -32,7 +34,7 @@ class ArmoryView : public engine::Behaviour {
     // The level-up buttons' presses handed on (the necromancer's upgrade is not here yet).
     int minionLevelUps = 0;
     int necromancerLevelUps = 0;
-    void PressedLevelUpNecromancer() { ++necromancerLevelUps; }
+    void PressedLevelUpNecromancer();
 
     void OnStart() override;
 

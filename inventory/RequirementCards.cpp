@@ -6,9 +6,32 @@
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/MinionCardObject.h"
 #include "inventory/UpgradeMinionCardButton.h"
 
 namespace dusk {
+
+namespace {
+GeneratorType TypeOf(const ItemDatabaseObject* database, int index) {
+    const auto* card =
+        database ? dynamic_cast<const MinionCardObject*>(database->GetItem(index)) : nullptr;
+    return card ? card->GeneratorType : GeneratorType::None;
+}
+}  // namespace
+
+bool FodderCovers(const BagObject& requirements, const BagObject& fodder,
+                  const ItemDatabaseObject* database, bool anyMinion) {
+    for (const auto& need : requirements.SlotList()) {
+        const GeneratorType type =
+            anyMinion ? GeneratorType::None : TypeOf(database, need->Item->Index);
+        int count = 0;
+        for (const auto& f : fodder.Items())
+            count += f->Rank == need->Item->Rank &&
+                     (type == GeneratorType::None || TypeOf(database, f->Index) == type);
+        if (count < need->Amount) return false;
+    }
+    return true;
+}
 
 void FillRequirementCards(engine::SceneObject& area, const BagObject& bag, std::string_view prefab,
                           ItemDatabaseObject* database, BagObject* fodderBag) {

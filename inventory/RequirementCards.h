@@ -12,6 +12,12 @@ class SceneObject;
 class BagObject;
 class ItemDatabaseObject;
 
+// Every requirement slot counts at least its amount of fodder cards of its rank and of its
+// minion (any minion for the generic card, or always with anyMinion), as the requirement cards
+// count them.
+bool FodderCovers(const BagObject& requirements, const BagObject& fodder,
+                  const ItemDatabaseObject* database, bool anyMinion);
+
 void FillRequirementCards(engine::SceneObject& area, const BagObject& bag, std::string_view prefab,
                           ItemDatabaseObject* database, BagObject* fodderBag);
 

@@ -22,11 +22,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "inventory/ArmoryMinionCardPooledView.h"
+#include "inventory/ArmoryNecromancerView.h"
 #include "inventory/ArmoryUpgradeView.h"
 #include "inventory/ArmoryView.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSizeLabel.h"
 #include "inventory/CardsBagUpgradeButton.h"
+#include "inventory/FodderMinionCardView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemFaces.h"
@@ -64,6 +66,8 @@ constexpr int kSortingOrder = 400;  // over the pages, under the home popups and
 constexpr int kCardRowHeight = 150;
 constexpr const char* kRankPathRow = "Armory/RankPathRow";
 constexpr const char* kUpgradeResult = "Armory/UpgradeResult";
+constexpr const char* kFodderRow = "Armory/FodderRow";
+constexpr const char* kNecromancerFodderBag = "Inventory/Bags/ArmoryNecromancerFodderBag";
 
 // The inventory's cards bag; while the scene is being built, before the inventory has taken its
 // assets, the same asset by name.
@@ -110,6 +114,37 @@ QuickUpgradeNotificationView& Badge(SceneObject& parent, Vec2 anchor, Vec2 pos, 
     auto& view = holder.AddComponent<QuickUpgradeNotificationView>();
     view.Rank = rank;
     return view;
+}
+
+// Five rows of five rank pips.
+SceneObject& RankPips(SceneObject& parent, Vec2 pos) {
+    SceneObject& ranks = LayoutHelpers::Child(parent, "Ranks", {0.5f, 1}, pos, {150, 26});
+    for (int r = 0; r < ItemTileLayout::kRankRows; ++r) {
+        SceneObject& row = LayoutHelpers::Child(ranks, "Row" + std::to_string(r + 1), {0.5f, 0.5f},
+                                                {0, 0}, {150, 26});
+        for (int p = 0; p < 5; ++p) {
+            SceneObject& pip = LayoutHelpers::Child(row, "Pip" + std::to_string(p + 1),
+                                                    {0.5f, 0.5f}, {-60.f + 30.f * p, 0}, {24, 24});
+            auto& image = pip.AddComponent<ui::Image>();
+            image.SetSprite("Star");
+            image.color = Color::FromBytes(255, 214, 90);
+        }
+    }
+    return ranks;
+}
+
+// The "with equipment" switch under the stats; it starts off.
+ui::Toggle& EquipmentToggle(SceneObject& stats) {
+    ui::Button& equipment = Button(stats, "Equipment", {0.5f, 1}, {0, -160}, {220, 44}, kPanel);
+    auto& toggle = equipment.object().AddComponent<ui::Toggle>();
+    SceneObject& on =
+        LayoutHelpers::Child(equipment.object(), "On", {0.5f, 0.5f}, {0, 0}, {216, 40});
+    on.AddComponent<ui::Image>().color = Color::FromBytes(120, 90, 180, 160);
+    toggle.graphic = on.GetComponent<ui::Image>();
+    toggle.SetIsOnWithoutNotify(false);
+    Term(equipment.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {210, 40}, 20, "Armory",
+         "WithEquipment");
+    return toggle;
 }
 
 // A vertical recycling list filling `view`, its rows built from `rowPrefab`.
@@ -176,6 +211,23 @@ void RegisterPrefabs() {
         SceneObject& result = CardStrip(root, "Result", {0.5f, 0.5f}, {130, 0}, {120, 150});
         Text(result, "Arrow", {0.5f, 0.5f}, {0, 0}, {30, 40}, 30).text = ">";
         row.Result = &result;
+    });
+    // A card of the fodder popup: tapped in or out of the necromancer's fodder.
+    engine::Prefabs::Register(kFodderRow, [](SceneObject& root) {
+        SceneObject& card = ItemTileLayout::Card(root);
+        SceneObject& mark =
+            LayoutHelpers::Child(card, "Selected", {0.5f, 0.5f}, {0, 0}, {104, 134});
+        auto& image = mark.AddComponent<ui::Image>();
+        image.color = Color::FromBytes(120, 230, 120, 110);
+        image.raycastTarget = false;
+        root.AddComponent<ui::Image>().color = Color::Clear();
+        root.AddComponent<ui::Button>();
+        auto& cell = root.AddComponent<FodderMinionCardView>();
+        cell.OnValidate();
+        cell.Database = InventoryManager::CardsDatabase();
+        cell.MinionBase =
+            &engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
+        cell.FodderBag = &engine::Resources::Load<BagObject>(kNecromancerFodderBag);
     });
     engine::Prefabs::Register(ArmoryScreen::kFloatingText, [](SceneObject& root) {
         ui::RectOf(root).sizeDelta = {240, 50};
@@ -271,6 +323,35 @@ void BuildMinionPanel(SceneObject& panel, SceneObject& collection, QuickUpgradeP
     });
 }
 
+// What the minion and necromancer upgrade views both show: the stats (the second one names
+// `second`), the level-up button, the step's requirement and result areas and the rank-max label.
+template <class View>
+void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType type,
+                  engine::Ref<ui::Label>& second, const char* secondName) {
+    SceneObject& stats = LayoutHelpers::Child(root, "Stats", {0.5f, 1}, {0, -300}, {380, 200});
+    view.Power = &Text(stats, "Power", {0.5f, 1}, {0, -20}, {380, 40}, 28);
+    view.Mana = &Text(stats, "Mana", {0, 1}, {95, -70}, {190, 36}, 22);
+    second = &Text(stats, secondName, {1, 1}, {-95, -70}, {190, 36}, 22);
+    view.Health = &Text(stats, "Health", {0, 1}, {95, -110}, {190, 36}, 22);
+    view.Damage = &Text(stats, "Damage", {1, 1}, {-95, -110}, {190, 36}, 22);
+    view.Equipment = &EquipmentToggle(stats);
+    ui::Button& levelUp = Button(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
+    view.LevelUp = &levelUp;
+    view.LevelUpText = &Text(levelUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {290, 76}, 24);
+    // A tap levels up once, a hold repeats.
+    auto& repeat = levelUp.object().AddComponent<LevelUpButton>();
+    repeat.Type = type;
+    repeat.button = &levelUp;
+    repeat.armoryView = &armory;
+    SceneObject& notice =
+        LayoutHelpers::Child(levelUp.object(), "RankUpNotification", {1, 1}, {-6, -6}, {26, 26});
+    notice.AddComponent<ui::Image>().color = kBadge;
+    view.RankUpNotification = &notice;
+    view.Requirements = &CardStrip(root, "Requirements", {0.5f, 0}, {-100, 300}, {240, 150});
+    view.Result = &CardStrip(root, "Result", {0.5f, 0}, {120, 300}, {120, 150});
+    view.RankMax = &Term(root, "RankMax", {0.5f, 0}, {0, 300}, {300, 50}, 30, "Armory", "RankMax");
+}
+
 // The upgrade view: a full-screen panel over the home screen.
 ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
     SceneObject& root = canvas.CreateChild("ArmoryUpgradeView");
@@ -305,19 +386,7 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
         mark.AddComponent<ui::Image>().SetSprite(std::string("Race_") + raceNames[i]);
         *races[i] = &mark;
     }
-    SceneObject& ranks = LayoutHelpers::Child(root, "Ranks", {0.5f, 1}, {0, -145}, {150, 26});
-    for (int r = 0; r < ItemTileLayout::kRankRows; ++r) {
-        SceneObject& row = LayoutHelpers::Child(ranks, "Row" + std::to_string(r + 1), {0.5f, 0.5f},
-                                                {0, 0}, {150, 26});
-        for (int p = 0; p < 5; ++p) {
-            SceneObject& pip = LayoutHelpers::Child(row, "Pip" + std::to_string(p + 1),
-                                                    {0.5f, 0.5f}, {-60.f + 30.f * p, 0}, {24, 24});
-            auto& image = pip.AddComponent<ui::Image>();
-            image.SetSprite("Star");
-            image.color = Color::FromBytes(255, 214, 90);
-        }
-    }
-    view.Ranks = &ranks;
+    view.Ranks = &RankPips(root, {0, -145});
     view.Previous = &Button(root, "Previous", {0, 1}, {50, -230}, {70, 90});
     Text(view.Previous->object(), "Arrow", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40).text = "<";
     view.Next = &Button(root, "Next", {1, 1}, {-50, -230}, {70, 90});
@@ -330,43 +399,10 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
     Term(lock.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {100, 50}, 22, "Armory", "Lock");
     view.Lock = &lockToggle;
 
-    // Stats.
-    SceneObject& stats = LayoutHelpers::Child(root, "Stats", {0.5f, 1}, {0, -300}, {380, 200});
-    view.Power = &Text(stats, "Power", {0.5f, 1}, {0, -20}, {380, 40}, 28);
-    view.Mana = &Text(stats, "Mana", {0, 1}, {95, -70}, {190, 36}, 22);
-    view.Capacity = &Text(stats, "Capacity", {1, 1}, {-95, -70}, {190, 36}, 22);
-    view.Health = &Text(stats, "Health", {0, 1}, {95, -110}, {190, 36}, 22);
-    view.Damage = &Text(stats, "Damage", {1, 1}, {-95, -110}, {190, 36}, 22);
-    ui::Button& equipment = Button(stats, "Equipment", {0.5f, 1}, {0, -160}, {220, 44}, kPanel);
-    auto& equipmentToggle = equipment.object().AddComponent<ui::Toggle>();
-    SceneObject& on =
-        LayoutHelpers::Child(equipment.object(), "On", {0.5f, 0.5f}, {0, 0}, {216, 40});
-    on.AddComponent<ui::Image>().color = Color::FromBytes(120, 90, 180, 160);
-    equipmentToggle.graphic = on.GetComponent<ui::Image>();
-    equipmentToggle.SetIsOnWithoutNotify(false);
-    Term(equipment.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {210, 40}, 20, "Armory",
-         "WithEquipment");
-    view.Equipment = &equipmentToggle;
-
-    // Level: the level-up button (the armory hands its presses to the view).
-    ui::Button& levelUp = Button(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
-    view.LevelUp = &levelUp;
-    view.LevelUpText = &Text(levelUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {290, 76}, 24);
-    // A tap levels up once, a hold repeats.
-    auto& repeat = levelUp.object().AddComponent<LevelUpButton>();
-    repeat.Type = LevelUpType::Minion;
-    repeat.button = &levelUp;
-    repeat.armoryView = &armory;
-    SceneObject& notice =
-        LayoutHelpers::Child(levelUp.object(), "RankUpNotification", {1, 1}, {-6, -6}, {26, 26});
-    notice.AddComponent<ui::Image>().color = kBadge;
-    view.RankUpNotification = &notice;
-
-    // Rank: the step's fodder and result, the rank-up button, the rank path.
-    view.Requirements = &CardStrip(root, "Requirements", {0.5f, 0}, {-100, 300}, {240, 150});
-    view.Result = &CardStrip(root, "Result", {0.5f, 0}, {120, 300}, {120, 150});
+    // Stats, the level-up button (the armory hands its presses to the view), the step's fodder
+    // and result.
+    BuildDetails(root, view, armory, LevelUpType::Minion, view.Capacity, "Capacity");
     view.UpgradeMinionResultTemplate = kUpgradeResult;
-    view.RankMax = &Term(root, "RankMax", {0.5f, 0}, {0, 300}, {300, 50}, 30, "Armory", "RankMax");
     ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {-80, 170}, {220, 70});
     view.RankUp = &rankUp;
     view.RankUpText = &Text(rankUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {210, 60}, 24);
@@ -374,6 +410,57 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
     Term(path.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {160, 60}, 22, "Armory", "RankPath");
 
     return view;
+}
+
+// The necromancer's upgrade: a full-screen panel opened from the necromancer's page, and the
+// popup in which the player picks its fodder.
+void BuildNecromancer(SceneObject& layer, ArmoryView& armory, SceneObject* page) {
+    SceneObject& root = layer.CreateChild("ArmoryNecromancerView");
+    root.SetActive(false);
+    ui::RectOf(root).Stretch();
+    root.AddComponent<ui::Image>().color = Color::FromBytes(24, 16, 36);
+    auto& view = root.AddComponent<ArmoryNecromancerView>();
+    armory.NecromancerView = &view;
+    view.upgradeBag =
+        &engine::Resources::Load<BagObject>("Inventory/Bags/ArmoryNecromancerUpgradeBag");
+    view.fodderBag = &engine::Resources::Load<BagObject>(kNecromancerFodderBag);
+    ui::Button& back = Button(root, "Back", {0, 1}, {70, -50}, {110, 56});
+    back.onClick.AddLambda([r = engine::Ref<SceneObject>(&root)] {
+        if (r) r->SetActive(false);
+    });
+    Term(back.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {100, 50}, 22, "Armory", "Back");
+    Term(root, "Name", {0.5f, 1}, {0, -60}, {320, 50}, 34, "Menu", "ArmoryNecromancer");
+    view.Level = &Text(root, "Level", {0.5f, 1}, {0, -105}, {320, 36}, 24);
+    view.Ranks = &RankPips(root, {0, -145});
+    BuildDetails(root, view, armory, LevelUpType::Necromancer, view.ManaRegen, "ManaRegen");
+    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {0, 170}, {240, 70});
+    view.RankUp = &rankUp;
+    Term(rankUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {230, 60}, 24, "Common", "Upgrade");
+
+    // The fodder popup lists the cards of the step's rank; Cancel gives them all back.
+    SceneObject& window = DialogLayout::Build(root, "MinionFodderPopup", "", "", true);
+    LayoutHelpers::Place(window, {0.5f, 0.5f}, {0, 0}, {500, 760});
+    auto& popup = window.AddComponent<MinionFodderPopupView>();
+    popup.bagObject = view.fodderBag;
+    armory.MinionFodderPopupView = &popup;
+    Term(window, "Title", {0.5f, 1}, {0, -40}, {400, 50}, 30, "Armory", "Fodder");
+    DialogLayout::AddCloseButton(window);
+    SceneObject& rows = LayoutHelpers::Child(window, "Cards", {0.5f, 0.5f}, {0, 20}, {200, 560});
+    RecyclingScrollList& list = List(rows, kFodderRow, kCardRowHeight);
+    if (InventoryPooledDataProvider* fodder = armory.MinionFodderDataProvider.get())
+        fodder->ScrollList = &list;
+    ui::Button& done = DialogLayout::AddButton(window, "Done", "", 0);
+    Term(done.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {200, 50}, 24, "Button", "Okay");
+    done.onClick.AddLambda([p = engine::Ref<MinionFodderPopupView>(&popup)] {
+        if (p) p->Hide();
+    });
+
+    if (!page) return;
+    ui::Button& open = Button(*page, "Upgrade", {1, 1}, {-80, -36}, {140, 52});
+    Term(open.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {130, 48}, 22, "Common", "Upgrade");
+    open.onClick.AddLambda([r = engine::Ref<SceneObject>(&root)] {
+        if (r) r->SetActive(true);
+    });
 }
 
 // The rank path of the shown card, over the upgrade view.
@@ -451,6 +538,7 @@ ArmoryView& ArmoryScreen::Build(engine::Scene& scene, SceneObject& canvas) {
     ArmoryUpgradeView& view = BuildUpgradeView(layer, armory);
     SceneObject& cards = BuildCollection(collection, armory);
     BuildRankPath(view.object(), view);
+    BuildNecromancer(layer, armory, canvas.Find("Pages/Content/ArmoryPage/NecromancerPanel"));
     QuickUpgradePopupView& quick = BuildQuickUpgradePopup(layer);
     if (SceneObject* panel = canvas.Find("Pages/Content/ArmoryPage/MinionPanel"))
         BuildMinionPanel(*panel, cards, quick);
