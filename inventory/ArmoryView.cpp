@@ -56,6 +56,7 @@ void ArmoryView::PressedMinionFodderCard(std::shared_ptr<Item> item,
     provider->SetMinionType(definition->GeneratorType);
     if (source->IsNecromancer) {
         if (dusk::MinionFodderPopupView* popup = MinionFodderPopupView.get()) {
+            provider->UpdateData(false);  // the popup lists this rank from its next frame
             popup->Source = source;
             popup->Show();
         }

@@ -31,6 +31,7 @@
 #include "inventory/FodderMinionCardView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
+#include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemFaces.h"
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionFodderPopupView.h"
@@ -44,6 +45,8 @@
 #include "inventory/RankUpPopupView.h"
 #include "inventory/RecyclingScrollList.h"
 #include "inventory/UpgradeMinionResultButton.h"
+#include "inventory/UpgradeNecromancerResultButton.h"
+#include "inventory/UpgradeNecromancerResultView.h"
 #include "ui/Background.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
@@ -67,6 +70,7 @@ constexpr int kCardRowHeight = 150;
 constexpr const char* kRankPathRow = "Armory/RankPathRow";
 constexpr const char* kUpgradeResult = "Armory/UpgradeResult";
 constexpr const char* kFodderRow = "Armory/FodderRow";
+constexpr const char* kNecromancerResult = "Armory/NecromancerResult";
 constexpr const char* kNecromancerFodderBag = "Inventory/Bags/ArmoryNecromancerFodderBag";
 
 // The inventory's cards bag; while the scene is being built, before the inventory has taken its
@@ -212,6 +216,21 @@ void RegisterPrefabs() {
         Text(result, "Arrow", {0.5f, 0.5f}, {0, 0}, {30, 40}, 30).text = ">";
         row.Result = &result;
     });
+    // The necromancer's next rank: its pips and its power gain.
+    engine::Prefabs::Register(kNecromancerResult, [](SceneObject& root) {
+        ui::RectOf(root).sizeDelta = {110, 140};
+        root.AddComponent<ui::Image>().color = Color::FromBytes(52, 38, 74);
+        root.AddComponent<UpgradeNecromancerResultButton>();
+        SceneObject& figure =
+            LayoutHelpers::Child(root, "Portrait", {0.5f, 0.5f}, {0, 10}, {80, 80});
+        figure.AddComponent<ui::Image>().SetSprite("Necromancer");
+        auto& result = root.AddComponent<UpgradeNecromancerResultView>();
+        result.Ranks = &RankPips(root, {0, -118});
+        LayoutHelpers::Place(*result.Ranks, {0.5f, 0}, {0, 14}, {100, 20});
+        result.Power = &Text(root, "Power", {0.5f, 0}, {0, -16}, {120, 26}, 20);
+        result.rankModifiers =
+            &engine::Resources::Load<RankModifiersReference>("battle/RankModifiers");
+    });
     // A card of the fodder popup: tapped in or out of the necromancer's fodder.
     engine::Prefabs::Register(kFodderRow, [](SceneObject& root) {
         SceneObject& card = ItemTileLayout::Card(root);
@@ -224,7 +243,7 @@ void RegisterPrefabs() {
         root.AddComponent<ui::Button>();
         auto& cell = root.AddComponent<FodderMinionCardView>();
         cell.OnValidate();
-        cell.Database = InventoryManager::CardsDatabase();
+        cell.Database = &engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards");
         cell.MinionBase =
             &engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
         cell.FodderBag = &engine::Resources::Load<BagObject>(kNecromancerFodderBag);
@@ -433,6 +452,7 @@ void BuildNecromancer(SceneObject& layer, ArmoryView& armory, SceneObject* page)
     view.Level = &Text(root, "Level", {0.5f, 1}, {0, -105}, {320, 36}, 24);
     view.Ranks = &RankPips(root, {0, -145});
     BuildDetails(root, view, armory, LevelUpType::Necromancer, view.ManaRegen, "ManaRegen");
+    view.UpgradeMinionResultTemplate = kNecromancerResult;
     ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {0, 170}, {240, 70});
     view.RankUp = &rankUp;
     Term(rankUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {230, 60}, 24, "Common", "Upgrade");

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "inventory/ArmoryNecromancerView.h"
 #include "inventory/UpgradeMinionCardButton.h"
+#include "inventory/UpgradeNecromancerResultView.h"
 #include "tests/ui/ArmoryFixture.h"
 
 namespace dusk::test {
@@ -19,16 +20,18 @@ namespace {
 constexpr const char* kNecromancerSteps = R"({"useRemote": false, "data": {
   "baseLevelUpgradeCost": 100, "levelUpgradeCostGrowth": 1, "maxLevel": [10, 20, 30],
   "levelGateCost": [5, 6, 7],
-  "rankUpRequirements": [{"data": [{"Type": 1, "Rank": 2, "Amount": 3}]}]}})";
+  "rankUpRequirements": [{"data": [{"Type": 1, "Rank": 2, "Amount": 3}]},
+    {"data": [{"Type": 0, "Rank": 2, "Amount": 1}]}, {"data": [{"Type": 0, "Rank": 3, "Amount": 1}]},
+    {"data": [{"Type": 0, "Rank": 4, "Amount": 1}]}, {"data": [{"Type": 0, "Rank": 5, "Amount": 1}]}]}})";
 
 class NecromancerTest : public ArmoryTest {
   protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        // The necromancer's rarity (Common) reaches rank 5 here.
+        // The necromancer's rarity (Common) reaches rank 6 here.
         auto& table = engine::Resources::Load<RankModifiersReference>("battle/RankModifiers");
         RankModifiers value = table.Value();
-        value.maxRanks.push_back({ItemRarity::Common, 5});
+        value.maxRanks.push_back({ItemRarity::Common, 6});
         table.SetValue(value);
         table.remoteData = value;
         steps.Bind(kNecromancerSteps);
@@ -115,6 +118,20 @@ TEST_F(NecromancerTest, AtTheLastRankNoStepIsShown) {
     EXPECT_TRUE(necro->Requirements->GetComponentsInChildren<UpgradeMinionCardButton>().empty());
     EXPECT_FALSE(necro->RankUp->object().activeSelf());
     EXPECT_TRUE(necro->RankMax->object().activeSelf());
+}
+
+TEST_F(NecromancerTest, TheResultShowsTheNextRanksPips) {
+    necromancer->Rank = 5;
+    necro->SetData(necromancer);
+    RunFrames(2);
+    auto* result = necro->Result->GetComponentInChildren<UpgradeNecromancerResultView>();
+    ASSERT_NE(result, nullptr);
+    const engine::SceneObject& ranks = *result->Ranks;
+    EXPECT_FALSE(ranks.child(0).activeSelf());
+    ASSERT_TRUE(ranks.child(1).activeSelf()) << "rank 6: the second row";
+    EXPECT_TRUE(ranks.child(1).child(0).activeSelf());
+    EXPECT_FALSE(ranks.child(1).child(1).activeSelf());
+    EXPECT_EQ(result->Power->text.rfind("+", 0), 0u) << result->Power->text;
 }
 
 }  // namespace
