@@ -318,7 +318,7 @@ void BuildMinionPanel(SceneObject& panel, SceneObject& collection, QuickUpgradeP
     qb.FloatingText = ArmoryScreen::kFloatingText;
     Badge(b, {1, 1}, {-4, -4}, 0);
 
-    SceneObject& chips = LayoutHelpers::Child(panel, "RankChips", {0.5f, 1}, {0, -110}, {470, 150});
+    SceneObject& chips = LayoutHelpers::Child(panel, "RankChips", {0.5f, 1}, {0, -190}, {470, 220});
     chips.AddComponent<ui::Image>().color = kWindow;
     auto& grid = chips.AddComponent<ui::GridLayoutGroup>();
     grid.cellSize = {84, 60};
