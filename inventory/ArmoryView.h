@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the armory until it is built: it only remembers what its card tiles asked of it.
+// The hub of the armory: opens a card's upgrade view, forwards the level-up button's presses,
+// and chooses a minion's fodder (the necromancer's is picked in the fodder popup).
 #include <memory>
 
 #include "engine/Behaviour.h"
@@ -9,25 +10,36 @@
 
 namespace dusk {
 
+class ArmoryNecromancerView;
+class ArmoryUpgradeView;
+class InventoryPooledDataProvider;
+class ItemDatabaseObject;
+class MinionFodderPopupView;
 class UpgradeMinionCardButton;
 
 class ArmoryView : public engine::Behaviour {
   public:
-    std::shared_ptr<Item> upgradeItem;  // the card whose upgrade view was asked for
-    engine::Ref<BagObject> upgradeBag;
-    engine::Ref<UpgradeMinionCardButton> fodderSource;  // the requirement card last pressed
+    engine::Ref<ItemDatabaseObject> cardsDatabase, equipmentDatabase;  // the inventory's if unset
+    engine::Ref<ArmoryNecromancerView> NecromancerView;
+    engine::Ref<ArmoryUpgradeView> UpgradeView;
+    engine::Ref<dusk::MinionFodderPopupView> MinionFodderPopupView;
+    // Lists the cards bag: a minion's automatic fodder and the fodder popup's list.
+    engine::Ref<InventoryPooledDataProvider> MinionFodderDataProvider;
 
-    void ShowUpgradeView(std::shared_ptr<Item> item, BagObject* bag) {
-        upgradeItem = std::move(item);
-        upgradeBag = bag;
-    }
+    // Fills the upgrade view with the card and shows it.
+    void ShowUpgradeView(std::shared_ptr<Item> item, BagObject* bag);
+    void PressedLevelUpMinion();
     void PressedMinionFodderCard(std::shared_ptr<Item> item, UpgradeMinionCardButton* source);
 
-    // The level-up buttons' presses, counted until the armory levels anything up.
+    // The level-up buttons' presses handed on (the necromancer's upgrade is not here yet).
     int minionLevelUps = 0;
     int necromancerLevelUps = 0;
-    void PressedLevelUpMinion() { ++minionLevelUps; }
-    void PressedLevelUpNecromancer() { ++necromancerLevelUps; }
+    void PressedLevelUpNecromancer();
+
+    void OnStart() override;
+
+  private:
+    ItemDatabaseObject* CardsDatabase() const;
 };
 
 }  // namespace dusk

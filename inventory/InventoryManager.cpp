@@ -738,9 +738,13 @@ void InventoryManager::OnBagChanged(BagObject& /*bag*/, const BagObject::ItemsEv
 
 void InventoryManager::OnCardsRemoved(BagObject& /*bag*/, const BagObject::ItemsEventArgs* args) {
     if (!args || !args->Item) return;
-    const Minion minion = battle::BattleManager::MinionData(*args->Item);
+    RefundLevelUpgrades(*args->Item, args->Amount);
+}
+
+void InventoryManager::RefundLevelUpgrades(const Item& card, int amount) {
+    const Minion minion = battle::BattleManager::MinionData(card);
     for (const auto& [currency, cost] : MinionUpgrade().CumulatedLevelUpgradeCost(minion))
-        IdleManager::AddCurrencyWithAnimation(currency, cost * args->Amount);
+        IdleManager::AddCurrencyWithAnimation(currency, cost * amount);
 }
 
 namespace {

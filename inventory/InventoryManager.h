@@ -179,6 +179,8 @@ class InventoryManager : public PersistantManager<InventoryManager, InventorySav
     static engine::Routine<> OpenChest(const ChestObject& itemObject, int rank,
                                        std::optional<std::vector<float>> rates);
     static void QuickSave();
+    // Pays back what levelling `amount` such cards from level 1 cost (a card leaving the bag).
+    static void RefundLevelUpgrades(const Item& card, int amount);
     static void DeleteAllBags();
 
     // Reads the "inventory_bags" value; a value that would break the bags (a negative size or

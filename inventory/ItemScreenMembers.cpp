@@ -163,12 +163,6 @@ void FodderSelectionMinionCardView::SetData(std::shared_ptr<ListEntry> data) {
 }
 void FodderSelectionMinionCardView::PressedToggle(bool value) { Reserve(Slot().get(), value); }
 
-void ArmoryView::PressedMinionFodderCard(std::shared_ptr<Item> item,
-                                         UpgradeMinionCardButton* source) {
-    upgradeItem = std::move(item);
-    fodderSource = source;
-}
-
 void BagChestButton::OnCreate() {
     ChestButton::OnCreate();
     FindParent(inventoryView, *this);
@@ -258,9 +252,11 @@ void UpgradeMinionCardButton::OnTick() {
         return f.Rank == card.Rank &&
                (type == GeneratorType::None || TypeOf(database, f.Index) == type);
     };
+    // The necromancer takes any minion's cards; its placeholder only shows the last one picked.
+    const GeneratorType wanted = IsNecromancer ? GeneratorType::None : TypeOf(database, card.Index);
     count = 0;
     if (fodder)
-        for (const auto& f : fodder->Items()) count += matches(*f, TypeOf(database, card.Index));
+        for (const auto& f : fodder->Items()) count += matches(*f, wanted);
     if (!IsNecromancer) return;
     if (!fodder || fodder->Count() == 0) {
         card.Index = 0;  // the generic card

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/ArmoryMinionCardPooledView.h"
 #include "inventory/BagChestPooledView.h"
 #include "inventory/BagMinionFragmentPooledView.h"
 #include "inventory/BagMiscPooledView.h"
@@ -23,12 +25,17 @@
 #include "inventory/PreviewMinionFragmentPooledView.h"
 #include "inventory/PreviewMiscButton.h"
 #include "inventory/PreviewMiscPooledView.h"
+#include "inventory/QuickUpgradeMinionCardButton.h"
+#include "inventory/QuickUpgradeMinionResultButton.h"
 #include "inventory/RewardMinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
 #include "inventory/SummonOddsMinionCardButton.h"
 #include "inventory/SummonOddsMinionCardPooledView.h"
 #include "inventory/TeamMinionCardButton.h"
 #include "inventory/TeamMinionCardPooledView.h"
+#include "inventory/UpgradeMinionCardButton.h"
+#include "inventory/UpgradeMinionResultButton.h"
+#include "ui/LayoutHelpers.h"
 
 namespace dusk {
 
@@ -86,6 +93,22 @@ void Register(const char* className, engine::SceneObject& (*layout)(engine::Scen
                               });
 }
 
+// A card with a caption under it ("1/2" of a requirement, the power gain of a result).
+engine::SceneObject& CaptionedCard(engine::SceneObject& tile, const char* caption) {
+    engine::SceneObject& root = ItemTileLayout::Card(tile);
+    engine::SceneObject& text = LayoutHelpers::Child(tile, caption, {0.5f, 0}, {0, -16}, {120, 26});
+    auto& label = text.AddComponent<engine::ui::Label>();
+    label.fontSize = 20;
+    label.alignment = engine::TextAlign::Center;
+    return root;
+}
+engine::SceneObject& AmountCard(engine::SceneObject& tile) { return CaptionedCard(tile, "Amount"); }
+engine::SceneObject& PowerCard(engine::SceneObject& tile) { return CaptionedCard(tile, "Power"); }
+engine::SceneObject& ToggleCard(engine::SceneObject& tile) {
+    tile.AddComponent<engine::ui::Toggle>();
+    return ItemTileLayout::Card(tile);
+}
+
 }  // namespace
 
 void ItemTilePrefabs::RegisterAll() {
@@ -97,6 +120,11 @@ void ItemTilePrefabs::RegisterAll() {
     Register<ChestButton>("ChestButton", &ItemTileLayout::Chest);
     Register<PreviewChestButton>("PreviewChestButton", &ItemTileLayout::Chest);
     Register<MiscButton>("MiscButton", &ItemTileLayout::Misc);
+    Register<UpgradeMinionCardButton>("UpgradeMinionCardButton", &ItemTileLayout::Card);
+    Register<UpgradeMinionResultButton>("UpgradeMinionResultButton", &PowerCard);
+    Register<QuickUpgradeMinionCardButton>("QuickUpgradeMinionCardButton", &AmountCard);
+    Register<QuickUpgradeMinionResultButton>("QuickUpgradeMinionResultButton", &ToggleCard);
+    Register<ArmoryMinionCardPooledView>("ArmoryMinionCardPooledView", &ItemTileLayout::Card);
     Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
     Register<GachaOddsMinionCardButton>("GachaOddsMinionCardButton", &OddsCard);
     Register<SummonOddsMinionCardButton>("SummonOddsMinionCardButton", &OddsCard);

@@ -1,10 +1,37 @@
 #pragma once
-// Stand-in for the minion selection popup until it is built: it only takes the slot and bag it is
-// opened with.
+// The popup of a selection chest: one card of each minion the chest offers (those that can
+// reach its rank), one of which the player takes; taking it uses up one chest.
 #include "inventory/BagSlotPopup.h"
 
 namespace dusk {
 
-class MinionSelectionPopupView : public BagSlotPopup {};
+namespace engine::ui {
+class Button;
+class Label;
+class ToggleGroup;
+}  // namespace engine::ui
+class ChestObject;
+class InventoryView;
+
+class MinionSelectionPopupView : public BagSlotPopup {
+  public:
+    engine::Ref<engine::ui::Button> SummonButton;
+    engine::Ref<engine::ui::Label> SummonButtonText;
+    engine::Ref<engine::ui::ToggleGroup> ToggleGroup;  // found among the children when unset
+    engine::Ref<dusk::InventoryView> inventoryView;    // found among the parents
+
+    // Fills the selection bag with the chest's choices.
+    void SetData(std::shared_ptr<BagSlot> slot, BagObject* chestsBag);
+    void PressedSummon();
+    bool IsBagFull() const;
+
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnTick() override;
+    void OnLateTick() override;
+
+  private:
+    const ChestObject* itemObject = nullptr;
+};
 
 }  // namespace dusk

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for a quick-upgrade row's entry until the quick upgrade is built: the card to rank up
-// and whether the row takes part.
+// A quick-upgrade row's entry: the card to rank up and whether the row takes part in the next
+// upgrade press.
 #include <memory>
 
 #include "inventory/Item.h"
@@ -10,7 +10,11 @@ namespace dusk {
 
 struct QuickUpgradePooledData : ListEntry {
     std::shared_ptr<dusk::Item> Item;
-    bool Enabled = true;
+    bool Enabled = false;
+
+    QuickUpgradePooledData() = default;
+    QuickUpgradePooledData(std::shared_ptr<dusk::Item> item, bool enabled)
+        : Item(std::move(item)), Enabled(enabled) {}
 };
 
 }  // namespace dusk

@@ -36,6 +36,7 @@
 #include "platform/localization/Localization.h"
 #include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
+#include "scenes/ArmoryScreen.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/ConversionScreen.h"
@@ -679,6 +680,7 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
+    ArmoryScreen::Build(scene, canvas);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);
     ConversionScreen::Build(scene);

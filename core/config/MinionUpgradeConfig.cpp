@@ -19,10 +19,11 @@ int GateOf(const std::vector<int32_t>& maxLevel, int level) {
 }  // namespace
 
 bool MinionUpgradeConfig::IsLevelUpgradeMaxed(const Minion& minion) const {
-    if (minion.rank < 1 || static_cast<size_t>(minion.rank) > maxLevel.size())
-        throw std::out_of_range(
-            fmt::format("minion upgrade: rank {} outside the level caps", minion.rank));
-    return minion.level >= maxLevel[static_cast<size_t>(minion.rank - 1)];
+    // A rank the caps do not reach (a stored or remote value past the table) is capped, so
+    // no price is ever read beyond it; below rank 1 reads the first cap.
+    const size_t row = static_cast<size_t>(std::max(minion.rank, 1) - 1);
+    if (row >= maxLevel.size()) return true;
+    return minion.level >= maxLevel[row];
 }
 
 double MinionUpgradeConfig::LevelUpgradeCost(const Minion& minion) const {

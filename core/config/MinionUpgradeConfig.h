@@ -47,7 +47,7 @@ struct MinionUpgradeConfig {
     // Entry rank - 1: what the rank-up from rank `rank` needs.
     std::vector<dusk::RankUpRequirements> rankUpRequirements;
 
-    // Level at least the cap of the minion's rank; throws std::out_of_range past the table.
+    // Level at least the cap of the minion's rank; always true for a rank past the caps.
     bool IsLevelUpgradeMaxed(const Minion& minion) const;
     // The price of the level-up from that level: a gate's Souls price, else
     // baseLevelUpgradeCost x growth^(level - 1) Nether.

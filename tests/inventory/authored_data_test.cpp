@@ -62,12 +62,12 @@ TEST_F(AuthoredDataTest, CardsHaveTheGenericCardFirstAndOnePerMinionType) {
     EXPECT_NE(dynamic_cast<const MinionCardObject*>(cards.Fallback.get()), nullptr)
         << "the cards bag sorts by minion type";
     std::map<GeneratorType, int> perType;
-    std::set<std::string> ids;
     for (const auto& d : cards.Items) {
         const auto* card = dynamic_cast<const MinionCardObject*>(d.get());
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->ItemType, ItemType::MinionCard);
-        EXPECT_TRUE(ids.insert(card->ID).second) << card->ID;
+        // No shared ID: each card made from it is an item of its own (copies never merge).
+        EXPECT_TRUE(card->ID.empty()) << card->name;
         ++perType[card->GeneratorType];
     }
     for (GeneratorType t : MinionTypes()) EXPECT_EQ(perType[t], 1) << static_cast<int>(t);

@@ -117,7 +117,7 @@ TEST_F(SettingsTest, LevelPricesSwitchToSoulsAtTheGates) {
     EXPECT_EQ(c.LevelUpgradeCurrency(AtLevel(19)), CurrencyType::Nether);
     EXPECT_TRUE(c.IsLevelUpgradeMaxed(AtLevel(10)));
     EXPECT_FALSE(c.IsLevelUpgradeMaxed(AtLevel(19, 2)));
-    EXPECT_THROW(c.IsLevelUpgradeMaxed(AtLevel(1, 3)), std::out_of_range);
+    EXPECT_TRUE(c.IsLevelUpgradeMaxed(AtLevel(1, 3))) << "a rank past the caps counts as capped";
 
     // The sum of the Nether prices of levels 1 to 20 without the gates 10 and 20.
     double nether = 0;

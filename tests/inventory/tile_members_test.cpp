@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "inventory/ArmoryMinionCardButton.h"
 #include "inventory/ArmoryMinionCardPooledView.h"
+#include "inventory/ArmoryUpgradeView.h"
 #include "inventory/ArmoryView.h"
 #include "inventory/BagChestButton.h"
 #include "inventory/BagMinionFragmentPooledView.h"
@@ -107,8 +108,13 @@ TEST_F(TileMembersTest, AFullRequirementCardTakesNoMoreFodderButGivesItBack) {
     picks[1]->PressedButton();
     EXPECT_FALSE(fodder.ContainsItem(*picks[1]->Slot->Item))
         << "a chosen card comes out, full or not";
+    // The necromancer's requirement cards open the fodder popup for themselves.
+    armory.MinionFodderPopupView = &popup;
+    armory.MinionFodderDataProvider = &screen->AddComponent<InventoryPooledDataProvider>();
+    popup.Source = nullptr;
+    requirement.IsNecromancer = true;
     requirement.TriggerButtonPress();
-    EXPECT_EQ(armory.fodderSource.get(), &requirement);
+    EXPECT_EQ(popup.Source.get(), &requirement);
 }
 
 TEST_F(TileMembersTest, AFodderCellFollowsTheSameRule) {
@@ -203,6 +209,10 @@ TEST_F(TileMembersTest, AMiscCellWithoutCurrenciesDoesNothing) {
 
 TEST_F(TileMembersTest, ArmoryCardsOpenTheUpgradeViewWithTheirBag) {
     auto& armory = screen->AddComponent<ArmoryView>();
+    engine::SceneObject& upgrade = screen->CreateChild("Upgrade");
+    upgrade.SetActive(false);
+    auto& view = upgrade.AddComponent<ArmoryUpgradeView>();
+    armory.UpgradeView = &view;
     auto& provider = screen->AddComponent<InventoryPooledDataProvider>();
     provider.SetBag(InventoryManager::CardsBag());
     auto& cell = Tile<ArmoryMinionCardPooledView>(&ItemTileLayout::Card);
@@ -213,27 +223,32 @@ TEST_F(TileMembersTest, ArmoryCardsOpenTheUpgradeViewWithTheirBag) {
     auto item = Card("Wraith", 2);
     cell.SetData(std::make_shared<InventoryPooledData>(SlotOf(item)));
     cell.PressedButton();
-    EXPECT_EQ(armory.upgradeItem, item) << "a cell gives the list's bag";
-    EXPECT_EQ(armory.upgradeBag.get(), InventoryManager::CardsBag());
+    EXPECT_EQ(view.Item(), item) << "a cell gives the list's bag";
+    EXPECT_EQ(view.Bag(), InventoryManager::CardsBag());
+    EXPECT_TRUE(upgrade.activeSelf());
     tile.Slot = SlotOf(Card("Ghost", 1));
     tile.PressedButton();
-    EXPECT_EQ(armory.upgradeItem, tile.Slot->Item) << "a tile gives its bag view's bag";
-    EXPECT_EQ(armory.upgradeBag.get(), InventoryManager::TeamBag());
+    EXPECT_EQ(view.Item(), tile.Slot->Item) << "a tile gives its bag view's bag";
+    EXPECT_EQ(view.Bag(), InventoryManager::TeamBag());
 }
 
 TEST_F(TileMembersTest, AQuickUpgradeRowTakesPartOnlyWhenItsRequirementsAreReady) {
     BagObject& fodder = assets.NewBag("Reserved", assets.cards.get());
     fodder.OnEnable();
     auto rowCard = Card("Ghost", 3);
-    screen->AddComponent<QuickUpgradeManager>().fodder[rowCard->ID] = &fodder;
+    // The scan of the (empty) cards bag ends first; the reserved fodder is then the test's.
+    auto& manager =
+        engine::Scenes::Active()->CreateObject("QuickUpgrade").AddComponent<QuickUpgradeManager>();
+    RunFrames(2);
+    ASSERT_TRUE(QuickUpgradeManager::IsReady());
+    manager.fodder[rowCard->ID] = &fodder;
     auto& popup = Popup<QuickUpgradePopupView>("QuickUpgrade");
     auto& selection = Popup<FodderSelectionPopupView>("FodderSelection");
     auto& provider = selection.object().AddComponent<InventoryPooledDataProvider>();
     popup.FodderSelectionPopupView = &selection;
     engine::SceneObject& rowObject = popup.object().CreateChild("Row");
     auto& row = rowObject.AddComponent<QuickUpgradePooledView>();
-    auto entry = std::make_shared<QuickUpgradePooledData>();
-    entry->Item = rowCard;
+    auto entry = std::make_shared<QuickUpgradePooledData>(rowCard, true);
     row.SetData(entry);
     row.Requirements = &rowObject.CreateChild("Requirements");
     auto& requirement =

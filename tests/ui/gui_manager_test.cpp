@@ -49,6 +49,7 @@ TEST_F(GuiManagerTest, FullBagQuestionAnsweredNoDoesNothing) {
 }
 
 TEST_F(GuiManagerTest, FullBagQuestionAnsweredYesCallsBackThenOpensTheBagUpgrade) {
+    AllowBagUpgrades();
     std::vector<std::string> order;
     Get<engine::ui::Button>(PagePath("ArmoryPage/MinionPanel/UpgradeInventory"))
         .onClick.AddLambda([&] { order.push_back("upgrade"); });
@@ -61,6 +62,7 @@ TEST_F(GuiManagerTest, FullBagQuestionAnsweredYesCallsBackThenOpensTheBagUpgrade
 }
 
 TEST_F(GuiManagerTest, FullBagQuestionWithoutCallbackStillNavigates) {
+    AllowBagUpgrades();
     int upgrades = 0;
     Get<engine::ui::Button>(PagePath("ArmoryPage/MinionPanel/UpgradeInventory"))
         .onClick.AddLambda([&] { ++upgrades; });

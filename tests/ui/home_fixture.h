@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "core/time/DateTimeManager.h"
-#include "scenes/Game.h"
-#include "scenes/HomeScreen.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Application.h"
@@ -29,6 +27,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/InventoryManager.h"
+#include "scenes/Game.h"
+#include "scenes/HomeScreen.h"
 #include "tests/support/EngineTest.h"
 #include "ui/GUIManager.h"
 
@@ -73,6 +74,15 @@ class DataFolderTest : public EngineTest {
         return "HomeCanvas/Pages/Content/" + page;
     }
     static engine::ui::Toggle& Tab(int position) { return *Gui().MenuToggles.at(position); }
+    // The bag settings of a completed fetch: without them the card bag is at its last level
+    // and its upgrade button cannot be pressed.
+    static void AllowBagUpgrades() {
+        ASSERT_NE(InventoryManager::Instance(), nullptr);
+        ASSERT_TRUE(InventoryManager::Instance()->ReadBagSettings(
+            R"({"cards": {"size": 50, "growth": 10, "cost": 200, "max": 10},
+                "fragments": {"size": 60, "summonRequirements": [10, 20, 40, 80, 160],
+                              "summonRates": [62, 28, 8, 2]}})"));
+    }
 
     // The positions of the tabs that are on.
     static std::vector<int> TabsOn() {

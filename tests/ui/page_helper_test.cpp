@@ -75,6 +75,7 @@ TEST_F(PageHelperTest, UnknownPageIsLoggedAndChangesNothing) {
 }
 
 TEST_F(PageHelperTest, ActionOpensThePageThenPressesAfterAQuarterSecond) {
+    AllowBagUpgrades();
     int& upgrades = Presses(PagePath("ArmoryPage/MinionPanel/UpgradeInventory"));
     // The necromancer sub-page is showing: the action must switch to the minion sub-page.
     GUIManager::ShowPage(Page::Armory_Necromancer);

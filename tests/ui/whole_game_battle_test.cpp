@@ -4,6 +4,7 @@
 // the way logs an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
+#include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
 #include "tests/ui/home_fixture.h"
 
@@ -157,7 +159,15 @@ TEST_F(WholeGameBattleTest, AfterTheStartUpFetchEveryReleasedMinionBuildsAndABat
                                  InventoryManager::NecromancerBag());
     auto* context = BattleManager::Context();
     ASSERT_EQ(context->Minions().size(), home.size());
-    for (const Minion& m : context->Minions()) EXPECT_FALSE(m.ID().empty()) << "no card";
+    // Card definitions carry no ID (each card is an item of its own): a minion's card is the
+    // one of its type.
+    const auto& cardDefinitions =
+        engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards").Items;
+    for (const Minion& m : context->Minions())
+        EXPECT_TRUE(std::any_of(cardDefinitions.begin(), cardDefinitions.end(), [&](const auto& d) {
+            const auto* card = dynamic_cast<const MinionCardObject*>(d.get());
+            return card && card->GeneratorType == m.Type();
+        })) << "no card";
     // The team takes the field beside the necromancer, where it has a template.
     auto* spawner = engine::Engine::FindObjectOfType<battle::MinionSpawnController>(false);
     ASSERT_NE(spawner, nullptr);

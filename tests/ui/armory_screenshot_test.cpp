@@ -1,0 +1,95 @@
+// Headless pictures of the armory: the card collection, the upgrade view of a card at its level
+// cap, its rank path and the quick-upgrade dialog. Written to $DUSK_SHOT_DIR (or the temporary
+// folder) as armory_*.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/fx/Camera.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/Label.h"
+#include "inventory/QuickUpgradePopupView.h"
+#include "inventory/RankUpPopupView.h"
+#include "tests/ui/ArmoryFixture.h"
+
+namespace dusk::test {
+namespace {
+
+class ArmoryScreenshot : public ArmoryTest {
+  protected:
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            display->PumpEvents();
+            engine::Engine::Get().Frame(display->NextDelta());
+            display->Present();
+        }
+    }
+    void Shot(const char* name) {
+        const char* out = std::getenv("DUSK_SHOT_DIR");
+        const std::filesystem::path file =
+            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
+            name;
+        std::filesystem::create_directories(file.parent_path());
+        std::string error;
+        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
+        EXPECT_GT(std::filesystem::file_size(file), 10000u) << name;
+    }
+    engine::SceneObject& Find(const char* path) {
+        engine::SceneObject* o = engine::InputScript::FindPath(path);
+        if (!o) throw std::runtime_error(std::string("no object ") + path);
+        return *o;
+    }
+    std::unique_ptr<engine::Display> display = engine::MakeHeadlessDisplay(1.0 / 60.0);
+};
+
+TEST_F(ArmoryScreenshot, CollectionUpgradeViewRankPathAndQuickUpgrade) {
+    for (const char* name : {"Zombie", "Skeleton", "Ghost", "Wraith", "Drinker"})
+        assets.cards->Find(name)->ItemSprite = name;
+    engine::Scenes::Active()
+        ->CreateObject("Camera")
+        .AddComponent<engine::Camera>()
+        .backgroundColor = engine::Color::FromBytes(24, 16, 36);
+    auto capped = AddCard("Ghost", 1, 10);
+    AddCard("Ghost", 1, 4);
+    AddCard("Wraith", 3, 27);
+    AddCard("Drinker", 6, 55);
+    AddCard("Zombie", 2, 12);
+    AddCard("Zombie", 2, 3);
+    inventory->cardsBag->SortBag();
+
+    engine::SceneObject& cards = Find("Canvas/Armory/Collection/ArmoryCards");
+    cards.SetActive(true);
+    Frames(3);
+    Shot("armory_cards.png");
+    cards.SetActive(false);
+
+    armory->ShowUpgradeView(capped, inventory->cardsBag.get());
+    Frames(3);
+    EXPECT_EQ(view->LevelUpText->text, "Level Max");
+    EXPECT_TRUE(view->RankUpNotification->activeSelf());
+    EXPECT_TRUE(view->RankUp->interactable) << "its copy fills the step";
+    Shot("armory_upgrade_cap.png");
+
+    auto* path = view->object().GetComponentInChildren<RankUpPopupView>(true);
+    ASSERT_NE(path, nullptr);
+    path->Show();
+    Frames(3);
+    EXPECT_EQ(path->Requirements->childCount(), 14u) << "a Rare card's steps up to rank 15";
+    Shot("armory_rank_path.png");
+    path->Hide();
+    view->object().SetActive(false);
+
+    RunFrames(8);  // the scan of the six cards
+    ASSERT_TRUE(QuickUpgradeManager::IsReady());
+    auto* quick = Find("Canvas/Armory").GetComponentInChildren<QuickUpgradePopupView>(true);
+    ASSERT_NE(quick, nullptr);
+    quick->Enable(2);
+    Frames(3);
+    Shot("armory_quick_upgrade.png");
+}
+
+}  // namespace
+}  // namespace dusk::test
