@@ -11,6 +11,7 @@
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/GameModeBattleScenes.h"
+#include "scenes/GrimoireScreen.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -34,6 +35,7 @@ void RegisterGame() {
     QuestScreens::Register();
     ChestGiftScreens::Register();
     NotificationBanner::Register();
+    GrimoireScreen::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

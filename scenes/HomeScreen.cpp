@@ -35,6 +35,7 @@
 #include "platform/localization/Localization.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ChestGiftScreens.h"
+#include "scenes/GrimoireScreen.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -85,12 +86,7 @@ constexpr Color kPanelLight = Color::FromBytes(84, 56, 124);
 constexpr Color kMuted = Color::FromBytes(141, 127, 176);
 
 engine::ui::Image& AddImage(SceneObject& o, const std::string& sprite, Color color) {
-    auto& image = o.AddComponent<engine::ui::Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.color = color;
-    image.preserveAspect = !sprite.empty();
-    image.raycastTarget = false;
-    return image;
+    return LayoutHelpers::AddImage(o, sprite, color);
 }
 
 engine::ui::Label& AddLabel(SceneObject& o, const std::string& text, float size, TextAlign align,
@@ -403,7 +399,20 @@ void BuildArmoryPage(SceneObject& content, MenuView& menu, PageHelper& pages) {
 
 void BuildResearchPage(SceneObject& content, MenuView& menu) {
     SceneObject& page = AddPage(content, "ResearchPage", menu, "Research");
-    AddDecoration(page, "Tome", "Research", {0, 40}, 200);
+    auto& group = page.AddComponent<engine::ui::ToggleGroup>();
+    SceneObject& research =
+        LayoutHelpers::Child(page, "ResearchPanel", {0.5f, 0.5f}, {0, 0}, {kScreenWidth, 400});
+    AddDecoration(research, "Tome", "Research", {0, 40}, 200);
+    SceneObject& grimoire = LayoutHelpers::Child(page, "GrimoirePanel", {0.5f, 0.5f}, {0, -62},
+                                                 {kScreenWidth - 20, 596});
+    grimoire.SetActive(false);
+    engine::ui::Toggle& researchTab =
+        AddSubTab(page, group, "ResearchTab", "Research", -104, research);
+    engine::ui::Toggle& grimoireTab =
+        AddSubTab(page, group, "GrimoireTab", "Grimoire", 104, grimoire);
+    researchTab.SetIsOnWithoutNotify(true);
+    researchTab.object().GetComponent<engine::ui::Image>()->color = kPanelLight;
+    GrimoireScreen::Build(grimoire, grimoireTab);
 }
 
 // --- bottom menu -------------------------------------------------------------------------

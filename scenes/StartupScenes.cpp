@@ -18,6 +18,7 @@
 #include "core/startup/SceneTransitioner.h"
 #include "core/startup/UpdateController.h"
 #include "economy/IncomeSystem.h"
+#include "economy/TalentManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
@@ -121,7 +122,7 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
              CampaignManager::Instance(), TutorialManager::Instance(), TombsManager::Instance(),
              EndlessManager::Instance(), WardrobeManager::Instance(),
-             quest::QuestManager::Instance()})
+             quest::QuestManager::Instance(), TalentManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
