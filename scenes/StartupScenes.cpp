@@ -40,6 +40,7 @@
 #include "online/EngineAnalyticsManager.h"
 #include "online/LoginController.h"
 #include "online/PlayFabManager.h"
+#include "platform/localization/Localization.h"
 #include "scenes/Game.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/NotificationBanner.h"
@@ -137,6 +138,8 @@ void StartupScenes::Register() {
 }
 
 void StartupScenes::BuildBoot(engine::Scene& scene) {
+    // Every text from the splash on is in the language the player kept.
+    platform::Localization::StartInKeptLanguage();
     AddCamera(scene, Color::FromBytes(18, 12, 28));
 
     SceneObject& root = scene.CreateObject("SceneTransitioner");
