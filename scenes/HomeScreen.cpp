@@ -39,6 +39,7 @@
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/TombsScreen.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
@@ -600,6 +601,8 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     BuildReliquaryPopup(popups, reliquaryEntry);
     RewardTiles::BuildWindow(popups);
     ArmoryFigure::BuildWardrobePopup(popups);
+    if (SceneObject* campaign = root.Find("Pages/Content/CampaignPage"))
+        SettingsScreen::Build(popups, *campaign);
 }
 
 }  // namespace

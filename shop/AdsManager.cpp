@@ -80,4 +80,12 @@ void AdsManager::SetStandIn(bool ready, bool fails) {
 
 const std::string& AdsManager::LastPlacement() { return (*State()).placement; }
 
+void AdsManager::SetIsAgeRestrictedUser(bool restricted) {
+    engine::Log::Info("AdsManager: age-restricted user {}", restricted);
+}
+
+void AdsManager::SetHasUserConsent(bool consent) {
+    engine::Log::Info("AdsManager: user consent {}", consent);
+}
+
 }  // namespace dusk

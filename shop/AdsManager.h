@@ -35,6 +35,9 @@ class AdsManager {
     static void SetStandIn(bool ready, bool fails);
     // The placement of the last ad shown (empty before any).
     static const std::string& LastPlacement();
+    // The mediation service's two privacy flags; the stand-in logs them.
+    static void SetIsAgeRestrictedUser(bool restricted);
+    static void SetHasUserConsent(bool consent);
 };
 DUSK_RECORD(AdsManager::AdInfo, "AdsManager+AdInfo", (), (MaxAdInfo))
 
