@@ -10,6 +10,7 @@
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsDailyTokens.h"
+#include "core/patch/PatchController.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
 #include "economy/ForceSave.h"
@@ -619,6 +620,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     scene.CreateObject("TombsDailyTokens").AddComponent<TombsDailyTokens>();
     IdleManager& idle = scene.CreateObject("IdleManager").AddComponent<IdleManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();
+    scene.CreateObject("PatchController").AddComponent<PatchController>();
     // Collected currency bursts out as sprites under the effect container.
     SceneObject& effects = scene.CreateObject("ParticleManager");
     effects.AddComponent<ParticleManager>();

@@ -10,6 +10,7 @@
 #include "campaign/tombs/TombsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/RemoteConfigurationManager.h"
+#include "core/patch/PatchManager.h"
 #include "core/rating/RatingManager.h"
 #include "core/rewards/RewardHelper.h"
 #include "core/save/DataManager.h"
@@ -123,7 +124,7 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
              CampaignManager::Instance(), TutorialManager::Instance(), TombsManager::Instance(),
              EndlessManager::Instance(), WardrobeManager::Instance(),
-             quest::QuestManager::Instance(), TalentManager::Instance()})
+             quest::QuestManager::Instance(), TalentManager::Instance(), PatchManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

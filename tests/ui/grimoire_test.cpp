@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "campaign/kingdoms/StageRewards.h"
+#include "core/patch/PatchManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/NumberFilter.h"
 #include "economy/TalentManager.h"
@@ -211,6 +212,7 @@ TEST_F(GrimoireGameTest, LockedTheTabSaysWhichStageUnlocksIt) {
 
 TEST_F(GrimoireGameTest, ATierBoughtWithPagesUnlocksTheChildrenAndStaysAfterARestart) {
     Start(true);
+    PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
     EXPECT_EQ(engine::DebugConsole::Execute("grimoire unlock"), "grimoire: unlocked");
     EXPECT_EQ(engine::DebugConsole::Execute("grimoire give 100"),
               "grimoire: gave 100 pages and tomes");
