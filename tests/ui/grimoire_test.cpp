@@ -179,14 +179,6 @@ class GrimoireGameTest : public GameRunTest {
         return Get<NodeViewBase>(std::string(kBranch) + "/Nodes/Talent" + std::to_string(index));
     }
     static NodePopupView& Popup() { return Get<NodePopupView>(kPopup); }
-    void Save(const char* name) {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            name;
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-    }
 };
 
 TEST_F(GrimoireGameTest, LockedTheTabSaysWhichStageUnlocksIt) {
@@ -232,7 +224,7 @@ TEST_F(GrimoireGameTest, ATierBoughtWithPagesUnlocksTheChildrenAndStaysAfterARes
     const TalentConfig& root = config.talents[0];
     const int tiers = static_cast<int>(root.cost.size());
     EXPECT_EQ(Popup().titleTMP->text, "0/" + std::to_string(tiers));
-    Save("grimoire_popup.png");
+    SaveShot("grimoire_popup.png");
 
     for (int i = 0; i < tiers; ++i) {
         Play(std::string("tap-object ") + kPopup + "/UpgradeButton");

@@ -47,14 +47,6 @@ class SettingsScreenTest : public GameRunTest {
     }
     static SettingsView& View() { return Get<SettingsView>(kWindow); }
     static std::string Text(const std::string& path) { return Get<engine::ui::Label>(path).text; }
-    void Save(const char* name) {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            name;
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-    }
     static int CountLines(const std::string& text) {
         int n = 0;
         for (const std::string& l : LogTexts()) n += l.find(text) != std::string::npos;
@@ -73,13 +65,13 @@ TEST_F(SettingsScreenTest, MusicOffAndFrenchStayForTheNextRun) {
     EXPECT_TRUE(SettingsManager::MusicDisabled());
     EXPECT_EQ(Text(std::string(kWindow) + "/Music/Toggle/State"), "Off");
     EXPECT_EQ(View().MusicImage->sprite(), View().ButtonOff);
-    Save("settings.png");
+    SaveShot("settings.png");
 
     Play(std::string("tap-object ") + kWindow + "/Language");
     ASSERT_TRUE(Object(kLanguages).activeSelf());
     Play(std::string("tap-object ") + kLanguages + "/French");
     EXPECT_EQ(platform::Localization::CurrentLanguage(), "French");
-    Save("language_selection.png");
+    SaveShot("language_selection.png");
     Play(std::string("tap-object ") + kLanguages + "/Close");
     EXPECT_FALSE(Object(kLanguages).activeSelf()) << "the list closes again";
     Play(std::string("tap-object ") + kWindow + "/Close");
