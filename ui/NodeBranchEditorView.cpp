@@ -69,11 +69,24 @@ void NodeBranchEditorView::FromConfig() {
                 continue;
             }
             node->parents.push_back(*it);
+        }
+    }
+    DrawLines();
+}
+
+void NodeBranchEditorView::DrawLines() {
+    Clear(lineContainer.get());
+    lines.clear();
+    if (!lineContainer) return;
+    for (const auto& node : nodes) {
+        if (!node) continue;
+        for (const auto& parent : node->parents) {
+            if (!parent) continue;
             engine::SceneObject& lo =
                 engine::Prefabs::Instantiate(lineTemplate, lineContainer.get());
             if (auto* line = lo.GetComponent<LineView>()) {
                 if (line->lineRenderer)
-                    line->lineRenderer->points = {(*it)->LocalPosition(), node->LocalPosition()};
+                    line->lineRenderer->points = {parent->LocalPosition(), node->LocalPosition()};
                 lines.emplace_back(line);
             }
         }

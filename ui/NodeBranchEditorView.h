@@ -43,6 +43,8 @@ class NodeBranchEditorView : public engine::Behaviour {
     NodeViewMock& NewParent(NodeViewMock& child, engine::Vec3 mousePosition);
     // Takes the node out of the graph; its object stays.
     void Remove(NodeViewMock& selectedNode);
+    // A line from each node's parents to it, as they stand now.
+    void DrawLines();
 
   private:
     NodeViewMock& MakeNode(const TalentConfig& from);
