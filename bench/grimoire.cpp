@@ -28,21 +28,6 @@ constexpr RaceType kBranches[] = {RaceType::Necromancer, RaceType::Zombie, RaceT
                                   RaceType::Ethereal, RaceType::Vampiric};
 constexpr int kTalents = 20;
 
-BranchConfigReference* Reference(TalentManager& m, RaceType race) {
-    switch (race) {
-        case RaceType::Necromancer:
-            return m.necroBranchRemote.get();
-        case RaceType::Zombie:
-            return m.zombieBranchRemote.get();
-        case RaceType::Skeletal:
-            return m.skeletonBranchRemote.get();
-        case RaceType::Ethereal:
-            return m.etherealBranchRemote.get();
-        default:
-            return m.vampiricBranchRemote.get();
-    }
-}
-
 // Five branches of 20 talents, each bought to its first tier; 24 links a branch (120 lines).
 TalentManager& Grimoire() {
     engine::Log::SetEcho(false);
@@ -66,7 +51,7 @@ TalentManager& Grimoire() {
             t.cost = {{CurrencyType::Pages, 1}, {CurrencyType::Pages, 2}};
             branch.talents.push_back(t);
         }
-        BranchConfigReference* ref = Reference(m, race);
+        BranchConfigReference* ref = m.Reference(race);
         ref->useRemote = false;
         ref->data = branch;
         for (int i = 0; i < kTalents; ++i) m.Progress(race).talents.push_back({i, 1});

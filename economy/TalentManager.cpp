@@ -45,7 +45,7 @@ auto* FirstWithIndex(List& list, int index) {
 
 }  // namespace
 
-const BranchConfigReference* TalentManager::Reference(RaceType faction) const {
+BranchConfigReference* TalentManager::Reference(RaceType faction) const {
     switch (faction) {
         case RaceType::Necromancer:
             return necroBranchRemote.get();

@@ -77,8 +77,8 @@ class TalentManager : public ScriptableSingletonManager<TalentManager>, public I
     void Bind(std::string_view json) override;
     void OnEnable() override;
 
-  private:
-    const BranchConfigReference* Reference(RaceType faction) const;
+    // The branch asset of `faction`; null for All or an unknown race.
+    BranchConfigReference* Reference(RaceType faction) const;
 };
 DUSK_SAVE_PROVIDER(TalentManager, GoGSave)
 

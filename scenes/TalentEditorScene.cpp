@@ -37,23 +37,6 @@ constexpr std::array<Branch, 5> kBranches{{{"Necromancer", RaceType::Necromancer
                                            {"Vampiric", RaceType::Vampiric}}};
 constexpr float kScale = 0.55f;  // a whole branch fits the window
 
-BranchConfigReference* Reference(RaceType race) {
-    TalentManager* m = TalentManager::Instance();
-    if (!m) return nullptr;
-    switch (race) {
-        case RaceType::Necromancer:
-            return m->necroBranchRemote.get();
-        case RaceType::Zombie:
-            return m->zombieBranchRemote.get();
-        case RaceType::Skeletal:
-            return m->skeletonBranchRemote.get();
-        case RaceType::Ethereal:
-            return m->etherealBranchRemote.get();
-        default:
-            return m->vampiricBranchRemote.get();
-    }
-}
-
 void Build(engine::Scene& scene, const Branch& branch) {
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>().backgroundColor =
         Color::FromBytes(20, 14, 30);
@@ -93,7 +76,8 @@ bool TalentEditorScene::Open(std::string_view name) {
     for (const Branch& branch : kBranches) {
         if (name != branch.name) continue;
         // The file's own talents, not a remote value.
-        if (BranchConfigReference* ref = Reference(branch.race)) ref->useRemote = false;
+        if (TalentManager* m = TalentManager::Instance())
+            if (BranchConfigReference* ref = m->Reference(branch.race)) ref->useRemote = false;
         engine::Scenes::Register(kScene, "TalentEditor",
                                  [&branch](engine::Scene& scene) { Build(scene, branch); });
         engine::Scenes::Load(kScene);
