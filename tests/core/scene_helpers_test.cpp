@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ConditionalEquipment.h"
 #include "core/components/FixChildrenScale.h"
 #include "core/components/HierarchyExtensions.h"
 #include "core/components/RotateAround.h"
@@ -119,6 +120,42 @@ TEST_F(SceneHelpersTest, AToggleChangeIsToldAndThenSplitIntoOnOrOff) {
     events.ValueChanged(true);
     events.ValueChanged(false);
     EXPECT_EQ(heard, (std::vector<std::string>{"changed on", "on", "changed off", "off"}));
+}
+
+TEST_F(SceneHelpersTest, GearIsDrawnByTierWithTheDefaultSkinElseBySkin) {
+    SceneObject& o = scene->CreateObject("Hood");
+    o.SetActive(false);
+    auto& gear = o.AddComponent<ConditionalEquipment>();
+    ASSERT_EQ(gear.ActiveTiers.size(), 10u);
+    EXPECT_EQ(gear.ActiveTiers[9].name, "Tier 10");
+    gear.EquipmentType = EquipmentType::Body;
+    gear.ActiveTiers[2].active = true;
+    gear.ActiveTiers[9].active = true;
+    gear.ActiveSkins = {{"Necromancer Founder", true}, {"Necromancer Halloween", false}};
+    o.SetActive(true);
+    struct Case {
+        const char* name;
+        EquipmentType slot;
+        int tier;
+        bool defaultSkin;
+        const char* skin;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"body tier 3, active", EquipmentType::Body, 3, true, "", true},
+        {"body tier 2, not listed active", EquipmentType::Body, 2, true, "", false},
+        {"tier 10, the last", EquipmentType::Staff, 10, true, "", true},
+        {"tier 0: outside 1..10", EquipmentType::Body, 0, true, "", false},
+        {"tier 11: outside 1..10", EquipmentType::Body, 11, true, "", false},
+        {"another gear type", EquipmentType::Set, 3, true, "", false},
+        {"a chosen skin listed on", EquipmentType::Body, 2, false, "Necromancer Founder", true},
+        {"a chosen skin listed off", EquipmentType::Body, 3, false, "Necromancer Halloween", false},
+        {"a chosen skin not listed", EquipmentType::Body, 3, false, "Necromancer Christmas", false},
+    };
+    for (const Case& c : cases) {
+        gear.EquipmentType = c.slot;
+        EXPECT_EQ(gear.Drawn(c.tier, c.defaultSkin, c.skin), c.drawn) << c.name;
+    }
 }
 
 }  // namespace
