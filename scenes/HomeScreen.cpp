@@ -45,6 +45,7 @@
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
+#include "ui/DebugManager.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/IncomeView.h"
@@ -621,6 +622,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     IdleManager& idle = scene.CreateObject("IdleManager").AddComponent<IdleManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();
     scene.CreateObject("PatchController").AddComponent<PatchController>();
+    scene.CreateObject("DebugManager").AddComponent<DebugManager>();
     // Collected currency bursts out as sprites under the effect container.
     SceneObject& effects = scene.CreateObject("ParticleManager");
     effects.AddComponent<ParticleManager>();

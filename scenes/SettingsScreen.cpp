@@ -9,12 +9,14 @@
 #include "core/settings/SettingsView.h"
 #include "core/text/Label_i2L.h"
 #include "core/text/LanguageChange.h"
+#include "core/types/CurrencyType.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/localization/Localization.h"
+#include "ui/DebugView.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 
@@ -103,6 +105,36 @@ LanguageSelection& BuildLanguages(SceneObject& popups) {
     return selection;
 }
 
+SceneObject& BuildDebugPage(SceneObject& popups, SceneObject& settings) {
+    SceneObject& window = DialogLayout::Build(popups, "DebugView", "Debug", "", true);
+    auto& page = window.AddComponent<DebugView>();
+    page.SettingsView = &settings;
+    DialogLayout::AddCloseButton(window);
+    SceneObject& memory = LayoutHelpers::Child(window, "Memory", {0.5f, 1}, {0, -110}, {400, 30});
+    page.memoryLabel = &DialogLayout::AddLabel(memory, "", 20);
+    struct Entry {
+        const char* name;
+        std::function<void()> press;
+    };
+    const std::array<Entry, 7> entries{{
+        {"Console", [&page] { page.PressedDebugConsole(); }},
+        {"Frame overlay", [&page] { page.PressedTogglePerformanceOverlay(); }},
+        {"+1000 Nether", [&page] { page.PressedCurrency(CurrencyType::Nether, 1000); }},
+        {"+100 Blood", [&page] { page.PressedCurrency(CurrencyType::Blood, 100); }},
+        {"+100 Souls", [&page] { page.PressedCurrency(CurrencyType::Souls, 100); }},
+        {"+100 Hearts", [&page] { page.PressedCurrency(CurrencyType::Hearts, 100); }},
+        {"Reset chest gift", [&page] { page.PressedResetChest(); }},
+    }};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const float x = i % 2 == 0 ? -105.f : 105.f;
+        const float y = -170 - static_cast<float>(i / 2) * 64;
+        engine::ui::Button& b =
+            AddLink(window, entries[i].name, "", "", {x, y}, {200, 52}, entries[i].press);
+        DialogLayout::AddLabel(*b.object().Find("Caption"), entries[i].name, 18);
+    }
+    return window;
+}
+
 }  // namespace
 
 void SettingsScreen::Build(SceneObject& popups, SceneObject& campaignPage) {
@@ -175,6 +207,17 @@ void SettingsScreen::Build(SceneObject& popups, SceneObject& campaignPage) {
     view.ShopRestore = &restore;
     AddLink(window, "DeleteAccount", "User", "DeleteAccount", {0, linksY - 172}, {420, 46},
             [&view] { view.DeleteAccount(); });
+
+    // The debug entry, for players with access: the debug page takes the screen's place.
+    SceneObject& debug = BuildDebugPage(popups, window);
+    view.DebugSettings =
+        &AddLink(window, "Debug", "", "", {0, linksY - 228}, {420, 46},
+                 [w = engine::Ref<SceneObject>(&window), d = engine::Ref<SceneObject>(&debug)] {
+                     if (w) w->SetActive(false);
+                     if (d) d->SetActive(true);
+                 })
+             .object();
+    DialogLayout::AddLabel(*view.DebugSettings->Find("Caption"), "Debug", 18);
 
     SceneObject& app = LayoutHelpers::Child(window, "AppInfo", {0.5f, 0}, {0, 70}, {460, 30});
     view.AppInfoLabel = &AddTerm(app, "Settings", "AppInfo", 16);

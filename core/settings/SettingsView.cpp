@@ -12,6 +12,7 @@
 #include "platform/app/Links.h"
 #include "platform/text/DateFormat.h"
 #include "shop/AdsManager.h"
+#include "ui/DebugManager.h"
 #include "ui/GUIManager.h"
 #include "ui/Question.h"
 
@@ -140,8 +141,7 @@ void SettingsView::OnCreate() {
 void SettingsView::OnEnable() {
     Popup::OnEnable();
     if (ShopRestore) ShopRestore->SetActive(false);
-    // The debug tools are not built yet: their entry stays hidden.
-    if (DebugSettings) DebugSettings->SetActive(false);
+    if (DebugSettings) DebugSettings->SetActive(DebugManager::HasAccess(AccessLevelType::Tester));
     UpdateAudioButtons();
     UpdatePrivacyButtons();
     UpdateFloatingCombatButtons();

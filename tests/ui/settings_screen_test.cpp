@@ -9,11 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/patch/PatchManager.h"
 #include "core/settings/LanguageSelection.h"
 #include "core/settings/LanguageSelectionButton.h"
 #include "core/settings/SettingsManager.h"
 #include "core/settings/SettingsView.h"
 #include "core/text/Label_i2L.h"
+#include "economy/IdleManager.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "online/PlayFabManager.h"
@@ -152,6 +155,28 @@ TEST_F(SettingsScreenTest, TheCloudLineSaysWhenNoUserIsLoaded) {
     EXPECT_NE(Text(std::string(kWindow) + "/CloudInfo").find("user not loaded"), std::string::npos);
     EXPECT_NE(Text(std::string(kWindow) + "/AppInfo").find(platform::AppInfo::Version()),
               std::string::npos);
+}
+
+TEST_F(SettingsScreenTest, TheDebugPageTakesTheScreensPlaceAndGivesItBack) {
+    Start(true);
+    PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
+    Play(std::string("tap-object ") + kGear);
+    ASSERT_TRUE(platform::AppInfo::IsDevelopmentBuild()) << "the tests run a development build";
+    ASSERT_TRUE(Object(std::string(kWindow) + "/Debug").activeSelf());
+    Play(std::string("tap-object ") + kWindow + "/Debug");
+    const std::string page = "HomeCanvas/HomePopups/DebugView/Window";
+    EXPECT_TRUE(Object(page).activeSelf());
+    EXPECT_FALSE(Object(kWindow).activeSelf());
+    const double blood = IdleManager::PremiumCurrency();
+    Play("tap-object " + page + "/+100 Blood\nafter 5 tap-object " + page + "/Frame overlay");
+    RunFor(1);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood + 100);
+    EXPECT_TRUE(engine::FrameOverlay::visible());
+    EXPECT_NE(Text(page + "/Memory").find("MB"), std::string::npos);
+    SaveShot("debug_page.png");
+    Play("tap-object " + page + "/Frame overlay\nafter 5 tap-object " + page + "/Close");
+    EXPECT_FALSE(Object(page).activeSelf());
+    EXPECT_TRUE(Object(kWindow).activeSelf()) << "the settings come back";
 }
 
 }  // namespace
