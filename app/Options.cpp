@@ -37,6 +37,8 @@ const char* UsageText() {
            "  --fixed-dt S      seconds per frame in headless runs (default 1/60)\n"
            "  --input-script F  feed the input events of script F (one a line)\n"
            "  --screenshot N:F  write frame N to the PNG file F (may repeat)\n"
+           "  --talent-editor B lay out the grimoire branch B (Necromancer, Zombie, Skeletal,\n"
+           "                    Ethereal or Vampiric) instead of playing\n"
            "  --help            show this text\n"
            "\n"
            "An input script has one event a line; blank lines and lines starting with # are\n"
@@ -87,6 +89,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             auto frame = ParseNumber<uint64_t>(a, v.substr(0, colon));
             if (frame == 0) throw std::invalid_argument("--screenshot frames count from 1");
             o.screenshots.push_back({frame, v.substr(colon + 1)});
+        } else if (a == "--talent-editor") {
+            o.talentEditor = value();
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

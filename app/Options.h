@@ -20,6 +20,7 @@ struct Options {
         std::string file;
     };
     std::vector<Screenshot> screenshots;  // PNGs to write after these frames
+    std::string talentEditor;             // a grimoire branch to lay out instead of playing
 };
 
 // Throws std::invalid_argument with a message for the user on a bad option.

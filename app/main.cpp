@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "scenes/Game.h"
 #include "engine/Application.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -17,6 +16,8 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/input/InputScript.h"
 #include "platform/app/Links.h"
+#include "scenes/Game.h"
+#include "scenes/TalentEditorScene.h"
 
 using namespace dusk::engine;
 
@@ -68,7 +69,12 @@ int main(int argc, char** argv) {
     dusk::platform::Links::EnableOpener(!options.headless);  // headless runs only record links
     DebugConsole::Install();
     dusk::RegisterGame();
-    Scenes::Load(dusk::kBootScene);
+    if (options.talentEditor.empty()) {
+        Scenes::Load(dusk::kBootScene);
+    } else if (!dusk::TalentEditorScene::Open(options.talentEditor)) {
+        std::fprintf(stderr, "duskbinder: no grimoire branch '%s'\n", options.talentEditor.c_str());
+        return 2;
+    }
 
     int exitCode = 0;
     uint64_t frame = 0;

@@ -1,28 +1,266 @@
 #include "economy/TalentManager.h"
 
-#include "engine/Reset.h"
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "core/save/DataManager.h"
+#include "core/settings/SettingsManager.h"
+#include "engine/Log.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/ItemDatabaseObject.h"
+#include "inventory/MinionCardObject.h"
+#include "platform/FormatError.h"
 
 namespace dusk {
 
-std::vector<TalentStat>& TalentManager::Items() {
-    static engine::ProcessValue<std::vector<TalentStat>> items;
-    return *items;
+std::string ValidationError(const BranchConfig& branch) {
+    std::set<int32_t> indices;
+    for (const auto& t : branch.talents)
+        if (!indices.insert(t.index).second)
+            return "the index " + std::to_string(t.index) + " is used twice";
+    for (const auto& t : branch.talents)
+        for (int32_t link : t.links)
+            if (!indices.contains(link))
+                return "talent " + std::to_string(t.index) + " links to " + std::to_string(link) +
+                       ", which no talent has";
+    return {};
 }
 
-std::vector<TalentStat> TalentManager::GetItems(RaceType race, GeneratorType minion) {
-    std::vector<TalentStat> out;
-    for (const TalentStat& s : Items())
-        if ((s.Race == RaceType::All || s.Race == race) &&
-            (s.Minion == GeneratorType::None || s.Minion == minion))
-            out.push_back(s);
+namespace {
+
+bool Matches(const TalentStat& s, RaceType race, GeneratorType minion) {
+    return (s.Race == RaceType::All || s.Race == race) &&
+           (s.Minion == GeneratorType::None || s.Minion == minion);
+}
+
+template <class List>
+auto* FirstWithIndex(List& list, int index) {
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.index == index; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+BranchConfigReference* TalentManager::Reference(RaceType faction) const {
+    switch (faction) {
+        case RaceType::Necromancer:
+            return necroBranchRemote.get();
+        case RaceType::Zombie:
+            return zombieBranchRemote.get();
+        case RaceType::Skeletal:
+            return skeletonBranchRemote.get();
+        case RaceType::Ethereal:
+            return etherealBranchRemote.get();
+        case RaceType::Vampiric:
+            return vampiricBranchRemote.get();
+        default:
+            return nullptr;
+    }
+}
+
+BranchConfig TalentManager::Config(RaceType faction) const {
+    const BranchConfigReference* r = Reference(faction);
+    return r ? r->Value() : BranchConfig{};
+}
+
+BranchProgress& TalentManager::Progress(RaceType faction) {
+    switch (faction) {
+        case RaceType::Necromancer:
+            return save.necroProgress;
+        case RaceType::Zombie:
+            return save.zombieProgress;
+        case RaceType::Skeletal:
+            return save.skeletonProgress;
+        case RaceType::Ethereal:
+            return save.etherealProgress;
+        case RaceType::Vampiric:
+            return save.vampiricProgress;
+        default:
+            static thread_local BranchProgress scratch;
+            scratch = {};
+            return scratch;
+    }
+}
+
+std::vector<TalentDTO> TalentManager::BranchTalents(RaceType branch) {
+    std::vector<TalentDTO> out;
+    TalentManager* m = Instance();
+    if (!m) return out;
+    BranchProgress& progress = m->Progress(branch);
+    for (const dusk::TalentConfig& config : m->Config(branch).talents) {
+        dusk::TalentProgress* p = FirstWithIndex(progress.talents, config.index);
+        if (!p) {
+            progress.talents.push_back({config.index, 0});
+            p = &progress.talents.back();
+        }
+        out.push_back({branch, config, *p});
+    }
     return out;
 }
 
-double TalentManager::Stat(RaceType race, GeneratorType minion, StatType type) {
+std::optional<TalentConfig> TalentManager::TalentConfig(RaceType faction, int index) {
+    TalentManager* m = Instance();
+    if (!m) return std::nullopt;
+    BranchConfig branch = m->Config(faction);
+    if (auto* c = FirstWithIndex(branch.talents, index)) return *c;
+    return std::nullopt;
+}
+
+std::optional<TalentProgress> TalentManager::TalentProgress(RaceType faction, int index) {
+    TalentManager* m = Instance();
+    if (!m) return std::nullopt;
+    if (auto* p = FirstWithIndex(m->Progress(faction).talents, index)) return *p;
+    return std::nullopt;
+}
+
+std::optional<TalentDTO> TalentManager::NodeDTO(RaceType branch, int index) {
+    auto config = TalentConfig(branch, index);
+    auto progress = TalentProgress(branch, index);
+    if (!config || !progress) return std::nullopt;
+    return TalentDTO{branch, *config, *progress};
+}
+
+bool TalentManager::IsMaxed(const dusk::TalentConfig& config,
+                            const dusk::TalentProgress& progress) {
+    return progress.progress >= static_cast<int>(config.cost.size());
+}
+
+bool TalentManager::CanUpgrade(const dusk::TalentConfig& config,
+                               const dusk::TalentProgress& progress) {
+    if (progress.progress < 0 || IsMaxed(config, progress) || !InventoryManager::IsReady())
+        return false;
+    InventoryManager::BagCurrency* bag = InventoryManager::MiscBagCurrency();
+    const CurrencyInt& price = config.cost[static_cast<size_t>(progress.progress)];
+    return bag && bag->Amount(price.type) >= price.amount;
+}
+
+bool TalentManager::TryUpgradeTalent(RaceType faction, int index) {
+    BranchConfig branch = Config(faction);
+    const dusk::TalentConfig* config = FirstWithIndex(branch.talents, index);
+    if (!config) return false;
+    dusk::TalentProgress* progress = FirstWithIndex(Progress(faction).talents, index);
+    if (!progress || !CanUpgrade(*config, *progress)) return false;
+    // Charged first: a failed charge leaves the tier unbought and nothing saved.
+    const CurrencyInt price = config->cost[static_cast<size_t>(progress->progress)];
+    try {
+        InventoryManager::AddCurrency(price.type, -price.amount);
+    } catch (const std::exception& e) {
+        engine::Log::Error("TalentManager: talent {} could not be paid: {}", index, e.what());
+        return false;
+    }
+    ++progress->progress;
+    const NodeEventArgs args{faction, *config, *progress};
+    Save();
+    if (NodeChanged.HasSubscribers()) NodeChanged.Raise(args);
+    return true;
+}
+
+const std::vector<TalentStat>& TalentManager::Stats() const {
+    static const std::vector<TalentStat> none;
+    const bool unlocked = SettingsManager::Instance() && SettingsManager::GrimoireUnlocked();
+    return unlocked ? stats : none;
+}
+
+std::vector<TalentStat> TalentManager::GetItems(RaceType race, GeneratorType minion) const {
+    std::vector<TalentStat> out;
+    for (const TalentStat& s : Stats())
+        if (Matches(s, race, minion)) out.push_back(s);
+    return out;
+}
+
+double TalentManager::Stat(RaceType race, GeneratorType minion, StatType type) const {
     double sum = 0;
-    for (const TalentStat& s : GetItems(race, minion))
-        if (s.Type == type) sum += s.Amount;
+    for (const TalentStat& s : Stats())
+        if (s.Type == type && Matches(s, race, minion)) sum += s.Amount;
     return sum;
+}
+
+double TalentManager::ExactStat(RaceType race, GeneratorType minion, StatType type) const {
+    double sum = 0;
+    for (const TalentStat& s : Stats())
+        if (s.Race == race && s.Minion == minion && s.Type == type) sum += s.Amount;
+    return sum;
+}
+
+void TalentManager::UpdateStats() {
+    std::vector<TalentStat> fresh;
+    for (RaceType branch : {RaceType::Ethereal, RaceType::Necromancer, RaceType::Skeletal,
+                            RaceType::Vampiric, RaceType::Zombie})
+        for (const TalentDTO& t : BranchTalents(branch))
+            if (t.Progress.progress > 0) fresh.push_back(t.Modifier());
+    stats = std::move(fresh);
+}
+
+void TalentManager::Save() {
+    UpdateStats();
+    DataManager::Enqueue(StaticKey, platform::Object(std::make_shared<GoGSave>(save)));
+}
+
+void TalentManager::Load() {
+    // A load listener never throws: the listeners after it still have to load.
+    try {
+        const platform::Object record = DataManager::LoadSave(*this);
+        std::shared_ptr<GoGSave> stored = record.Share<GoGSave>();
+        if (record && !stored) {
+            engine::Log::Error("TalentManager: {} does not hold a GoGSave; the talents stay",
+                               StaticKey);
+            return;
+        }
+        save = stored ? *stored : GoGSave{};
+        UpdateStats();
+    } catch (const std::exception& e) {
+        engine::Log::Error("TalentManager: {} could not be loaded ({}); the talents stay",
+                           StaticKey, e.what());
+    }
+}
+
+void TalentManager::ResetSave() {
+    save = GoGSave{};
+    Save();
+}
+
+std::optional<std::string> TalentManager::MinionPortrait(GeneratorType type) {
+    TalentManager* m = Instance();
+    if (!m || !m->minionDatabase) return std::nullopt;
+    for (const auto& item : m->minionDatabase->Items) {
+        const auto* card = dynamic_cast<const MinionCardObject*>(item.get());
+        if (!card) {
+            if (item) engine::Log::Warning("TalentManager: {} is no minion card", item->name);
+            continue;
+        }
+        if (card->GeneratorType == type) return card->ItemSprite;
+    }
+    return std::nullopt;
+}
+
+void TalentManager::Bind(std::string_view json) {
+    const auto j = nlohmann::ordered_json::parse(json, nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+        throw platform::FormatError("TalentManager: the asset is not a JSON object");
+    auto load = [&]<class T>(const char* key, engine::Ref<T>& into) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        if (!it->is_string())
+            throw platform::FormatError(std::string("TalentManager: \"") + key +
+                                        "\" does not name an asset");
+        into = &engine::Resources::Load<T>(it->get<std::string>());
+    };
+    load("necroBranchRemote", necroBranchRemote);
+    load("zombieBranchRemote", zombieBranchRemote);
+    load("etherealBranchRemote", etherealBranchRemote);
+    load("vampiricBranchRemote", vampiricBranchRemote);
+    load("skeletonBranchRemote", skeletonBranchRemote);
+    load("minionDatabase", minionDatabase);
+}
+
+void TalentManager::OnEnable() {
+    ScriptableSingletonManager::OnEnable();
+    DataManager::OnLoad.Remove(this, &TalentManager::Load);  // once only
+    DataManager::OnLoad.Add(this, &TalentManager::Load);
 }
 
 }  // namespace dusk

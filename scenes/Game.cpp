@@ -1,4 +1,3 @@
-#include "scenes/AbilityPreviewScreen.h"
 #include "scenes/Game.h"
 
 #include <memory>
@@ -10,11 +9,13 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "platform/app/StoreReview.h"
 #include "platform/prefabs/PrefabFiles.h"
+#include "scenes/AbilityPreviewScreen.h"
 #include "scenes/AdsScreens.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/GameModeBattleScenes.h"
+#include "scenes/GrimoireScreen.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -44,6 +45,7 @@ void RegisterGame() {
     // before the main scene's idle manager would make them readable.
     RegisterGenerators();
     AbilityPreviewScreen::Register();
+    GrimoireScreen::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

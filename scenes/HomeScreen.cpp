@@ -10,6 +10,7 @@
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsDailyTokens.h"
+#include "core/patch/PatchController.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
 #include "economy/ForceSave.h"
@@ -40,17 +41,20 @@
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/ConversionScreen.h"
+#include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/ResearchPage.h"
 #include "scenes/RewardTiles.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/TombsScreen.h"
 #include "shop/RemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
+#include "ui/DebugManager.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/IncomeView.h"
@@ -94,12 +98,7 @@ constexpr Color kPanelLight = Color::FromBytes(84, 56, 124);
 constexpr Color kMuted = Color::FromBytes(141, 127, 176);
 
 engine::ui::Image& AddImage(SceneObject& o, const std::string& sprite, Color color) {
-    auto& image = o.AddComponent<engine::ui::Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.color = color;
-    image.preserveAspect = !sprite.empty();
-    image.raycastTarget = false;
-    return image;
+    return LayoutHelpers::AddImage(o, sprite, color);
 }
 
 engine::ui::Label& AddLabel(SceneObject& o, const std::string& text, float size, TextAlign align,
@@ -413,8 +412,21 @@ void BuildArmoryPage(SceneObject& content, MenuView& menu, PageHelper& pages) {
 
 void BuildResearchPage(SceneObject& content, MenuView& menu) {
     SceneObject& page = AddPage(content, "ResearchPage", menu, "Research");
-    AddDecoration(page, "Tome", "Research", {0, 40}, 200);
-    ResearchPage::Build(page);
+    auto& group = page.AddComponent<engine::ui::ToggleGroup>();
+    SceneObject& research =
+        LayoutHelpers::Child(page, "ResearchPanel", {0.5f, 0.5f}, {0, 0}, {kScreenWidth, 400});
+    AddDecoration(research, "Tome", "Research", {0, 40}, 200);
+    ResearchPage::Build(research);
+    SceneObject& grimoire = LayoutHelpers::Child(page, "GrimoirePanel", {0.5f, 0.5f}, {0, -62},
+                                                 {kScreenWidth - 20, 596});
+    grimoire.SetActive(false);
+    engine::ui::Toggle& researchTab =
+        AddSubTab(page, group, "ResearchTab", "Research", -104, research);
+    engine::ui::Toggle& grimoireTab =
+        AddSubTab(page, group, "GrimoireTab", "Grimoire", 104, grimoire);
+    researchTab.SetIsOnWithoutNotify(true);
+    researchTab.object().GetComponent<engine::ui::Image>()->color = kPanelLight;
+    GrimoireScreen::Build(grimoire, grimoireTab);
 }
 
 // --- bottom menu -------------------------------------------------------------------------
@@ -607,6 +619,8 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     RewardTiles::BuildWindow(popups);
     AbilityPreviewScreen::BuildWindows(popups);
     ArmoryFigure::BuildWardrobePopup(popups);
+    if (SceneObject* campaign = root.Find("Pages/Content/CampaignPage"))
+        SettingsScreen::Build(popups, *campaign);
 }
 
 }  // namespace
@@ -626,6 +640,8 @@ void HomeScreen::Build(engine::Scene& scene) {
     // The older progression's levels, for the conversion of old progress.
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();
+    scene.CreateObject("PatchController").AddComponent<PatchController>();
+    scene.CreateObject("DebugManager").AddComponent<DebugManager>();
     // Collected currency bursts out as sprites under the effect container.
     SceneObject& effects = scene.CreateObject("ParticleManager");
     effects.AddComponent<ParticleManager>();

@@ -12,6 +12,7 @@
 #include "campaign/tombs/TombsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/RemoteConfigurationManager.h"
+#include "core/patch/PatchManager.h"
 #include "core/rating/RatingManager.h"
 #include "core/rewards/RewardHelper.h"
 #include "core/save/DataManager.h"
@@ -21,6 +22,7 @@
 #include "core/startup/UpdateController.h"
 #include "economy/IncomeSystem.h"
 #include "economy/ResearchManager.h"
+#include "economy/TalentManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
@@ -47,6 +49,7 @@
 #include "online/PlayFabAnalyticsManager.h"
 #include "online/PlayFabManager.h"
 #include "online/ScaleN3tworkAnalyticsManager.h"
+#include "platform/localization/Localization.h"
 #include "scenes/Game.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/NotificationBanner.h"
@@ -138,8 +141,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              EndlessManager::Instance(), WardrobeManager::Instance(),
              quest::QuestManager::Instance(),
              abilities::MinionAbilitiesConfigurationManager::Instance(),
-             abilities::EnemyAbilitiesConfigurationManager::Instance(),
-             ResearchManager::Instance()})
+             abilities::EnemyAbilitiesConfigurationManager::Instance(), ResearchManager::Instance(),
+             TalentManager::Instance(), PatchManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
@@ -154,6 +157,8 @@ void StartupScenes::Register() {
 }
 
 void StartupScenes::BuildBoot(engine::Scene& scene) {
+    // Every text from the splash on is in the language the player kept.
+    platform::Localization::StartInKeptLanguage();
     AddCamera(scene, Color::FromBytes(18, 12, 28));
 
     SceneObject& root = scene.CreateObject("SceneTransitioner");

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "online/AnalyticsManager.h"
 #include "platform/Json.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/remote/RemoteConfig.h"
 #include "shop/AdsSaveFile.h"
@@ -227,6 +228,16 @@ void AdsManager::OnDestroy() {
         if (isPaused) engine::Time::SetScale(1);
         (*State()).instance = nullptr;
     }
+}
+
+void AdsManager::SetIsAgeRestrictedUser(bool restricted) {
+    engine::Log::Info("AdsManager: age-restricted user {}", restricted);
+    platform::AdMediation::Instance().SetIsAgeRestrictedUser(restricted);
+}
+
+void AdsManager::SetHasUserConsent(bool consent) {
+    engine::Log::Info("AdsManager: user consent {}", consent);
+    platform::AdMediation::Instance().SetHasUserConsent(consent);
 }
 
 }  // namespace dusk

@@ -78,6 +78,9 @@ class AdsManager : public engine::Behaviour, public IDataProvider {
     // Test switch of the local ad network: ads load and play at once (closed at their end),
     // never load when not `ready`, and fail to display when `fails`.
     static void SetStandIn(bool ready, bool fails);
+    // The mediation service's two privacy flags; passed on to the mediation service.
+    static void SetIsAgeRestrictedUser(bool restricted);
+    static void SetHasUserConsent(bool consent);
 
     // Reads "Ad Network", takes the back end of the chosen network and starts it. The start-up
     // does this once the remote values are in; tests call it directly. Once per manager.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/settings/SettingsView.h"
 #include "engine/Ref.h"
 #include "engine/Reset.h"
 #include "engine/Time.h"
@@ -65,9 +66,11 @@ void RestoreManager::Deactivate() {
     q.yesKey = "Okay";
     q.yesSheet = "Button";
     q.centered = true;
-    // The settings screen that pressed restore shows itself again on the answer: it is hooked
-    // where that screen is built.
-    q.answer = [](bool) {};
+    // Whatever the answer, the settings screen that pressed restore shows again.
+    q.answer = [](bool) {
+        if (SettingsView* settings = (*SettingsView::Instance).get())
+            settings->object().SetActive(true);
+    };
     GUIManager::ShowQuestion(q);
     LoadingController::Deactivate();
 }

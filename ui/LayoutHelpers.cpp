@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace dusk {
@@ -21,6 +22,16 @@ engine::SceneObject& LayoutHelpers::Child(engine::SceneObject& parent, const std
     engine::SceneObject& o = parent.CreateChild(name);
     Place(o, anchor, position, size);
     return o;
+}
+
+engine::ui::Image& LayoutHelpers::AddImage(engine::SceneObject& object, const std::string& sprite,
+                                           engine::Color color, bool raycast) {
+    auto& image = object.AddComponent<engine::ui::Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.color = color;
+    image.preserveAspect = !sprite.empty();
+    image.raycastTarget = raycast;
+    return image;
 }
 
 engine::SceneObject& LayoutHelpers::AddCanvas(engine::SceneObject& object, int sortingOrder) {

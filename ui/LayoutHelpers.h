@@ -8,8 +8,9 @@
 namespace dusk::engine {
 class SceneObject;
 namespace ui {
+class Image;
 class RectTransform;
-}
+}  // namespace ui
 }  // namespace dusk::engine
 
 namespace dusk {
@@ -24,6 +25,10 @@ class LayoutHelpers {
     static engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
                                       engine::Vec2 anchor, engine::Vec2 position,
                                       engine::Vec2 size);
+    // An image of `sprite` (none: a plain rectangle) tinted `color`, keeping the sprite's aspect;
+    // it takes taps only with `raycast`.
+    static engine::ui::Image& AddImage(engine::SceneObject& object, const std::string& sprite,
+                                       engine::Color color, bool raycast = false);
     // Adds a canvas drawn at `sortingOrder` and its pointer raycaster; returns `object`.
     static engine::SceneObject& AddCanvas(engine::SceneObject& object, int sortingOrder);
 };

@@ -262,7 +262,9 @@ void StatusEffectsComponent::Initialize() {
         if (!ExcludeStat(s.Type))
             UpdateStatEffect(std::make_shared<StatEffect>(EffectOrigin::Of(nullptr), s.Type,
                                                           static_cast<float>(s.Amount), 0.0f));
-    for (const TalentStat& s : TalentManager::GetItems(race, minion->Type()))
+    const TalentManager* talents = TalentManager::Instance();
+    if (!talents) return;
+    for (const TalentStat& s : talents->GetItems(race, minion->Type()))
         if (!ExcludeStat(s.Type))
             UpdateStatEffect(std::make_shared<StatEffect>(EffectOrigin::Of(nullptr), s.Type,
                                                           static_cast<float>(s.Amount), 0.0f));

@@ -32,7 +32,10 @@ Minion& Minion::CombatStats(const MinionDefinition& definition, const RankModifi
     return *this;
 }
 
-double Minion::TalentModifier(StatType stat) const { return TalentManager::Stat(race, type, stat); }
+double Minion::TalentModifier(StatType stat) const {
+    const TalentManager* talents = TalentManager::Instance();
+    return talents ? talents->Stat(race, type, stat) : 0;
+}
 
 double Minion::EquipmentModifier(StatType stat) const {
     return battle::EquipmentModifiers::StatOf(race, stat);

@@ -114,6 +114,10 @@ void SettingsManager::SetExtendOfflineEarnings(bool v) {
 }
 bool SettingsManager::NightLight() { return GetOrFalse(&SettingsManager::nightLight); }
 void SettingsManager::SetNightLight(bool v) { Set(&SettingsManager::nightLight, v); }
+void SettingsManager::OpenLink(std::string_view url) {
+    engine::Log::Info("SettingsManager: opening {}", url);
+}
+
 bool SettingsManager::GrimoireUnlocked() { return Get(&SettingsManager::grimoireUnlocked); }
 void SettingsManager::SetGrimoireUnlocked(bool v) { Set(&SettingsManager::grimoireUnlocked, v); }
 bool SettingsManager::TombsOfRuinUnlocked() { return Get(&SettingsManager::tombsOfRuinUnlocked); }

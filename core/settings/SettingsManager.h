@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/types/GeneratorType.h"
 #include "core/save/IDataProvider.h"
 #include "core/save/SaveProviders.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "core/settings/SettingsSaveFile.h"
+#include "core/types/GeneratorType.h"
 #include "engine/Event.h"
 
 namespace dusk::engine {
@@ -75,6 +75,8 @@ class SettingsManager : public ScriptableSingletonManager<SettingsManager>, publ
     static std::vector<GeneratorType>& MinionsUnlocked();
     static int32_t TutorialVersion();
 
+    // Logs a link the settings screen opens (the screen opens it through the platform).
+    static void OpenLink(std::string_view url);
     // Appends the type (the caller checks it is not listed yet) and saves.
     static void AddMinionTypeUnlocked(GeneratorType type);
 

@@ -4,6 +4,6 @@
 
 namespace dusk {
 
-void LanguageChange::ChangeLanguage() { platform::Localization::SetCurrentLanguage(languageKey); }
+void LanguageChange::ChangeLanguage() { platform::Localization::ChooseLanguage(languageKey); }
 
 }  // namespace dusk

@@ -1,12 +1,14 @@
 #include "platform/localization/Localization.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"
+#include "platform/Preferences.h"
 #include "platform/localization/TermTable.h"
 #include "platform/text/Utf8.h"
 
@@ -131,6 +133,41 @@ bool Localization::SetCurrentLanguage(std::string_view name) {
     s.current = index;
     OnLocalizeEvent.Raise();
     return true;
+}
+
+bool Localization::ChooseLanguage(std::string_view name) {
+    if (!SetCurrentLanguage(name)) return false;
+    Preferences::SetString(kLanguageKey, name);
+    Preferences::Flush();
+    return true;
+}
+
+void Localization::StartInKeptLanguage() {
+    const auto& languages = Loaded().table.languages;
+    auto offered = [&](auto&& match) {
+        return std::find_if(languages.begin(), languages.end(), match) != languages.end();
+    };
+    const std::string kept = Preferences::GetString(kLanguageKey);
+    if (!kept.empty() && offered([&](const Language& l) { return l.name == kept; })) {
+        SetCurrentLanguage(kept);
+        return;
+    }
+    std::string locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            locale = value;
+            break;
+        }
+    const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    for (const Language& l : languages)
+        if (!code.empty() && l.code == code) {
+            SetCurrentLanguage(l.name);
+            return;
+        }
+    if (offered([](const Language& l) { return l.name == "English"; }))
+        SetCurrentLanguage("English");
+    else if (!languages.empty())
+        SetCurrentLanguage(languages.front().name);
 }
 
 void Localization::LoadTerms(std::string_view json) {

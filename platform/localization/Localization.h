@@ -7,9 +7,9 @@
 // without a text in the current language gives the first language's text. Texts of a
 // right-to-left language pass through the right-to-left fix for display.
 //
-// The language choice lives here; the settings keep it across runs: they call
-// SetCurrentLanguage with the stored name at start-up and store CurrentLanguage() whenever
-// OnLocalizeEvent fires.
+// The language choice lives here, and so does its keeping: a language the player chooses is
+// stored in the preferences, and the next run starts in it (a first run in the desktop's
+// language when the table offers it, else in English).
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +48,14 @@ class Localization {
     // Switches to the language of that name and raises OnLocalizeEvent; false (and a warning)
     // for a name the table does not offer. Choosing the current language again changes nothing.
     static bool SetCurrentLanguage(std::string_view name);
+    // The player's choice: switches as SetCurrentLanguage does and stores the name in the
+    // preferences (written at once) for the next run.
+    static bool ChooseLanguage(std::string_view name);
+    // At start-up: the stored choice when the table offers it, else the language whose code
+    // starts the desktop's locale (LC_ALL, LC_MESSAGES, then LANG: "de_DE.UTF-8" is "de"),
+    // else English, else the first language.
+    static void StartInKeptLanguage();
+    static constexpr const char* kLanguageKey = "Language";
 
     // Replaces the table by the JSON text's; the current language becomes the first one, or
     // stays when the new table offers it too. Throws FormatError for a text that is not a

@@ -4,6 +4,7 @@
 
 #include "abilities/framework/EquipmentModifiers.h"
 #include "battle/flow/EnemyFactory.h"
+#include "core/settings/SettingsManager.h"
 #include "economy/TalentManager.h"
 #include "engine/Resources.h"
 #include "tests/battle/UnitModelFixture.h"
@@ -13,6 +14,12 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+
+// The bought talent stats, with the grimoire unlocked so that units see them.
+void SetTalents(std::vector<TalentStat> stats) {
+    SettingsManager::SetGrimoireUnlocked(true);
+    TalentManager::Instance()->stats = std::move(stats);
+}
 
 TEST(UnitHelperTest, StatFormulaTable) {
     struct Case {
@@ -170,13 +177,14 @@ TEST_F(UnitModelTest, CapacityByRankAndTalents) {
     };
     for (const Case& c : cases) {
         minions.values.values[0].spawnCap = c.caps;
-        TalentManager::Items() = {};
+        std::vector<TalentStat> talents;
         if (c.talent != 0) {
             TalentStat t;
             t.Type = StatType::Capacity;
             t.Amount = c.talent;
-            TalentManager::Items().push_back(t);
+            talents.push_back(t);
         }
+        SetTalents(talents);
         Minion m = MinionFactory(minions).Unit(MinionDefinition(GeneratorType::Zombie, c.rank, 1));
         EXPECT_EQ(m.Capacity(), c.expected) << c.rank << " " << c.talent;
     }
@@ -191,7 +199,7 @@ TEST_F(UnitModelTest, TalentAndEquipmentNumbers) {
     percent.Type = StatType::DamagePercent;
     percent.Amount = 0.5;
     percent.Minion = GeneratorType::Skeleton;  // another minion: not counted
-    TalentManager::Items() = {flat, percent};
+    SetTalents({flat, percent});
     auto& equipment = engine::Resources::Load<battle::EquipmentModifiers>(
         battle::EquipmentModifiers::ResourceName());
     ItemStat bonus;

@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "platform/localization/Localization.h"
-#include "tests/support/EngineTest.h"
+#include "tests/core/SaveStoreTest.h"
 
 namespace dusk {
 namespace {
@@ -26,10 +26,11 @@ constexpr const char* kTable = R"({
   }
 })";
 
-class LabelTest : public test::EngineTest {
+// A data folder of its own: a language button keeps the player's choice in the preferences.
+class LabelTest : public test::SaveStoreTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        SaveStoreTest::SetUp();
         Localization::LoadTerms(kTable);
         scene = &LoadEmptyScene();
     }

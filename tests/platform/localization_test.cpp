@@ -2,12 +2,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "platform/FormatError.h"
+#include "platform/Preferences.h"
 #include "platform/localization/Localization.h"
 #include "tests/support/EngineTest.h"
 
@@ -178,6 +183,69 @@ TEST_F(LocalizationTest, TheShippedTableCoversTheFormats) {
                 letters += Localization::GetTranslation(term) == term;
             }
     EXPECT_EQ(letters, 1352);
+}
+
+// The kept language: a choice survives the run, a first run takes the desktop's language.
+struct KeptCase {
+    const char* name;
+    const char* stored;  // "" for none
+    const char* lang;    // LANG; LC_ALL and LC_MESSAGES are unset
+    const char* expected;
+};
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptLanguageTest : public LocalizationTest, public ::testing::WithParamInterface<KeptCase> {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("dusk_language_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        oldDir = engine::Application::dataDirOverride;
+        engine::Application::dataDirOverride = dir.string();
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            if (const char* value = std::getenv(v)) saved.emplace_back(v, value);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        LocalizationTest::SetUp();
+    }
+    void TearDown() override {
+        LocalizationTest::TearDown();
+        engine::Application::dataDirOverride = oldDir;
+        std::filesystem::remove_all(dir);
+        ::unsetenv("LANG");
+        for (const auto& [v, value] : saved) ::setenv(v.c_str(), value.c_str(), 1);
+    }
+    std::filesystem::path dir;
+    std::string oldDir;
+    std::vector<std::pair<std::string, std::string>> saved;
+};
+
+TEST_P(KeptLanguageTest, TheNextRunStartsInIt) {
+    const KeptCase& c = GetParam();
+    ::setenv("LANG", c.lang, 1);
+    if (*c.stored) Preferences::SetString(Localization::kLanguageKey, c.stored);
+    Localization::StartInKeptLanguage();
+    EXPECT_EQ(Localization::CurrentLanguage(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Localization, KeptLanguageTest,
+    ::testing::Values(KeptCase{"StoredChoice", "Arabic", "de_DE.UTF-8", "Arabic"},
+                      KeptCase{"DesktopLanguage", "", "de_DE.UTF-8", "German"},
+                      KeptCase{"DesktopLanguageNotOffered", "", "fr_FR.UTF-8", "English"},
+                      KeptCase{"StoredNameNoLongerOffered", "Klingon", "de", "German"},
+                      KeptCase{"PlainLocale", "", "C.UTF-8", "English"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(KeptLanguageTest, AChoiceIsWrittenAndReadByTheNextRun) {
+    ::setenv("LANG", "en_GB", 1);
+    ASSERT_TRUE(Localization::ChooseLanguage("German"));
+    engine::Engine::Get().Reset();  // a new run reads the file again
+    Localization::LoadTerms(kTable);
+    Localization::StartInKeptLanguage();
+    EXPECT_EQ(Localization::CurrentLanguage(), "German");
+    EXPECT_FALSE(Localization::ChooseLanguage("Klingon"));
+    EXPECT_EQ(Preferences::GetString(Localization::kLanguageKey), "German");
 }
 
 }  // namespace

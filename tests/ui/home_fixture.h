@@ -154,6 +154,17 @@ class GameRunTest : public DataFolderTest {
         RunFor(0.5);
     }
 
+    // Writes the current frame to `name` in $DUSK_SHOT_DIR (or the temporary folder).
+    void SaveShot(const char* name) {
+        const char* out = std::getenv("DUSK_SHOT_DIR");
+        const std::filesystem::path file =
+            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
+            name;
+        std::filesystem::create_directories(file.parent_path());
+        std::string error;
+        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
+    }
+
     // Boots the game and waits for the home screen with its economy ready.
     void Start(bool acceptTerms) {
         frame = 0;
