@@ -180,6 +180,19 @@ TEST_F(AutoAttackTest, EveryEffectPlaysTheCastSoundOnceAtScaleOneAndTheCopyGoesA
     EXPECT_EQ(speakersMade, static_cast<int>(energy.size()));
 }
 
+TEST_F(AutoAttackTest, WithKeepFiringEveryAnimationEventPlaysTheCastSound) {
+    UseSpeaker();
+    attack->audioSourceTemplate = "test/AbilitySpeaker";
+    attack->audioClip = "battle/ability_cast";
+    attack->keepFiring = true;
+    Start();
+    RunFrames(1);
+    system->AnimationEventHandler({"Hit", {}});
+    system->AnimationEventHandler({"Hit", {}});
+    EXPECT_EQ(speakersMade, 2);
+    EXPECT_EQ(Speakers().size(), 2u);
+}
+
 TEST_F(AutoAttackTest, WithoutAClipACastMakesNoSoundObject) {
     UseSpeaker();
     attack->audioSourceTemplate = "test/AbilitySpeaker";
