@@ -11,6 +11,6 @@ class AutoAttackComponent : public AutoAttackComponentBase<::dusk::AutoAttackAbi
 DUSK_COMPONENT(AutoAttackComponent, (),
                (ability, frameCountInterval, range, projectile, _projectileSpawnPositionComponent,
                 areaOfEffect, rangeCollider2D, layermask, homing, abilityEffectTiming,
-                animationDuration, keepFiring))
+                animationDuration, audioClip, audioSourceTemplate, keepFiring))
 
 }  // namespace dusk::battle

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "abilities/framework/AbilityComponent.h"
+#include "abilities/framework/AbilitySound.h"
 #include "battle/flow/BattleManager.h"
 #include "engine/Routine.h"
 
@@ -16,7 +17,11 @@ class ChannelUltAbilityComponent : public AbilityComponent<T> {
     static inline const int ChannelingBool = engine::Animator::StringToHash("isChanneling");
 
     float abilityEffectTiming = 0;
+    std::string audioSourceTemplate;
+    std::string loopAudioClip;           // sounds while the channel runs
+    std::string triggerAudioClip;        // played when the concrete ability asks
     uint64_t triggerAudioClipDelay = 0;  // samples at 44,100 a second
+    engine::Ref<engine::AudioSource> _loopAudioSource, _triggerAudioSource;
 
     int32_t MaxEnergy() const { return BattleManager::Settings().MaxEnergy; }
     bool Channeling() const { return channeling_; }
@@ -39,6 +44,21 @@ class ChannelUltAbilityComponent : public AbilityComponent<T> {
         channeling_ = false;
         if (AbilitySystem* s = this->System()) s->Channeling(false);
         if (engine::Animator* a = this->Animator()) a->SetBool(ChannelingBool, false);
+        StopSounds();
+    }
+    void PlayLoopSound() {
+        PlayHeldAbilitySound(_loopAudioSource, audioSourceTemplate, loopAudioClip,
+                             this->transform());
+    }
+    void PlayTriggerSound() {
+        PlayHeldAbilitySound(
+            _triggerAudioSource, audioSourceTemplate, triggerAudioClip, this->transform(),
+            static_cast<float>(static_cast<double>(triggerAudioClipDelay) / kSamplesPerSecond));
+    }
+    // The start hook stays attached: only the sounds go.
+    void OnDisable() override {
+        AbilityComponent<T>::OnDisable();
+        StopSounds();
     }
     void OnDestroy() override {
         if (listening_)
@@ -70,6 +90,7 @@ class ChannelUltAbilityComponent : public AbilityComponent<T> {
             return !animator || animator->GetCurrentStateInfo().IsName("Channeling");
         };
         if (!inChannel()) co_await engine::Until(inChannel);
+        PlayLoopSound();
         float k = 0;
         while (channeling_ && animator) {
             const engine::AnimatorStateInfo info = animator->GetCurrentStateInfo();
@@ -85,6 +106,12 @@ class ChannelUltAbilityComponent : public AbilityComponent<T> {
     }
 
   private:
+    static constexpr double kSamplesPerSecond = 44100;
+    void StopSounds() {
+        StopHeldAbilitySound(_loopAudioSource);
+        StopHeldAbilitySound(_triggerAudioSource);
+    }
+
     bool channeling_ = false;
     bool listening_ = false;
 };

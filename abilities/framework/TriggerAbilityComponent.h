@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "abilities/framework/AbilityComponent.h"
+#include "abilities/framework/AbilitySound.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 
@@ -20,9 +21,11 @@ class TriggerAbilityComponent : public AbilityComponent<TAbility>, public ITrigg
   public:
     static inline const int AnimationSpeedFloat = engine::Animator::StringToHash("attackSpeed");
 
-    float abilityEffectTiming = 0;  // seconds from the cast's start to its effect, at speed 1
-    float animationDuration = 0;    // the cast animation's length at speed 1
-    bool keepFiring = false;        // effects come from the unit's animation events
+    float abilityEffectTiming = 0;    // seconds from the cast's start to its effect, at speed 1
+    float animationDuration = 0;      // the cast animation's length at speed 1
+    std::string audioClip;            // the cast sound; none plays without it
+    std::string audioSourceTemplate;  // the prefab that plays it
+    bool keepFiring = false;          // effects come from the unit's animation events
 
     float AttackSpeed() {
         StatusEffectsComponent* s = this->StatusEffects();
@@ -42,6 +45,7 @@ class TriggerAbilityComponent : public AbilityComponent<TAbility>, public ITrigg
         return animationDuration / AnimationSpeed() + c - (c * as - c);
     }
     float CurrentCooldown() const { return _cooldown; }
+    void PlaySound() { PlayAbilitySound(audioSourceTemplate, audioClip, this->transform()); }
 
     // Not feared or stunned, the countdown has run out, and no attack animation plays.
     bool CanCast() override {
@@ -93,12 +97,14 @@ class TriggerAbilityComponent : public AbilityComponent<TAbility>, public ITrigg
         const float timing = AbilityEffectTiming();
         co_await engine::Seconds(timing);
         _cooldown = Cooldown() - timing;
+        PlaySound();
         AbilityEffect();
     }
     virtual void AbilityEffect() = 0;
     // Every animation event of the unit fires one effect and re-bases the countdown.
     void AnimationEventReceived(const AbilityAnimationEvent& /*e*/) {
         _cooldown = Cooldown() - abilityEffectTiming / AnimationSpeed();
+        PlaySound();
         AbilityEffect();
     }
 

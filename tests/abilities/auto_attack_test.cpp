@@ -11,12 +11,16 @@
 #include "abilities/framework/UltComponent.h"
 #include "abilities/framework/UltTriggerComponent.h"
 #include "abilities/records/AbilityReferences.h"
+#include "battle/misc/PositionProvider.h"
 #include "battle/units/BattleEnemy.h"
 #include "engine/Engine.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider.h"
 #include "tests/battle/TestUnits.h"
 #include "tests/support/EngineTest.h"
@@ -92,6 +96,26 @@ class AutoAttackTest : public EngineTest {
                         unit.health);
         system->EnergyChanged.AddLambda([this](int32_t e) { energy.push_back(e); });
     }
+    // A speaker prefab offset up by 0.5 and scaled 3, counting its copies, and the particles
+    // container the copies go under.
+    void UseSpeaker() {
+        engine::Prefabs::Register("test/AbilitySpeaker", [this](engine::SceneObject& o) {
+            ++speakersMade;
+            o.name = "Speaker";
+            o.transform().localPosition = {0, 0.5f, 0};
+            o.transform().localScale = {3, 3, 3};
+            o.AddComponent<engine::AudioSource>();
+        });
+        particles = &scene->CreateObject("Particles");
+        scene->CreateObject("Layout").AddComponent<misc::PositionProvider>().particlesContainer =
+            particles;
+    }
+    std::vector<engine::SceneObject*> Speakers() const {
+        std::vector<engine::SceneObject*> out;
+        for (engine::SceneObject* c : particles->children())
+            if (c->name == "Speaker") out.push_back(c);
+        return out;
+    }
     TestUnit Enemy(float x, float y, double hp = 1000) {
         TestUnit e = MakeUnit(*scene, hp);
         e.object->transform().localPosition = {x, y, 0};
@@ -106,6 +130,8 @@ class AutoAttackTest : public EngineTest {
     AbilitySystem* system = nullptr;
     abilities::AutoAttackAbilityReference attackAsset;
     std::vector<int32_t> energy;
+    engine::SceneObject* particles = nullptr;
+    int speakersMade = 0;
 };
 
 TEST_F(AutoAttackTest, HitsTheNearestTargetInFrontAndGivesEnergyPerUse) {
@@ -128,6 +154,53 @@ TEST_F(AutoAttackTest, WithoutATargetAUseGivesNoEnergy) {
     EXPECT_EQ(attack->CachedTarget(), nullptr);
     EXPECT_TRUE(energy.empty());
     EXPECT_EQ(system->Energy(), 0);
+}
+
+TEST_F(AutoAttackTest, EveryEffectPlaysTheCastSoundOnceAtScaleOneAndTheCopyGoesAfterTheClip) {
+    UseSpeaker();
+    attack->audioSourceTemplate = "test/AbilitySpeaker";
+    attack->audioClip = "battle/ability_cast";
+    unit.object->transform().localPosition = {2, 0, 0};
+    Enemy(2, 0.9f);
+    Start();
+    RunFrames(80);  // the first effect lands at 1.25 s
+    ASSERT_EQ(speakersMade, 1);
+    ASSERT_EQ(energy.size(), 1u);
+    ASSERT_EQ(Speakers().size(), 1u);
+    engine::SceneObject* speaker = Speakers()[0];
+    EXPECT_FLOAT_EQ(speaker->transform().position().x, 2.0f);
+    EXPECT_FLOAT_EQ(speaker->transform().position().y, 0.5f);
+    EXPECT_FLOAT_EQ(speaker->transform().localScale.x, 1.0f);
+    EXPECT_GE(speaker->GetComponent<engine::AudioSource>()->voiceCount(), 1);
+    const float length = engine::AudioClips::Get("battle/ability_cast")->length();
+    ASSERT_LT(length, 0.9f);  // gone before the next cast
+    RunFrames(static_cast<int>(length * 60) + 3);
+    EXPECT_TRUE(Speakers().empty());
+    RunFrames(120);
+    EXPECT_EQ(speakersMade, static_cast<int>(energy.size()));
+}
+
+TEST_F(AutoAttackTest, WithKeepFiringEveryAnimationEventPlaysTheCastSound) {
+    UseSpeaker();
+    attack->audioSourceTemplate = "test/AbilitySpeaker";
+    attack->audioClip = "battle/ability_cast";
+    attack->keepFiring = true;
+    Start();
+    RunFrames(1);
+    system->AnimationEventHandler({"Hit", {}});
+    system->AnimationEventHandler({"Hit", {}});
+    EXPECT_EQ(speakersMade, 2);
+    EXPECT_EQ(Speakers().size(), 2u);
+}
+
+TEST_F(AutoAttackTest, WithoutAClipACastMakesNoSoundObject) {
+    UseSpeaker();
+    attack->audioSourceTemplate = "test/AbilitySpeaker";
+    Enemy(0, 0.9f);
+    Start();
+    RunFrames(150);
+    EXPECT_FALSE(energy.empty());
+    EXPECT_EQ(speakersMade, 0);
 }
 
 TEST_F(AutoAttackTest, TheRecordRangeReplacesTheTemplateRangeAndSizesTheReach) {
@@ -255,6 +328,22 @@ class ChannelTest : public AutoAttackTest {
         channel_ = &holder->AddComponent<CountingChannel>();
         channel_->ability = &asset;
     }
+    // A channel with loop and trigger sounds, started and in its state.
+    void StartSoundedChannel() {
+        UseSpeaker();
+        channel_->audioSourceTemplate = "test/AbilitySpeaker";
+        channel_->loopAudioClip = "battle/channel_Loop";
+        channel_->triggerAudioClip = "battle/channel_trigger";
+        channel_->triggerAudioClipDelay = 44100;
+        channel_->stopAfter = 1000;
+        Start();
+        RunFrames(1);
+        for (int i = 0; i < 10; ++i) attack->GenerateEnergy();
+        RunFrames(5);
+        EXPECT_EQ(speakersMade, 0);  // the loop waits for the state
+        animator->Play("Channeling");
+        RunFrames(70);  // two loops
+    }
     engine::AnimatorController controller;
     engine::Animator* animator = nullptr;
     CountingChannel* channel_ = nullptr;
@@ -278,6 +367,48 @@ TEST_F(ChannelTest, AChannelWaitsForItsStateHitsOncePerLoopAndGivesTheAttackBack
     EXPECT_FALSE(channel_->Channeling());
     EXPECT_TRUE(attackObject->activeSelf());
     EXPECT_FALSE(animator->GetBool("isChanneling"));
+}
+
+TEST_F(ChannelTest, TheLoopSoundIsMadeOnceAndBothSoundsGoWhenTheChannelStops) {
+    StartSoundedChannel();
+    ASSERT_GE(channel_->loops.size(), 2u);
+    ASSERT_EQ(speakersMade, 1);
+    engine::AudioSource* loop = channel_->_loopAudioSource.get();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->clip->name, "battle/channel_Loop");
+    EXPECT_TRUE(loop->isPlaying());
+    EXPECT_FLOAT_EQ(loop->object().transform().localScale.x, 1.0f);
+
+    channel_->PlayTriggerSound();
+    channel_->PlayTriggerSound();  // the same object again
+    ASSERT_EQ(speakersMade, 2);
+    engine::AudioSource* trigger = channel_->_triggerAudioSource.get();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->clip->name, "battle/channel_trigger");
+    EXPECT_TRUE(trigger->isPlaying());
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(trigger->time(), 0.0f);  // still inside its one-second delay
+
+    channel_->StopChannel();
+    RunFrames(2);
+    EXPECT_TRUE(Speakers().empty());
+    EXPECT_EQ(channel_->_loopAudioSource.get(), nullptr);
+    EXPECT_EQ(channel_->_triggerAudioSource.get(), nullptr);
+}
+
+TEST_F(ChannelTest, DisablingTheChannelSilencesItAndTheNextChannelMakesANewLoop) {
+    StartSoundedChannel();
+    ASSERT_EQ(Speakers().size(), 1u);
+    channel_->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_TRUE(Speakers().empty());
+    channel_->SetEnabled(true);
+    channel_->StopChannel();
+    RunFrames(2);
+    for (int i = 0; i < 10; ++i) attack->GenerateEnergy();
+    RunFrames(40);
+    EXPECT_EQ(speakersMade, 2);
+    EXPECT_EQ(Speakers().size(), 1u);
 }
 
 }  // namespace
