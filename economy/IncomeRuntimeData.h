@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/time/DateTimeManager.h"
+#include "core/types/GeneratorType.h"
 #include "economy/CurrencyDouble.h"
 #include "economy/CurrencyInt.h"
 #include "platform/Record.h"
@@ -19,6 +20,8 @@ struct IncomeRuntimeData {
     bool maxed = false;  // the cap was reached: no accrual until the next collection
     bool premiumUnlocked = false;
     std::vector<CurrencyDouble> tempStash;  // battle gains waiting to be paid
+    // Battle cards (rank 1, level 1) waiting for the inventory, one entry per card.
+    std::vector<GeneratorType> tempCards;
 
     // Both times at network now.
     IncomeRuntimeData();
@@ -56,6 +59,6 @@ struct IncomeRuntimeData {
 };
 DUSK_RECORD(IncomeRuntimeData, "Quillmoss.Viri.IncomeRuntimeData", (),
             (reliquaryCampaignLevel, reliquaryBloodLevel, stash, lastUpdatedAt, lastCollectedAt,
-             maxed, premiumUnlocked, tempStash))
+             maxed, premiumUnlocked, tempStash, tempCards))
 
 }  // namespace dusk

@@ -16,6 +16,7 @@
 #include "economy/IncomeBoostController.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "inventory/InventoryManager.h"
 #include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/Nrbf.h"
@@ -52,7 +53,11 @@ const T& ValueOr(const RemoteReferenceData<T>* asset) {
 }
 }  // namespace
 
-IncomeSystem::IncomeSystem() : payment(&IdleManager::AddCurrencyWithAnimation) {}
+IncomeSystem::IncomeSystem()
+    : payment(&IdleManager::AddCurrencyWithAnimation), cardPayment([](GeneratorType type) {
+          return InventoryManager::Instance() &&
+                 InventoryManager::AddCardAndReturnItem(type, 1, 1) != nullptr;
+      }) {}
 
 void IncomeSystem::Bind(std::string_view json) {
     IncomeSystemNames n;
@@ -344,27 +349,45 @@ void IncomeSystem::AddTemp(const std::vector<CurrencyDouble>& gained) {
     OnSaveEvent();
 }
 
+void IncomeSystem::AddTempCard(GeneratorType type) {
+    RuntimeData().tempCards.push_back(type);
+    OnSaveEvent();
+}
+
 void IncomeSystem::TryCollectTempStash() {
     std::vector<CurrencyDouble>& pile = RuntimeData().tempStash;
-    if (pile.empty()) return;
-    if (!IdleManager::Instance()) {
+    std::vector<GeneratorType>& cards = RuntimeData().tempCards;
+    if (pile.empty() && cards.empty()) return;
+    const size_t waiting = pile.size() + cards.size();
+    const bool wallet = IdleManager::Instance() != nullptr;
+    if (!pile.empty() && !wallet)
         // Without a wallet nothing would be paid; the pile waits for the next try.
         engine::Log::Warning("IncomeSystem: no idle manager; the battle gains wait");
-        return;
-    }
-    while (!pile.empty()) {
+    while (!pile.empty() && wallet) {
         const CurrencyDouble next = pile.front();
         try {
             payment(next.type, next.amount);
         } catch (const std::exception& e) {
             // What was paid is off the pile; the rest waits for the next try.
             engine::Log::Warning("IncomeSystem: the battle gains could not be paid ({})", e.what());
-            OnSaveEvent();
-            return;
+            break;
         }
         pile.erase(pile.begin());
     }
-    OnSaveEvent();
+    while (!cards.empty()) {
+        bool added = false;
+        try {
+            added = cardPayment(cards.front());
+        } catch (const std::exception& e) {
+            engine::Log::Warning("IncomeSystem: a battle card could not be added ({})", e.what());
+        }
+        if (!added) {
+            engine::Log::Warning("IncomeSystem: the battle cards wait for the inventory");
+            break;
+        }
+        cards.erase(cards.begin());
+    }
+    if (wallet || pile.size() + cards.size() != waiting) OnSaveEvent();
 }
 
 // --- persistence

@@ -109,12 +109,19 @@ class IncomeSystem : public ScriptableSingletonManager<IncomeSystem>, public IDa
     void Collect();
     // Battle gains into the temporary pile, saved.
     void AddTemp(const std::vector<CurrencyDouble>& gained);
-    // Pays the temporary pile. What fails to pay stays in the pile (logged as a warning).
+    // A battle card into the temporary pile, saved; it reaches the cards bag when the pile is
+    // paid.
+    void AddTempCard(GeneratorType type);
+    // Pays the temporary pile, cards included. What fails to pay stays in the pile (logged as a
+    // warning).
     void TryCollectTempStash();
     // Where the temporary pile is paid; the wallet's collect entry unless another is given (a
     // test gives one that fails).
     using Payment = std::function<void(CurrencyType type, double amount)>;
     Payment payment;
+    // Where a waiting card goes; false when it could not be added (it stays in the pile).
+    using CardPayment = std::function<bool(GeneratorType type)>;
+    CardPayment cardPayment;
 
     // --- persistence
     // The save store's load handler: the stored record, a new one when none; a record of

@@ -6,6 +6,8 @@
 
 #include "battle/units/BattleEnemyController.h"
 #include "core/audio/AudioManager.h"
+#include "core/rewards/RewardHelper.h"
+#include "economy/IncomeSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -21,6 +23,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledData.h"
 #include "inventory/Item.h"
+#include "inventory/MinionCardObject.h"
 #include "inventory/RewardMinionCardPooledView.h"
 #include "platform/Preferences.h"
 #include "ui/StyleGuide.h"
@@ -103,12 +106,7 @@ void BattleLootController::Open() {
     } else if (reward.type == RewardType::Item && reward.itemType == ItemType::MinionCard) {
         if (engine::Animator* a = animator.get()) a->SetTrigger("minionCardOpen");
         const GeneratorType type = RandomGeneratorTypeFromRarity(rarity);
-        try {
-            minionCardData = InventoryManager::AddCardAndReturnItem(type, 1, 1);
-        } catch (const std::exception& e) {
-            engine::Log::Error("Loot: {}", e.what());
-            minionCardData = nullptr;
-        }
+        minionCardData = GrantCard(type);
         if (!minionCardData)
             engine::Log::Error("Loot: the card grant of {} gave no card; none is shown",
                                static_cast<int>(type));
@@ -121,6 +119,27 @@ void BattleLootController::Open() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayWaveClearSFX();
     if (engine::ui::Canvas* c = canvas.get()) c->object().SetActive(false);
     StartRoutine(Later(kDestroyDelay, &BattleLootController::Destroy));
+}
+
+std::shared_ptr<Item> BattleLootController::GrantCard(GeneratorType type) {
+    try {
+        if (InventoryManager::Instance()) return InventoryManager::AddCardAndReturnItem(type, 1, 1);
+        // The battle holds no inventory: the card waits in the temporary pile and reaches the
+        // cards bag at home. Shown from its definition meanwhile.
+        RewardHelper* helper = RewardHelper::Instance();
+        const ItemDatabaseObject* cards = helper ? helper->cardsDatabase.get() : nullptr;
+        IncomeSystem* income = IncomeSystem::Instance();
+        if (!cards || !income || !income->Loaded()) return nullptr;
+        for (const auto& entry : cards->Items) {
+            const auto* card = dynamic_cast<const MinionCardObject*>(entry.get());
+            if (!card || card->GeneratorType != type) continue;
+            income->AddTempCard(type);
+            return card->CreateItem(1, 1);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error("Loot: {}", e.what());
+    }
+    return nullptr;
 }
 
 void BattleLootController::Destroy() {

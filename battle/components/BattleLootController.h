@@ -72,6 +72,8 @@ class BattleLootController : public engine::Behaviour {
   private:
     void SetupCurrencyIcons();
     void Open();
+    // The card of that type, granted; null when none could be granted.
+    static std::shared_ptr<Item> GrantCard(GeneratorType type);
     engine::Routine<> Later(float seconds, void (BattleLootController::*call)());
     bool opened_ = false;
     engine::Ref<engine::SceneObject> screenTap_;  // the moved tap canvas

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/events/EventManager.h"
 #include "economy/IdleManager.h"
@@ -276,6 +277,41 @@ TEST_F(IncomeStash, WithoutAWalletTheTempStashWaits) {
     income->TryCollectTempStash();
     EXPECT_EQ(Data().tempStash.size(), 1u);
 }
+
+// A card that cannot be added yet (no inventory, or an error) stays, and none is added twice.
+struct CardRefusal {
+    const char* name;
+    IncomeSystem::CardPayment refuse;  // none: the game's own, with no inventory here
+};
+class IncomeTempCards : public IncomeStash, public ::testing::WithParamInterface<CardRefusal> {};
+
+TEST_P(IncomeTempCards, AreAddedOnceInOrderAndWaitWhileRefused) {
+    std::vector<GeneratorType> added;
+    income->AddTempCard(GeneratorType::Ghost);
+    income->AddTempCard(GeneratorType::Zombie);
+    EXPECT_TRUE(DataManager::Queue().contains(IncomeSystem::StaticKey));
+    if (GetParam().refuse) income->cardPayment = GetParam().refuse;
+    income->TryCollectTempStash();
+    EXPECT_EQ(Data().tempCards, (std::vector{GeneratorType::Ghost, GeneratorType::Zombie}));
+    EXPECT_GE(CountLines("battle cards wait"), 1);
+    income->cardPayment = [&](GeneratorType t) {
+        added.push_back(t);
+        return true;
+    };
+    income->TryCollectTempStash();  // no wallet is needed for cards
+    income->TryCollectTempStash();
+    EXPECT_EQ(added, (std::vector{GeneratorType::Ghost, GeneratorType::Zombie}));
+    EXPECT_TRUE(Data().tempCards.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, IncomeTempCards,
+                         ::testing::Values(CardRefusal{"NoInventory", nullptr},
+                                           CardRefusal{"AddingThrows",
+                                                       [](GeneratorType) -> bool {
+                                                           throw std::out_of_range(
+                                                               "no card of minion type");
+                                                       }}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(IncomeStash, SavedRecordSurvivesARestart) {
     Advance(2);

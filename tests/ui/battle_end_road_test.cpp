@@ -2,8 +2,8 @@
 // a won stage grants its rewards once, is saved cleared and leads back to the menu; a lost
 // one goes through the ad and blood respawns to the defeat screen and Try again re-enters it,
 // the blood paid once from the wallet the home screen left;
-// a tapped loot object grants its reward. Each road writes a screenshot of what it shows
-// (into $DUSK_SHOTS when that is set).
+// a tapped loot object grants its reward, a card one into the cards bag at home, once. Each road
+// writes a screenshot of what it shows (into $DUSK_SHOTS when that is set).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,6 +28,7 @@
 #include "campaign/CampaignManager.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneIndices.h"
+#include "core/startup/SceneTransitioner.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/fx/SpriteRenderer.h"
@@ -35,6 +36,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/BagObject.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/Item.h"
+#include "inventory/RewardMinionCardPooledView.h"
 #include "platform/Preferences.h"
 #include "shop/AdsManager.h"
 #include "tests/ui/home_fixture.h"
@@ -83,6 +88,28 @@ class BattleEndRoadTest : public GameRunTest {
         ASSERT_NE(n, nullptr);
         battle::TakeDamageInfo kill(nullptr, 1e15, 0, false, false);
         n->Health()->TakeDamage(kill);
+    }
+    // Drops loot at a fixed point and waits until it rests.
+    battle::BattleLootController* DropLoot() {
+        auto* manager = battle::LootableEnemiesManager::Instance();
+        if (!manager) return nullptr;
+        manager->LootableEnemyKilled(1, {1, 8, 0});
+        RunFor(1.6);
+        return engine::Engine::FindObjectOfType<battle::BattleLootController>();
+    }
+    void TapLoot(const battle::BattleLootController& loot) {
+        const engine::Vec2 c =
+            engine::Screen::ToPixel(engine::ui::RectOf(loot.canvas->object()).ScreenCenter());
+        script = engine::InputScript::Parse("tap " + std::to_string(static_cast<int>(c.x)) + " " +
+                                            std::to_string(static_cast<int>(c.y)));
+        frame = 0;
+        RunFor(0.5);
+    }
+    // Cards of that definition in the cards bag.
+    static int CardsOf(int index) {
+        int n = 0;
+        for (const auto& item : InventoryManager::CardsBag()->Items()) n += item->Index == index;
+        return n;
     }
     static bool Active(const char* path) {
         engine::SceneObject* o = engine::InputScript::FindPath(path);
@@ -309,22 +336,13 @@ TEST_F(BattleEndRoadTest, ALossInTheSecondWaveMarksTheFirstWaveWon) {
 
 TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
     EnterFirstStage();
-    auto* manager = battle::LootableEnemiesManager::Instance();
-    ASSERT_NE(manager, nullptr);
-    manager->LootableEnemyKilled(1, {1, 8, 0});
-    RunFor(1.6);
-    auto* loot = engine::Engine::FindObjectOfType<battle::BattleLootController>();
+    auto* loot = DropLoot();
     ASSERT_NE(loot, nullptr);
     EXPECT_EQ(loot->reward.type, RewardType::Currency);
     Shot("loot.png");
     const auto before = Balances();
     const auto pile = IncomeSystem::Instance()->RuntimeData().tempStash;
-    const engine::Vec2 c =
-        engine::Screen::ToPixel(engine::ui::RectOf(loot->canvas->object()).ScreenCenter());
-    script = engine::InputScript::Parse("tap " + std::to_string(static_cast<int>(c.x)) + " " +
-                                        std::to_string(static_cast<int>(c.y)));
-    frame = 0;
-    RunFor(0.5);
+    TapLoot(*loot);
     EXPECT_FALSE(loot->canvas->object().activeSelf()) << "opened by the tap";
     EXPECT_EQ(loot->object().GetComponent<engine::SpriteRenderer>()->sprite, "LootOpen");
     // Hearts are items, and the battle holds no inventory: they wait in the pile that pays out
@@ -337,6 +355,43 @@ TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
     EXPECT_EQ(IncomeSystem::Instance()->RuntimeData().tempStash, expected);
     RunFor(3);
     EXPECT_EQ(engine::Engine::FindObjectOfType<battle::BattleLootController>(), nullptr);
+}
+
+TEST_F(BattleEndRoadTest, ALootCardWaitsForHomeAndReachesTheCardsBagOnce) {
+    const int bagBefore = InventoryManager::CardsBag()->Count();
+    EnterFirstStage();
+    ASSERT_EQ(InventoryManager::Instance(), nullptr) << "the battle holds no inventory";
+    auto* loot = DropLoot();
+    ASSERT_NE(loot, nullptr);
+    loot->reward = RewardConfig{};
+    loot->reward.type = RewardType::Item;
+    loot->reward.itemType = ItemType::MinionCard;
+    TapLoot(*loot);
+    // Shown at once, waiting in the saved pile for the inventory.
+    ASSERT_NE(loot->minionCardData, nullptr);
+    EXPECT_TRUE(loot->rewardMinionCard->object().activeSelf());
+    const int index = loot->minionCardData->Index;
+    const auto waiting = IncomeSystem::Instance()->RuntimeData().tempCards;
+    ASSERT_EQ(waiting.size(), 1u);
+    Shot("loot_card.png");
+
+    SceneTransitioner::LoadScene(kMainScene, false);
+    ASSERT_TRUE(RunUntil([] {
+        engine::Scene* s = engine::Scenes::Active();
+        return s && s->buildIndex() == kMainScene && InventoryManager::CardsBag() &&
+               IncomeSystem::Instance()->RuntimeData().tempCards.empty();
+    })) << "the card never left the pile";
+    EXPECT_EQ(InventoryManager::CardsLookup().at(waiting[0]), index);
+    EXPECT_EQ(InventoryManager::CardsBag()->Count(), bagBefore + 1);
+    const int cards = CardsOf(index);
+    EXPECT_GE(cards, 1);
+    RunFor(3);  // the save pump writes
+
+    engine::Engine::Get().Reset();
+    Start(false);
+    EXPECT_TRUE(IncomeSystem::Instance()->RuntimeData().tempCards.empty());
+    EXPECT_EQ(InventoryManager::CardsBag()->Count(), bagBefore + 1) << "paid once";
+    EXPECT_EQ(CardsOf(index), cards);
 }
 
 }  // namespace
