@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "shop/AdsManager.h"
 #include "tests/economy/income_fixture.h"
+#include "tests/support/LocalAds.h"
 
 namespace dusk::test {
 namespace {
@@ -26,7 +27,8 @@ class IncomeBoost : public IncomeTest {
         IncomeTest::SetUp();
         ASSERT_EQ(IncomeBoostController::MaxCharges(), 4);
         ASSERT_EQ(IncomeBoostController::DurationPerCharge(), 3600);
-        AdsManager::SetStandIn(true, false);
+        test::StartAds();
+        RunFrames(3);  // the local network has an ad loaded
         Booster();
     }
     static BoostSaveFile& Save() { return *Booster().save; }

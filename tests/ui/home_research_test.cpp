@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/patch/PatchManager.h"
 #include "economy/IdleManager.h"
 #include "economy/ResearchManager.h"
 #include "engine/Engine.h"
@@ -49,6 +50,7 @@ TEST_F(HomeResearchTest, AnOldSaveIsRefundedOnceOnTheResearchPage) {
                                   platform::nrbf::Write(old));
 
     Start(true);
+    PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
     const double cost = ResearchManager::RefundCost();
     EXPECT_EQ(cost, 50 + 100 + 150 + 50 + 75) << "the remote prices of the tiers bought";
     // The research page starts with the home screen, and asks at once.

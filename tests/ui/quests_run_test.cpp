@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "campaign/CampaignManager.h"
+#include "core/patch/PatchManager.h"
 #include "core/events/EventManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
@@ -55,6 +56,7 @@ class QuestsRun : public GameRunTest {
 
 TEST_F(QuestsRun, ThreeQuestsArePaidThroughThePopupAndStayCollected) {
     Start(true);
+    PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
     AdsManager::SetStandIn(/*ready=*/true, /*fails=*/false);  // the gift's ad pays at once
     // The first kingdom's Normal stages all cleared.
     CampaignManager::Get().SetProgress(0, StageDifficulty::Hard, 0);
