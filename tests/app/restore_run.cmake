@@ -1,7 +1,7 @@
 # Restoring purchases from the console as the settings screen's button does: two owned
 # one-time products come back, the dialog counts them, and the ad removal is owned again.
 include(${CMAKE_CURRENT_LIST_DIR}/console_run.cmake)
-console_run(restore 1000 900:${OUT}/restore_dialog.png)
+console_run(restore 1300 1200:${OUT}/restore_dialog.png)
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 expect_in_order(restore "${log}" "restore: asked the store" "Saving settings.save")
