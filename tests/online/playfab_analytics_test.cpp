@@ -2,11 +2,13 @@
 // it holds back, the answers it logs, and crash reports of exceptions the engine caught.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/flow/AutoBattleController.h"
@@ -194,6 +196,12 @@ TEST_F(CrashReportTest, AWorkerFailureComesThroughTheMainThreadQueue) {
     auto task = engine::Workers::Run([]() -> int { throw std::runtime_error("worker broke"); });
     task.Then([](const auto& t) { t.Get(); });
     ASSERT_TRUE(task.Wait(5));
+    // The worker posts its continuation after the result is set: wait on the clock for it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Crashes().empty() && std::chrono::steady_clock::now() < until) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     RunFrames(3);
     const Strings crashes = Crashes();
     ASSERT_EQ(crashes.size(), 1u);
