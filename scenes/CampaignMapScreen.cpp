@@ -62,6 +62,11 @@ void BuildStage(SceneObject& content, int i, MapController& map, StartLevelPopup
     auto& button = play.AddComponent<engine::ui::Button>();
     button.onClick.AddLambda([p = engine::Ref<StartLevelPopupView>(&popup), i] {
         if (!p) return;
+        // Read on the first tap: the managers may come after the page is built.
+        if (!p->contextReference)
+            if (battle::BattleManager* m = battle::BattleManager::Instance())
+                p->contextReference = m->campaignContext;
+        if (!p->teamBag) p->teamBag = InventoryManager::TeamBag();
         try {
             p->ShowPopup(i + 1);
         } catch (const std::out_of_range& e) {
@@ -114,8 +119,6 @@ StartLevelPopupView& CampaignMapScreen::BuildStartLevelPopup(SceneObject& canvas
     RegisterEnemyRow();
     SceneObject& window = DialogLayout::Build(canvas, "StartLevelPopup", "", "", true);
     auto& popup = window.AddComponent<StartLevelPopupView>();
-    popup.contextReference = battle::BattleManager::Context();
-    popup.teamBag = InventoryManager::TeamBag();
     SceneObject& title = LayoutHelpers::Child(window, "Title", {0.5f, 1}, {0, -50}, {440, 50});
     popup.Title = &DialogLayout::AddLabel(title, "", 32);
     auto& i2l = title.AddComponent<Label_i2L>();
