@@ -38,6 +38,7 @@
 #include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ArmoryScreen.h"
+#include "scenes/CampaignMapScreen.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/ConversionScreen.h"
@@ -272,7 +273,7 @@ void AddInfoButton(SceneObject& parent, Vec2 corner, Vec2 offset, const char* ti
 engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIManager& gui) {
     SceneObject& page = AddPage(content, "CampaignPage", menu, "");
     LoginScreens::BuildAccountRow(page);
-    // The first kingdom's map behind the pile; the second kingdom's is not reachable yet.
+    // Each kingdom's map behind the pile; only the current kingdom's shows its stages.
     SceneObject& map = page.CreateChild("CampaignMapK1");
     engine::ui::RectOf(map).Stretch();
     SceneObject& moon = LayoutHelpers::Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
@@ -696,6 +697,7 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
+    CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
     ArmoryScreen::Build(scene, canvas);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);

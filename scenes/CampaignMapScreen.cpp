@@ -1,0 +1,192 @@
+#include "scenes/CampaignMapScreen.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
+#include "campaign/StartLevelPopupView.h"
+#include "campaign/map/ChestControllerV2.h"
+#include "campaign/map/ChestImage.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/StageControllerV2.h"
+#include "campaign/map/StageTitleLabel.h"
+#include "core/text/Label_i2L.h"
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "inventory/InventoryManager.h"
+#include "ui/DialogLayout.h"
+#include "ui/LayoutHelpers.h"
+
+namespace dusk {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+// The account column and top buttons above, the game mode entries below, stay outside the
+// scrolled area.
+constexpr float kViewTop = 290;
+constexpr float kViewBottom = 290;
+constexpr float kStageSpacing = 74;
+constexpr float kStageSide = 190;  // clear of the income pile in the middle
+constexpr Vec2 kStageSize{64, 64};
+
+void RegisterEnemyRow() {
+    engine::Prefabs::Register(CampaignMapScreen::kEnemyRowPrefab, [](SceneObject& root) {
+        engine::ui::RectOf(root).sizeDelta = {420, 50};
+        SceneObject& picture =
+            LayoutHelpers::Child(root, "Preview", {0.5f, 0.5f}, {0, 0}, {48, 48});
+        LayoutHelpers::AddImage(picture, "", Color::White());
+    });
+}
+
+void BuildStage(SceneObject& content, int i, MapController& map, StartLevelPopupView& popup) {
+    const float x = i % 2 == 0 ? -kStageSide : kStageSide;
+    const float y = 40 + kStageSpacing * static_cast<float>(i);
+    SceneObject& item = LayoutHelpers::Child(content, "Stage" + std::to_string(i + 1), {0.5f, 0},
+                                             {x, y}, {kStageSize.x + 80, kStageSize.y});
+    auto& stage = item.AddComponent<StageControllerV2>();
+
+    SceneObject& play = LayoutHelpers::Child(item, "Play", {0.5f, 0.5f}, {0, 0}, kStageSize);
+    engine::ui::Image& image = LayoutHelpers::AddImage(play, "", Color::White(), true);
+    auto& button = play.AddComponent<engine::ui::Button>();
+    button.onClick.AddLambda([p = engine::Ref<StartLevelPopupView>(&popup), i] {
+        if (!p) return;
+        // Read on the first tap: the managers may come after the page is built.
+        if (!p->contextReference)
+            if (battle::BattleManager* m = battle::BattleManager::Instance())
+                p->contextReference = m->campaignContext;
+        if (!p->teamBag) p->teamBag = InventoryManager::TeamBag();
+        try {
+            p->ShowPopup(i + 1);
+        } catch (const std::out_of_range& e) {
+            engine::Log::Warning("campaign map: stage {} is not built ({})", i + 1, e.what());
+        }
+    });
+    stage.button = &button;
+    stage.buttonImage = &image;
+    SceneObject& number = LayoutHelpers::Child(play, "Number", {0.5f, 0.5f}, {0, 0}, kStageSize);
+    engine::ui::Label& numberLabel = DialogLayout::AddLabel(number, std::to_string(i + 1), 26);
+    numberLabel.color = Color::FromBytes(24, 16, 36);
+
+    SceneObject& title =
+        LayoutHelpers::Child(item, "Title", {0.5f, 0.5f}, {0, -kStageSize.y / 2 - 8}, {140, 20});
+    DialogLayout::AddLabel(title, "", 15);
+    title.AddComponent<StageTitleLabel>().StageIndex = i;
+
+    // Chests on the outer side, away from the middle of the page.
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    for (int j = 0; j < CampaignMapScreen::kChestsPerStage; ++j) {
+        SceneObject& holder =
+            LayoutHelpers::Child(item, "Chest" + std::to_string(j + 1), {0.5f, 0.5f},
+                                 {side * 58, 16 - 32 * static_cast<float>(j)}, {30, 30});
+        holder.SetActive(false);
+        auto& chestButton = holder.AddComponent<engine::ui::Image>();
+        chestButton.color = Color::Clear();
+        auto& pressable = holder.AddComponent<engine::ui::Button>();
+        SceneObject& picture =
+            LayoutHelpers::Child(holder, "Image", {0.5f, 0.5f}, {0, 0}, {20, 20});
+        auto& chestImage = picture.AddComponent<ChestImage>();
+        chestImage.chestImage =
+            &LayoutHelpers::AddImage(picture, "Chest", Color::FromBytes(230, 190, 110));
+        SceneObject& glow = LayoutHelpers::Child(holder, "Glow", {0.5f, 0.5f}, {0, 0}, {34, 34});
+        LayoutHelpers::AddImage(glow, "", Color::FromBytes(255, 220, 120, 70));
+        glow.SetAsFirstSibling();
+        auto& chest = holder.AddComponent<ChestControllerV2>();
+        chest.button = &pressable;
+        chest.stage = &stage;
+        chest.chest = &engine::ui::RectOf(picture);
+        chest.unlockedVisuals = &glow;
+        stage.reward.emplace_back(&chest);
+        holder.SetActive(true);
+    }
+    map.battleStages.emplace_back(&stage);
+}
+
+}  // namespace
+
+StartLevelPopupView& CampaignMapScreen::BuildStartLevelPopup(SceneObject& canvas) {
+    RegisterEnemyRow();
+    SceneObject& window = DialogLayout::Build(canvas, "StartLevelPopup", "", "", true);
+    auto& popup = window.AddComponent<StartLevelPopupView>();
+    SceneObject& title = LayoutHelpers::Child(window, "Title", {0.5f, 1}, {0, -50}, {440, 50});
+    popup.Title = &DialogLayout::AddLabel(title, "", 32);
+    auto& i2l = title.AddComponent<Label_i2L>();
+    i2l.label = popup.Title;
+    popup.TitleI2l = &i2l;
+
+    SceneObject& enemies =
+        LayoutHelpers::Child(window, "Enemies", {0.5f, 0.5f}, {0, 60}, {420, 270});
+    auto& column = enemies.AddComponent<engine::ui::VerticalLayoutGroup>();
+    column.spacing = 4;
+    column.childForceExpandWidth = column.childForceExpandHeight = false;
+    column.childAlignment = engine::ui::ChildAlignment::Top;
+    popup.EnemyContainer = &enemies;
+    popup.EnemyRowTemplate.prefab = kEnemyRowPrefab;
+
+    SceneObject& enemyPower =
+        LayoutHelpers::Child(window, "EnemyPower", {0.5f, 0.5f}, {0, -100}, {420, 36});
+    popup.EnemyPowerText = &DialogLayout::AddLabel(enemyPower, "", 24);
+    SceneObject& teamPower =
+        LayoutHelpers::Child(window, "TeamPower", {0.5f, 0.5f}, {0, -140}, {420, 36});
+    popup.MinionPowerText = &DialogLayout::AddLabel(teamPower, "", 24);
+
+    engine::ui::Button& start = DialogLayout::AddButton(window, "Start", "Start", 0);
+    start.onClick.Add(&popup, &StartLevelPopupView::PressedButton);
+    popup.StartButton = &start;
+    DialogLayout::AddCloseButton(window);
+    return popup;
+}
+
+void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,
+                                 StartLevelPopupView& popup) {
+    SceneObject& root = holder.CreateChild("Map");
+    // Wired while inactive, so the map's first layout finds its stages.
+    root.SetActive(false);
+    engine::ui::RectTransform& rect = engine::ui::RectOf(root);
+    rect.Stretch();
+    rect.SetOffsetMin({0, kViewBottom});
+    rect.SetOffsetMax({0, -kViewTop});
+    LayoutHelpers::AddImage(root, "", Color::Clear(), true);
+    root.AddComponent<engine::ui::RectMask>();
+    auto& scroll = root.AddComponent<engine::ui::ScrollView>();
+    scroll.movementType = engine::ui::MovementType::Clamped;
+    const float height = 80 + kStageSpacing * static_cast<float>(kStages);
+    SceneObject& content =
+        LayoutHelpers::Child(root, "Content", {0.5f, 0}, {0, height / 2}, {540, height});
+    scroll.content = &engine::ui::RectOf(content);
+
+    auto& map = root.AddComponent<MapController>();
+    map.kingdomIndex = kingdomIndex;
+    map.scrollRect = &scroll;
+    map.scrollContent = &engine::ui::RectOf(content);
+    map.locked = Color::FromBytes(90, 80, 110);
+    map.unlocked = Color::FromBytes(255, 214, 120);
+    map.defeated = Color::FromBytes(120, 200, 140);
+    for (int i = 0; i < kStages; ++i) BuildStage(content, i, map, popup);
+
+    SceneObject& hover =
+        LayoutHelpers::Child(content, "StartHover", {0.5f, 0.5f}, {0, 0}, {84, 84});
+    LayoutHelpers::AddImage(hover, "", Color::FromBytes(255, 236, 190, 90));
+    map.startHover = &engine::ui::RectOf(hover);
+    root.SetActive(true);
+}
+
+void CampaignMapScreen::Build(SceneObject& canvas, SceneObject& mapK1, SceneObject& mapK2) {
+    StartLevelPopupView& popup = BuildStartLevelPopup(canvas);
+    BuildMap(mapK1, 0, popup);
+    BuildMap(mapK2, 1, popup);
+}
+
+}  // namespace dusk

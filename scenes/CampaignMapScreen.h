@@ -1,0 +1,25 @@
+#pragma once
+// The campaign maps, one scrolling column of stage items per kingdom under the campaign page's
+// map holders, and the start-level popup their stages open.
+namespace dusk::engine {
+class SceneObject;
+}
+
+namespace dusk {
+
+class StartLevelPopupView;
+
+class CampaignMapScreen {
+  public:
+    static constexpr const char* kEnemyRowPrefab = "campaign/ui/EnemyRow";
+    static constexpr int kStages = 45;
+    static constexpr int kChestsPerStage = 2;
+
+    // The popup under `canvas`, then a map under each holder.
+    static void Build(engine::SceneObject& canvas, engine::SceneObject& mapK1,
+                      engine::SceneObject& mapK2);
+    static StartLevelPopupView& BuildStartLevelPopup(engine::SceneObject& canvas);
+    static void BuildMap(engine::SceneObject& holder, int kingdomIndex, StartLevelPopupView& popup);
+};
+
+}  // namespace dusk
