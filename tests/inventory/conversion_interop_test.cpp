@@ -1,6 +1,7 @@
 // An older player's saves as Mono writes them ("idle", "level" and "character" of
 // tests/platform/interop/Interop.cs) are converted by the game, and Mono reads the three back
-// under their stored names with only what the close wipes changed ("*-converted").
+// under their stored names with only what the close wipes changed ("*-converted"), and the
+// inventory with the items the conversion gave.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,13 +53,17 @@ TEST_F(ConversionInterop, MonosOldSavesAreConvertedAndReadBackUnderTheirNames) {
     // is meant to change.
     auto idle = FileRecord<std::shared_ptr<IdleSaveFile>>(IdleManager::StaticKey);
     ASSERT_TRUE(idle && *idle);
-    (*idle)->QuitTime = platform::DateTime{638'000'000'000'000'000, platform::DateTime::Kind::Local};
+    (*idle)->QuitTime =
+        platform::DateTime{638'000'000'000'000'000, platform::DateTime::Kind::Local};
     platform::WriteFileAtomically(back / "idle-converted.bin", platform::nrbf::Write(*idle));
     platform::WriteFileAtomically(back / "level-converted.bin", ReadFile(LevelManager::StaticKey));
     platform::WriteFileAtomically(back / "character-converted.bin",
                                   ReadFile(CharacterController::StaticKey));
+    platform::WriteFileAtomically(back / "inventory-converted.bin",
+                                  ReadFile(InventoryManager::StaticKey));
     const auto check = MonoPeer::Check(back);
-    for (const char* name : {"idle-converted", "level-converted", "character-converted"})
+    for (const char* name :
+         {"idle-converted", "level-converted", "character-converted", "inventory-converted"})
         EXPECT_EQ(check.Of(name), "OK") << name << "\n" << check.run.output;
 }
 

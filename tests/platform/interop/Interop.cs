@@ -382,6 +382,11 @@ public static class Cases {
             c.OffHandSkins = new List<int>();
             return c;
         }
+        // The items the conversion put into the inventory, by ID: the record is read whole, and
+        // its item stats are rolled, so only what the bags hold is compared (and the necromancer
+        // every inventory starts with).
+        case "inventory-converted": return new Dictionary<string, int> { { "battle-necromancer", 1 },
+            { "frag-undead", 5 }, { "frag-zombie", 5 }, { "misc-dust", 50 }, { "eq-hood", 1 }, { "eq-robe", 1 } };
         case "combatdrop": return new Quillmoss.Viri.CombatDropSaveFile {
             DailyCount = 4, DailyStart = 639158688000000000, HourlyCount = 1, HourlyStart = 639158724000000000 };
         case "combatdropmanager": return new Quillmoss.Viri.CombatDropManagerSaveFile {
@@ -428,7 +433,7 @@ public static class Cases {
         "gacha", "bloodrite", "tombs", "endless",
         "character", "wardrobe",
         "quest", "achievement", "gift", "legacyquests",
-        "level", "level-converted", "idle-converted", "character-converted",
+        "level", "level-converted", "idle-converted", "character-converted", "inventory-converted",
         "combatdrop", "combatdropmanager" };
 
     static Quillmoss.Tests.Point P(int x, int y) { return new Quillmoss.Tests.Point { X = x, Y = y }; }
@@ -607,6 +612,24 @@ public static class Compare {
         return null;
     }
 
+    // The amounts an inventory record holds per item ID, placeholders left out.
+    public static string Held(Dictionary<string, int> want, object o) {
+        var held = new SortedDictionary<string, int>();
+        foreach (var bag in ((Quillmoss.Viri.InventorySaveFile)o).Bags.Values)
+            foreach (var slot in bag.Items) {
+                if (slot.Item == null || slot.Item.Index < 0) continue;
+                held.TryGetValue(slot.Item.ID, out int n);
+                held[slot.Item.ID] = n + slot.Amount;
+            }
+        string got = Listed(held), expected = Listed(new SortedDictionary<string, int>(want));
+        return got == expected ? null : "held " + got + " instead of " + expected;
+    }
+    static string Listed(SortedDictionary<string, int> amounts) {
+        var parts = new List<string>();
+        foreach (var p in amounts) parts.Add(p.Key + "=" + p.Value);
+        return string.Join(",", parts);
+    }
+
     // What field equality cannot see: one object referenced twice stays one object.
     public static string Identity(string name, object o) {
         if (name == "identity") {
@@ -650,7 +673,10 @@ public static class Program {
             try {
                 object got;
                 using (var s = File.OpenRead(file)) got = f.Deserialize(s);
-                result = Compare.Diff(Cases.Build(name), got, name, new HashSet<string>()) ?? Compare.Identity(name, got);
+                object want = Cases.Build(name);
+                result = name == "inventory-converted"
+                    ? Compare.Held((Dictionary<string, int>)want, got)
+                    : Compare.Diff(want, got, name, new HashSet<string>()) ?? Compare.Identity(name, got);
             } catch (Exception e) {
                 result = e.GetType().Name + ": " + e.Message.Replace('\n', ' ');
             }
