@@ -78,4 +78,6 @@ std::string DeviceSecret() { return KeptId("device.secret", true); }
 
 std::string DeviceIdentifier() { return KeptId("device.id", false); }
 
+std::string StoreReceiptKey() { return KeptId("store.key", true); }
+
 }  // namespace dusk::platform

@@ -10,6 +10,9 @@ namespace dusk::platform {
 std::string DeviceSecret();
 // A non-secret random id of this installation ("<data>/device.id"), for device reports.
 std::string DeviceIdentifier();
+// The key the local store signs its receipts with: made like the install secret, in
+// "<data>/store.key", owner-only. Never log it.
+std::string StoreReceiptKey();
 // 2 * `bytes` lower-case hex digits of a cryptographic random source.
 std::string RandomHex(size_t bytes);
 

@@ -8,6 +8,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FormatError.h"
 #include "platform/Preferences.h"
+#include "tests/support/DataDirTest.h"
 #include "tests/support/EndedProcess.h"
 
 namespace dusk::platform {
@@ -15,29 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DataFolderTest : public testing::Test {
+class DataFolderTest : public test::DataDirTest {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("dusk-data-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        engine::Application::dataDirOverride = root_.string();
-        engine::RunProcessResets();
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-    }
-    void TearDown() override {
-        engine::Application::dataDirOverride.clear();
-        engine::RunProcessResets();
-        engine::Log::SetEcho(true);
-        fs::remove_all(root_);
-    }
     static std::string Text(const fs::path& p) {
         std::ifstream in(p);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    fs::path root_;
 };
 
 struct Env {
