@@ -29,6 +29,7 @@
 #include "inventory/QuickUpgradeMinionResultButton.h"
 #include "inventory/RewardMinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
+#include "inventory/SelectionMinionCardButton.h"
 #include "inventory/SummonOddsMinionCardButton.h"
 #include "inventory/SummonOddsMinionCardPooledView.h"
 #include "inventory/TeamMinionCardButton.h"
@@ -125,6 +126,7 @@ void ItemTilePrefabs::RegisterAll() {
     Register<QuickUpgradeMinionCardButton>("QuickUpgradeMinionCardButton", &AmountCard);
     Register<QuickUpgradeMinionResultButton>("QuickUpgradeMinionResultButton", &ToggleCard);
     Register<ArmoryMinionCardPooledView>("ArmoryMinionCardPooledView", &ItemTileLayout::Card);
+    Register<SelectionMinionCardButton>("SelectionMinionCardButton", &ToggleCard);
     Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
     Register<GachaOddsMinionCardButton>("GachaOddsMinionCardButton", &OddsCard);
     Register<SummonOddsMinionCardButton>("SummonOddsMinionCardButton", &OddsCard);

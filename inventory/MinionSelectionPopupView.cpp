@@ -105,7 +105,10 @@ void MinionSelectionPopupView::PressedSummon() {
     if (!card || !chests->RemoveItem(Slot->Item, 1, false)) return;
     if (InventoryManager::AddCardReward(card->GeneratorType, rank, level))
         if (dusk::InventoryView* screen = inventoryView.get())
-            if (RewardPopupView* reward = screen->RewardPopupView.get()) reward->Tick();
+            if (RewardPopupView* reward = screen->RewardPopupView.get()) {
+                reward->IsPreview = true;  // one chosen card: shown whole, not in the list
+                reward->Tick();
+            }
     Hide();
 }
 

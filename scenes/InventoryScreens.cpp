@@ -30,6 +30,7 @@
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/InventoryView.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/MinionSelectionPopupView.h"
 #include "inventory/MiscBagCurrencyLabel.h"
 #include "inventory/MiscObject.h"
 #include "inventory/OddsPopupView.h"
@@ -71,7 +72,8 @@ BagObject* BagAsset(const char* name) {
             {&m->miscBag, "MiscBag"},
             {&m->oddsBag, "OddsBag"},
             {&m->gachaOddsBag, "GachaOddsBag"},
-            {&m->minionRewardBag, "MinionRewardBag"}};
+            {&m->minionRewardBag, "MinionRewardBag"},
+            {&m->selectionBag, "SelectionBag"}};
         for (const auto& [ref, bagName] : bags)
             if (*ref && std::string_view(bagName) == name) return ref->get();
     }
@@ -286,6 +288,21 @@ ConsumablePopupView& BuildConsumablePopup(SceneObject& layer) {
     SceneObject& buttons = LayoutHelpers::Child(window, "Buttons", {0.5f, 0}, {0, 70}, {440, 80});
     AddButton(buttons, "Use", "Use", {0.5f, 0.5f}, {0, 0}, {260, 70}, 26);
     return window.AddComponent<ConsumablePopupView>();
+}
+
+// A selection chest's choice: one toggle group over the offered cards, one summon button.
+MinionSelectionPopupView& BuildSelectionPopup(SceneObject& layer, InventoryView& view) {
+    SceneObject& window = AddWindow(layer, "Minion Selection Popup", "Choose a minion", {500, 720});
+    window.AddComponent<engine::ui::ToggleGroup>();
+    AddGrid(window, "Choices", {0, 40}, {460, 440}, "SelectionMinionCardButton",
+            BagAsset("SelectionBag"), 4);
+    SceneObject& buttons = LayoutHelpers::Child(window, "Buttons", {0.5f, 0}, {0, 70}, {440, 80});
+    auto& summon = AddButton(buttons, "Summon", "Summon", {0.5f, 0.5f}, {0, 0}, {260, 70}, 26);
+    auto& popup = window.AddComponent<MinionSelectionPopupView>();
+    popup.SummonButton = &summon;
+    popup.SummonButtonText = summon.object().GetComponentInChildren<engine::ui::Label>(true);
+    popup.inventoryView = &view;
+    return popup;
 }
 
 InventoryInfoPopupView& BuildInfoPopup(SceneObject& layer) {
@@ -577,6 +594,7 @@ InventoryView& InventoryScreens::Build(SceneObject& canvas) {
     view.ConsumablePopupView = &BuildConsumablePopup(layer);
     view.SummonPopupView = &BuildSummonPopup(layer, *view.SummonOddsPopupView);
     view.ChestPopupView = &BuildChestPopup(layer, view, *view.ChestOddsPopupView);
+    view.MinionSelectionPopupView = &BuildSelectionPopup(layer, view);
     auto& coffins = BuildCoffinPopup(layer);
     view.RewardPopupView = &BuildRewardPopup(layer);
 

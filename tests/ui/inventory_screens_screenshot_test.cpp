@@ -10,15 +10,19 @@
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/fx/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "inventory/ChestPopupView.h"
 #include "inventory/ConsumablePopupView.h"
 #include "inventory/GachaView.h"
 #include "inventory/InventoryInfoPopupView.h"
 #include "inventory/InventoryView.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/MinionSelectionPopupView.h"
 #include "inventory/OddsPopupView.h"
+#include "inventory/RewardPopupView.h"
 #include "inventory/SummonPopupView.h"
 #include "inventory/summon/GachaManager.h"
 #include "scenes/InventoryScreens.h"
@@ -139,6 +143,29 @@ TEST_F(ScreensScreenshot, EveryScreenOfTheInventory) {
     Frames(3);
     Shot("info_popup");
     EXPECT_EQ(scrolls->Amount, 25 - 10) << "one summon of ten scrolls";
+    view.InfoPopupView->Hide();
+
+    // A selection chest: its choices as tiles, the chosen one comes out as a single preview.
+    auto choice = Put(*m.chestsBag, *assets.chests, "Choice", 2);
+    choice->Item->MinionsAvailable = {GeneratorType::Zombie, GeneratorType::Ghost};
+    MinionSelectionPopupView& selection = *view.MinionSelectionPopupView;
+    selection.SetData(choice, m.chestsBag.get());
+    selection.Show();
+    Frames(3);
+    SceneObject* choices = selection.object().Find("Choices");
+    ASSERT_NE(choices, nullptr);
+    ASSERT_EQ(choices->childCount(), 2u);
+    EXPECT_FALSE(selection.SummonButton->interactable) << "nothing chosen yet";
+    choices->child(1).GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    Frames(2);
+    EXPECT_TRUE(selection.SummonButton->interactable);
+    Shot("selection_popup");
+    selection.PressedSummon();
+    EXPECT_TRUE(view.RewardPopupView->IsPreview);
+    Frames(5);
+    Shot("selection_result");
+    EXPECT_EQ(choice->Amount, 1) << "one chest used up";
+    EXPECT_EQ(m.minionRewardBag->Count(), 1);
 }
 
 }  // namespace
