@@ -59,6 +59,7 @@
 #include "shop/RestoreManager.h"
 #include "shop/ShopItemView.h"
 #include "ui/DialogLayout.h"
+#include "ui/GlobalShaderVariablesManager.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/LoadingController.h"
 #include "ui/RatingPopupView.h"
@@ -142,7 +143,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              quest::QuestManager::Instance(),
              abilities::MinionAbilitiesConfigurationManager::Instance(),
              abilities::EnemyAbilitiesConfigurationManager::Instance(), ResearchManager::Instance(),
-             TalentManager::Instance(), PatchManager::Instance()})
+             TalentManager::Instance(), PatchManager::Instance(),
+             GlobalShaderVariablesManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

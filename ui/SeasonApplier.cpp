@@ -1,0 +1,14 @@
+#include "ui/SeasonApplier.h"
+
+#include "liveops/ThemeManager.h"
+
+namespace dusk {
+
+void SeasonApplier::OnStart() { StartRoutine(ApplyWhenKnown()); }
+
+engine::Routine<> SeasonApplier::ApplyWhenKnown() {
+    while (!ThemeManager::IsReady()) co_await engine::NextFrame();
+    Apply(ThemeManager::Current());
+}
+
+}  // namespace dusk
