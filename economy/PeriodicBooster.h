@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+#include "battle/flow/AutoBattleControllerBase.h"
 #include "core/events/EventManager.h"
+#include "core/settings/SettingsManager.h"
 #include "economy/IPeriodicBooster.h"
 #include "economy/PeriodicBoostType.h"
 #include "engine/Behaviour.h"
@@ -23,6 +25,7 @@
 #include "engine/Time.h"
 #include "platform/Json.h"
 #include "platform/remote/RemoteConfig.h"
+#include "ui/PeriodicBoostsView.h"
 
 namespace dusk {
 
@@ -30,6 +33,8 @@ namespace dusk {
 inline constexpr const char* kBoosterValuesKey = "Booster Values";
 // The endless-mode battle scene, the only one that offers the minion-speed boost.
 inline constexpr int kEndlessBattleScene = 8;
+// Seconds an offer stays before auto battle takes it for a player who owns remove-ads.
+inline constexpr double kAutoCollectDelay = 2;
 
 template <class T, class Config>
 class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
@@ -37,7 +42,9 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     std::unique_ptr<Config> config;  // none until the start has loaded it
     double cooldownTime = 0;
     bool showing = false;
+    engine::Ref<PeriodicBoostsView> boostsView;  // on the same object; none shows no button
     bool initialized = false;
+    engine::Ref<battle::AutoBattleControllerBase> _autoController;  // none reads as off
 
     static T* Instance() { return instance->get(); }
 
@@ -79,6 +86,8 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
             return;
         }
         *instance = static_cast<T*>(this);
+        boostsView = object().template GetComponent<PeriodicBoostsView>();
+        _autoController = engine::Engine::FindObjectOfType<battle::AutoBattleControllerBase>(true);
     }
     void OnStart() override {
         if (Instance() == this) StartRoutine(StartUp());
@@ -104,8 +113,31 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
   protected:
     virtual void Setup() { cooldownTime = config->Cooldown_Start; }
     virtual engine::Routine<> Started() { co_return; }
-    virtual void AnimateIn() { showing = true; }
-    virtual void AnimateOut() { showing = false; }
+    virtual void AnimateIn() {
+        showing = true;
+        if (PeriodicBoostsView* view = boostsView.get()) view->LoadBoost(Type(), this);
+        this->StartRoutine(ShouldAutoCollect());
+    }
+    virtual void AnimateOut() {
+        showing = false;
+        if (PeriodicBoostsView* view = boostsView.get()) view->UnloadBoost(Type());
+    }
+    // Auto battle takes a showing offer by itself for a player without ads.
+    engine::Routine<> ShouldAutoCollect() {
+        co_await engine::Seconds(kAutoCollectDelay);
+        battle::AutoBattleControllerBase* autoBattle = _autoController.get();
+        if (!autoBattle || !autoBattle->IsActive() || !showing || !SettingsManager::RemoveAds())
+            co_return;
+        if (Type() == PeriodicBoostType::FreshRecruits) {
+            // The wheel spins by itself once open.
+            if (PeriodicBoostsView* view = boostsView.get())
+                if (engine::SceneObject* wheel = view->PopupOf(Type())) wheel->SetActive(true);
+        } else {
+            Activate(0);
+            AnimateOut();
+        }
+        cooldownTime = config ? config->Cooldown : 0;
+    }
 
   private:
     static bool InEndlessBattle() {
@@ -137,6 +169,12 @@ class PeriodicBoostWithDuration : public PeriodicBooster<T, Config> {
     static double Duration() {
         T* t = Base::Instance();
         return t && t->config ? t->config->Duration : 0;
+    }
+
+    // The instance's configured Amount while its boost runs, else 0 (also without an instance).
+    static double AmountWhileActive() {
+        const T* t = Base::Instance();
+        return t && t->IsActive() && t->config ? t->config->Amount : 0;
     }
 
     bool IsInteractable() const override { return this->initialized && boostTime <= 0; }

@@ -21,7 +21,6 @@
 #include "campaign/kingdoms/Kingdom.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneTransitioner.h"
-#include "economy/BoosterMinionSpeedController.h"
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
 #include "engine/physics/CircleCollider.h"
@@ -34,6 +33,7 @@
 #include "inventory/NecromancerObject.h"
 #include "online/AnalyticsManager.h"
 #include "tests/battle/Arena.h"
+#include "tests/battle/SpeedBoost.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -446,23 +446,23 @@ TEST_F(NecromancerTest, TheSpeedBoostShowsWhileItRuns) {
     ASSERT_NE(necro->boostAnimator.get(), nullptr);
     necro->animator->SetBool("isMoving", true);
     necro->animator->SetBool("isStruggling", true);
-    BoosterMinionSpeedController::SetSpeedModifier(0.5);
+    SetSpeedBoost(0.5);
     Frames(1);
     EXPECT_TRUE(necro->boostAnimator->GetBool("isSpeeding"));
     EXPECT_FALSE(necro->animator->GetBool("isMoving"));
     EXPECT_FALSE(necro->animator->GetBool("isStruggling"));
-    BoosterMinionSpeedController::SetSpeedModifier(0);
+    SetSpeedBoost(0);
     necro->animator->SetBool("isStruggling", true);
     Frames(1);
     EXPECT_FALSE(necro->boostAnimator->GetBool("isSpeeding"));
     EXPECT_TRUE(necro->animator->GetBool("isStruggling"));  // left alone without the boost
     // A paused battle leaves the look as it was.
-    BoosterMinionSpeedController::SetSpeedModifier(0.5);
+    SetSpeedBoost(0.5);
     context->SetPaused(true);
     Frames(1);
     EXPECT_FALSE(necro->boostAnimator->GetBool("isSpeeding"));
     context->SetPaused(false);
-    BoosterMinionSpeedController::SetSpeedModifier(0);
+    SetSpeedBoost(0);
 }
 
 TEST_F(NecromancerTest, DeathWaitsAndHitsAreCredited) {

@@ -13,13 +13,13 @@
 #include "battle/units/CombatAnimator.h"
 #include "battle/units/EnemyCount.h"
 #include "battle/units/ProjectileController.h"
-#include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/battle/Arena.h"
+#include "tests/battle/SpeedBoost.h"
 #include "tests/battle/TestContext.h"
 
 namespace dusk::test {
@@ -221,10 +221,10 @@ TEST_F(UnitRuntimeTest, MinionSpeedTable) {
         auto origin = EffectOrigin::Of(&cases[0]);
         Last<BattleMinionController>()->StatusEffects()->UpdateStatEffect(
             std::make_shared<StatEffect>(origin, StatType::MovementSpeed, c.statBonus, 0));
-        BoosterMinionSpeedController::SetSpeedModifier(c.booster);
+        SetSpeedBoost(c.booster);
         EXPECT_NEAR(movement->Speed(), base * c.expected, 1e-4) << n++;
     }
-    BoosterMinionSpeedController::SetSpeedModifier(0);
+    SetSpeedBoost(0);
 }
 
 TEST_F(UnitRuntimeTest, EnemyKeepsAnUpwardPushOnly) {

@@ -1,0 +1,35 @@
+#pragma once
+// The fresh-recruits boost: its offer opens the wheel, which adds Percentage of a minion
+// type's spawn capacity as recruits.
+#include <string>
+
+#include "battle/flow/ManaController.h"
+#include "economy/PeriodicBooster.h"
+#include "economy/PeriodicBoosterConfig.h"
+
+namespace dusk {
+
+class FreshRecruitsController
+    : public PeriodicBooster<FreshRecruitsController, FreshRecruitsConfig> {
+  public:
+    float Percentage() const { return config ? config->Percentage : 0; }
+    std::string JSON_KEY() const override { return "freshRecruits"; }
+    PeriodicBoostType Type() const override { return PeriodicBoostType::FreshRecruits; }
+
+    void OnTick() override {
+        if (!off_) PeriodicBooster::OnTick();
+    }
+
+  protected:
+    // A battle without summon cards has nothing for the wheel to add to.
+    engine::Routine<> Started() override {
+        const battle::ManaController* mana = battle::ManaController::Instance();
+        if (mana && mana->Spenders().empty()) off_ = true;
+        co_return;
+    }
+
+  private:
+    bool off_ = false;
+};
+
+}  // namespace dusk
