@@ -28,6 +28,7 @@
 #include "inventory/MiscButton.h"
 #include "inventory/RecyclingScrollList.h"
 #include "tests/inventory/InventoryFixture.h"
+#include "tests/support/Screenshot.h"
 #include "ui/LayoutHelpers.h"
 
 namespace dusk::test {
@@ -158,14 +159,7 @@ TEST_F(ListsScreenshot, CardListBesideTilesAndLabels) {
               std::to_string(m.cardsBag->Count()) + "/" + std::to_string(m.cardsBag->Size()));
     EXPECT_EQ(fragment.AmountText->text, "12/10");
     EXPECT_EQ(misc.Hours->text, "2 hours");
-    const char* out = std::getenv("DUSK_SHOT_DIR");
-    const std::filesystem::path file =
-        std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-        "inventory_lists.png";
-    std::filesystem::create_directories(file.parent_path());
-    std::string error;
-    ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    ::dusk::test::SaveShot(*display, "inventory_lists.png", 10000);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "inventory/CharacterController.h"
 #include "inventory/WardrobeManager.h"
 #include "inventory/WardrobePopup.h"
+#include "tests/support/Screenshot.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -21,16 +22,7 @@ class ArmoryFigureScreenshot : public GameRunTest {
   protected:
     static constexpr const char* kPanel = "HomeCanvas/Pages/Content/ArmoryPage/NecromancerPanel";
 
-    void Shot(const char* name) {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            name;
-        std::filesystem::create_directories(file.parent_path());
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 10000u);
-    }
+    void Shot(const char* name) { ::dusk::test::SaveShot(*display, name, 10000); }
     static std::string Part(const char* name) {
         return Get<engine::ui::Image>(std::string(kPanel) + "/Character/" + name).sprite();
     }

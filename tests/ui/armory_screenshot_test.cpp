@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "inventory/QuickUpgradePopupView.h"
 #include "inventory/RankUpPopupView.h"
+#include "tests/support/Screenshot.h"
 #include "tests/ui/ArmoryFixture.h"
 
 namespace dusk::test {
@@ -27,16 +28,7 @@ class ArmoryScreenshot : public ArmoryTest {
             display->Present();
         }
     }
-    void Shot(const char* name) {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            name;
-        std::filesystem::create_directories(file.parent_path());
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 10000u) << name;
-    }
+    void Shot(const char* name) { ::dusk::test::SaveShot(*display, name, 10000); }
     engine::SceneObject& Find(const char* path) {
         engine::SceneObject* o = engine::InputScript::FindPath(path);
         if (!o) throw std::runtime_error(std::string("no object ") + path);

@@ -31,6 +31,7 @@
 #include "scenes/Game.h"
 #include "scenes/HomeScreen.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Screenshot.h"
 #include "ui/GUIManager.h"
 
 namespace dusk::test {
@@ -155,15 +156,7 @@ class GameRunTest : public DataFolderTest {
     }
 
     // Writes the current frame to `name` in $DUSK_SHOT_DIR (or the temporary folder).
-    void SaveShot(const char* name) {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            name;
-        std::filesystem::create_directories(file.parent_path());
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-    }
+    void SaveShot(const char* name) { ::dusk::test::SaveShot(*display, name); }
 
     // Boots the game and waits for the home screen with its economy ready.
     void Start(bool acceptTerms) {
@@ -216,16 +209,7 @@ class GameRunTest : public DataFolderTest {
     }
     std::filesystem::path SaveFile(const std::string& key) const { return dir / "Saves" / key; }
     // Writes the frame to `name` in $DUSK_SHOT_DIR (or the temporary folder).
-    void Shot(const char* name) const {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            name;
-        std::filesystem::create_directories(file.parent_path());
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 10000u);
-    }
+    void Shot(const char* name) const { ::dusk::test::SaveShot(*display, name, 10000); }
 
     std::unique_ptr<engine::Display> display;
     std::optional<engine::InputScript> script;

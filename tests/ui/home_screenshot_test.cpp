@@ -11,6 +11,7 @@
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/ui/Label.h"
+#include "tests/support/Screenshot.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/CurrencyGainLabel.h"
 #include "ui/IncomeView.h"
@@ -37,14 +38,7 @@ TEST_F(HomeScreenshot, TopBarPileAndReliquary) {
     EXPECT_NE(Gui().NetherCurrencyGain->tmp->text, "");
     EXPECT_EQ(Get<MainView>("GUIManager").PremiumCurrencyTMP->text, "120");
 
-    const char* out = std::getenv("DUSK_SHOT_DIR");
-    const std::filesystem::path file =
-        std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-        "home_screen.png";
-    std::filesystem::create_directories(file.parent_path());
-    std::string error;
-    ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    ::dusk::test::SaveShot(*display, "home_screen.png", 10000);
 }
 
 }  // namespace

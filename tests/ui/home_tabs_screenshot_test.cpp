@@ -10,6 +10,7 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "tests/support/Screenshot.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
 #include "ui/ConfirmationView.h"
@@ -21,16 +22,7 @@ namespace {
 
 class HomeTabsScreenshot : public GameRunTest {
   protected:
-    void Save(const char* name) {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            name;
-        std::filesystem::create_directories(file.parent_path());
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 10000u);
-    }
+    void Save(const char* name) { ::dusk::test::SaveShot(*display, name, 10000); }
 };
 
 TEST_F(HomeTabsScreenshot, TheShopTabSelected) {

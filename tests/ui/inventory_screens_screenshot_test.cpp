@@ -27,6 +27,7 @@
 #include "inventory/summon/GachaManager.h"
 #include "scenes/InventoryScreens.h"
 #include "tests/inventory/InventoryFixture.h"
+#include "tests/support/Screenshot.h"
 #include "ui/LayoutHelpers.h"
 
 namespace dusk::test {
@@ -44,14 +45,7 @@ class ScreensScreenshot : public InventoryTest {
         }
     }
     void Shot(const char* name) {
-        const char* out = std::getenv("DUSK_SHOT_DIR");
-        const std::filesystem::path file =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            (std::string("inventory_") + name + ".png");
-        std::filesystem::create_directories(file.parent_path());
-        std::string error;
-        ASSERT_TRUE(display->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 5000u) << name;
+        ::dusk::test::SaveShot(*display, std::string("inventory_") + name + ".png", 5000);
     }
     std::shared_ptr<BagSlot> Put(BagObject& bag, ItemDatabaseObject& db, const char* name,
                                  int amount) {
