@@ -50,8 +50,8 @@ const char* UsageText() {
            "  key NAME          press and release a key: Escape, Enter, Space, A, F3 ...\n"
            "  wait-active PATH  hold the following lines until that object is active\n"
            "  console LINE      run a debug console command (\"help\" lists them)\n"
-           "A wait gives up after 600 frames, and a tap on a missing or inactive object stops\n"
-           "the script; either ends the run with exit code 1.\n"
+           "A wait gives up after 600 frames and at least 10 seconds, and a tap on a missing\n"
+           "or inactive object stops the script; either ends the run with exit code 1.\n"
            "assets/input/accept_terms.txt accepts the terms agreement of a first start and\n"
            "plays as a guest; assets/input/choose_guest.txt plays as a guest on later starts:\n"
            "  duskbinder --headless --frames 900 --input-script assets/input/accept_terms.txt\n";

@@ -155,16 +155,20 @@ bool InputScript::Run(const Line& l, uint64_t frame) {
             if (!waiting_) {
                 waiting_ = true;
                 waitStart_ = frame;
+                waitSince_ = std::chrono::steady_clock::now();
             }
             SceneObject* o = FindPath(l.path);
             if (o && o->activeInTree()) {
                 waiting_ = false;
                 return true;
             }
-            if (frame - waitStart_ >= kWaitLimit) {
+            const std::chrono::duration<double> waited =
+                std::chrono::steady_clock::now() - waitSince_;
+            if (frame - waitStart_ >= kWaitLimit && waited.count() >= waitSeconds) {
                 waiting_ = false;
                 Fail(l, "'" + l.path + "' did not become active within " +
-                            std::to_string(kWaitLimit) + " frames");
+                            std::to_string(kWaitLimit) + " frames and " +
+                            std::to_string(static_cast<int>(waitSeconds)) + " s");
             }
             return false;
         }

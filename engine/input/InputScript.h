@@ -10,10 +10,12 @@
 //
 // "at N" waits for frame N, "after N" for N frames after the previous line ran; without either
 // a line runs on the frame after the previous one. A tap presses on its frame and releases on
-// the next. A wait gives up after 600 frames, and a tap on a missing or inactive object fails
-// the script: the rest is skipped and `error()` says why.
+// the next. A wait gives up after 600 frames and at least 10 seconds (a headless frame takes
+// microseconds, so a frame count alone gives background loading no time), and a tap on a
+// missing or inactive object fails the script: the rest is skipped and `error()` says why.
 // A tap-object aims at the centre of the object's rect transform (input's one use of engine/ui),
 // else at its position as the main camera shows it.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,6 +41,7 @@ class InputScript {
     };
 
     static constexpr uint64_t kWaitLimit = 600;
+    static constexpr double kWaitSeconds = 10;
 
     // Throws std::invalid_argument naming the line of the first fault.
     static InputScript Parse(std::string_view text);
@@ -50,6 +53,8 @@ class InputScript {
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     const std::vector<Line>& lines() const { return lines_; }
+    // Real time a wait holds on besides its frames (tests shorten it).
+    double waitSeconds = kWaitSeconds;
 
     // An object by "Root/Child/..." across the loaded scenes, or null.
     static SceneObject* FindPath(std::string_view path);
@@ -61,6 +66,7 @@ class InputScript {
     size_t next_ = 0;
     uint64_t lastRun_ = 0;
     uint64_t waitStart_ = 0;
+    std::chrono::steady_clock::time_point waitSince_;
     bool waiting_ = false;
     bool releasePending_ = false;
     Vec2 releaseAt_;

@@ -157,8 +157,17 @@ TEST_F(InputScriptTest, MissingObjectFailsTheScript) {
 
 TEST_F(InputScriptTest, WaitGivesUpAfterItsLimit) {
     auto s = InputScript::Parse("wait-active Never/There");
+    s.waitSeconds = 0;
     Play(s, static_cast<int>(InputScript::kWaitLimit) + 2);
     EXPECT_TRUE(s.failed());
+}
+
+// Headless frames take microseconds: the frames alone must not end a wait for loading that
+// runs in real time.
+TEST_F(InputScriptTest, WaitHoldsOnUntilItsRealTimeHasPassed) {
+    auto s = InputScript::Parse("wait-active Never/There");
+    Play(s, static_cast<int>(InputScript::kWaitLimit) + 2);
+    EXPECT_FALSE(s.failed());
 }
 
 TEST_F(InputScriptTest, KeysPressAndRelease) {
