@@ -19,8 +19,8 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "platform/remote/RemoteConfig.h"
-#include "tests/economy/FixedRemoteConfig.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FixedRemoteConfig.h"
 #include "ui/PeriodicBoostsView.h"
 
 namespace dusk::test {
@@ -66,7 +66,7 @@ class BoostControllersTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        platform::RemoteConfigService::Install(std::make_shared<FixedRemoteConfig>(kValues));
+        FixedRemoteConfig::Use(kValues);
         LoadEmptyScene();
     }
     void TearDown() override {

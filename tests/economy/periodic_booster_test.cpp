@@ -14,8 +14,8 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "platform/remote/RemoteConfig.h"
-#include "tests/economy/FixedRemoteConfig.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FixedRemoteConfig.h"
 
 namespace dusk::test {
 namespace {
@@ -42,8 +42,7 @@ class TimedBooster
 class PeriodicBoosterTest : public EngineTest {
   protected:
     TimedBooster& Start(const std::string& timed) {
-        platform::RemoteConfigService::Install(
-            std::make_shared<FixedRemoteConfig>(R"({"Booster Values": {"timed": )" + timed + "}}"));
+        FixedRemoteConfig::Use(R"({"Booster Values": {"timed": )" + timed + "}}");
         LoadEmptyScene();
         start = EventManager::BOOST_START.AddLambda(
             [this](const EventSender&, PeriodicBoostType t) { events.emplace_back("start", t); });

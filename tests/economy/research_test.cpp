@@ -16,7 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/remote/RemoteConfig.h"
 #include "tests/economy/EconomyFixture.h"
-#include "tests/economy/FixedRemoteConfig.h"
+#include "tests/support/FixedRemoteConfig.h"
 #include "ui/ConfirmationController.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/ConfirmationView.h"
@@ -48,7 +48,7 @@ class ResearchTest : public EconomyTest {
     // What a start of the process brings: the remote values, the research asset and the
     // question dialog.
     void Boot() {
-        platform::RemoteConfigService::Install(std::make_shared<FixedRemoteConfig>(kValues));
+        FixedRemoteConfig::Use(kValues);
         ASSERT_NE(ResearchManager::Instance(), nullptr) << "assets/Managers/ResearchManager.json";
         engine::SceneObject& canvas = engine::Scenes::Active()->CreateObject("Canvas");
         canvas.AddComponent<engine::ui::Canvas>();

@@ -38,13 +38,7 @@ using engine::SceneObject;
 
 class ListsScreenshot : public InventoryTest {
   protected:
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            display->PumpEvents();
-            engine::Engine::Get().Frame(display->NextDelta());
-            display->Present();
-        }
-    }
+    void Frames(int n) { ::dusk::test::RunDisplayFrames(*display, n); }
     static engine::ui::Label& Text(SceneObject& parent, const char* name, engine::Vec2 pos) {
         SceneObject& o = LayoutHelpers::Child(parent, name, {0.5f, 0.5f}, pos, {220, 40});
         auto& label = o.AddComponent<engine::ui::Label>();

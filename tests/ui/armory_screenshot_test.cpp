@@ -21,13 +21,7 @@ namespace {
 
 class ArmoryScreenshot : public ArmoryTest {
   protected:
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            display->PumpEvents();
-            engine::Engine::Get().Frame(display->NextDelta());
-            display->Present();
-        }
-    }
+    void Frames(int n) { ::dusk::test::RunDisplayFrames(*display, n); }
     void Shot(const char* name) { ::dusk::test::SaveShot(*display, name, 10000); }
     engine::SceneObject& Find(const char* path) {
         engine::SceneObject* o = engine::InputScript::FindPath(path);

@@ -37,13 +37,7 @@ using engine::SceneObject;
 
 class ScreensScreenshot : public InventoryTest {
   protected:
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            display->PumpEvents();
-            engine::Engine::Get().Frame(display->NextDelta());
-            display->Present();
-        }
-    }
+    void Frames(int n) { ::dusk::test::RunDisplayFrames(*display, n); }
     void Shot(const char* name) {
         ::dusk::test::SaveShot(*display, std::string("inventory_") + name + ".png", 5000);
     }
