@@ -39,7 +39,8 @@ TEST_F(DebugManagerTest, AccessCountsUpward) {
     EXPECT_FALSE(DebugManager::HasAccess(AccessLevelType::Tester)) << "nobody before it starts";
     RunFrames(1);
     EXPECT_TRUE(DebugManager::IsReady());
-    ASSERT_TRUE(platform::AppInfo::IsDevelopmentBuild());
+    if (!platform::AppInfo::IsDevelopmentBuild())
+        GTEST_SKIP() << "a release build gives no development access";
     EXPECT_EQ(DebugManager::AccessLevel(), 99) << "a development build";
     m.accessLevel = 2;  // as "users": {"id1": 2} gives id1
     EXPECT_TRUE(DebugManager::HasAccess(AccessLevelType::Tester));

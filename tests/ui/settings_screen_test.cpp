@@ -161,7 +161,8 @@ TEST_F(SettingsScreenTest, TheDebugPageTakesTheScreensPlaceAndGivesItBack) {
     Start(true);
     PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
     Play(std::string("tap-object ") + kGear);
-    ASSERT_TRUE(platform::AppInfo::IsDevelopmentBuild()) << "the tests run a development build";
+    if (!platform::AppInfo::IsDevelopmentBuild())
+        GTEST_SKIP() << "the debug entry shows in development builds only";
     ASSERT_TRUE(Object(std::string(kWindow) + "/Debug").activeSelf());
     Play(std::string("tap-object ") + kWindow + "/Debug");
     const std::string page = "HomeCanvas/HomePopups/DebugView/Window";
