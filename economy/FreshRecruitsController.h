@@ -23,9 +23,9 @@ class FreshRecruitsController
   protected:
     // A battle without summon cards has nothing for the wheel to add to.
     engine::Routine<> Started() override {
+        co_await engine::NextFrame();  // the cards are laid out when the mana controller starts
         const battle::ManaController* mana = battle::ManaController::Instance();
         if (mana && mana->Spenders().empty()) off_ = true;
-        co_return;
     }
 
   private:

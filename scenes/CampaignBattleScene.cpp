@@ -71,6 +71,7 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
+#include "scenes/BattleBoosts.h"
 #include "scenes/CollectedLootFeed.h"
 #include "ui/AutoCurrencyImage.h"
 #include "ui/DialogLayout.h"
@@ -464,6 +465,7 @@ void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kWaveMarkerPrefab, BuildWaveMarker);
     engine::Prefabs::Register(kBlueLootPrefab, [](SceneObject& o) { BuildLoot(o, 0); });
     engine::Prefabs::Register(kGoldLootPrefab, [](SceneObject& o) { BuildLoot(o, 1); });
+    BattleBoosts::Register();
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle",
@@ -629,6 +631,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     SceneObject& maxY = root.CreateChild("MaxSummonHeight");
     maxY.transform().localPosition = {0, 7, 0};
 
+    BattleBoosts::Build(canvas, kTopBarHeight);
     BuildRespawnPopup(canvas, respawn);
 
     auto& controllers = scene.CreateObject("Controllers");
