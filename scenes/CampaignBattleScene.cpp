@@ -73,10 +73,12 @@
 #include "inventory/RewardMinionCardPooledView.h"
 #include "scenes/BattleBoosts.h"
 #include "scenes/CollectedLootFeed.h"
+#include "scenes/CombatTextPart.h"
 #include "ui/AutoCurrencyImage.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/WaveCanvas.h"
 
 namespace dusk {
 
@@ -466,6 +468,7 @@ void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kBlueLootPrefab, [](SceneObject& o) { BuildLoot(o, 0); });
     engine::Prefabs::Register(kGoldLootPrefab, [](SceneObject& o) { BuildLoot(o, 1); });
     BattleBoosts::Register();
+    CombatTextPart::Register();
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle",
@@ -574,7 +577,10 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
 
     SceneObject& canvas = LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0);
     engine::Ref<engine::ui::Canvas> screen = canvas.GetComponent<engine::ui::Canvas>();
-    *battle::BattleEnemyController::ScreenCanvasBase = [screen] { return screen.get(); };
+    auto& waveCanvas = canvas.AddComponent<WaveCanvas>();
+    waveCanvas._base = screen.get();
+    waveCanvas._top = screen.get();
+    *battle::BattleEnemyController::ScreenCanvasBase = [] { return WaveCanvas::Base(); };
 
     // The field takes touches between the top bar and the card bar.
     SceneObject& field = canvas.CreateChild("TouchArea");

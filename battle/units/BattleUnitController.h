@@ -11,6 +11,7 @@
 #include "battle/flow/IBattleContext.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/units/UnitDeathArgs.h"
+#include "battle/units/UnitPresentation.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -59,7 +60,10 @@ class BattleUnitController : public engine::Behaviour {
         StartUnit();
     }
 
-    void OnCreate() override { Validate(); }
+    void OnCreate() override {
+        Validate();
+        if (*UnitPresentation::Decorate) (*UnitPresentation::Decorate)(object());
+    }
     void OnStart() override { StartUnit(); }
     void OnEnable() override { health->OnDeath.Add(this, &BattleUnitController::HandleDeath); }
     void OnDisable() override {
