@@ -71,9 +71,8 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
-#include "scenes/BattleBoosts.h"
+#include "scenes/BattleHud.h"
 #include "scenes/CollectedLootFeed.h"
-#include "scenes/CombatTextPart.h"
 #include "ui/AutoCurrencyImage.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
@@ -467,8 +466,7 @@ void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kWaveMarkerPrefab, BuildWaveMarker);
     engine::Prefabs::Register(kBlueLootPrefab, [](SceneObject& o) { BuildLoot(o, 0); });
     engine::Prefabs::Register(kGoldLootPrefab, [](SceneObject& o) { BuildLoot(o, 1); });
-    BattleBoosts::Register();
-    CombatTextPart::Register();
+    BattleHud::Register();
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle",
@@ -576,10 +574,6 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();
 
     SceneObject& canvas = LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0);
-    engine::Ref<engine::ui::Canvas> screen = canvas.GetComponent<engine::ui::Canvas>();
-    auto& waveCanvas = canvas.AddComponent<WaveCanvas>();
-    waveCanvas._base = screen.get();
-    waveCanvas._top = screen.get();
     *battle::BattleEnemyController::ScreenCanvasBase = [] { return WaveCanvas::Base(); };
 
     // The field takes touches between the top bar and the card bar.
@@ -637,7 +631,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     SceneObject& maxY = root.CreateChild("MaxSummonHeight");
     maxY.transform().localPosition = {0, 7, 0};
 
-    BattleBoosts::Build(canvas, kTopBarHeight);
+    BattleHud::Build(canvas, kTopBarHeight);
     BuildRespawnPopup(canvas, respawn);
 
     auto& controllers = scene.CreateObject("Controllers");

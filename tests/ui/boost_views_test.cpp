@@ -21,7 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
-#include "scenes/BattleBoosts.h"
+#include "scenes/BattleHud.h"
 #include "tests/battle/TestContext.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixedRemoteConfig.h"
@@ -81,8 +81,8 @@ class BoostViewsTest : public EngineTest {
         StartAds();
         autoBattle = &scene.CreateObject("Auto").AddComponent<FakeAutoBattle>();
         mana = &scene.CreateObject("Mana").AddComponent<battle::ManaController>();
-        BattleBoosts::Register();
-        BattleBoosts::Build(LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0), 90);
+        BattleHud::Register();
+        BattleHud::Build(LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0), 90);
         RunFrames(3);
         boosts = engine::Engine::FindObjectOfType<PeriodicBoostsView>();
         ASSERT_NE(boosts, nullptr);

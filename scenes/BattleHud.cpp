@@ -1,4 +1,5 @@
-#include "scenes/BattleBoosts.h"
+#include "scenes/BattleHud.h"
+#include "scenes/CombatTextPart.h"
 
 #include <fmt/format.h>
 
@@ -11,9 +12,12 @@
 #include "economy/BoosterMinionSpeedController.h"
 #include "economy/FreshRecruitsController.h"
 #include "engine/Prefabs.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/fx/Material.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -22,10 +26,13 @@
 #include "ui/BoostViews.h"
 #include "ui/DialogLayout.h"
 #include "ui/FreshRecruitsView.h"
+#include "ui/HitEffectV2.h"
+#include "ui/HitOverlay.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/PeriodicBoostButton.h"
 #include "ui/PeriodicBoostsView.h"
 #include "ui/ScaleDownUI.h"
+#include "ui/WaveCanvas.h"
 
 namespace dusk {
 
@@ -138,7 +145,8 @@ std::string OfferCommand(const std::vector<std::string>& args) {
 
 }  // namespace
 
-void BattleBoosts::Register() {
+void BattleHud::Register() {
+    CombatTextPart::Register();
     engine::DebugConsole::Register("boost", "boost aid|recruits: bring a battle boost's offer now",
                                    OfferCommand);
     engine::Prefabs::Register(kDidozoOfferPrefab, [](SceneObject& o) {
@@ -158,7 +166,34 @@ void BattleBoosts::Register() {
     });
 }
 
-void BattleBoosts::Build(SceneObject& canvas, float topBarHeight) {
+// The necromancer's hit overlay on a canvas of its own over the field.
+engine::ui::Canvas& BuildHitOverlay(SceneObject& canvas) {
+    SceneObject& root = canvas.CreateChild("HitOverlay");
+    engine::ui::RectOf(root).Stretch();
+    auto& top = root.AddComponent<engine::ui::Canvas>();
+    top.overrideSorting = true;
+    top.sortingOrder = BattleHud::kOverlaySortingOrder;
+    auto& material = engine::Resources::Load<engine::Material>(BattleHud::kHitMaterial);
+    auto& effect = root.AddComponent<HitEffectV2>();
+    effect.screenHitMaterial = &material;
+    effect.fogSizeMinMax = {0.45f, 1};
+    effect.fogTransparencyMinMax = {0.25f, 1};
+    effect.spikeLengthMinMax = {0, 110};
+    effect.spikeOpacityMinMax = {0, 0.9f};
+    effect.FogDelay = 0.5f;
+    effect.spikeDelay = 0.1f;
+    effect.randomSpikes = true;
+    auto& overlay = root.AddComponent<HitOverlay>();
+    overlay.material = &material;
+    overlay.Build();
+    return top;
+}
+
+void BattleHud::Build(SceneObject& canvas, float topBarHeight) {
+    auto& waveCanvas = canvas.AddComponent<WaveCanvas>();
+    waveCanvas._base = canvas.GetComponent<engine::ui::Canvas>();
+    waveCanvas._top = &BuildHitOverlay(canvas);
+
     // The strip's column lies just past the right edge; its buttons slide in from there.
     SceneObject& strip =
         LayoutHelpers::Child(canvas, "Boosts", {1, 1},

@@ -1,0 +1,139 @@
+// The necromancer's hit overlay: the fog follows the health at once and fades back after its
+// delay, a hit in the fade restarts it, spikes flash once per spike delay and reach their full
+// range at five overlapping flashes, heals and full health only move the fog; and the screen
+// images drawn from the material's floats.
+#include <gtest/gtest.h>
+
+#include "battle/units/BattleNecromancerController.h"
+#include "engine/Scene.h"
+#include "engine/fx/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/EngineTest.h"
+#include "ui/HitEffectV2.h"
+#include "ui/HitOverlay.h"
+#include "ui/LayoutHelpers.h"
+
+namespace dusk::test {
+namespace {
+
+class HitEffectTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Scene& scene = LoadEmptyScene();
+        engine::SceneObject& canvas = LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0);
+        engine::SceneObject& o = canvas.CreateChild("Overlay");
+        engine::ui::RectOf(o).Stretch();
+        effect = &o.AddComponent<HitEffectV2>();
+        effect->screenHitMaterial = &material;
+        effect->spikeLengthMinMax = {0, 10};
+        effect->FogDelay = 0.5f;
+        effect->spikeDelay = 0.1f;
+        overlay = &o.AddComponent<HitOverlay>();
+        overlay->material = &material;
+        overlay->Build();
+        Frames(20);  // past the first spike delay of the battle
+    }
+    static void Frames(int n) { RunFrames(n, 0.01); }
+    static void Hit(double health) {
+        battle::BattleNecromancerController::NecromancerHit.Raise(nullptr, health);
+    }
+    float Fog() const { return material.GetFloat(HitEffectV2::kFogSize, -1); }
+    float Spike() const { return material.GetFloat(HitEffectV2::kSpikeLength, -1); }
+
+    engine::Material material;
+    HitEffectV2* effect = nullptr;
+    HitOverlay* overlay = nullptr;
+};
+
+TEST_F(HitEffectTest, AHitToSixTenthsFogsAtOnceFlashesAFifthAndClearsAfterTheDelay) {
+    EXPECT_FLOAT_EQ(Fog(), 1) << "clear at the start";
+    EXPECT_FLOAT_EQ(Spike(), 0);
+    Hit(0.6);
+    EXPECT_FLOAT_EQ(Fog(), 0.6f);
+    EXPECT_FLOAT_EQ(Spike(), 2) << "one flash of five";
+    Frames(40);
+    EXPECT_FLOAT_EQ(Fog(), 0.6f) << "still waiting its delay";
+    EXPECT_EQ(effect->spikeStep, 0) << "the flash is over";
+    Frames(40);
+    EXPECT_FLOAT_EQ(effect->FogPercentage, 1);
+    EXPECT_GT(Fog(), 0.95f) << "faded back over the fade time";
+}
+
+TEST_F(HitEffectTest, AHitDuringTheFadeRestartsItFromTheNewHealth) {
+    Hit(0.6);
+    Frames(60);  // into the fade
+    ASSERT_GT(Fog(), 0.6f);
+    Hit(0.4);
+    EXPECT_FLOAT_EQ(Fog(), 0.4f);
+    Frames(45);
+    EXPECT_FLOAT_EQ(Fog(), 0.4f) << "a new delay before the new fade";
+    Frames(40);
+    EXPECT_FLOAT_EQ(effect->FogPercentage, 1);
+}
+
+TEST_F(HitEffectTest, AHitWithinTheSpikeDelayMovesTheFogButFlashesNothing) {
+    Hit(0.8);
+    Frames(5);
+    Hit(0.7);
+    EXPECT_FLOAT_EQ(Fog(), 0.7f);
+    EXPECT_EQ(effect->spikeStep, 1);
+}
+
+TEST_F(HitEffectTest, FiveOverlappingFlashesReachTheFullRangeAndMoreStayThere) {
+    effect->spikeDelay = 0.03f;
+    double health = 1;
+    for (int i = 0; i < 5; ++i) {
+        Hit(health -= 0.1);
+        Frames(4);
+    }
+    EXPECT_EQ(effect->spikeStep, 5);
+    Hit(health -= 0.1);
+    EXPECT_EQ(effect->spikeStep, 6);
+    EXPECT_FLOAT_EQ(effect->currentSpikeStep(), 1);
+    EXPECT_FLOAT_EQ(Spike(), 10) << "the newest flash at full range";
+}
+
+struct OnlyFogCase {
+    const char* name;
+    double before, report;
+};
+class OnlyFog : public HitEffectTest, public ::testing::WithParamInterface<OnlyFogCase> {};
+
+TEST_P(OnlyFog, MovesTheFogWithoutASpikeOrAFade) {
+    Hit(GetParam().before);
+    Frames(100);  // the first hit's flash and fade are over
+    Hit(GetParam().report);
+    EXPECT_FLOAT_EQ(Fog(), static_cast<float>(GetParam().report));
+    EXPECT_EQ(effect->spikeStep, 0);
+    EXPECT_FALSE(effect->IsFogFading);
+    Frames(100);
+    EXPECT_FLOAT_EQ(Fog(), static_cast<float>(GetParam().report)) << "no fade started";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, OnlyFog,
+                         ::testing::Values(OnlyFogCase{"Heal", 0.5, 0.8},
+                                           OnlyFogCase{"FullHealth", 0.5, 1.0},
+                                           OnlyFogCase{"SameHealth", 0.5, 0.5}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(HitEffectTest, TheOverlayShowsFogBandsAndSpikesOnlyWhileHit) {
+    const auto visible = [this] {
+        int n = 0;
+        for (engine::SceneObject* c : overlay->object().children())
+            if (auto* image = c->GetComponent<engine::ui::Image>())
+                n += image->color.a > 0 && engine::ui::RectOf(*c).size().x > 0 &&
+                     engine::ui::RectOf(*c).size().y > 0;
+        return n;
+    };
+    EXPECT_EQ(visible(), 0) << "clear at full health";
+    Hit(0.5);
+    Frames(1);
+    EXPECT_EQ(visible(), 4 * HitOverlay::kFogLayers + 4 * HitOverlay::kSpikesPerEdge);
+    Frames(150);
+    EXPECT_EQ(visible(), 0) << "cleared again";
+}
+
+}  // namespace
+}  // namespace dusk::test
