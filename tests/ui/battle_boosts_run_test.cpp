@@ -1,0 +1,111 @@
+// The whole game, headless, in a scenario battle with the offers brought on at once: the
+// Didozo-aid offer is tapped, its popup paid by an ad and closed; the fresh-recruits offer is
+// tapped, the wheel spun by mouse and a card gains recruits. Screenshots show the offers, a
+// running-boost timer with floating numbers, and the hit fog (into $DUSK_SHOT_DIR when set).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/components/TakeDamageInfo.h"
+#include "battle/components/TargetableComponent.h"
+#include "battle/flow/IManaSpenderView.h"
+#include "battle/flow/ManaController.h"
+#include "battle/units/BattleEnemyController.h"
+#include "battle/units/BattleNecromancerController.h"
+#include "core/events/EventManager.h"
+#include "core/startup/SceneIndices.h"
+#include "economy/BoosterDidozoAidController.h"
+#include "economy/BoosterMinionSpeedController.h"
+#include "economy/FreshRecruitsController.h"
+#include "engine/Engine.h"
+#include "engine/Scenes.h"
+#include "scenes/CampaignBattleScene.h"
+#include "shop/AdsManager.h"
+#include "tests/ui/home_fixture.h"
+#include "ui/FloatingDamageText.h"
+#include "ui/FreshRecruitsView.h"
+
+namespace dusk::test {
+namespace {
+
+class BattleBoostsRunTest : public GameRunTest {
+  protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        Start(true);
+        AdsManager::SetStandIn(/*ready=*/true, /*fails=*/false);  // ads pay at once
+        const std::string answer = CampaignBattleScene::StartCommand({"VillageRoad"});
+        ASSERT_TRUE(RunUntil([] {
+            engine::Scene* s = engine::Scenes::Active();
+            auto* aid = BoosterDidozoAidController::Instance();
+            auto* fresh = FreshRecruitsController::Instance();
+            return s && s->buildIndex() == kCampaignBattleScene && aid && aid->initialized &&
+                   fresh && fresh->initialized && battle::ManaController::Instance() &&
+                   !battle::ManaController::Instance()->Spenders().empty();
+        })) << answer;
+        RunFor(0.5);
+    }
+    static int Recruits() {
+        int n = 0;
+        for (const battle::IManaSpenderView* s : battle::ManaController::Instance()->Spenders())
+            n += s->Count();
+        return n;
+    }
+    static bool Active(const char* path) {
+        engine::SceneObject* o = engine::InputScript::FindPath(path);
+        return o && o->activeInTree();
+    }
+};
+
+TEST_F(BattleBoostsRunTest, OffersAreTakenByMouseAndTheWheelAddsRecruits) {
+    int activated = 0;
+    auto counter =
+        EventManager::BOOST_ACTIVATED.AddLambda([&](const EventSender&) { ++activated; });
+    BoosterDidozoAidController::Instance()->cooldownTime = 0;
+    FreshRecruitsController::Instance()->cooldownTime = 0;
+    RunFor(1);
+    ASSERT_TRUE(Active("Canvas/Boosts/DidozoAidOffer/Button"));
+    ASSERT_TRUE(Active("Canvas/Boosts/FreshRecruitsOffer/Button"));
+    SaveShot("battle_offers.png");
+
+    Play("tap-object Canvas/Boosts/DidozoAidOffer/Button");
+    ASSERT_TRUE(Active("Canvas/DidozoAidPopup/Window"));
+    SaveShot("battle_didozo_popup.png");
+    Play("tap-object Canvas/DidozoAidPopup/Window/Watch");
+    RunFor(0.5);
+    EXPECT_FALSE(Active("Canvas/DidozoAidPopup/Window")) << "paid and closed";
+    EXPECT_EQ(activated, 1);
+
+    const int before = Recruits();
+    Play("tap-object Canvas/Boosts/FreshRecruitsOffer/Button");
+    ASSERT_TRUE(Active("Canvas/FreshRecruitsPopup/Window"));
+    Play("tap-object Canvas/FreshRecruitsPopup/Window/Spin");
+    RunFor(0.8);
+    SaveShot("battle_wheel_spinning.png");
+    ASSERT_TRUE(RunUntil([] { return !Active("Canvas/FreshRecruitsPopup/Window"); }, 600));
+    RunFor(2);  // the recruits fly to their card
+    EXPECT_GT(Recruits(), before);
+    EXPECT_EQ(activated, 2);
+    EventManager::BOOST_ACTIVATED.Remove(counter);
+}
+
+TEST_F(BattleBoostsRunTest, ABuffTimerNumbersAndTheHitFogShow) {
+    BoosterMinionSpeedController::Instance()->Activate(0);
+    ASSERT_TRUE(
+        RunUntil([] { return engine::Engine::FindObjectOfType<battle::BattleEnemyController>(); }));
+    auto* enemy = engine::Engine::FindObjectOfType<battle::BattleEnemyController>();
+    for (double amount : {12.0, 250.0}) {
+        battle::TakeDamageInfo hit(nullptr, amount, 0, false, false);
+        hit.isCritical = amount > 100;
+        enemy->Health()->OnTakeDamage().Raise(enemy->Health(), hit);
+    }
+    battle::BattleNecromancerController::NecromancerHit.Raise(
+        battle::BattleNecromancerController::Instance(), 0.35);
+    RunFor(0.1);
+    EXPECT_TRUE(Active("Canvas/ActiveBuffs")) << "the speed boost's timer";
+    EXPECT_NE(engine::Engine::FindObjectOfType<FloatingDamageText>(), nullptr);
+    SaveShot("battle_buff_numbers_fog.png");
+}
+
+}  // namespace
+}  // namespace dusk::test
