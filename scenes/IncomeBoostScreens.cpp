@@ -11,9 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "scenes/PlacedLabel.h"
+#include "ui/HeartsCounter.h"
 #include "ui/IncomeBoostButton.h"
 #include "ui/IncomeBoostPopupView.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/StyleGuide.h"
 
 namespace dusk {
 
@@ -91,6 +93,17 @@ void IncomeBoostScreens::BuildPanel(SceneObject& window) {
     view.button = &charge.AddComponent<engine::ui::Button>();
     view.buttonText = &PlacedLabel(charge, "Caption", {0.5f, 0.5f}, {0, 0}, {144, 90}, 22);
     view.buttonNotification = &Badge(charge);
+
+    // The Hearts held, over the panel's left end while it is open.
+    SceneObject& hearts = LayoutHelpers::Child(panel, "Hearts", {0, 1}, {44, 16}, {84, 32});
+    hearts.AddComponent<engine::ui::Image>().color = kPanel;
+    LayoutHelpers::AddImage(LayoutHelpers::Child(hearts, "Icon", {0, 0.5f}, {16, 0}, {28, 28}),
+                            StyleGuide::CurrencySprite(CurrencyType::Hearts),
+                            StyleGuide::CurrencyColor(CurrencyType::Hearts));
+    auto& counter = hearts.AddComponent<HeartsCounter>();
+    counter.valueTMP = &PlacedLabel(hearts, "Value", {1, 0.5f}, {-28, 0}, {52, 28}, 20);
+    hearts.SetActive(false);
+    view.heartsCurrency = &hearts;
 }
 
 }  // namespace dusk

@@ -7,10 +7,13 @@
 
 #include "campaign/CampaignManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/text/NumberFilter.h"
+#include "economy/IdleManager.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/home_fixture.h"
 
@@ -70,6 +73,38 @@ TEST_F(HomeLanternTest, AChargeDoublesTheNextHourAlsoAfterARestart) {
     // Half an hour at twice the rate (the clock also moves a little with the frames).
     EXPECT_NEAR(Stash(CurrencyType::Nether) - netherBefore, 2 * nether / 48, 0.01 * nether);
     EXPECT_NEAR(Stash(CurrencyType::Souls) - soulsBefore, 2 * souls / 48, 0.01 * souls);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+class LanternWindowTest : public GameRunTest {};
+
+TEST_F(LanternWindowTest, TheHeartsCounterShowsTheHeartsHeldWhileTheWindowIsOpen) {
+    Start(true);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 40);
+    IdleManager::AddReliquaryCurrency(7, 0);
+    RunFor(1);
+    constexpr const char* kHearts =
+        "HomeCanvas/HomePopups/ReliquaryPopup/Window/IncomeBoost/Hearts";
+    Play(std::string("tap-object ") + kEntry);
+    engine::SceneObject* hearts = engine::InputScript::FindPath(kHearts);
+    ASSERT_NE(hearts, nullptr);
+    EXPECT_TRUE(hearts->activeInTree());
+    const auto* value = hearts->Find("Value")->GetComponent<engine::ui::Label>();
+    EXPECT_EQ(value->text, NumberFilter::Format(IdleManager::ReliquaryCurrency(), false));
+    EXPECT_GE(IdleManager::ReliquaryCurrency(), 7);
+    IdleManager::AddReliquaryCurrency(3, 0);
+    RunFor(0.1);
+    EXPECT_EQ(value->text, NumberFilter::Format(IdleManager::ReliquaryCurrency(), false))
+        << "a landing burst shows at once";
+    SaveShot("lantern_window.png");
+    engine::InputScript::FindPath("HomeCanvas/HomePopups/ReliquaryPopup/Window")->SetActive(false);
+    RunFor(0.2);
+    EXPECT_FALSE(hearts->activeSelf()) << "hidden with the window";
 }
 
 }  // namespace
