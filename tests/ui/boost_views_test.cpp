@@ -18,8 +18,10 @@
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/RouletteMinionView.h"
 #include "core/settings/SettingsManager.h"
+#include "core/text/NumberFilter.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "scenes/BattleHud.h"
 #include "tests/battle/TestContext.h"
@@ -27,6 +29,7 @@
 #include "tests/support/FixedRemoteConfig.h"
 #include "tests/support/LocalAds.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "ui/BoostVFX.h"
 #include "ui/BoostViews.h"
 #include "ui/FreshRecruitsView.h"
 #include "ui/LayoutHelpers.h"
@@ -176,6 +179,61 @@ TEST_F(BoostViewsTest, MessagesShowTheConfiguredAmounts) {
     EXPECT_NE(speed.messageTMP->text.find("30"), std::string::npos) << speed.messageTMP->text;
     EXPECT_EQ(boost_text::Format("{0} for {1}", "50%", "1m"), "50% for 1m");
     EXPECT_EQ(boost_text::Format("broken {0", "50%"), "broken {0") << "shown as written";
+}
+
+// The three popups whose format is authored on their label: {0} the amount, {1} the duration.
+TEST_F(BoostViewsTest, FormatPopupsFillTheirLabelsOwnFormatEachTimeTheyOpen) {
+    FixedRemoteConfig::Use(R"({"Booster Values": {
+      "manaRegen": {"Cooldown_Start": 60, "Cooldown": 150, "LifeTime": 10, "Duration": 60,
+                    "Amount": 0.25},
+      "combatDropAutoCollect": {"Cooldown_Start": 60, "Cooldown": 150, "LifeTime": 10,
+                                "Duration": 90}}})");
+    engine::SceneObject& boosters = engine::Scenes::Active()->CreateObject("MoreBoosters");
+    boosters.AddComponent<BoosterManaRegenController>();
+    boosters.AddComponent<BoosterAutoCollectController>();
+    RunFrames(3);
+    const auto popup = [](const char* name, const char* format) -> engine::SceneObject& {
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject(name);
+        o.SetActive(false);
+        o.AddComponent<engine::ui::Label>().text = format;
+        return o;
+    };
+    engine::SceneObject& mana = popup("Mana", "+{0}% mana for {1}");
+    auto& manaView = mana.AddComponent<BosterManaRegenView>();
+    manaView.messageTMP = mana.GetComponent<engine::ui::Label>();
+    engine::SceneObject& collect = popup("Collect", "Loot flies to you for {0}");
+    auto& collectView = collect.AddComponent<BoosterAutoCollectView>();
+    collectView.messageTMP = collect.GetComponent<engine::ui::Label>();
+    Open(mana);
+    Open(collect);
+    EXPECT_EQ(manaView.messageTMP->text,
+              "+" + NumberFilter::Format(25, true) + "% mana for " + NumberFilter::Duration(60, 0));
+    EXPECT_EQ(collectView.messageTMP->text,
+              "Loot flies to you for " + NumberFilter::Duration(90, 0));
+    mana.SetActive(false);
+    RunFrames(1);
+    Open(mana);
+    EXPECT_EQ(manaView.message, "+{0}% mana for {1}") << "the format is kept, not the text shown";
+}
+
+TEST_F(BoostViewsTest, TheBoostGlowFadesForItsTimeThenHides) {
+    engine::SceneObject& glow = engine::Scenes::Active()->CreateObject("Glow");
+    glow.SetActive(false);
+    engine::SceneObject& sparks = glow.CreateChild("Sparks");
+    sparks.SetActive(false);
+    auto& vfx = glow.AddComponent<BoostVFX>();
+    vfx.ActivationParticle = &sparks.AddComponent<engine::ParticleSystem>();
+    vfx.FadeOutDuration = 0.5f;
+    glow.SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(sparks.activeSelf()) << "the particles start with it";
+    vfx.Disable();
+    EXPECT_TRUE(vfx.IsDisabling);
+    RunFrames(20);  // 1/3 s
+    EXPECT_TRUE(glow.activeSelf());
+    RunFrames(15);
+    EXPECT_FALSE(glow.activeSelf());
+    EXPECT_FALSE(vfx.IsDisabling);
 }
 
 struct StopCase {
