@@ -1,6 +1,7 @@
 #pragma once
 // A minion type's ability preview on the home screen: a window with the type's row of ability
-// icons and the popup they open. The console command "abilities <type>" shows it.
+// icons and the popup they open. The console command "abilities <type>" shows it. The armory's
+// upgrade view builds its row the same way.
 #include "engine/Math.h"
 
 namespace dusk::engine {
