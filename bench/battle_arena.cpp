@@ -2,7 +2,8 @@
 // both sides), once the fronts have met. Both armies stay at full strength: a unit that dies
 // is replaced, between frames and outside the timing, by one of its type at the back of its
 // side, so every measured frame has 200 live units. Reports the mean and the 95th percentile
-// frame cost, with the units' plain attacks and with the ability framework's auto attacks.
+// frame cost, for units on their plain attacks and for units whose templates fight with the
+// ability framework's auto attack.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "tests/abilities/FrameworkArena.h"
 #include "tests/battle/Arena.h"
 
 namespace {
@@ -30,12 +30,23 @@ struct Losses {
 
 float Column(int i) { return -4.5f + static_cast<float>(i % 10); }
 
+// Two melee, one ranged and one area type per side.
+struct Army {
+    GeneratorType minions[4];
+    EnemyType enemies[4];
+};
+constexpr Army kPlainArmy{
+    {GeneratorType::Zombie, GeneratorType::Zombie, GeneratorType::Skeleton, GeneratorType::Ghoul},
+    {EnemyType::Infantry, EnemyType::Infantry, EnemyType::Archer, EnemyType::Mage}};
+constexpr Army kFrameworkArmy{
+    {GeneratorType::Drinker, GeneratorType::ScarletSword, GeneratorType::Zapstein,
+     GeneratorType::WitchDoctor},
+    {EnemyType::Berserker, EnemyType::HammerGuyBoss, EnemyType::Catapult, EnemyType::Pyromancer}};
+
 template <class TArena>
-void Populate(TArena& arena) {
-    const GeneratorType minions[] = {GeneratorType::Zombie, GeneratorType::Zombie,
-                                     GeneratorType::Skeleton, GeneratorType::Ghoul};
-    const EnemyType enemies[] = {EnemyType::Infantry, EnemyType::Infantry, EnemyType::Archer,
-                                 EnemyType::Mage};
+void Populate(TArena& arena, const Army& army) {
+    const auto& minions = army.minions;
+    const auto& enemies = army.enemies;
     for (int i = 0; i < kPerSide; ++i) {
         const float row = static_cast<float>(i / 10) * 0.7f;
         arena.AddMinion(minions[i % 4], Column(i), -row, 20);
@@ -52,7 +63,7 @@ void TopUp(TArena& arena, Losses& losses, int& column) {
 }
 
 template <class TArena>
-void RunArena(benchmark::State& state) {
+void RunArena(benchmark::State& state, const Army& army) {
     using dusk::engine::Engine;
     using namespace dusk::battle;
     dusk::engine::Log::SetEcho(false);
@@ -66,7 +77,7 @@ void RunArena(benchmark::State& state) {
         [&](auto*, const UnitDeathArgs<BattleEnemy>& a) {
             losses.enemies.push_back(a.UnitData->type);
         });
-    Populate(*arena);
+    Populate(*arena, army);
     int column = 0;
     // Let the sides meet, so the figure is that of a packed front line.
     for (int i = 0; i < 200; ++i) {
@@ -98,12 +109,12 @@ void RunArena(benchmark::State& state) {
     arena.reset();
     Engine::Get().Reset();
 }
-void BM_BattleArena100v100(benchmark::State& state) { RunArena<Arena>(state); }
+void BM_BattleArena100v100(benchmark::State& state) { RunArena<Arena>(state, kPlainArmy); }
 BENCHMARK(BM_BattleArena100v100)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
-// The same armies with every unit on the ability framework's auto attack.
+// Armies of the same make-up whose templates fight on the framework's auto attack.
 void BM_BattleArena100v100FrameworkAttacks(benchmark::State& state) {
-    RunArena<dusk::test::FrameworkArena>(state);
+    RunArena<Arena>(state, kFrameworkArmy);
 }
 BENCHMARK(BM_BattleArena100v100FrameworkAttacks)->Unit(benchmark::kMillisecond)->Iterations(1500);
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "abilities/preview/AbilityPreviewList.h"
 #include "battle/flow/BattleManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/MinionUpgradeConfig.h"
@@ -135,6 +136,8 @@ void ArmoryUpgradeView::SetData(std::shared_ptr<dusk::Item> card, BagObject* bag
     ShowObject(Next, bag && bag->NextItem(*item));
     if (engine::ui::Toggle* t = Lock.get()) t->SetIsOnWithoutNotify(item->Locked);
     BuildRequirements();
+    if (AbilityPreviewList* abilities = AbilityPreview.get())
+        abilities->SetData(definition->GeneratorType);
 }
 
 void ArmoryUpgradeView::BuildRequirements() {

@@ -21,6 +21,7 @@ class Label;
 class Toggle;
 }  // namespace ui
 }  // namespace engine
+class AbilityPreviewList;
 class BagObject;
 class InventoryPooledDataProvider;
 class ItemDatabaseObject;
@@ -59,6 +60,7 @@ class ArmoryUpgradeView : public engine::Behaviour {
     engine::Ref<engine::SceneObject> RankUpNotification;
     engine::Ref<engine::ui::Label> RankUpText;
     engine::Ref<engine::SceneObject> Result;
+    engine::Ref<AbilityPreviewList> AbilityPreview;  // the shown minion's abilities
 
     UpgradeEffect effect;  // at most one each half second
 

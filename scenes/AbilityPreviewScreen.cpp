@@ -47,7 +47,7 @@ std::string OpenCommand(const std::vector<std::string>& args) {
     if (args.size() > 1 && !boost::describe::enum_from_string(args[1].c_str(), type))
         return "abilities: no minion type " + args[1];
     window->SetActive(true);
-    if (auto* list = window->GetComponent<AbilityPreviewList>()) list->SetData(type);
+    if (auto* list = window->GetComponentInChildren<AbilityPreviewList>()) list->SetData(type);
     return "abilities: shown";
 }
 }  // namespace
@@ -58,12 +58,20 @@ void AbilityPreviewScreen::BuildWindows(SceneObject& popups) {
     engine::ui::RectOf(window).sizeDelta = {510, 300};
     window.AddComponent<Popup>();
     DialogLayout::AddCloseButton(window);
-    SceneObject& row = LayoutHelpers::Child(window, "Row", {0.5f, 0.5f}, {0, -20}, {480, 90});
+    BuildRow(window, "Row", {0.5f, 0.5f}, {0, -20}, popups);
+}
+
+AbilityPreviewList& AbilityPreviewScreen::BuildRow(SceneObject& parent, const char* name,
+                                                   engine::Vec2 anchor, engine::Vec2 position,
+                                                   SceneObject& popups) {
+    if (!engine::Prefabs::Exists(kButtonPrefab))
+        engine::Prefabs::Register(kButtonPrefab, BuildButton);
+    SceneObject& row = LayoutHelpers::Child(parent, name, anchor, position, {480, 90});
     auto& layout = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
     layout.spacing = 10;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
     layout.childAlignment = engine::ui::ChildAlignment::Center;
-    auto& list = window.AddComponent<AbilityPreviewList>();
+    auto& list = row.AddComponent<AbilityPreviewList>();
     list.container = &row;
     list.abilityTemplate = kButtonPrefab;
 
@@ -82,6 +90,7 @@ void AbilityPreviewScreen::BuildWindows(SceneObject& popups) {
         LayoutHelpers::Child(box, "Description", {0.5f, 0.5f}, {0, -70}, {400, 150});
     popup.descriptionText = &DialogLayout::AddLabel(text, "", 22);
     list.popup = &popup;
+    return list;
 }
 
 void AbilityPreviewScreen::Register() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "abilities/preview/AbilityPreviewList.h"
 #include "core/text/Label_i2L.h"
 #include "core/units/MinionBaseValuesReference.h"
 #include "core/units/RankModifiersReference.h"
@@ -47,6 +48,7 @@
 #include "inventory/UpgradeMinionResultButton.h"
 #include "inventory/UpgradeNecromancerResultButton.h"
 #include "inventory/UpgradeNecromancerResultView.h"
+#include "scenes/AbilityPreviewScreen.h"
 #include "ui/Background.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
@@ -427,6 +429,9 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
     view.RankUpText = &Text(rankUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {210, 60}, 24);
     ui::Button& path = Button(root, "RankPath", {0.5f, 0}, {130, 170}, {170, 70}, kPanel);
     Term(path.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {160, 60}, 22, "Armory", "RankPath");
+    // The minion's abilities between its stats and the level-up; their popup covers the view.
+    view.AbilityPreview =
+        &AbilityPreviewScreen::BuildRow(root, "AbilityPreview", {0.5f, 1}, {0, -450}, root);
 
     return view;
 }

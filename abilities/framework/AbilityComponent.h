@@ -10,6 +10,7 @@
 #include "abilities/framework/AbilityTrigger.h"
 #include "abilities/records/AbilityReferenceData.h"
 #include "battle/components/TargetableComponent.h"
+#include "battle/units/UnitHold.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -60,10 +61,15 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
         return _selfTarget.get();
     }
 
-    // Neither feared nor stunned.
+    // Held as the unit's controller holds a plain attack: paused, spawning, dying or gone.
+    bool Held() {
+        AbilitySystem* s = System();
+        return UnitHeld(s ? s->SelfTarget() : nullptr);
+    }
+    // Not held, neither feared nor stunned.
     virtual bool CanCast() {
         const StatusEffectsComponent* s = StatusEffects();
-        return !(s && s->AttackInhibit());
+        return !Held() && !(s && s->AttackInhibit());
     }
 
     void ResetTriggers() {

@@ -65,7 +65,9 @@ class TriggerAbilityComponent : public AbilityComponent<TAbility>, public ITrigg
     }
 
     void OnStart() override { _cooldown = Cooldown(); }
+    // A held unit's countdown stands still, as a plain attack's does.
     void OnTick() override {
+        if (this->Held()) return;
         if (CanCast()) Use();
         _cooldown -= engine::Time::delta();
     }
@@ -96,6 +98,7 @@ class TriggerAbilityComponent : public AbilityComponent<TAbility>, public ITrigg
         PreEffect();
         const float timing = AbilityEffectTiming();
         co_await engine::Seconds(timing);
+        if (this->Held()) co_return;  // paused or died while the cast ran
         _cooldown = Cooldown() - timing;
         PlaySound();
         AbilityEffect();
@@ -103,6 +106,7 @@ class TriggerAbilityComponent : public AbilityComponent<TAbility>, public ITrigg
     virtual void AbilityEffect() = 0;
     // Every animation event of the unit fires one effect and re-bases the countdown.
     void AnimationEventReceived(const AbilityAnimationEvent& /*e*/) {
+        if (this->Held()) return;
         _cooldown = Cooldown() - abilityEffectTiming / AnimationSpeed();
         PlaySound();
         AbilityEffect();

@@ -12,6 +12,7 @@
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/units/UnitDeathArgs.h"
 #include "battle/units/UnitPresentation.h"
+#include "battle/units/UnitHold.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -72,9 +73,7 @@ class BattleUnitController : public engine::Behaviour {
     }
 
     void OnTick() override {
-        IBattleContext* c = Context();
-        if (c && c->Paused()) return;
-        if (!health->IsValid() || AttackInhibit()) return;
+        if (UnitHeld(health.get()) || AttackInhibit()) return;
         if (AttackComponent* a = attack.get()) a->Tick(engine::Time::delta());
     }
 

@@ -112,6 +112,7 @@ TEST_F(ComponentsTest, WaitsForTheUnitAndInitialisesOnceAcrossReEnables) {
 TEST_F(ComponentsTest, KeepFiringHitsOncePerEventAfterReEnables) {
     swipe->keepFiring = true;
     Start();
+    RunFrames(1);  // the unit stands on the field from its first frame
     for (int i = 0; i < 3; ++i) {
         slot->SetActive(false);
         slot->SetActive(true);

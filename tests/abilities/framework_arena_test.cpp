@@ -13,8 +13,10 @@
 
 #include "abilities/framework/ChannelUltAbilityComponent.h"
 #include "abilities/framework/UltComponent.h"
+#include "abilities/records/AbilityReferences.h"
 #include "abilities/records/UnitAbilities.h"
 #include "battle/units/ProjectileController.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "tests/abilities/FrameworkArena.h"
 #include "tests/support/EngineTest.h"
@@ -50,10 +52,11 @@ class TestChannel : public ChannelUltAbilityComponent<::dusk::SpinToWin> {
 
 class FrameworkArenaTest : public EngineTest {
   protected:
-    // Five minions (Zombies and a ranged Wisp) against five Infantry and an Archer.
+    // Four Drinkers and a ranged Zapstein against four Infantry and an Archer, which keep
+    // their plain attacks.
     static void Populate(FrameworkArena& arena) {
         for (int i = 0; i < 5; ++i) {
-            arena.AddMinion(i == 2 ? GeneratorType::Wisp : GeneratorType::Zombie,
+            arena.AddMinion(i == 2 ? GeneratorType::Zapstein : GeneratorType::Drinker,
                             -2.0f + static_cast<float>(i), 0, 5);
             arena.AddEnemy(i == 2 ? EnemyType::Archer : EnemyType::Infantry,
                            -2.0f + static_cast<float>(i), 4, 5);
@@ -83,7 +86,7 @@ TEST_F(FrameworkArenaTest, AutoAttacksChargeAnUltimateThatFiresAtFullEnergyAndSt
     // The charge is spent as it reaches the full charge, so the count starts again.
     const auto reached =
         std::find_if(energy.begin(), energy.end(), [&](int32_t e) { return e >= full; });
-    ASSERT_NE(reached, energy.end());
+    ASSERT_NE(reached, energy.end()) << ::testing::PrintToString(energy);
     ASSERT_NE(reached + 1, energy.end()) << ::testing::PrintToString(energy);
     EXPECT_LT(*(reached + 1), full);
 }
@@ -116,19 +119,20 @@ TEST_F(FrameworkArenaTest, AChannelFiresAtFullEnergyLoopsAndGivesTheAttackBack) 
 
 TEST_F(FrameworkArenaTest, RangedAttacksLeaveFromTheirSpawnPointsInTurn) {
     FrameworkArena arena(7, false);
-    Populate(arena);              // the Wisp stands at x 0, its two points 0.2 to either side
-    std::vector<float> launches;  // x of each Wisp projectile when first seen
+    Populate(arena);              // the Zapstein stands at x 0, its two points 0.2 to either side
+    std::vector<float> launches;  // x of each Zapstein projectile when first seen
     std::vector<engine::Ref<engine::SceneObject>> seen;
     for (int f = 0; f < 900 && launches.size() < 4; ++f) {
         Frames(1);
         for (engine::SceneObject* o : engine::Scenes::Active()->roots()) {
-            if (!o->GetComponent<ProjectileController>()) continue;
+            // The Zapstein's fireballs; the Archer shoots arrows.
+            if (!o->GetComponent<ProjectileController>() || o->name != "Fireball") continue;
             bool known = false;
             for (const auto& s : seen) known = known || s.get() == o;
             if (known) continue;
             seen.emplace_back(o);
             const engine::Vec3 at = o->transform().position();
-            if (at.y < 2) launches.push_back(at.x);  // the Archer shoots from y 4
+            launches.push_back(at.x);
         }
     }
     ASSERT_EQ(launches.size(), 4u);
@@ -144,23 +148,32 @@ TEST_F(FrameworkArenaTest, RangedAttacksLeaveFromTheirSpawnPointsInTurn) {
 
 TEST_F(FrameworkArenaTest, ARemoteValueAppliedMidBattleCountsFromTheNextUse) {
     FrameworkArena arena(7, false);
+    // The Drinkers' template names this asset: the remote value writes into its record.
+    auto& asset = engine::Resources::Load<abilities::AbilityReferenceData<AutoAttackAbility>>(
+        "abilities/minions/DrinkerNormalAttack");
+    struct Restore {  // the asset outlives the test
+        abilities::AbilityReferenceData<AutoAttackAbility>& asset;
+        AutoAttackAbility authored;
+        ~Restore() { asset.record = authored; }
+    } restore{asset, asset.record};
     Populate(arena);
-    std::vector<double> hits;  // damage the minions dealt, in order
+    std::vector<double> hits;  // damage the Drinkers dealt, in order
     bool applied = false;
     size_t hitsAtApply = 0;
     Frames(1);
     for (auto& entry : misc::TargetLookup::Enemies() | std::views::values)
-        entry.target->OnTakeDamage().AddLambda(
-            [&](ITargetable*, const TakeDamageInfo& info) { hits.push_back(info.damage); });
-    abilities::MinionAbilities zombie(GeneratorType::Zombie);
-    zombie.abilities = {&arena.minionAttack};
+        entry.target->OnTakeDamage().AddLambda([&](ITargetable*, const TakeDamageInfo& info) {
+            if (info.type == static_cast<int>(GeneratorType::Drinker)) hits.push_back(info.damage);
+        });
+    abilities::MinionAbilities drinker(GeneratorType::Drinker);
+    drinker.abilities = {&asset};
     for (int f = 0; f < 1200; ++f) {
         Frames(1);
         if (!applied && hits.size() >= 3) {
             const std::string error = abilities::ApplyAbilityValues<GeneratorType>(
                 abilities::ParseAbilityValues<GeneratorType>(
-                    R"([{"type": 0, "abilities": [{"damagePercentage": 0}]}])"),
-                [&](GeneratorType) { return &zombie; });
+                    R"([{"type": 11, "abilities": [{"damagePercentage": 0}]}])"),
+                [&](GeneratorType) { return &drinker; });
             ASSERT_EQ(error, "");
             applied = true;
             hitsAtApply = hits.size();
@@ -183,8 +196,8 @@ std::vector<std::string> EventLog(uint64_t seed) {
         });
     };
     for (int i = 0; i < 5; ++i) {
-        arena.AddMinion(GeneratorType::Zombie, -2.0f + static_cast<float>(i), 0, 5);
-        arena.AddEnemy(EnemyType::Infantry, -2.0f + static_cast<float>(i), 4, 5);
+        arena.AddMinion(GeneratorType::Drinker, -2.0f + static_cast<float>(i), 0, 5);
+        arena.AddEnemy(EnemyType::Berserker, -2.0f + static_cast<float>(i), 4, 5);
     }
     arena.RunToEnd(3000);
     log.insert(log.end(), arena.log.begin(), arena.log.end());

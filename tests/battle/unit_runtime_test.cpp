@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "abilities/components/AutoAttackComponent.h"
+#include "abilities/framework/AbilitySystem.h"
 #include "battle/components/BetterTargeting.h"
 #include "battle/components/EffectBase.h"
 #include "battle/components/EnemyMovement.h"
@@ -368,13 +370,27 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
             EXPECT_NE(p->trailRenderer.get(), nullptr) << name;
             continue;
         }
-        auto* attack = o.GetComponentInChildren<battle::AttackComponent>();
-        ASSERT_NE(attack, nullptr) << name;
-        EXPECT_NE(attack->animator.get(), nullptr) << name;
-        EXPECT_NE(attack->targetProvider.get(), nullptr) << name;
-        EXPECT_NE(attack->_statusEffects.get(), nullptr) << name;
-        if (!attack->projectile.empty()) {
-            EXPECT_TRUE(engine::Prefabs::Exists(attack->projectile)) << name;
+        // Units on the ability framework's auto attack have no plain attack.
+        if (auto* framework = o.GetComponentInChildren<battle::AutoAttackComponent>()) {
+            EXPECT_EQ(o.GetComponentInChildren<battle::AttackComponent>(), nullptr) << name;
+            auto* system = o.GetComponentInChildren<battle::AbilitySystem>();
+            ASSERT_NE(system, nullptr) << name;
+            EXPECT_EQ(system->AutoAttackRef.get(), &framework->object()) << name;
+            EXPECT_NE(system->Animator(), nullptr) << name;
+            EXPECT_NE(system->StatusEffects(), nullptr) << name;
+            EXPECT_NE(framework->rangeCollider2D.get(), nullptr) << name;
+            if (!framework->projectile.empty()) {
+                EXPECT_TRUE(engine::Prefabs::Exists(framework->projectile)) << name;
+            }
+        } else {
+            auto* attack = o.GetComponentInChildren<battle::AttackComponent>();
+            ASSERT_NE(attack, nullptr) << name;
+            EXPECT_NE(attack->animator.get(), nullptr) << name;
+            EXPECT_NE(attack->targetProvider.get(), nullptr) << name;
+            EXPECT_NE(attack->_statusEffects.get(), nullptr) << name;
+            if (!attack->projectile.empty()) {
+                EXPECT_TRUE(engine::Prefabs::Exists(attack->projectile)) << name;
+            }
         }
         auto* health = o.GetComponent<battle::TargetableComponent>();
         ASSERT_NE(health, nullptr) << name;

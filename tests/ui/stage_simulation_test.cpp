@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, StageSimulationGoldenTest,
     ::testing::Values(Golden{"OneInfantry", 1, "victory", 1},
                       Golden{"OneInfantry", 7, "victory", 1}, Golden{"ForestEdge", 1, "defeat", 3},
-                      Golden{"ForestEdge", 2, "defeat", 3}, Golden{"VillageRoad", 1, "defeat", 4},
-                      Golden{"LongMarch", 1, "defeat", 4}),
+                      Golden{"ForestEdge", 2, "time limit", 3},
+                      Golden{"VillageRoad", 1, "defeat", 4}, Golden{"LongMarch", 1, "defeat", 4}),
     [](const auto& p) {
         return std::string(p.param.scenario) + "Seed" + std::to_string(p.param.seed);
     });
