@@ -47,6 +47,7 @@
 #include "inventory/UpgradeMinionResultButton.h"
 #include "inventory/UpgradeNecromancerResultButton.h"
 #include "inventory/UpgradeNecromancerResultView.h"
+#include "scenes/EquipmentScreen.h"
 #include "ui/Background.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
@@ -537,6 +538,11 @@ QuickUpgradePopupView& BuildQuickUpgradePopup(SceneObject& layer) {
 
 }  // namespace
 
+RecyclingScrollList& ArmoryScreen::List(SceneObject& view, const std::string& rowPrefab,
+                                        float rowHeight) {
+    return dusk::List(view, rowPrefab, rowHeight);
+}
+
 ArmoryView& ArmoryScreen::Build(engine::Scene& scene, SceneObject& canvas) {
     RegisterPrefabs();
     scene.CreateObject("QuickUpgradeManager").AddComponent<QuickUpgradeManager>();
@@ -559,6 +565,7 @@ ArmoryView& ArmoryScreen::Build(engine::Scene& scene, SceneObject& canvas) {
     SceneObject& cards = BuildCollection(collection, armory);
     BuildRankPath(view.object(), view);
     BuildNecromancer(layer, armory, canvas.Find("Pages/Content/ArmoryPage/NecromancerPanel"));
+    EquipmentScreen::Build(layer, armory, canvas.Find("Pages/Content/ArmoryPage/NecromancerPanel"));
     QuickUpgradePopupView& quick = BuildQuickUpgradePopup(layer);
     if (SceneObject* panel = canvas.Find("Pages/Content/ArmoryPage/MinionPanel"))
         BuildMinionPanel(*panel, cards, quick);
