@@ -87,7 +87,8 @@ void EquippedEquipmentButton::OnCreate() {
 
 void EquippedEquipmentButton::OnTick() {
     BagObject* bag = Bag ? Bag.get() : InventoryManager::EquippedBag();
-    const ItemDatabaseObject* db = Database.get();
+    const ItemDatabaseObject* db =
+        Database ? Database.get() : InventoryManager::EquipmentDatabase();
     std::shared_ptr<BagSlot> worn;
     if (bag && db)
         for (const auto& slot : bag->SlotList()) {

@@ -355,11 +355,15 @@ void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType
     view.Health = &Text(stats, "Health", {0, 1}, {95, -110}, {190, 36}, 22);
     view.Damage = &Text(stats, "Damage", {1, 1}, {-95, -110}, {190, 36}, 22);
     view.Equipment = &EquipmentToggle(stats);
-    ui::Button& levelUp = Button(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
+    SceneObject& levelUpObject =
+        LayoutHelpers::Child(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
+    levelUpObject.AddComponent<ui::Image>().color = kPanelLight;
+    // A tap levels up once, a hold repeats. It comes before the button, which would otherwise
+    // take the presses.
+    auto& repeat = levelUpObject.AddComponent<LevelUpButton>();
+    ui::Button& levelUp = levelUpObject.AddComponent<ui::Button>();
     view.LevelUp = &levelUp;
     view.LevelUpText = &Text(levelUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {290, 76}, 24);
-    // A tap levels up once, a hold repeats.
-    auto& repeat = levelUp.object().AddComponent<LevelUpButton>();
     repeat.Type = type;
     repeat.button = &levelUp;
     repeat.armoryView = &armory;

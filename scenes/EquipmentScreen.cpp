@@ -309,9 +309,9 @@ void BuildSlots(SceneObject& panel, ArmoryView& armory) {
 
 EquipmentView& EquipmentScreen::Build(SceneObject& layer, ArmoryView& armory, SceneObject* panel) {
     RegisterPrefabs();
+    BuildList(layer, panel);  // under the view it opens
     EquipmentView& view = BuildView(layer);
     armory.EquipmentView = &view;
-    BuildList(layer, panel);
     if (panel) BuildSlots(*panel, armory);
     return view;
 }
