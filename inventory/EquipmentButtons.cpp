@@ -14,6 +14,7 @@
 #include "inventory/FodderEquipmentPooledView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/UpgradeEquipmentButton.h"
 
 namespace dusk {
 
@@ -127,6 +128,35 @@ void FodderEquipmentButton::OnTick() {
 void FodderEquipmentButton::PressedButton() {
     EquipmentButton::PressedButton();
     if (Slot) Toggle(FodderBag.get(), *Slot);
+}
+
+bool UpgradeEquipmentButton::IsMaxed() const { return Slot && count >= Slot->Amount; }
+
+void UpgradeEquipmentButton::OnValidate() {
+    EquipmentButton::OnValidate();
+    if (!Amount)
+        if (engine::SceneObject* o = object().Find("Amount"))
+            Amount = o->GetComponent<engine::ui::Label>();
+}
+
+void UpgradeEquipmentButton::OnTick() {
+    EquipmentButton::OnTick();
+    count = 0;
+    const BagObject* fodder = FodderBag.get();
+    const ItemDatabaseObject* db =
+        Database ? Database.get() : InventoryManager::EquipmentDatabase();
+    if (!Slot || !Slot->Item || !fodder || !db) return;
+    const auto* own = dynamic_cast<const EquipmentObject*>(db->GetItem(Slot->Item->Index));
+    for (const auto& slot : fodder->SlotList()) {
+        const auto* piece =
+            slot->Item ? dynamic_cast<const EquipmentObject*>(db->GetItem(slot->Item->Index))
+                       : nullptr;
+        if (own && piece && slot->Item->Rank == Slot->Item->Rank &&
+            piece->EquipmentType == own->EquipmentType)
+            ++count;
+    }
+    if (engine::ui::Label* amount = Amount.get())
+        amount->text = std::to_string(count) + "/" + std::to_string(Slot->Amount);
 }
 
 void EquipmentPooledView::SetData(std::shared_ptr<ListEntry> data) {

@@ -136,8 +136,8 @@ engine::SceneObject& ChoiceCard(engine::SceneObject& tile) {
     image.SetSprite("CardFrame");
     image.color = engine::Color::FromBytes(120, 230, 120);
     image.raycastTarget = false;
+    image.SetEnabled(false);  // a tile starts unchosen
     toggle.graphic = &image;
-    toggle.SetIsOnWithoutNotify(false);
     return root;
 }
 

@@ -141,8 +141,8 @@ void RegisterPrefabs() {
         auto& mark = on.AddComponent<ui::Image>();
         mark.SetSprite("Lock");
         mark.raycastTarget = false;
+        mark.SetEnabled(false);  // every stat starts unlocked
         toggle.graphic = &mark;
-        toggle.SetIsOnWithoutNotify(false);
     });
 }
 

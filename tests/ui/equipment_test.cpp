@@ -20,8 +20,10 @@
 #include "inventory/EquipmentUpgradeView.h"
 #include "inventory/EquipmentView.h"
 #include "inventory/FodderEquipmentButton.h"
+#include "inventory/ItemFaces.h"
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/PreviewEquipmentButton.h"
+#include "inventory/UpgradeEquipmentButton.h"
 #include "platform/Preferences.h"
 #include "tests/support/LocalAds.h"
 #include "tests/ui/ArmoryFixture.h"
@@ -342,6 +344,30 @@ TEST_F(EquipmentTest, APieceWithoutAChosenPictureShowsItsOwnAndPositionsHoldToTh
         RunFrames(1);
         EXPECT_EQ(face.Portrait->sprite(), sprite) << index.i << "," << index.j;
     }
+}
+
+TEST_F(EquipmentTest, ARequirementTileCountsFodderOfItsRankAndSlotOnly) {
+    engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Requirement");
+    o.SetActive(false);
+    ItemTileLayout::Equipment(o);
+    auto& amount = o.CreateChild("Amount").AddComponent<engine::ui::Label>();
+    auto& tile = o.AddComponent<UpgradeEquipmentButton>();
+    tile.OnValidate();
+    BagObject& fodder = *upgrade->FodderBag();
+    tile.FodderBag = &fodder;
+    auto wanted = std::make_shared<Item>(assets.equipment->Find("Hood"), 3, 1);
+    tile.Slot = std::make_shared<BagSlot>("", wanted, 2);
+    o.SetActive(true);
+    fodder.AddItem(Piece("Hood", 3), 1, false);
+    fodder.AddItem(Piece("Hood", 2), 1, false);  // another rank
+    fodder.AddItem(Piece("Robe", 3), 1, false);  // another slot
+    RunFrames(1);
+    EXPECT_EQ(amount.text, "1/2");
+    EXPECT_FALSE(tile.IsMaxed());
+    fodder.AddItem(Piece("Hood", 3), 1, false);
+    RunFrames(1);
+    EXPECT_EQ(amount.text, "2/2");
+    EXPECT_TRUE(tile.IsMaxed());
 }
 
 TEST_F(EquipmentTest, ABloodRerollPaysForLocksAndKeepsTheLockedStatsInPlace) {
