@@ -17,14 +17,17 @@
 #include "engine/ui/Toggle.h"
 #include "inventory/BagSlot.h"
 #include "inventory/EquipmentDustButton.h"
+#include "inventory/EquipmentPooledView.h"
 #include "inventory/EquipmentUpgradeView.h"
 #include "inventory/EquipmentView.h"
 #include "inventory/FodderEquipmentButton.h"
+#include "inventory/InventoryPooledData.h"
 #include "inventory/ItemFaces.h"
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/PreviewEquipmentButton.h"
 #include "inventory/UpgradeEquipmentButton.h"
 #include "platform/Preferences.h"
+#include "scenes/EquipmentScreen.h"
 #include "tests/support/LocalAds.h"
 #include "tests/ui/ArmoryFixture.h"
 
@@ -344,6 +347,24 @@ TEST_F(EquipmentTest, APieceWithoutAChosenPictureShowsItsOwnAndPositionsHoldToTh
         RunFrames(1);
         EXPECT_EQ(face.Portrait->sprite(), sprite) << index.i << "," << index.j;
     }
+}
+
+TEST_F(EquipmentTest, TheTitleAndTileNameTheSlotAndAListRowTheTypeItself) {
+    const std::pair<const char*, const char*> titles[] = {{"Hood", "Hood"}, {"Robe", "Robe"}};
+    for (auto [name, title] : titles) {
+        Open(Piece(name, 1));
+        EXPECT_EQ(equipment->Title->text, title);
+        auto* tile = equipment->Preview->GetComponentInChildren<PreviewEquipmentButton>();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->Type->text, title) << "the slot's term";
+        equipment->object().SetActive(false);
+    }
+    engine::SceneObject& row = engine::Prefabs::Instantiate(EquipmentScreen::kEquipmentRow);
+    auto& cell = *row.GetComponent<EquipmentPooledView>();
+    auto robe = Piece("Robe", 1);
+    cell.SetData(
+        std::make_shared<InventoryPooledData>(std::make_shared<BagSlot>(robe->ID, robe, 1)));
+    EXPECT_EQ(cell.Type->text, "Body") << "the type's own name";
 }
 
 TEST_F(EquipmentTest, ARequirementTileCountsFodderOfItsRankAndSlotOnly) {
