@@ -242,6 +242,7 @@ void EquipmentView::PressedRerollWatchAd() {
         WatchAdComplete();
         return;
     }
+    Listen();
     waitingResult = true;
     AdsManager::ShowRewardedAd(kPlacement);
 }
@@ -302,20 +303,26 @@ void EquipmentView::PressedRerollPremium() {
 
 void EquipmentView::OnCreate() {
     Popup::OnCreate();
-    AdsManager::AddListeners(engine::Delegate<>(this, &EquipmentView::OnFinishedAd),
-                             engine::Delegate<>(this, &EquipmentView::OnFailedAd));
-    listening_ = true;
+    Listen();
     if (Equip) Equip->onClick.Add(this, &EquipmentView::PressedEquip);
     if (Unequip) Unequip->onClick.Add(this, &EquipmentView::PressedUnequip);
     if (RerollWatchAd) RerollWatchAd->onClick.Add(this, &EquipmentView::PressedRerollWatchAd);
     if (RerollPremium) RerollPremium->onClick.Add(this, &EquipmentView::PressedRerollPremium);
 }
 
+void EquipmentView::Listen() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads || ads == listened_.get()) return;
+    AdsManager::AddListeners(engine::Delegate<>(this, &EquipmentView::OnFinishedAd),
+                             engine::Delegate<>(this, &EquipmentView::OnFailedAd));
+    listened_ = ads;
+}
+
 void EquipmentView::OnDestroy() {
-    if (!listening_) return;
+    if (!listened_ || listened_.get() != AdsManager::Instance()) return;
     AdsManager::RemoveListeners(engine::Delegate<>(this, &EquipmentView::OnFinishedAd),
                                 engine::Delegate<>(this, &EquipmentView::OnFailedAd));
-    listening_ = false;
+    listened_ = nullptr;
 }
 
 void EquipmentView::OnDisable() {

@@ -19,6 +19,7 @@ class Button;
 class Label;
 class Toggle;
 }  // namespace engine::ui
+class AdsManager;
 class BagObject;
 class EquipmentObject;
 class EquipmentRerollReference;
@@ -86,11 +87,13 @@ class EquipmentView : public Popup {
 
   private:
     void Rebuild();
+    // Listens to the ads manager there is now (none yet at creation: the next ad press).
+    void Listen();
     void ClearRows();
 
     std::shared_ptr<dusk::Item> item;
     engine::Ref<engine::SceneObject> tile;
-    bool listening_ = false;
+    engine::Ref<AdsManager> listened_;
 };
 
 }  // namespace dusk

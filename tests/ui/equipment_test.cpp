@@ -516,6 +516,34 @@ TEST_F(EquipmentAdsTest, WithAdsRemovedTheButtonRerollsAtOnceAndStillCounts) {
     SettingsManager::SetRemoveAds(false);
 }
 
+TEST_F(EquipmentTest, AViewOpenedBeforeTheAdsManagerStillHearsItsAd) {
+    auto hood = Piece("Hood", 6);
+    Open(hood);  // created with no ads manager about
+    StartAds();
+    RunFrames(5);
+    const auto before = hood->Stats;
+    equipment->PressedRerollWatchAd();
+    RunFrames(10);
+    EXPECT_NE(hood->Stats, before);
+    EXPECT_EQ(EquipmentView::AdsWatched(), 1);
+    EXPECT_FALSE(equipment->waitingResult);
+}
+
+// Eastern midnight is 04:00 UTC: a count stamped a minute before it is of yesterday.
+TEST_F(EquipmentTest, TheDailyAdCountTurnsOverAtFourUtc) {
+    const DateTime est = DateTimeManager::EstNow();
+    const DateTime midnight =
+        std::chrono::time_point_cast<Ticks>(std::chrono::floor<std::chrono::days>(est));
+    if (est - midnight < std::chrono::minutes(2)) GTEST_SKIP() << "too close to the turn";
+    const std::pair<std::chrono::minutes, int> cases[] = {{std::chrono::minutes(-1), 0},
+                                                          {std::chrono::minutes(1), 2}};
+    for (auto [offset, expected] : cases) {
+        EquipmentView::SetLastReset(midnight + offset);
+        platform::Preferences::SetInt(EquipmentView::kAdsWatchedKey, 2);
+        EXPECT_EQ(EquipmentView::AdsWatched(), expected) << offset.count() << " min";
+    }
+}
+
 TEST_F(EquipmentTest, AStoredResetTimeThatIsNoTimeReadsAsMissing) {
     for (const char* stored : {"9223372036854775807", "tomorrow", "", "12x"}) {
         platform::Preferences::SetString(EquipmentView::kLastResetKey, stored);
