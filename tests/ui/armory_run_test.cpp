@@ -1,7 +1,7 @@
 // The armory over the whole game, played by scripted taps: a card levelled to its cap and ranked
 // up with its copy, a quick upgrade, the necromancer ranked up with a picked card, a hood worn from
-// the necromancer's equipment, upgraded with a robe's dust and rerolled for Blood; a consumable
-// used on the bag screen; a restart keeps bags and balances.
+// the necromancer's equipment, upgraded with a robe's dust, then with owned dust tapped in, and
+// rerolled for Blood; a consumable used on the bag screen; a restart keeps bags and balances.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -157,6 +157,16 @@ TEST_F(ArmoryRun, UpgradesHoodDustRerollConsumableAndARestartKeepsThem) {
     EXPECT_EQ(InventoryManager::MiscBagCurrency()->Amount(CurrencyType::Dust), dust + 5)
         << "the robe's 20 less the step's 15";
     EXPECT_EQ(InventoryManager::EquipmentBag()->Count(), 1);
+    // The next rank with owned dust, poured in tap by tap.
+    InventoryManager::AddCurrency(CurrencyType::Dust, 25);
+    RunFor(0.1);
+    std::string taps;
+    for (int i = 0; i < 20; ++i) taps += "tap-object " + kEquipment + "/Upgrade/Dust/Plus\n";
+    Play(taps);
+    Tap(kEquipment + "/Upgrade/UpgradeButton");
+    EXPECT_EQ(hood->Rank, 3);
+    EXPECT_EQ(InventoryManager::MiscBagCurrency()->Amount(CurrencyType::Dust), dust + 10)
+        << "20 of the owned 30 paid the step";
     const auto stats = hood->Stats;
     Tap(kEquipment + "/Reroll/Premium");
     EXPECT_NE(hood->Stats, stats);
