@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "inventory/ArmoryNecromancerView.h"
 #include "inventory/ArmoryUpgradeView.h"
+#include "inventory/EquipmentView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledData.h"
 #include "inventory/InventoryPooledDataProvider.h"
@@ -30,6 +31,13 @@ void ArmoryView::ShowUpgradeView(std::shared_ptr<Item> item, BagObject* bag) {
     if (!view || !item) return;
     view->SetData(std::move(item), bag);
     view->object().SetActive(true);
+}
+
+void ArmoryView::ShowEquipmentView(std::shared_ptr<Item> item) {
+    dusk::EquipmentView* view = EquipmentView.get();
+    if (!view || !item) return;
+    view->object().SetActive(true);
+    view->SetData(std::move(item), InventoryManager::EquipmentBag());
 }
 
 void ArmoryView::PressedLevelUpMinion() {

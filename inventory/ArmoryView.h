@@ -12,6 +12,7 @@ namespace dusk {
 
 class ArmoryNecromancerView;
 class ArmoryUpgradeView;
+class EquipmentView;
 class InventoryPooledDataProvider;
 class ItemDatabaseObject;
 class MinionFodderPopupView;
@@ -23,12 +24,15 @@ class ArmoryView : public engine::Behaviour {
     engine::Ref<ArmoryNecromancerView> NecromancerView;
     engine::Ref<ArmoryUpgradeView> UpgradeView;
     engine::Ref<dusk::MinionFodderPopupView> MinionFodderPopupView;
+    engine::Ref<dusk::EquipmentView> EquipmentView;
     // Lists the cards bag: a minion's automatic fodder and the fodder popup's list.
     engine::Ref<InventoryPooledDataProvider> MinionFodderDataProvider;
 
     // Fills the upgrade view with the card and shows it.
     void ShowUpgradeView(std::shared_ptr<Item> item, BagObject* bag);
     void PressedLevelUpMinion();
+    // Fills the equipment view with the piece and shows it.
+    void ShowEquipmentView(std::shared_ptr<Item> item);
     void PressedMinionFodderCard(std::shared_ptr<Item> item, UpgradeMinionCardButton* source);
 
     // The level-up buttons' presses handed on (the necromancer's upgrade is not here yet).

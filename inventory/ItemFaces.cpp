@@ -1,6 +1,7 @@
 #include "inventory/ItemFaces.h"
 
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include "battle/flow/MinionBase.h"
 #include "core/units/MinionBaseValuesReference.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Slider.h"
 #include "inventory/BagSlot.h"
 #include "inventory/ChestObject.h"
+#include "inventory/EquipmentObject.h"
+#include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
@@ -205,6 +208,58 @@ void MiscFace::Fill(const SceneObject& tile) {
     FillRef(Portrait, tile, "Misc/Portrait");
     FillRef(Amount, tile, "Misc/Amount");
     FillRef(Hours, tile, "Misc/Hours");
+}
+
+const EquipmentObject* EquipmentFace::DrawEquipment(const BagSlot& slot, bool translatedType) {
+    if (!slot.Item) return nullptr;
+    const Item& item = *slot.Item;
+    // A face built before the inventory took its assets reads the inventory's database.
+    const ItemDatabaseObject* db =
+        Database ? Database.get() : InventoryManager::EquipmentDatabase();
+    const auto* definition =
+        db ? dynamic_cast<const EquipmentObject*>(db->GetItem(item.Index)) : nullptr;
+    if (!definition) return nullptr;
+    const std::string type = boost::describe::enum_to_string(definition->EquipmentType, "");
+    SetText(Type, translatedType
+                      ? platform::Localization::GetTranslation("Equipment/" + type).value_or(type)
+                      : type);
+    SetSprite(Portrait, ItemFace::EquipmentPortrait(*definition, item.SpriteIndex));
+    ItemFace::Groups rows;
+    if (Ranks)
+        for (SceneObject* row : Ranks->children()) rows.emplace_back(row);
+    // One row: the frame tells the group of five.
+    ItemFace::ShowRank(rows, item.Rank, true);
+    const std::string* frames[] = {&Common, &Uncommon, &Rare, &Epic, &Legendary};
+    const int rarity = static_cast<int>(EquipmentObject::CurrentItemRarity(item.Rank));
+    if (rarity >= 0 && rarity < 5) SetSprite(Frame, *frames[rarity]);
+    return definition;
+}
+
+void EquipmentFace::DrawEmpty() {
+    SetSprite(Frame, Common);
+    if (engine::ui::Image* p = Portrait.get()) p->object().SetActive(false);
+    if (SceneObject* ranks = Ranks.get())
+        for (SceneObject* row : ranks->children()) {
+            row->SetActive(false);
+            for (SceneObject* pip : row->children()) pip->SetActive(false);
+        }
+}
+
+void EquipmentFace::Fill(const SceneObject& tile) {
+    FillRef(Type, tile, "Equipment/Type");
+    FillRef(Frame, tile, "Equipment/Frame");
+    FillRef(Portrait, tile, "Equipment/Portrait");
+    FillRef(Ranks, tile, "Equipment/Rank");
+}
+
+SceneObject& ItemTileLayout::Equipment(SceneObject& tile) {
+    SceneObject& root = Root(tile, "Equipment");
+    Box(root, "Background", {0, 0}, {100, 130}, "", engine::Color::FromBytes(44, 40, 70));
+    Box(root, "Frame", {0, 0}, {104, 134}, "EquipmentFrame_Common", engine::Color::White());
+    Box(root, "Portrait", {0, 8}, {76, 76}, "", engine::Color::White());
+    Text(root, "Type", {0, 50}, {100, 22}, 16);
+    RankRows(root);
+    return root;
 }
 
 void FillLabel(engine::Ref<engine::ui::Label>& label, const SceneObject& tile,

@@ -1,7 +1,7 @@
 #pragma once
-// MinionCardFace, MinionFragmentFace, ChestFace, MiscFace: the faces item tiles and list cells
-// draw for a bag slot. A face holds its references; Draw paints it from a slot and leaves it as
-// drawn before when the slot's index has no definition of its kind.
+// MinionCardFace, MinionFragmentFace, ChestFace, MiscFace, EquipmentFace: the faces item tiles and
+// list cells draw for a bag slot. A face holds its references; Draw paints it from a slot and
+// leaves it as drawn before when the slot's index has no definition of its kind.
 #include <memory>
 #include <string>
 
@@ -19,6 +19,7 @@ class Slider;
 }  // namespace ui
 }  // namespace engine
 class BagSlot;
+class EquipmentObject;
 class ItemDatabaseObject;
 class MinionBaseValuesReference;
 class MinionCardObject;
@@ -81,6 +82,26 @@ struct MiscFace {
     void Fill(const engine::SceneObject& tile);  // below "Misc"
 };
 
+struct EquipmentFace {
+    bool TypeEnabled = true;
+    engine::Ref<ItemDatabaseObject> Database;
+    engine::Ref<engine::ui::Label> Type;
+    engine::Ref<engine::ui::Image> Frame, Portrait;
+    engine::Ref<engine::SceneObject> Ranks;
+    // Frame pictures by rarity.
+    std::string Common = "EquipmentFrame_Common", Uncommon = "EquipmentFrame_Uncommon",
+                Rare = "EquipmentFrame_Rare", Epic = "EquipmentFrame_Epic",
+                Legendary = "EquipmentFrame_Legendary";
+
+    // Type (the "Equipment/" term when `translatedType`, else the type's name), portrait, pips
+    // in the first row and the rank's frame (a rarity past Legendary keeps the frame). Null,
+    // with nothing drawn, when the index has no equipment definition.
+    const EquipmentObject* DrawEquipment(const BagSlot& slot, bool translatedType);
+    // Without a slot: the Common frame, no portrait, no pips.
+    void DrawEmpty();
+    void Fill(const engine::SceneObject& tile);  // below "Equipment"
+};
+
 // The tile and cell layouts the faces fill from: a root child named after the kind, five rank
 // rows of five pips. Each returns the root child.
 class ItemTileLayout {
@@ -90,6 +111,7 @@ class ItemTileLayout {
     static engine::SceneObject& Fragment(engine::SceneObject& tile);
     static engine::SceneObject& Chest(engine::SceneObject& tile);
     static engine::SceneObject& Misc(engine::SceneObject& tile);
+    static engine::SceneObject& Equipment(engine::SceneObject& tile);
     static constexpr int kRankRows = 5;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/ArmoryEquipmentButton.h"
 #include "inventory/ArmoryMinionCardPooledView.h"
 #include "inventory/BagChestPooledView.h"
 #include "inventory/BagMinionFragmentPooledView.h"
@@ -16,10 +17,13 @@
 #include "inventory/ChestOddsMinionCardButton.h"
 #include "inventory/ChestOddsMinionCardPooledView.h"
 #include "inventory/ChestPooledView.h"
+#include "inventory/EquippedEquipmentButton.h"
+#include "inventory/FodderEquipmentButton.h"
 #include "inventory/GachaOddsMinionCardButton.h"
 #include "inventory/GachaOddsMinionCardView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/PreviewChestButton.h"
+#include "inventory/PreviewEquipmentButton.h"
 #include "inventory/PreviewMinionChestButton.h"
 #include "inventory/PreviewMinionFragmentButton.h"
 #include "inventory/PreviewMinionFragmentPooledView.h"
@@ -60,6 +64,9 @@ void Defaults(ChestFace& f) {
 }
 void Defaults(MiscFace& f) {
     if (!f.Database) f.Database = InventoryManager::MiscDatabase();
+}
+void Defaults(EquipmentFace& f) {
+    if (!f.Database) f.Database = InventoryManager::EquipmentDatabase();
 }
 
 // A card with one more label below it: the chance of an odds card, the count of a preview.
@@ -105,9 +112,33 @@ engine::SceneObject& CaptionedCard(engine::SceneObject& tile, const char* captio
 }
 engine::SceneObject& AmountCard(engine::SceneObject& tile) { return CaptionedCard(tile, "Amount"); }
 engine::SceneObject& PowerCard(engine::SceneObject& tile) { return CaptionedCard(tile, "Power"); }
+// An equipment tile with the mark of a chosen fodder piece.
+engine::SceneObject& SelectableEquipment(engine::SceneObject& tile) {
+    engine::SceneObject& root = ItemTileLayout::Equipment(tile);
+    engine::SceneObject& mark =
+        LayoutHelpers::Child(root, "Selected", {0.5f, 0.5f}, {0, 0}, {104, 134});
+    auto& image = mark.AddComponent<engine::ui::Image>();
+    image.color = engine::Color::FromBytes(120, 230, 120, 110);
+    image.raycastTarget = false;
+    return root;
+}
 engine::SceneObject& ToggleCard(engine::SceneObject& tile) {
     tile.AddComponent<engine::ui::Toggle>();
     return ItemTileLayout::Card(tile);
+}
+// A toggle card whose mark shows the chosen one.
+engine::SceneObject& ChoiceCard(engine::SceneObject& tile) {
+    auto& toggle = tile.AddComponent<engine::ui::Toggle>();
+    engine::SceneObject& root = ItemTileLayout::Card(tile);
+    engine::SceneObject& mark =
+        LayoutHelpers::Child(root, "Chosen", {0.5f, 0.5f}, {0, 0}, {112, 142});
+    auto& image = mark.AddComponent<engine::ui::Image>();
+    image.SetSprite("CardFrame");
+    image.color = engine::Color::FromBytes(120, 230, 120);
+    image.raycastTarget = false;
+    image.SetEnabled(false);  // a tile starts unchosen
+    toggle.graphic = &image;
+    return root;
 }
 
 }  // namespace
@@ -126,7 +157,7 @@ void ItemTilePrefabs::RegisterAll() {
     Register<QuickUpgradeMinionCardButton>("QuickUpgradeMinionCardButton", &AmountCard);
     Register<QuickUpgradeMinionResultButton>("QuickUpgradeMinionResultButton", &ToggleCard);
     Register<ArmoryMinionCardPooledView>("ArmoryMinionCardPooledView", &ItemTileLayout::Card);
-    Register<SelectionMinionCardButton>("SelectionMinionCardButton", &ToggleCard);
+    Register<SelectionMinionCardButton>("SelectionMinionCardButton", &ChoiceCard);
     Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
     Register<GachaOddsMinionCardButton>("GachaOddsMinionCardButton", &OddsCard);
     Register<SummonOddsMinionCardButton>("SummonOddsMinionCardButton", &OddsCard);
@@ -147,6 +178,10 @@ void ItemTilePrefabs::RegisterAll() {
     Register<ChestPooledView>("ChestPooledView", &ItemTileLayout::Chest);
     Register<MiscPooledView>("MiscPooledView", &ItemTileLayout::Misc);
     Register<PreviewMiscPooledView>("PreviewMiscPooledView", &ItemTileLayout::Misc);
+    Register<PreviewEquipmentButton>("PreviewEquipmentButton", &ItemTileLayout::Equipment);
+    Register<ArmoryEquipmentButton>("ArmoryEquipmentButton", &ItemTileLayout::Equipment);
+    Register<EquippedEquipmentButton>("EquippedEquipmentButton", &ItemTileLayout::Equipment);
+    Register<FodderEquipmentButton>("FodderEquipmentButton", &SelectableEquipment);
 }
 
 }  // namespace dusk

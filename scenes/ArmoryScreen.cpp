@@ -49,6 +49,7 @@
 #include "inventory/UpgradeNecromancerResultButton.h"
 #include "inventory/UpgradeNecromancerResultView.h"
 #include "scenes/AbilityPreviewScreen.h"
+#include "scenes/EquipmentScreen.h"
 #include "ui/Background.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
@@ -356,11 +357,15 @@ void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType
     view.Health = &Text(stats, "Health", {0, 1}, {95, -110}, {190, 36}, 22);
     view.Damage = &Text(stats, "Damage", {1, 1}, {-95, -110}, {190, 36}, 22);
     view.Equipment = &EquipmentToggle(stats);
-    ui::Button& levelUp = Button(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
+    SceneObject& levelUpObject =
+        LayoutHelpers::Child(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
+    levelUpObject.AddComponent<ui::Image>().color = kPanelLight;
+    // A tap levels up once, a hold repeats. It comes before the button, which would otherwise
+    // take the presses.
+    auto& repeat = levelUpObject.AddComponent<LevelUpButton>();
+    ui::Button& levelUp = levelUpObject.AddComponent<ui::Button>();
     view.LevelUp = &levelUp;
     view.LevelUpText = &Text(levelUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {290, 76}, 24);
-    // A tap levels up once, a hold repeats.
-    auto& repeat = levelUp.object().AddComponent<LevelUpButton>();
     repeat.Type = type;
     repeat.button = &levelUp;
     repeat.armoryView = &armory;
@@ -542,6 +547,11 @@ QuickUpgradePopupView& BuildQuickUpgradePopup(SceneObject& layer) {
 
 }  // namespace
 
+RecyclingScrollList& ArmoryScreen::List(SceneObject& view, const std::string& rowPrefab,
+                                        float rowHeight) {
+    return dusk::List(view, rowPrefab, rowHeight);
+}
+
 ArmoryView& ArmoryScreen::Build(engine::Scene& scene, SceneObject& canvas) {
     RegisterPrefabs();
     scene.CreateObject("QuickUpgradeManager").AddComponent<QuickUpgradeManager>();
@@ -564,6 +574,7 @@ ArmoryView& ArmoryScreen::Build(engine::Scene& scene, SceneObject& canvas) {
     SceneObject& cards = BuildCollection(collection, armory);
     BuildRankPath(view.object(), view);
     BuildNecromancer(layer, armory, canvas.Find("Pages/Content/ArmoryPage/NecromancerPanel"));
+    EquipmentScreen::Build(layer, armory, canvas.Find("Pages/Content/ArmoryPage/NecromancerPanel"));
     QuickUpgradePopupView& quick = BuildQuickUpgradePopup(layer);
     if (SceneObject* panel = canvas.Find("Pages/Content/ArmoryPage/MinionPanel"))
         BuildMinionPanel(*panel, cards, quick);

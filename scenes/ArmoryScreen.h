@@ -1,6 +1,8 @@
 #pragma once
 // The armory on the home screen's Armory page: the minion panel's card list, bag upgrade and
 // quick upgrade, the card upgrade view with its rank path, and the quick-upgrade dialog.
+#include <string>
+
 namespace dusk::engine {
 class Scene;
 class SceneObject;
@@ -9,6 +11,7 @@ class SceneObject;
 namespace dusk {
 
 class ArmoryView;
+class RecyclingScrollList;
 
 class ArmoryScreen {
   public:
@@ -21,6 +24,9 @@ class ArmoryScreen {
     // view and the dialogs on a canvas of their own under `canvas`. The quick-upgrade scan runs
     // on a root object of `scene`.
     static ArmoryView& Build(engine::Scene& scene, engine::SceneObject& canvas);
+    // A vertical recycling list filling `view`, its rows built from `rowPrefab`.
+    static RecyclingScrollList& List(engine::SceneObject& view, const std::string& rowPrefab,
+                                     float rowHeight);
 };
 
 }  // namespace dusk

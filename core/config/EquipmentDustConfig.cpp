@@ -31,6 +31,8 @@ int EquipmentDustConfig::Value(int rank) const {
 }
 
 std::string EquipmentDustConfig::Fault() const {
+    // Without prices no piece could rise and every piece would read as maxed.
+    if (UpgradeCosts.empty()) return "UpgradeCosts is empty";
     for (size_t i = 0; i < UpgradeCosts.size(); ++i)
         if (UpgradeCosts[i] < 0)
             return fmt::format("UpgradeCosts holds {} at position {}", UpgradeCosts[i], i);

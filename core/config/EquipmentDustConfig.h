@@ -22,7 +22,7 @@ struct EquipmentDustConfig {
     // ceil(refundPercentage x Cost(rank)) in single precision, at least 1.
     int Value(int rank) const;
 
-    // A negative price or share would pay the player for upgrading.
+    // No prices, or a negative price or share (which would pay the player for upgrading).
     std::string Fault() const;
     bool operator==(const EquipmentDustConfig&) const = default;
 };

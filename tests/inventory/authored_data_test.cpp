@@ -98,6 +98,25 @@ TEST_F(AuthoredDataTest, FragmentsAndMiscItemsCoverEveryMinionAndCurrency) {
     }
 }
 
+// The bag screen's consumable popup has something to use: a consumable paying hours of income
+// of currencies the idle economy holds.
+TEST_F(AuthoredDataTest, TheMiscDatabaseHoldsAConsumable) {
+    const auto held = ItemHeldCurrencies();
+    int consumables = 0;
+    for (const auto& d : Db("Misc").Items) {
+        const auto* m = dynamic_cast<const MiscObject*>(d.get());
+        if (!m || !m->Consumable) continue;
+        ++consumables;
+        EXPECT_GT(m->Hours, 0) << m->name;
+        EXPECT_FALSE(m->Currencies.empty()) << m->name;
+        EXPECT_FALSE(m->ID.empty()) << m->name;
+        for (CurrencyType c : m->Currencies)
+            EXPECT_EQ(std::count(held.begin(), held.end(), c), 0)
+                << m->name << " pays an item-held currency " << static_cast<int>(c);
+    }
+    EXPECT_GE(consumables, 1);
+}
+
 TEST_F(AuthoredDataTest, ChestsKeepTheirSpecialIndicesAndIdentities) {
     const ItemDatabaseObject& chests = Db("Chests");
     ASSERT_GE(chests.Items.size(), 9u);

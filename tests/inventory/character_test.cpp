@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/anim/SpriteLibraryAsset.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "inventory/CharacterController.h"
+#include "inventory/EquipmentPowerLabel.h"
 #include "online/AnalyticsManager.h"
 #include "platform/Nrbf.h"
 #include "tests/inventory/WardrobeFixture.h"
@@ -138,6 +141,29 @@ TEST_F(CharacterTest, DifferenceIsTheGainOverTheOwnedTierAndNeverNegative) {
     EXPECT_EQ(CharacterController::CalculateDifference(ET::Head, 1), 0);
     EXPECT_EQ(CharacterController::CalculateDifference(ET::Staff, 5), 0) << "no steps";
     EXPECT_THROW(CharacterController::CalculateDifference(ET::Set, 2), std::invalid_argument);
+}
+
+TEST_F(CharacterTest, APowerLabelShowsTheTiersWholeGainAndNothingAtOrBelowTheOwnedTiers) {
+    TestCharacter& c = Start();
+    engine::SceneObject& o = engine::Scenes::Active()->CreateObject("PowerLabel");
+    auto& label = o.AddComponent<engine::ui::Label>();
+    engine::SceneObject& icon = o.CreateChild("Icon");
+    auto& power = o.AddComponent<EquipmentPowerLabel>();
+    power.DescriptionText = "+{0}% power";
+    power.DescriptionLabel = &label;
+    power.iconText = &icon.AddComponent<engine::ui::Image>();
+    power.Tier = 3;
+    for (ET slot : {ET::Head, ET::Body, ET::Staff, ET::OffHand}) c.slot(slot).tier = 1;
+    RunFrames(1);
+    const double gain = CharacterController::CalculateDifference(ET::Head, 3) +
+                        CharacterController::CalculateDifference(ET::Body, 3);
+    ASSERT_GT(gain, 0);
+    EXPECT_EQ(label.text, "+" + std::to_string(static_cast<int>(gain * 100)) + "% power");
+    EXPECT_TRUE(power.iconText->enabled());
+    for (ET slot : {ET::Head, ET::Body}) c.slot(slot).tier = 3;
+    RunFrames(1);
+    EXPECT_EQ(label.text, "");
+    EXPECT_FALSE(power.iconText->enabled());
 }
 
 TEST_F(CharacterTest, ANonForcedTierAtOrBelowTheOwnedOneChangesNothing) {

@@ -218,6 +218,7 @@ TEST_F(SettingsTest, RecordsThatWouldBreakTheGameAreRefused) {
         {"a negative price", upgrade(R"({"baseLevelUpgradeCost": -5})")},
         {"a negative dust price", dust(R"({"UpgradeCosts": [5, -1]})")},
         {"a negative refund share", dust(R"({"refundPercentage": -0.5})")},
+        {"dust without prices (a missing remote value)", dust("{}")},
         {"a negative reroll price", reroll(R"({"PremiumCost": -1})")},
         {"a negative ad count", reroll(R"({"WatchAdsAmount": -2})")},
     };
@@ -227,7 +228,6 @@ TEST_F(SettingsTest, RecordsThatWouldBreakTheGameAreRefused) {
         {"a stat switched off at low ranks", equipment(R"({"Health": [0, 0, 5, 6]})")},
         {"default upgrade rules", upgrade("{}")},
         {"a growth of 1", upgrade(R"({"levelUpgradeCostGrowth": 1})")},
-        {"default dust", dust("{}")},
         {"default reroll", reroll("{}")},
     };
     for (const Case& c : accepted) EXPECT_EQ(c.fault, "") << c.name;

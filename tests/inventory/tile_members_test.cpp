@@ -4,6 +4,7 @@
 
 #include "core/text/NumberFilter.h"
 #include "core/units/RankModifiersReference.h"
+#include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,6 +24,7 @@
 #include "inventory/FodderSelectionMinionCardView.h"
 #include "inventory/InventoryPooledData.h"
 #include "inventory/InventoryPooledDataProvider.h"
+#include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionFodderPopupView.h"
 #include "inventory/PreviewMinionChestButton.h"
 #include "inventory/QuickUpgradeManager.h"
@@ -379,6 +381,32 @@ TEST_F(TileMembersTest, OneSelectionCellIsOnAndACellShownAgainStartsOff) {
     cells[1]->object().SetActive(false);
     cells[1]->object().SetActive(true);
     EXPECT_FALSE(cells[1]->toggle->isOn());
+}
+
+// The marks follow the toggles in the UI pass, which the test runs by hand.
+TEST_F(TileMembersTest, TheChosenSelectionTileAloneShowsItsMark) {
+    ItemTilePrefabs::RegisterAll();
+    auto& popup = Popup<MinionSelectionPopupView>("Selection");
+    popup.object().AddComponent<engine::ui::ToggleGroup>();
+    std::vector<engine::SceneObject*> tiles;
+    for (int i = 0; i < 3; ++i)
+        tiles.push_back(&engine::Prefabs::Instantiate(
+            ItemTilePrefabs::Name("SelectionMinionCardButton"), &popup.object()));
+    screen->SetActive(true);
+    popup.object().SetActive(true);
+    RunFrames(1);
+    auto mark = [&](int i) {
+        tiles[static_cast<size_t>(i)]->GetComponent<engine::ui::Toggle>()->ApplyState();
+        const auto* image =
+            tiles[static_cast<size_t>(i)]->Find("Card/Chosen")->GetComponent<engine::ui::Image>();
+        return image->enabled();
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(mark(i)) << "nothing chosen yet: tile " << i;
+    tiles[1]->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    tiles[2]->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    EXPECT_FALSE(mark(0));
+    EXPECT_FALSE(mark(1)) << "the group moved the choice on";
+    EXPECT_TRUE(mark(2));
 }
 
 }  // namespace

@@ -11,6 +11,12 @@
 #include "engine/fx/Camera.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/BagSlot.h"
+#include "inventory/EquipmentDustButton.h"
+#include "inventory/EquipmentUpgradeView.h"
+#include "inventory/EquipmentView.h"
+#include "inventory/FodderEquipmentButton.h"
 #include "inventory/QuickUpgradePopupView.h"
 #include "inventory/RankUpPopupView.h"
 #include "tests/support/Screenshot.h"
@@ -75,6 +81,34 @@ TEST_F(ArmoryScreenshot, CollectionUpgradeViewRankPathAndQuickUpgrade) {
     quick->Enable(2);
     Frames(3);
     Shot("armory_quick_upgrade.png");
+}
+
+TEST_F(ArmoryScreenshot, EquipmentViewWithRerollsAndUpgradePanel) {
+    engine::Scenes::Active()
+        ->CreateObject("Camera")
+        .AddComponent<engine::Camera>()
+        .backgroundColor = engine::Color::FromBytes(24, 16, 36);
+    for (auto& d : assets.equipment->Items) {
+        d->ID.clear();
+        d->ItemSprite = d->name == "Hood" ? "Helmet" : "Armor";
+    }
+    auto hood = assets.equipment->Find("Hood")->CreateItem(6, 1);
+    auto robe = assets.equipment->Find("Robe")->CreateItem(3, 1);
+    inventory->equipmentBag->AddItem(hood, 1, false);
+    inventory->equipmentBag->AddItem(robe, 1, false);
+    inventory->equipmentBag->AddItem(assets.equipment->Find("Robe")->CreateItem(1, 1), 1, false);
+    InventoryManager::AddCurrency(CurrencyType::Dust, 100);
+    armory->ShowEquipmentView(hood);
+    EquipmentView& equipment = *armory->EquipmentView;
+    Frames(2);
+    equipment.RerollToggles().front()->SetIsOn(true);
+    FodderEquipmentButton::Toggle(equipment.upgradeView->FodderBag(), BagSlot(robe->ID, robe, 1));
+    equipment.upgradeView->dustButton->SetAmount(65);
+    Frames(3);
+    EXPECT_EQ(equipment.RerollToggles().size(), hood->Stats.size());
+    EXPECT_EQ(equipment.upgradeView->UpgradeRank(), 7) << "10 from the robe and 65 owned cover 70";
+    EXPECT_EQ(equipment.upgradeView->progressText->text, "5 / 90");
+    Shot("armory_equipment.png");
 }
 
 }  // namespace
