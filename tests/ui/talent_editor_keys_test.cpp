@@ -103,10 +103,10 @@ TEST_F(TalentEditorKeysTest, KeysAddAtThePointerRemoveTheSelectedAndSaveRenumber
     EXPECT_EQ(static_cast<int>(indices.size()), before + 2) << "unique indices";
     EXPECT_EQ(*indices.begin(), 0);
     EXPECT_EQ(*indices.rbegin(), before + 1) << "numbered without gaps";
-    int linkedToNew = 0;
+    int dangling = 0;
     for (const auto& t : talents)
-        for (int link : t["links"]) linkedToNew += indices.contains(link) ? 0 : 1;
-    EXPECT_EQ(linkedToNew, 0) << "every link names a written talent";
+        for (int link : t["links"]) dangling += indices.contains(link) ? 0 : 1;
+    EXPECT_EQ(dangling, 0) << "every link names a written talent";
 }
 
 TEST_F(TalentEditorKeysTest, WithoutASelectionKeysDoNothingAndAFailedSaveSaysWhy) {
