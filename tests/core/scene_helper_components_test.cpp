@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/components/ActiveStateEvents.h"
+#include "core/components/ClearAnim.h"
 #include "core/components/DestroyWhenDisabled.h"
 #include "core/components/FloatingText.h"
 #include "core/components/FollowAxes.h"
@@ -17,6 +18,7 @@
 #include "core/components/ReskinDidozo.h"
 #include "core/components/SpriteLookScript.h"
 #include "core/components/ToggleScaleAnimation.h"
+#include "core/components/TrailWidthScaler.h"
 #include "core/components/UnscaledTimeForShader.h"
 #include "core/util/Extensions.h"
 #include "engine/Engine.h"
@@ -25,6 +27,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/physics/CircleCollider.h"
@@ -255,6 +259,36 @@ TEST_F(SceneHelperComponentsTest, ARandomSpawnerPutsOneOfItsPrefabsUnderItself) 
     empty.AddComponent<RandomObjectSpawner>().objectsToSpawn = {""};
     empty.SetActive(true);
     EXPECT_EQ(empty.childCount(), 0u) << "an empty entry spawns nothing";
+}
+
+TEST_F(SceneHelperComponentsTest, ATrailWidensWithItsObjectOnceOrEveryFrame) {
+    for (const bool update : {false, true}) {
+        SceneObject& o = Inactive("Comet");
+        o.transform().localScale = {1, 2, 1};
+        auto& trail = o.AddComponent<engine::TrailRenderer>();
+        trail.startWidth = 0.5f;
+        trail.endWidth = 0.1f;
+        auto& scaler = o.AddComponent<TrailWidthScaler>();
+        scaler.update = update;
+        o.SetActive(true);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(trail.startWidth, 1) << update;
+        EXPECT_FLOAT_EQ(trail.endWidth, 0.2f) << update;
+        EXPECT_EQ(scaler.enabled(), update) << "without update it switches itself off";
+        o.transform().localScale = {1, 3, 1};
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(trail.startWidth, update ? 1.5f : 1) << update;
+    }
+}
+
+TEST_F(SceneHelperComponentsTest, ClearingAnAnimationFlagSetsItFalse) {
+    SceneObject& o = scene->CreateObject("Model");
+    auto& animator = o.AddComponent<engine::Animator>();
+    animator.controller = &engine::Resources::Load<engine::AnimatorController>("Debug/Playground");
+    RunFrames(1);
+    ASSERT_TRUE(animator.GetBool("isWalking")) << "the model starts walking";
+    o.AddComponent<ClearAnim>().Clear("isWalking");
+    EXPECT_FALSE(animator.GetBool("isWalking"));
 }
 
 struct ReskinCase {
