@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "liveops/ThemeManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FixedRemoteConfig.h"
 
 namespace dusk::test {
 namespace {
@@ -49,6 +50,15 @@ TEST_F(ThemeManagerTest, ReadyOnceAnInstanceHasReadTheSeason) {
     EXPECT_TRUE(ThemeManager::IsReady()) << "read when created, before the first frame";
     EXPECT_EQ(ThemeManager::Instance(), &theme);
     EXPECT_EQ(ThemeManager::Current(), SeasonType::Spring) << "no remote value";
+}
+
+TEST_F(ThemeManagerTest, TheSeasonComesFromTheLiveConfigurationAndStaysForTheRun) {
+    FixedRemoteConfig::Use(R"({"App Values": {"version": {"android": 0}, "theme": "Winter2"}})");
+    LoadEmptyScene();
+    engine::Scenes::Active()->CreateObject("ThemeManager").AddComponent<ThemeManager>();
+    EXPECT_EQ(ThemeManager::Current(), SeasonType::Winter2);
+    FixedRemoteConfig::Use(R"({"App Values": {"theme": "Autumn"}})");
+    EXPECT_EQ(ThemeManager::Current(), SeasonType::Winter2) << "read once";
 }
 
 }  // namespace
