@@ -20,7 +20,7 @@ class DebugView : public engine::Behaviour {
   public:
     engine::Ref<engine::SceneObject> SettingsView;  // shown again when the page closes
     engine::Ref<engine::ui::Label> memoryLabel;
-    SpriteLibrarySetsRef SpriteLibrarySets;  // the page's buttons use it directly
+    SpriteLibrarySetsRef SpriteLibrarySets;  // what the sprite-set buttons work on
 
     void PressedDebugConsole();
     void PressedTogglePerformanceOverlay();

@@ -44,6 +44,7 @@ class DebugToolsRunTest : public GameRunTest {
 
 TEST_F(DebugToolsRunTest, GearTiersOnlyRiseAndTheWardrobeUnlocksBothEvents) {
     OpenPage();
+    if (IsSkipped() || HasFatalFailure()) return;
     Tap("Gear tier 10");
     Tap("Gear tier 5");
     for (EquipmentType slot :
@@ -66,6 +67,7 @@ TEST_F(DebugToolsRunTest, GearTiersOnlyRiseAndTheWardrobeUnlocksBothEvents) {
 
 TEST_F(DebugToolsRunTest, SpriteSetsAreAddedShownInTurnAndRemoved) {
     OpenPage();
+    if (IsSkipped() || HasFatalFailure()) return;
     EXPECT_EQ(Caption(), "Sprite sets: 0");
     Tap("Show next set");
     Tap("Remove sprite set");
@@ -83,6 +85,7 @@ TEST_F(DebugToolsRunTest, SpriteSetsAreAddedShownInTurnAndRemoved) {
 
 TEST_F(DebugToolsRunTest, TheTestPanelAddsCardsWalksAModelAndBuysAGenerator) {
     OpenPage();
+    if (IsSkipped() || HasFatalFailure()) return;
     Tap("Test panel");
     ASSERT_TRUE(Object(kPanel).activeSelf());
     BagObject* cards = InventoryManager::CardsBag();
