@@ -10,6 +10,7 @@ class ChristmasEventController : public EventCurrencyController<ChristmasEventCo
     // With delay 0 or less at once, else that many seconds of game time later.
     static void AddCookies(double amount, float delay) { AddToTotal(amount, delay); }
     static double Cookies() { return Total(); }
+    static void UnlockSkins() { UnlockEventSkins(WardrobeEventContext::Christmas); }
 };
 
 }  // namespace dusk

@@ -7,8 +7,12 @@
 #include "engine/Ref.h"
 #include "engine/Reset.h"
 #include "engine/Routine.h"
+#include "inventory/WardrobeCharacter.h"
 
 namespace dusk {
+
+// Unlocks (and saves) every wardrobe skin of that event.
+void UnlockEventSkins(WardrobeEventContext event);
 
 template <class T>
 class EventCurrencyController : public engine::Behaviour {

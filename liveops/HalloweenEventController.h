@@ -10,6 +10,7 @@ class HalloweenEventController : public EventCurrencyController<HalloweenEventCo
     // With delay 0 or less at once, else that many seconds of game time later.
     static void AddPumpkins(double amount, float delay) { AddToTotal(amount, delay); }
     static double Pumpkins() { return Total(); }
+    static void UnlockSkins() { UnlockEventSkins(WardrobeEventContext::Halloween); }
 };
 
 }  // namespace dusk

@@ -1,4 +1,5 @@
 #include "scenes/CampaignBattleScene.h"
+#include "battle/CombatMapsManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/second_generation/EnemyTemplatesAsset.h"
 #include "battle/second_generation/MinionTemplatesAsset.h"
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <exception>
 #include <functional>
+#include <string>
 #include <tuple>
 
 #include "abilities/effects/StatusEffectsComponent.h"
@@ -78,6 +80,7 @@
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/WaveCanvas.h"
+#include "ui/ThemeController.h"
 
 namespace dusk {
 
@@ -413,10 +416,32 @@ void AddShield(engine::Scene& scene) {
     o.SetActive(true);
 }
 
+// Tufts of the season's grass over the field, behind everything; fixed places, so a seeded
+// battle draws no extra random numbers.
+void AddGrass(SceneObject& background) {
+    SceneObject& ground = background.CreateChild("Ground");
+    constexpr engine::Vec3 kTufts[] = {
+        {-3.2f, -1.4f, 0}, {-1.1f, -0.9f, 0}, {1.6f, -1.6f, 0}, {3.3f, -0.5f, 0}, {-2.4f, 1.3f, 0},
+        {0.7f, 1.9f, 0},   {2.8f, 2.6f, 0},   {-3.4f, 3.8f, 0}, {-0.6f, 4.6f, 0}, {2.1f, 5.2f, 0},
+        {-2.0f, 6.7f, 0},  {0.9f, 7.4f, 0},   {3.4f, 8.1f, 0},  {-3.0f, 9.3f, 0}, {1.4f, 9.9f, 0}};
+    int n = 0;
+    for (const engine::Vec3& at : kTufts) {
+        SceneObject& tuft = ground.CreateChild("Grass" + std::to_string(n++));
+        tuft.transform().localPosition = at;
+        tuft.transform().localScale = {0.7f, 0.7f, 1};
+        auto& sprite = tuft.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = CombatMapsManager::GrassSpriteFromSeasonType(SeasonType::Summer);
+        sprite.color = Color(1, 1, 1, 0.35f);
+        sprite.sortingOrder = -100;
+        tuft.AddComponent<GrassBackgroundThemeController>();
+    }
+}
+
 void BuildWorld(engine::Scene& scene, SceneObject& root) {
     using engine::Resources;
     auto& positions = root.AddComponent<battle::misc::PositionProvider>();
     positions.backgroundContainer = &root.CreateChild("Background");
+    AddGrass(*positions.backgroundContainer);
     positions.particlesContainer = &root.CreateChild("Particles");
     positions.enemyContainer = &root.CreateChild("Enemies");
     positions.minionContainer = &root.CreateChild("Minions");

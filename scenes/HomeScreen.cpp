@@ -22,6 +22,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/Camera.h"
+#include "engine/fx/Material.h"
+#include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -72,6 +74,7 @@
 #include "ui/ReliquaryMenuButtonController.h"
 #include "ui/ReliquaryView.h"
 #include "ui/StyleGuide.h"
+#include "ui/ThemeController.h"
 #include "ui/TweenExplosionController.h"
 
 namespace dusk {
@@ -209,6 +212,35 @@ SceneObject& AddDecoration(SceneObject& page, const std::string& name, const std
     SceneObject& o = LayoutHelpers::Child(page, name, {0.5f, 0.5f}, position, {size, size});
     AddImage(o, sprite, Color{1, 1, 1, 0.9f});
     return o;
+}
+
+// The season's looks: the sky's moon takes the season's material, and a corner sign per season
+// shows only in its own.
+void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
+    SceneObject& moon = scene.CreateObject("SkyMoon");
+    moon.transform().localPosition = {0.2f, 2.1f, 5};
+    auto& sprite = moon.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "SkyMoon";
+    sprite.sortingOrder = -100;
+    auto& looks = moon.AddComponent<ThemeController>();
+    using engine::Resources;
+    looks.Spring = &Resources::Load<engine::Material>("Themes/Home/Spring");
+    looks.Summer = &Resources::Load<engine::Material>("Themes/Home/Summer");
+    looks.Autumn = &Resources::Load<engine::Material>("Themes/Home/Autumn");
+    engine::Material& winter = Resources::Load<engine::Material>("Themes/Home/Winter");
+    looks.Winter1 = looks.Winter2 = looks.Winter3 = &winter;
+
+    SceneObject& signs =
+        LayoutHelpers::Child(canvas, "SeasonSigns", {0, 1}, {44, -kTopBarHeight - 44}, {48, 48});
+    constexpr std::pair<SeasonType, const char*> kSigns[] = {
+        {SeasonType::Spring, "Season_Spring"},   {SeasonType::Summer, "Season_Summer"},
+        {SeasonType::Autumn, "Season_Autumn"},   {SeasonType::Winter1, "Season_Winter1"},
+        {SeasonType::Winter2, "Season_Winter2"}, {SeasonType::Winter3, "Season_Winter3"}};
+    for (const auto& [season, name] : kSigns) {
+        SceneObject& sign = LayoutHelpers::Child(signs, name, {0.5f, 0.5f}, {0, 0}, {48, 48});
+        AddImage(sign, name, Color{1, 1, 1, 0.85f}).raycastTarget = false;
+        sign.AddComponent<ThemeAsset>().Theme = season;
+    }
 }
 
 void BuildShopPage(SceneObject& content, MenuView& menu, GUIManager& gui, PageHelper& pages) {
@@ -678,6 +710,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     ArmoryFigure::AddController(scene, *menu.CharacterAnimation);
     BuildResearchPage(content, menu);
     BuildTopBar(canvas, gui, main);
+    BuildSeasonLooks(scene, canvas);
     BuildMenu(canvas, swiper, gui, pages);
     CollectedLootFeed::Build(canvas, kTopBarHeight);
     gui.ShopView->ShopToggle = gui.MenuToggles[kShopPage];

@@ -1,8 +1,12 @@
 #include "scenes/SettingsScreen.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/settings/LanguageSelection.h"
 #include "core/settings/LanguageSelectionButton.h"
@@ -10,15 +14,30 @@
 #include "core/text/Label_i2L.h"
 #include "core/text/LanguageChange.h"
 #include "core/types/CurrencyType.h"
+#include "core/types/GeneratorType.h"
+#include "engine/Prefabs.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/SpriteLibrary.h"
+#include "engine/anim/SpriteLibraryAsset.h"
+#include "engine/anim/SpriteResolver.h"
+#include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/InventoryManager.h"
 #include "platform/localization/Localization.h"
+#include "scenes/ArmoryFigure.h"
+#include "ui/BuyGeneratorDebugButton.h"
 #include "ui/DebugView.h"
 #include "ui/DialogLayout.h"
+#include "ui/InventoryDebug.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/Playground.h"
+#include "ui/SpriteLibrarySets.h"
 
 namespace dusk {
 
@@ -31,6 +50,8 @@ using engine::Vec2;
 constexpr const char* kOnSprite = "ButtonGreen";
 constexpr const char* kOffSprite = "ButtonRed";
 constexpr float kRowHeight = 52;
+constexpr const char* kPlaygroundModel = "debug/PlaygroundModel";
+constexpr const char* kFigureLibrary = ArmoryFigure::kLibrary;
 
 // A label showing the term "sheet/key".
 Label_i2L& AddTerm(SceneObject& o, const std::string& sheet, const std::string& key, float size) {
@@ -105,33 +126,139 @@ LanguageSelection& BuildLanguages(SceneObject& popups) {
     return selection;
 }
 
+// A row of captioned debug buttons, two to a row from `top` down.
+struct DebugEntry {
+    const char* name;
+    std::function<void()> press;
+};
+void AddDebugButtons(SceneObject& window, const std::vector<DebugEntry>& entries, float top) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const float x = i % 2 == 0 ? -105.f : 105.f;
+        const float y = top - static_cast<float>(i / 2) * 60;
+        engine::ui::Button& b =
+            AddLink(window, entries[i].name, "", "", {x, y}, {200, 50}, entries[i].press);
+        DialogLayout::AddLabel(*b.object().Find("Caption"), entries[i].name, 18);
+    }
+}
+
+// The test panel: number keys add cards, a model walks and plays its animations, and a
+// generator can be bought.
+SceneObject& BuildTestPanel(SceneObject& popups) {
+    engine::Prefabs::Register(kPlaygroundModel, [](SceneObject& model) {
+        engine::ui::RectOf(model).sizeDelta = {90, 90};
+        LayoutHelpers::AddImage(model, "Zombie", Color::White()).raycastTarget = false;
+        model.AddComponent<engine::Animator>().controller =
+            &engine::Resources::Load<engine::AnimatorController>("Debug/Playground");
+    });
+    SceneObject& window = DialogLayout::Build(popups, "TestPanel", "Test panel", "", true);
+    engine::ui::RectOf(window).sizeDelta = {500, 600};
+    DialogLayout::AddCloseButton(window);
+    SceneObject& hint = LayoutHelpers::Child(window, "Hint", {0.5f, 1}, {0, -100}, {440, 30});
+    DialogLayout::AddLabel(hint, "Keys 1-9 add cards", 20);
+    auto& inventory = window.AddComponent<InventoryDebug>();
+    inventory.Index = 1;
+    auto& playground = window.AddComponent<Playground>();
+    playground.SpawnTemplate = kPlaygroundModel;
+    playground.StartPosition =
+        &LayoutHelpers::Child(window, "Start", {0.5f, 1}, {-170, -190}, {0, 0});
+    playground.EndPosition = &LayoutHelpers::Child(window, "End", {0.5f, 1}, {170, -190}, {0, 0});
+    auto& generator = window.AddComponent<BuyGeneratorDebugButton>();
+    generator.Type = GeneratorType::Zombie;
+    AddDebugButtons(window,
+                    {{"Spawn", [&playground] { playground.PressedSpawnButton(); }},
+                     {"Idle", [&playground] { playground.PressetIdleButton(); }},
+                     {"Anim 1", [&playground] { playground.PressedAnimationButton("isAnim1"); }},
+                     {"Anim 2", [&playground] { playground.PressedAnimationButton("isAnim2"); }},
+                     {"Anim 3", [&playground] { playground.PressedAnimationButton("isAnim3"); }},
+                     {"Buy generator", [&generator] { generator.BuyGenerator(); }}},
+                    -290);
+    return window;
+}
+
+// The debug page's sprite-set tool works on a figure of the gear library: a new set takes the
+// next label of every category, so sets differ; the shown set is named in its label.
+void AddSpriteSets(SceneObject& window, DebugView& page) {
+    SceneObject& o = LayoutHelpers::Child(window, "SpriteSets", {0.5f, 0}, {0, 70}, {440, 30});
+    o.AddComponent<engine::SpriteLibrary>().library =
+        &engine::Resources::Load<engine::SpriteLibraryAsset>(kFigureLibrary);
+    auto& sets = o.AddComponent<SpriteLibrarySets>();
+    page.SpriteLibrarySets = &sets;
+    auto& caption = DialogLayout::AddLabel(o, "Sprite sets: 0", 18);
+    // The figure's parts are never drawn: the caption tells what the tool did.
+    for (const std::string& category :
+         engine::Resources::Load<engine::SpriteLibraryAsset>(kFigureLibrary).CategoryNames()) {
+        SceneObject& part = o.CreateChild(category);
+        part.AddComponent<engine::SpriteRenderer>().SetEnabled(false);
+        part.AddComponent<engine::SpriteResolver>().category = category;
+    }
+    auto shown = std::make_shared<size_t>(0);
+    auto tell = [&sets, &caption, shown] {
+        caption.text = sets.Sets.empty() ? std::string("Sprite sets: 0")
+                                         : fmt::format("Sprite sets: {}, shown: {}",
+                                                       sets.Sets.size(), *shown + 1);
+    };
+    AddDebugButtons(window,
+                    {{"Add sprite set",
+                      [&sets, tell] {
+                          sets.AddSet();
+                          if (sets.Sets.empty()) return;
+                          const size_t n = sets.Sets.size() - 1;
+                          for (auto& set : sets.Sets.back().Category) {
+                              if (engine::SceneObject* part = sets.object().Find(set.name))
+                                  set.target = part->GetComponent<engine::SpriteResolver>();
+                              if (!set.labels.empty())
+                                  set.labelIdx = static_cast<int32_t>(n % set.labels.size());
+                          }
+                          tell();
+                      }},
+                     {"Show next set",
+                      [&sets, shown, tell] {
+                          if (sets.Sets.empty()) return;
+                          *shown = (*shown + 1) % sets.Sets.size();
+                          sets.ActivateSet(*shown);
+                          tell();
+                      }},
+                     {"Remove sprite set",
+                      [&sets, shown, tell] {
+                          if (sets.Sets.empty()) return;
+                          sets.RemoveSet(sets.Sets.back());
+                          if (*shown >= sets.Sets.size()) *shown = 0;
+                          tell();
+                      }}},
+                    -530);
+}
+
 SceneObject& BuildDebugPage(SceneObject& popups, SceneObject& settings) {
     SceneObject& window = DialogLayout::Build(popups, "DebugView", "Debug", "", true);
+    engine::ui::RectOf(window).sizeDelta = {500, 840};
     auto& page = window.AddComponent<DebugView>();
     page.SettingsView = &settings;
     DialogLayout::AddCloseButton(window);
     SceneObject& memory = LayoutHelpers::Child(window, "Memory", {0.5f, 1}, {0, -110}, {400, 30});
     page.memoryLabel = &DialogLayout::AddLabel(memory, "", 20);
-    struct Entry {
-        const char* name;
-        std::function<void()> press;
-    };
-    const std::array<Entry, 7> entries{{
-        {"Console", [&page] { page.PressedDebugConsole(); }},
-        {"Frame overlay", [&page] { page.PressedTogglePerformanceOverlay(); }},
-        {"+1000 Nether", [&page] { page.PressedCurrency(CurrencyType::Nether, 1000); }},
-        {"+100 Blood", [&page] { page.PressedCurrency(CurrencyType::Blood, 100); }},
-        {"+100 Souls", [&page] { page.PressedCurrency(CurrencyType::Souls, 100); }},
-        {"+100 Hearts", [&page] { page.PressedCurrency(CurrencyType::Hearts, 100); }},
-        {"Reset chest gift", [&page] { page.PressedResetChest(); }},
-    }};
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const float x = i % 2 == 0 ? -105.f : 105.f;
-        const float y = -170 - static_cast<float>(i / 2) * 64;
-        engine::ui::Button& b =
-            AddLink(window, entries[i].name, "", "", {x, y}, {200, 52}, entries[i].press);
-        DialogLayout::AddLabel(*b.object().Find("Caption"), entries[i].name, 18);
-    }
+    SceneObject& panel = BuildTestPanel(popups);
+    AddDebugButtons(
+        window,
+        {{"Console", [&page] { page.PressedDebugConsole(); }},
+         {"Frame overlay", [&page] { page.PressedTogglePerformanceOverlay(); }},
+         {"+1000 Nether", [&page] { page.PressedCurrency(CurrencyType::Nether, 1000); }},
+         {"+100 Blood", [&page] { page.PressedCurrency(CurrencyType::Blood, 100); }},
+         {"+100 Souls", [&page] { page.PressedCurrency(CurrencyType::Souls, 100); }},
+         {"+100 Hearts", [&page] { page.PressedCurrency(CurrencyType::Hearts, 100); }},
+         {"Reset chest gift", [&page] { page.PressedResetChest(); }},
+         {"Wardrobe", [&page] { page.PressedWardrobe(); }},
+         {"Gear tier 5", [&page] { page.PressedEquipment(5); }},
+         {"Gear tier 10", [&page] { page.PressedEquipment(10); }},
+         {"Test panel",
+          [p = engine::Ref<SceneObject>(&panel)] {
+              if (!p) return;
+              auto& debug = *p->GetComponent<InventoryDebug>();
+              debug.Bag = InventoryManager::CardsBag();
+              debug.Database = InventoryManager::CardsDatabase();
+              p->SetActive(true);
+          }}},
+        -170);
+    AddSpriteSets(window, page);
     return window;
 }
 

@@ -36,6 +36,7 @@
 #include "inventory/WardrobeManager.h"
 #include "liveops/QuestManager.h"
 #include "liveops/QuestResetController.h"
+#include "liveops/ThemeManager.h"
 #include "liveops/TutorialManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/AnalyticsTimerService.h"
@@ -234,6 +235,13 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         store.AddComponent<RestoreManager>();
         BuildLoadingOverlay(store);
         engine::Scenes::KeepAcrossLoads(store);
+    }
+
+    // Read once the live configuration is in, and kept: the season is fixed for the run.
+    if (!ThemeManager::Instance()) {
+        SceneObject& theme = scene.CreateObject("ThemeManager");
+        theme.AddComponent<ThemeManager>();
+        engine::Scenes::KeepAcrossLoads(theme);
     }
 
     SceneObject& popups = scene.CreateObject("Popups");

@@ -8,6 +8,9 @@
 #include "economy/IdleManager.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/ui/Label.h"
+#include "inventory/CharacterController.h"
+#include "liveops/ChristmasEventController.h"
+#include "liveops/HalloweenEventController.h"
 #include "shop/ChestGiftController.h"
 
 namespace dusk {
@@ -38,6 +41,30 @@ void DebugView::PressedCurrency(CurrencyType type, double amount) {
 }
 
 void DebugView::PressedResetChest() { ChestGiftController::ResetClaimTotal(); }
+
+void DebugView::PressedEquipment(int tier) {
+    CharacterController* character = CharacterController::Instance();
+    if (!character) return;
+    character->SetHeadTier(tier, false);
+    character->SetBodyTier(tier, false);
+    character->SetStaffTier(tier, false);
+    character->SetOffHandTier(tier, false);
+}
+
+namespace {
+void AddSkinToGear(int id) {
+    for (EquipmentType slot :
+         {EquipmentType::Head, EquipmentType::Body, EquipmentType::Staff, EquipmentType::OffHand})
+        CharacterController::AddSkin(slot, id);
+}
+}  // namespace
+
+void DebugView::PressedWardrobe() {
+    AddSkinToGear(-1);
+    HalloweenEventController::UnlockSkins();
+    AddSkinToGear(-2);
+    ChristmasEventController::UnlockSkins();
+}
 
 double DebugView::MemoryMegabytes() {
     std::ifstream statm("/proc/self/statm");

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/fx/Renderer.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,15 @@
 #include "liveops/CanvasSettings.h"
 
 namespace dusk {
+
+void Extensions::SetFloatProperty(engine::Renderer& renderer,
+                                  std::optional<engine::MaterialPropertyBlock>& propertyBlock,
+                                  std::string_view name, float value) {
+    if (!propertyBlock) propertyBlock.emplace();
+    renderer.GetPropertyBlock(*propertyBlock);
+    propertyBlock->SetFloat(name, value);
+    renderer.SetPropertyBlock(*propertyBlock);
+}
 
 engine::SceneObject* Extensions::FindObject(const engine::SceneObject& parent,
                                             std::string_view path) {

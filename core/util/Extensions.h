@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers used all over the game: scene lookup by path, the template-mode test, a
 // random element and a generic clamp.
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -8,9 +9,11 @@
 #include "core/util/Alignment.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
+#include "engine/fx/ShaderParams.h"
 
 namespace dusk::engine {
 class CircleCollider;
+class Renderer;
 class SceneObject;
 }  // namespace dusk::engine
 namespace dusk::engine::ui {
@@ -37,6 +40,12 @@ class Extensions {
     // by mistake) it is multiplied, "Bad Radius! {0}, should be {1}" is logged and false
     // returned.
     static bool SetRadius(engine::CircleCollider& collider, float radius);
+
+    // Sets one shader float on the renderer alone, keeping its other overrides: the renderer's
+    // block is read into `propertyBlock` (made when empty), changed and written back.
+    static void SetFloatProperty(engine::Renderer& renderer,
+                                 std::optional<engine::MaterialPropertyBlock>& propertyBlock,
+                                 std::string_view name, float value);
 
     // True when the object is being built outside any named scene (a template on its own).
     static bool TemplateModeIsActive(const engine::SceneObject& object);

@@ -153,7 +153,7 @@ TEST_F(EffectTest, TheSplashCoverWaitsForTheTheme) {
     cover.AddComponent<SplashView>();
     RunFrames(5);
     EXPECT_TRUE(cover.activeSelf());
-    ThemeManager::SetReady(true);
+    scene->CreateObject("ThemeManager").AddComponent<ThemeManager>();
     RunFrames(2);
     EXPECT_FALSE(cover.activeSelf());
 }

@@ -28,6 +28,12 @@ class ThemesTest : public EngineTest {
     engine::SceneObject& Make(const char* name) {
         return engine::Scenes::Active()->CreateObject(name);
     }
+    // The season as the theme manager of the scene tells it (made on first use).
+    static void SetSeason(SeasonType season) {
+        if (!ThemeManager::Instance())
+            engine::Scenes::Active()->CreateObject("ThemeManager").AddComponent<ThemeManager>();
+        ThemeManager::Instance()->current = season;
+    }
     int CountLogs(const std::string& part) {
         auto logs = LogTexts();
         return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const std::string& t) {
@@ -52,25 +58,23 @@ TEST_F(ThemesTest, SeasonLooksWaitForTheSeasonAndApplyItOnce) {
     EXPECT_TRUE(winter2.activeSelf());
     EXPECT_EQ(grass.sprite, "Default");
 
-    ThemeManager::SetCurrent(SeasonType::Winter2);
-    ThemeManager::SetReady(true);
+    SetSeason(SeasonType::Winter2);
     RunFrames(1);
     EXPECT_FALSE(winter1.activeSelf());
     EXPECT_TRUE(winter2.activeSelf());
     EXPECT_EQ(grass.sprite, "Grass_Winter");
 
-    ThemeManager::SetCurrent(SeasonType::Winter1);
+    SetSeason(SeasonType::Winter1);
     RunFrames(2);
     EXPECT_FALSE(winter1.activeSelf()) << "a later season waits for the next scene load";
     EXPECT_TRUE(winter2.activeSelf());
 }
 
 TEST_F(ThemesTest, TheSeasonsMaterialReplacesTheOldOneAndAnEmptySlotKeepsIt) {
-    ThemeManager::SetReady(true);
     LoadEmptyScene();
     engine::Material plain, autumn;
     auto place = [&](SeasonType season) {
-        ThemeManager::SetCurrent(season);
+        SetSeason(season);
         engine::SceneObject& o = Make("Themed");
         auto& renderer = o.AddComponent<engine::SpriteRenderer>();
         auto& image = o.AddComponent<engine::ui::Image>();
