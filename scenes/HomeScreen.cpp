@@ -8,8 +8,10 @@
 #include "campaign/EndlessPopupView.h"
 #include "campaign/bloodrite/BloodRiteControllerK1.h"
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
+#include "campaign/tombs/TombsButton.h"
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsDailyTokens.h"
+#include "campaign/tombs/TombsNotificationView.h"
 #include "core/patch/PatchController.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
@@ -579,11 +581,15 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
 void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject& endlessWindow) {
     SceneObject& tombsEntry =
         LayoutHelpers::Child(page, "TombsButton", {1, 0}, {-78, 210}, {128, 120});
-    AddButton(tombsEntry, kPanel).onClick.AddLambda([t = engine::Ref<TombsController>(&tombs)] {
-        if (t) t->Show(true);
-    });
-    AddImage(LayoutHelpers::Child(tombsEntry, "Tomb", {0.5f, 0.5f}, {0, 14}, {72, 72}), "Tomb",
-             Color::FromBytes(190, 170, 220));
+    auto& tombsButton = tombsEntry.AddComponent<TombsButton>();
+    tombsButton._tombsController = &tombs;
+    AddButton(tombsEntry, kPanel).onClick.Add(&tombsButton, &TombsButton::PressedButton);
+    tombsButton._images.emplace_back(
+        &AddImage(LayoutHelpers::Child(tombsEntry, "Tomb", {0.5f, 0.5f}, {0, 14}, {72, 72}), "Tomb",
+                  Color::FromBytes(190, 170, 220)));
+    SceneObject& badge = LayoutHelpers::Child(tombsEntry, "Badge", {1, 1}, {-14, -14}, {24, 24});
+    AddImage(badge, "", Color::FromBytes(220, 60, 60));
+    tombsEntry.AddComponent<TombsNotificationView>().notification = &badge;
     AddLabel(LayoutHelpers::Child(tombsEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Tombs",
              20, TextAlign::Center);
 
