@@ -34,9 +34,9 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-// The account column and top buttons above, the game mode entries below, stay outside the
-// scrolled area.
-constexpr float kViewTop = 290;
+// The account column with the device id under it and the top buttons above, the game mode
+// entries below, stay outside the scrolled area.
+constexpr float kViewTop = 330;
 constexpr float kViewBottom = 290;
 constexpr float kStageSpacing = 74;
 constexpr float kStageSide = 190;  // clear of the income pile in the middle

@@ -8,6 +8,7 @@
 #include "campaign/EndlessPopupView.h"
 #include "campaign/bloodrite/BloodRiteControllerK1.h"
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
+#include "campaign/kingdoms/CampaignNotificationView.h"
 #include "campaign/tombs/TombsButton.h"
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsDailyTokens.h"
@@ -47,6 +48,7 @@
 #include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
+#include "scenes/KingdomSelectionScreen.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/ResearchPage.h"
@@ -512,6 +514,13 @@ void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& 
         SceneObject& badge = LayoutHelpers::Child(tab, "Badge", {0.5f, 1}, {52, -40}, {40, 40});
         auto& badgeGroup = badge.AddComponent<engine::ui::CanvasGroup>();
         badgeGroup.blocksRaycasts = false;
+        if (i == HomeScreen::kCampaignPage) {
+            // Lit while chests wait to be claimed.
+            SceneObject& dot =
+                LayoutHelpers::Child(badge, "Chests", {0.5f, 0.5f}, {0, 0}, {40, 40});
+            AddImage(dot, "", Color::FromBytes(220, 60, 60));
+            tab.AddComponent<CampaignNotificationView>().notification = &dot;
+        }
 
         auto& button = tab.AddComponent<MenuButtonV2>();
         button.toggle = &toggle;
@@ -704,6 +713,8 @@ void HomeScreen::Build(engine::Scene& scene) {
 
     BuildPopups(canvas, gui, reliquaryEntry);
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
+    if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
+        KingdomSelectionScreen::Build(scene, *page);
     ArmoryScreen::Build(scene, canvas);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);

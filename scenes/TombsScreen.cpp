@@ -172,7 +172,7 @@ TombsController& TombsScreen::Build(engine::Scene& scene) {
 
     SceneObject& tokens = LayoutHelpers::Child(screen, "Tokens", {1, 1}, {-70, -40}, {110, 44});
     LayoutHelpers::AddImage(LayoutHelpers::Child(tokens, "Icon", {0, 0.5f}, {20, 0}, {36, 36}),
-                            "TombsToken", Color::White());
+                            "Currency_TombsToken", Color::White());
     tokens.AddComponent<TombsTokenView>().textLabel = &DialogLayout::AddLabel(
         LayoutHelpers::Child(tokens, "Amount", {0, 0.5f}, {70, 0}, {60, 40}), "", 24);
 

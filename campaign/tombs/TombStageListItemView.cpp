@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "campaign/tombs/TombsButton.h"
 #include "campaign/tombs/TombsManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/Label_i2L.h"
@@ -131,7 +130,7 @@ void TombStageListItemView::Challenge() {
     }
     const std::string token = StyleGuide::CurrencyIconString(CurrencyType::TombsToken, 150);
     if (!TombsManager::AllowAds()) {
-        TombsButton::ShowNotice("UnlockNow", "OutOfCurrencyForTodayComeBack", {{"icon", token}});
+        GUIManager::ShowNotice("UnlockNow", "OutOfCurrencyForTodayComeBack", {{"icon", token}});
         return;
     }
     const bool removeAds = SettingsManager::RemoveAds();

@@ -39,18 +39,7 @@ void TombsButton::PressedButton() {
         if (TombsController* c = _tombsController.get()) c->Show(true);
         return;
     }
-    ShowNotice("TombsOfRuin", "NightmareKingdomComplete", {{"number", "1"}});
-}
-
-void TombsButton::ShowNotice(const std::string& title, const std::string& message,
-                             const TextReplace::KeyValuePairs& pairs) {
-    GUIManager::QuestionPopupStyling styling;
-    styling.YesButtonType = ConfirmationHelper::ButtonType::Blue;
-    GUIManager::ShowQuestion({.titleKey = title,
-                              .questionKey = message,
-                              .yesKey = "Close",
-                              .questionReplaceKeys = pairs},
-                             &styling);
+    GUIManager::ShowNotice("TombsOfRuin", "NightmareKingdomComplete", {{"number", "1"}});
 }
 
 }  // namespace dusk

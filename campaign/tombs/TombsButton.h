@@ -1,10 +1,8 @@
 #pragma once
 // The campaign page's way into the tombs: tinted black while they are locked, it unlocks them
 // once the first kingdom's Hell difficulty is open, and explains the lock when pressed early.
-#include <string>
 #include <vector>
 
-#include "core/text/TextReplace.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -23,9 +21,6 @@ class TombsButton : public engine::Behaviour {
     bool _unlocked = false;
 
     void PressedButton();
-    // The tombs' notices: one blue Close button, the answer ignored.
-    static void ShowNotice(const std::string& title, const std::string& message,
-                           const TextReplace::KeyValuePairs& pairs);
     void OnTick() override;
 };
 
