@@ -170,7 +170,7 @@ TombsController& TombsScreen::Build(engine::Scene& scene) {
     AddTextButton(screen, "Back", "Back", {0, 1}, {60, -40}, {100, 50})
         .onClick.Add(&controller, &TombsController::Back);
 
-    SceneObject& tokens = LayoutHelpers::Child(screen, "Tokens", {1, 1}, {-70, -40}, {110, 44});
+    SceneObject& tokens = LayoutHelpers::Child(screen, "Tokens", {1, 0}, {-80, 60}, {110, 44});
     LayoutHelpers::AddImage(LayoutHelpers::Child(tokens, "Icon", {0, 0.5f}, {20, 0}, {36, 36}),
                             "Currency_TombsToken", Color::White());
     tokens.AddComponent<TombsTokenView>().textLabel = &DialogLayout::AddLabel(
