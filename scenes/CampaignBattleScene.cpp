@@ -229,7 +229,7 @@ void BuildWaveMarker(SceneObject& root) {
 
 // The defeat screen's bar of the waves with the walking necromancer, the scores, the enemy
 // that dealt the last blow and the best run's team.
-void AddDefeatParts(SceneObject& window, battle::DefeatView& defeat) {
+void AddDefeatPartsTo(SceneObject& window, battle::DefeatView& defeat) {
     SceneObject& kingdom =
         LayoutHelpers::Child(window, "Kingdom", {0.5f, 0.5f}, {0, 130}, {440, 130});
     defeat.kingdomBackground = &AddImage(kingdom, Color::FromBytes(255, 255, 255, 90));
@@ -299,7 +299,7 @@ void AddDefeatParts(SceneObject& window, battle::DefeatView& defeat) {
 }
 
 // An end panel: hidden as a whole, its backdrop and window shown with it.
-SceneObject& Panel(SceneObject& canvas, const std::string& title, const std::string& body) {
+SceneObject& PanelOn(SceneObject& canvas, const std::string& title, const std::string& body) {
     SceneObject& window = DialogLayout::Build(canvas, title, title, body, false);
     SceneObject& panel = *window.parent();
     panel.SetActive(false);
@@ -539,13 +539,22 @@ std::string CampaignBattleScene::StartStage(const std::vector<std::string>& args
     }
 }
 
+SceneObject& CampaignBattleScene::Panel(SceneObject& canvas, const std::string& title,
+                                        const std::string& body) {
+    return PanelOn(canvas, title, body);
+}
+
+void CampaignBattleScene::AddDefeatParts(SceneObject& window, battle::DefeatView& defeat) {
+    AddDefeatPartsTo(window, defeat);
+}
+
 void CampaignBattleScene::Build(engine::Scene& scene) {
     BuildBattlefield(scene, battle::BattleManager::Context(), [](Battlefield& field) {
         // First, so the end panels draw over the toasts.
         CollectedLootFeed::Build(*field.canvas, kTopBarHeight);
-        SceneObject& victoryWindow = Panel(*field.canvas, "Victory", "The waves are beaten.");
+        SceneObject& victoryWindow = PanelOn(*field.canvas, "Victory", "The waves are beaten.");
         SceneObject& victoryRoot = *victoryWindow.parent();
-        SceneObject& defeatWindow = Panel(*field.canvas, "Defeat", "");
+        SceneObject& defeatWindow = PanelOn(*field.canvas, "Defeat", "");
         SceneObject& defeatRoot = *defeatWindow.parent();
 
         SceneObject& controllers = *field.controllers;
@@ -561,7 +570,7 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
         DialogLayout::AddButton(defeatWindow, "TryAgain", "Try again", 1)
             .onClick.Add(&defeat, &battle::DefeatView::TryAgain);
         defeat.waveProgress = field.progress;
-        AddDefeatParts(defeatWindow, defeat);
+        AddDefeatPartsTo(defeatWindow, defeat);
 
         auto& waves = controllers.AddComponent<battle::WaveController>();
         waves.reinforcementsConfig =

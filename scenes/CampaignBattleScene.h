@@ -14,6 +14,7 @@ class SceneObject;
 }  // namespace dusk::engine
 
 namespace dusk::battle {
+class DefeatView;
 class EnemySpawnController;
 class WaveProgressView;
 class WavePupupTextView;
@@ -39,6 +40,11 @@ class CampaignBattleScene {
     };
 
     static void Register();
+    // An end panel's window, hidden with its backdrop until shown.
+    static engine::SceneObject& Panel(engine::SceneObject& canvas, const std::string& title,
+                                      const std::string& body);
+    // The defeat panel's bar of waves, walking necromancer, scores, killer and best team.
+    static void AddDefeatParts(engine::SceneObject& window, battle::DefeatView& defeat);
     static void Build(engine::Scene& scene);
     // The battlefield, team, cards and wave bar with `context` published to the battle;
     // `finish` adds the mode's waves and panels before the scene wakes.

@@ -34,9 +34,9 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-// The account column and top buttons above, the game mode entries below, stay outside the
-// scrolled area.
-constexpr float kViewTop = 290;
+// The account column with the device id under it and the top buttons above, the game mode
+// entries below, stay outside the scrolled area.
+constexpr float kViewTop = 330;
 constexpr float kViewBottom = 290;
 constexpr float kStageSpacing = 74;
 constexpr float kStageSide = 190;  // clear of the income pile in the middle
@@ -117,9 +117,15 @@ void BuildStage(SceneObject& content, int i, MapController& map, StartLevelPopup
 }  // namespace
 
 StartLevelPopupView& CampaignMapScreen::BuildStartLevelPopup(SceneObject& canvas) {
-    RegisterEnemyRow();
     SceneObject& window = DialogLayout::Build(canvas, "StartLevelPopup", "", "", true);
     auto& popup = window.AddComponent<StartLevelPopupView>();
+    LayOutStartLevelPopup(window, popup, 0);
+    return popup;
+}
+
+void CampaignMapScreen::LayOutStartLevelPopup(SceneObject& window, StartLevelPopupView& popup,
+                                              float lower) {
+    RegisterEnemyRow();
     SceneObject& title = LayoutHelpers::Child(window, "Title", {0.5f, 1}, {0, -50}, {440, 50});
     popup.Title = &DialogLayout::AddLabel(title, "", 32);
     auto& i2l = title.AddComponent<Label_i2L>();
@@ -127,7 +133,7 @@ StartLevelPopupView& CampaignMapScreen::BuildStartLevelPopup(SceneObject& canvas
     popup.TitleI2l = &i2l;
 
     SceneObject& enemies =
-        LayoutHelpers::Child(window, "Enemies", {0.5f, 0.5f}, {0, 60}, {420, 270});
+        LayoutHelpers::Child(window, "Enemies", {0.5f, 0.5f}, {0, 60 - lower}, {420, 270});
     auto& column = enemies.AddComponent<engine::ui::VerticalLayoutGroup>();
     column.spacing = 4;
     column.childForceExpandWidth = column.childForceExpandHeight = false;
@@ -136,17 +142,16 @@ StartLevelPopupView& CampaignMapScreen::BuildStartLevelPopup(SceneObject& canvas
     popup.EnemyRowTemplate.prefab = kEnemyRowPrefab;
 
     SceneObject& enemyPower =
-        LayoutHelpers::Child(window, "EnemyPower", {0.5f, 0.5f}, {0, -100}, {420, 36});
+        LayoutHelpers::Child(window, "EnemyPower", {0.5f, 0.5f}, {0, -100 - lower}, {420, 36});
     popup.EnemyPowerText = &DialogLayout::AddLabel(enemyPower, "", 24);
     SceneObject& teamPower =
-        LayoutHelpers::Child(window, "TeamPower", {0.5f, 0.5f}, {0, -140}, {420, 36});
+        LayoutHelpers::Child(window, "TeamPower", {0.5f, 0.5f}, {0, -140 - lower}, {420, 36});
     popup.MinionPowerText = &DialogLayout::AddLabel(teamPower, "", 24);
 
     engine::ui::Button& start = DialogLayout::AddButton(window, "Start", "Start", 0);
     start.onClick.Add(&popup, &StartLevelPopupView::PressedButton);
     popup.StartButton = &start;
     DialogLayout::AddCloseButton(window);
-    return popup;
 }
 
 void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,

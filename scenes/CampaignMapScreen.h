@@ -19,6 +19,10 @@ class CampaignMapScreen {
     static void Build(engine::SceneObject& canvas, engine::SceneObject& mapK1,
                       engine::SceneObject& mapK2);
     static StartLevelPopupView& BuildStartLevelPopup(engine::SceneObject& canvas);
+    // The title, enemy rows, powers and buttons of a start-level popup's window; `lower` moves
+    // the middle parts down for a popup that shows more above them.
+    static void LayOutStartLevelPopup(engine::SceneObject& window, StartLevelPopupView& popup,
+                                      float lower);
     static void BuildMap(engine::SceneObject& holder, int kingdomIndex, StartLevelPopupView& popup);
 };
 

@@ -16,6 +16,7 @@
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/GameModeBattleScenes.h"
 #include "scenes/GrimoireScreen.h"
+#include "scenes/KingdomSelectionScreen.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -46,6 +47,7 @@ void RegisterGame() {
     RegisterGenerators();
     AbilityPreviewScreen::Register();
     GrimoireScreen::Register();
+    KingdomSelectionScreen::Register();
     // The desktop's store has no review flow of its own: the game asks with its own dialog.
     platform::StoreReview::Install(std::make_unique<InGameStoreReview>());
 }

@@ -9,7 +9,10 @@
 #include "battle/units/EnemySpawnController.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/endless/EndlessWaveController.h"
+#include "campaign/tombs/TombsController.h"
+#include "campaign/tombs/TombsDefeatView.h"
 #include "campaign/tombs/TombsManager.h"
+#include "campaign/tombs/TombsVictoryView.h"
 #include "core/config/ReinforcementsConfiguration.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
@@ -19,7 +22,10 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "liveops/RewardView.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/TombsScreen.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
@@ -40,6 +46,30 @@ void AddBackButton(engine::SceneObject& canvas, std::function<void()> back) {
     o.AddComponent<engine::ui::Button>().onClick.AddLambda(std::move(back));
 }
 
+// The tomb's victory and defeat panels, back to the stage list of `tombs`.
+void BuildTombPanels(CampaignBattleScene::Battlefield& field, TombsController& tombs) {
+    engine::SceneObject& won = CampaignBattleScene::Panel(*field.canvas, "Victory", "");
+    auto& victory = field.controllers->AddComponent<TombsVictoryView>();
+    victory.view = won.parent();
+    victory.popup = &tombs;
+    victory.subtitle = &DialogLayout::AddLabel(
+        LayoutHelpers::Child(won, "Subtitle", {0.5f, 1}, {0, -120}, {440, 40}), "", 24);
+    engine::SceneObject& reward =
+        LayoutHelpers::Child(won, "Reward", {0.5f, 0.5f}, {0, 20}, {150, 190});
+    victory.rewardView =
+        QuestScreens::BuildRewardView(reward, 0.8f).GetComponent<quest::RewardView>();
+    victory.continueBtn = &DialogLayout::AddButton(won, "Continue", "Continue", 0);
+
+    engine::SceneObject& lost = CampaignBattleScene::Panel(*field.canvas, "Defeat", "");
+    auto& defeat = field.controllers->AddComponent<TombsDefeatView>();
+    defeat.view = lost.parent();
+    defeat.popup = &tombs;
+    defeat.waveProgress = field.progress;
+    defeat.backBtn = &DialogLayout::AddButton(lost, "Back", "Back", 0);
+    defeat.retryBtn = &DialogLayout::AddButton(lost, "Retry", "Retry", 1);
+    CampaignBattleScene::AddDefeatParts(lost, defeat);
+}
+
 }  // namespace
 
 void GameModeBattleScenes::Register() {
@@ -53,7 +83,9 @@ void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
     engine::ConfigAsset* context = tombs ? tombs->context.get() : nullptr;
     using Battlefield = CampaignBattleScene::Battlefield;
     CampaignBattleScene::BuildBattlefield(scene, context, [&scene](Battlefield& field) {
-        // The tomb's one wave; its victory and defeat panels belong to the tombs screens.
+        // Where the tomb's end panels lead.
+        TombsController& screen = TombsScreen::Build(scene);
+        BuildTombPanels(field, screen);
         auto& waves = field.controllers->AddComponent<battle::WaveController>();
         waves.reinforcementsConfig =
             &engine::Resources::Load<ReinforcementsConfiguration>("battle/Reinforcements");
@@ -61,8 +93,6 @@ void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
         waves.progressView = field.progress;
         waves.spawner = field.spawner;
         AddBackButton(*field.canvas, [] { TombsManager::Back(); });
-        // Where the tomb's end panels lead.
-        TombsScreen::Build(scene);
     });
 }
 

@@ -8,8 +8,11 @@
 #include "campaign/EndlessPopupView.h"
 #include "campaign/bloodrite/BloodRiteControllerK1.h"
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
+#include "campaign/kingdoms/CampaignNotificationView.h"
+#include "campaign/tombs/TombsButton.h"
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsDailyTokens.h"
+#include "campaign/tombs/TombsNotificationView.h"
 #include "core/patch/PatchController.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
@@ -47,6 +50,7 @@
 #include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
+#include "scenes/KingdomSelectionScreen.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/ResearchPage.h"
@@ -542,6 +546,13 @@ void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& 
         SceneObject& badge = LayoutHelpers::Child(tab, "Badge", {0.5f, 1}, {52, -40}, {40, 40});
         auto& badgeGroup = badge.AddComponent<engine::ui::CanvasGroup>();
         badgeGroup.blocksRaycasts = false;
+        if (i == HomeScreen::kCampaignPage) {
+            // Lit while chests wait to be claimed.
+            SceneObject& dot =
+                LayoutHelpers::Child(badge, "Chests", {0.5f, 0.5f}, {0, 0}, {40, 40});
+            AddImage(dot, "", Color::FromBytes(220, 60, 60));
+            tab.AddComponent<CampaignNotificationView>().notification = &dot;
+        }
 
         auto& button = tab.AddComponent<MenuButtonV2>();
         button.toggle = &toggle;
@@ -611,11 +622,15 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
 void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject& endlessWindow) {
     SceneObject& tombsEntry =
         LayoutHelpers::Child(page, "TombsButton", {1, 0}, {-78, 210}, {128, 120});
-    AddButton(tombsEntry, kPanel).onClick.AddLambda([t = engine::Ref<TombsController>(&tombs)] {
-        if (t) t->Show(true);
-    });
-    AddImage(LayoutHelpers::Child(tombsEntry, "Tomb", {0.5f, 0.5f}, {0, 14}, {72, 72}), "Tomb",
-             Color::FromBytes(190, 170, 220));
+    auto& tombsButton = tombsEntry.AddComponent<TombsButton>();
+    tombsButton._tombsController = &tombs;
+    AddButton(tombsEntry, kPanel).onClick.Add(&tombsButton, &TombsButton::PressedButton);
+    tombsButton._images.emplace_back(
+        &AddImage(LayoutHelpers::Child(tombsEntry, "Tomb", {0.5f, 0.5f}, {0, 14}, {72, 72}), "Tomb",
+                  Color::FromBytes(190, 170, 220)));
+    SceneObject& badge = LayoutHelpers::Child(tombsEntry, "Badge", {1, 1}, {-14, -14}, {24, 24});
+    AddImage(badge, "", Color::FromBytes(220, 60, 60));
+    tombsEntry.AddComponent<TombsNotificationView>().notification = &badge;
     AddLabel(LayoutHelpers::Child(tombsEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Tombs",
              20, TextAlign::Center);
 
@@ -731,6 +746,8 @@ void HomeScreen::Build(engine::Scene& scene) {
 
     BuildPopups(canvas, gui, reliquaryEntry);
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
+    if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
+        KingdomSelectionScreen::Build(scene, *page);
     ArmoryScreen::Build(scene, canvas);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);

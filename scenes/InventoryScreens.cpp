@@ -626,4 +626,16 @@ InventoryView& InventoryScreens::Build(SceneObject& canvas) {
     return view;
 }
 
+InventoryPooledDataProvider& InventoryScreens::AddBagList(SceneObject& parent,
+                                                          const std::string& name, Vec2 anchor,
+                                                          Vec2 position, Vec2 size,
+                                                          const char* cell, BagObject* bag) {
+    return AddList(parent, name, anchor, position, size, cell, bag);
+}
+
+BagView& InventoryScreens::AddBagGrid(SceneObject& parent, const std::string& name, Vec2 position,
+                                      Vec2 size, const char* tile, BagObject* bag, int columns) {
+    return AddGrid(parent, name, position, size, tile, bag, columns);
+}
+
 }  // namespace dusk

@@ -59,6 +59,18 @@ void GUIManager::ShowQuestion(const Question& question, const QuestionPopupStyli
     ConfirmationController::ShowQuestion(question, styling);
 }
 
+void GUIManager::ShowNotice(const std::string& titleKey, const std::string& questionKey,
+                            const TextReplace::KeyValuePairs& pairs, bool titleReplaced) {
+    QuestionPopupStyling styling;
+    styling.YesButtonType = ConfirmationHelper::ButtonType::Blue;
+    Question question{.titleKey = titleKey,
+                      .questionKey = questionKey,
+                      .yesKey = "Close",
+                      .questionReplaceKeys = pairs};
+    if (titleReplaced) question.titleReplaceKeys = pairs;
+    ShowQuestion(question, &styling);
+}
+
 void GUIManager::IncreaseBagSizeDialog(std::function<void()> onAnswer) {
     ShowQuestion({.titleKey = "FullBag",
                   .questionKey = "FullBagQ",

@@ -62,6 +62,9 @@ class GUIManager : public engine::Behaviour {
     // the centred one shows the extra message without placeholders.
     static void ShowQuestion(const Question& question);
     static void ShowQuestion(const Question& question, const QuestionPopupStyling* styling);
+    // A notice: one blue Close button, the answer ignored; `pairs` fill the title and the text.
+    static void ShowNotice(const std::string& titleKey, const std::string& questionKey,
+                           const TextReplace::KeyValuePairs& pairs, bool titleReplaced = false);
 
     // The bag is full: on yes, `onAnswer` (when given), then the armory's bag upgrade.
     static void IncreaseBagSizeDialog(std::function<void()> onAnswer);

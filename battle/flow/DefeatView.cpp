@@ -132,9 +132,20 @@ int64_t DefeatView::CalculateTotalDamage(const std::vector<Wave>& waves, int wav
     return total + static_cast<int64_t>(healthInWave * progressInWave);
 }
 
+IBattleContext* DefeatView::LostContext() { return Context(); }
+
+size_t DefeatView::BackdropIndex() {
+    ICampaignBattleContext* c = Context();
+    return c ? static_cast<size_t>(c->KingdomIndex()) : 0;
+}
+
+const BagObject* DefeatView::ScoreTeam() { return InventoryManager::TeamBag(); }
+
+void DefeatView::ReportLoss() { BattleManager::LoseAnalytics(); }
+
 void DefeatView::OnCreate() {
     if (engine::SceneObject* v = view.get()) v->SetActive(false);
-    if (ICampaignBattleContext* c = Context()) {
+    if (IBattleContext* c = LostContext()) {
         c->OnCombatLost().Add(this, &DefeatView::NecromancerDied);
         subscribed_ = c;
     }
@@ -150,7 +161,7 @@ void DefeatView::OnDestroy() {
 
 std::string DefeatView::Killer() const {
     const BattleNecromancerController* necro = BattleNecromancerController::Instance();
-    ICampaignBattleContext* c = const_cast<DefeatView*>(this)->Context();
+    IBattleContext* c = const_cast<DefeatView*>(this)->LostContext();
     if (!necro || !necro->hasLastHit || !c) return {};
     for (const Wave& w : c->Waves())
         for (const EnemySpawnDetail& d : w.enemies)
@@ -163,16 +174,16 @@ void DefeatView::NecromancerDied(IBattleContext* context) {
     AudioManager::MuteSfx();
     ConfirmationController::Close();
     const std::string killer = Killer();
-    ICampaignBattleContext* c = Context();
+    IBattleContext* c = LostContext();
     if (engine::ui::Image* background = kingdomBackground.get(); background && c) {
-        const auto k = static_cast<size_t>(c->KingdomIndex());
+        const size_t k = BackdropIndex();
         if (k < kingdomImages.size()) background->SetSprite(kingdomImages[k]);
     }
     if (engine::SceneObject* v = view.get()) v->SetActive(true);
     Show(playerSprite.get(), false);
     if (context) context->SetPausedWithAnimations(true);
     engine::Time::SetScale(0);
-    BattleManager::LoseAnalytics();
+    ReportLoss();
 
     const size_t waveCount = c ? c->Waves().size() : 0;
     waves.clear();
@@ -205,9 +216,7 @@ void DefeatView::Refresh() {
     if (!viewModel) return;
     std::string portrait = viewModel->DefeatedBy();
     if (WaveController::BossWave() && enemyBaseValues) {
-        ICampaignBattleContext* c = Context();
-        const EnemyType boss =
-            c && c->KingdomIndex() == 0 ? EnemyType::HammerGuyBoss : EnemyType::Takon;
+        const EnemyType boss = BackdropIndex() == 0 ? EnemyType::HammerGuyBoss : EnemyType::Takon;
         if (const EnemyBase* base = enemyBaseValues->UnitBase(boss)) portrait = base->Portrait();
     }
     // No portrait shows nothing rather than a blank square.
@@ -224,7 +233,7 @@ void DefeatView::Refresh() {
 }
 
 void DefeatView::HighScore() {
-    ICampaignBattleContext* c = Context();
+    IBattleContext* c = LostContext();
     const int64_t score =
         c ? CalculateTotalDamage(c->Waves(), WaveController::Wave(), WaveController::HealthInWave(),
                                  waveProgress ? waveProgress->ProgressInWave() : 0)
@@ -244,7 +253,7 @@ void DefeatView::ShowHighScore(int64_t score) {
         const int64_t stored = std::min<int64_t>(score, std::numeric_limits<int32_t>::max());
         platform::Preferences::SetInt(HighScorePlayerPrefsKey(), static_cast<int32_t>(stored));
         ids.clear();
-        if (const BagObject* team = InventoryManager::TeamBag())
+        if (const BagObject* team = ScoreTeam())
             for (const auto& slot : team->Slots()) ids.push_back(slot->ID);
         std::string joined;
         for (size_t i = 0; i < ids.size(); ++i) joined += (i ? "#" : "") + ids[i];
@@ -280,7 +289,7 @@ engine::Routine<> DefeatView::PlayerAnimation() {
         SetAlpha(glowSprite.get(), maxGlowAlpha * (1 - v));
         SetAlpha(playerSprite.get(), v);
     });
-    ICampaignBattleContext* c = Context();
+    IBattleContext* c = LostContext();
     const int n = c ? static_cast<int>(c->Waves().size()) : 0;
     co_await BarUpdate(Progress(WaveController::Wave(), n, WaveProgress()));
 }

@@ -3,6 +3,7 @@
 // with the necromancer walking up it, the run's score against the stage's best and the team
 // that made it, and who dealt the last blow; then Try again or Menu. The animation runs in
 // real time, as the game is stopped while the screen shows.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/prefabs/PrefabRef.h"
 
 namespace dusk {
+class BagObject;
 class EnemyBaseValuesReference;
 class MinionCardButton;
 }  // namespace dusk
@@ -80,8 +82,8 @@ class DefeatView : public BehaviourWithBattleContext {
 
     float BossHealthPercentage() const;
     float WaveProgress() const;
-    std::string HighScorePlayerPrefsKey();
-    std::string HighScoreTeamPlayerPrefsKey();
+    virtual std::string HighScorePlayerPrefsKey();
+    virtual std::string HighScoreTeamPlayerPrefsKey();
 
     // The bar's share: the waves before the current one and the part of it cleared, at least
     // kMinimumProgress.
@@ -93,7 +95,7 @@ class DefeatView : public BehaviourWithBattleContext {
     static int64_t CalculateTotalDamage(const std::vector<Wave>& waves, int wave,
                                         double healthInWave, float progressInWave);
 
-    void NecromancerDied(IBattleContext* context);
+    virtual void NecromancerDied(IBattleContext* context);
     void TryAgain();
     void Menu();
     void SetData(const IDefeatViewModel* model);
@@ -104,6 +106,14 @@ class DefeatView : public BehaviourWithBattleContext {
     void OnStart() override;
     void OnDestroy() override;
 
+  protected:
+    // What another mode's defeat panel reads in place of the campaign's.
+    virtual IBattleContext* LostContext();
+    virtual size_t BackdropIndex();
+    // The team stored with a new best score.
+    virtual const BagObject* ScoreTeam();
+    virtual void ReportLoss();
+
   private:
     void Refresh();
     std::string Killer() const;
@@ -112,7 +122,7 @@ class DefeatView : public BehaviourWithBattleContext {
     engine::Routine<> GlowLater();
     engine::Routine<> BarUpdate(float p);
     void FinishBar();
-    ICampaignBattleContext* subscribed_ = nullptr;
+    IBattleContext* subscribed_ = nullptr;
     bool finished_ = false;
 };
 

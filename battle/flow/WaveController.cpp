@@ -251,6 +251,7 @@ void WaveController::RequestVictory() {
     if (victoryRequested_) return;
     victoryRequested_ = true;
     if (VictoryView* v = victoryView.get()) v->Show();
+    OnWavesCompleted.Raise();
 }
 
 void WaveController::ShowProgress() {

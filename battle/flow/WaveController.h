@@ -11,6 +11,7 @@
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/EnemySpawnController.h"
 #include "core/types/EnemyType.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Reset.h"
 #include "engine/Routine.h"
@@ -43,6 +44,8 @@ class WaveController : public BehaviourWithBattleContext {
     int32_t enemyCount = 0;  // the current wave's own enemies spawned and still alive
     bool lootableEnemySpawnedThisWave = false;
     std::vector<int32_t> lootableEnemyWaveIndexes;  // zero-based
+    // Raised once per battle after its last wave, for end panels other than the campaign's.
+    static inline engine::StaticEvent<> OnWavesCompleted;
 
     static WaveController* Instance() { return _instance.get(); }
     static int Wave() { return *waveIndex_ + 1; }

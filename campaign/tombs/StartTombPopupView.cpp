@@ -2,59 +2,54 @@
 
 #include <fmt/format.h>
 
-#include <boost/describe/enum_to_string.hpp>
+#include <ranges>
+#include <stdexcept>
 
 #include "campaign/tombs/TombsManager.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
+#include "inventory/BagView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventoryPooledDataProvider.h"
 
 namespace dusk {
 
-BagObject* StartTombPopupView::TombTeam(RaceType faction) {
-    const char* name = nullptr;
+BagObject* StartTombPopupView::TombTeam(RaceType faction) const {
     switch (faction) {
         case RaceType::Zombie:
-            name = "Inventory/Bags/TombsTeamBagZombie";
-            break;
+            return ZombieTeam;
         case RaceType::Skeletal:
-            name = "Inventory/Bags/TombsTeamBagSkeleton";
-            break;
+            return SkeletonTeam;
         case RaceType::Ethereal:
-            name = "Inventory/Bags/TombsTeamBagEthereal";
-            break;
+            return EtherealTeam;
         case RaceType::Vampiric:
-            name = "Inventory/Bags/TombsTeamBagVampiric";
-            break;
+            return VampiricTeam;
         default:
             return nullptr;
     }
-    return &engine::Resources::Load<BagObject>(name);
 }
 
-void StartTombPopupView::Open(ViewModel model) {
-    _model = std::move(model);
-    if (engine::ui::Label* t = title.get()) t->text = _model.titel;
-    if (engine::ui::Label* e = enemiesText.get()) {
-        std::string lines;
-        for (const EnemySpawnDetail& d : _model.enemies)
-            if (d.enemy)
-                lines += fmt::format(
-                    "{} x{}\n", boost::describe::enum_to_string(d.enemy->Type(), "?"), d.amount);
-        e->text = lines;
+void StartTombPopupView::ShowPopup(ViewModel viewModel) {
+    const RaceType faction = TombsManager::CurrentFaction();
+    BagObject* team = TombTeam(faction);
+    if (!team)
+        throw std::invalid_argument(
+            fmt::format("StartTombPopupView: no tomb team for race {}", static_cast<int>(faction)));
+    // Nothing moves cards into a tomb team yet: an empty one fights with the main team.
+    if (std::ranges::empty(team->Slots()))
+        if (BagObject* main = InventoryManager::TeamBag()) team = main;
+    teamBag = team;
+    if (InventoryPooledDataProvider* cards = list.get()) {
+        cards->SetEthereal(faction == RaceType::Ethereal);
+        cards->SetSkeletal(faction == RaceType::Skeletal);
+        cards->SetVampiric(faction == RaceType::Vampiric);
+        cards->SetZombie(faction == RaceType::Zombie);
+        cards->SetIgnore(team);
     }
-    object().SetActive(true);
-    Show();
-}
-
-void StartTombPopupView::Submit() {
-    BagObject* team = TombTeam(TombsManager::CurrentFaction());
-    if (team && team->Count() == 0) team = InventoryManager::TeamBag();
+    if (BagView* view = teamView.get()) view->SetBag(team);
+    if (!contextReference)
+        if (TombsManager* m = TombsManager::Instance()) contextReference = m->context.get();
     TombsManager::SelectTeam(team);
-    object().SetActive(false);
-    if (_model.OnSubmit) _model.OnSubmit();
+    StartLevelPopupView::ShowPopup(std::move(viewModel));
 }
 
 }  // namespace dusk

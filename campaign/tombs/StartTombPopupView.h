@@ -1,44 +1,28 @@
 #pragma once
-// Stand-in for the popup that starts a tomb until the start-level popup is built: it names the
-// tomb and its enemies, takes the selected faction's tomb team, and starts.
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "battle/flow/Wave.h"
+// The start-level popup of a tomb: it first switches to the selected faction's tomb team,
+// lists that faction's cards not yet in it, and hands the team to the tombs.
+#include "campaign/StartLevelPopupView.h"
 #include "engine/Ref.h"
-#include "ui/Popup.h"
-
-namespace dusk::engine::ui {
-class Label;
-}
 
 namespace dusk {
 
-class BagObject;
+class BagView;
+class InventoryPooledDataProvider;
 enum class RaceType : int32_t;
 
-class StartTombPopupView : public Popup {
+class StartTombPopupView : public StartLevelPopupView {
   public:
-    // What the start-level popup shows and does on its start button.
-    struct ViewModel {
-        std::vector<EnemySpawnDetail> enemies;
-        std::string titel;
-        std::function<void()> OnSubmit;
-    };
+    engine::Ref<InventoryPooledDataProvider> list;
+    engine::Ref<BagView> teamView;
+    BagObject* ZombieTeam = nullptr;  // assets, one tomb team per faction
+    BagObject* SkeletonTeam = nullptr;
+    BagObject* VampiricTeam = nullptr;
+    BagObject* EtherealTeam = nullptr;
 
-    engine::Ref<engine::ui::Label> title;
-    engine::Ref<engine::ui::Label> enemiesText;
-
-    void Open(ViewModel model);
-    // The start button: the faction's tomb team (the main team while it is empty), then the
-    // tomb.
-    void Submit();
-    // The tomb team bag of a faction; null for a race outside the four.
-    static BagObject* TombTeam(RaceType faction);
-
-  private:
-    ViewModel _model;
+    // std::invalid_argument while the selected faction is none of the four.
+    void ShowPopup(ViewModel viewModel) override;
+    // The faction's tomb team; null for a race outside the four.
+    BagObject* TombTeam(RaceType faction) const;
 };
 
 }  // namespace dusk

@@ -124,8 +124,7 @@ void TombsController::Init() {
         if (i >= shown) continue;
         const bool justCleared =
             std::find(waiting.begin(), waiting.end(), tombs[i].Level()) != waiting.end();
-        item->model = ListViewModel(tombs[i], current, justCleared);
-        item->Redraw();
+        item->Init(ListViewModel(tombs[i], current, justCleared));
     }
     if (engine::SceneObject* title = titleRace.get())
         for (engine::SceneObject* child : title->children()) {
@@ -150,9 +149,11 @@ TombStageListItemViewModel TombsController::ListViewModel(const Tomb& stage, int
     model.Challenge = [popup = selectTeamPopup, enemies, level] {
         StartTombPopupView* p = popup.get();
         if (!p) return;
-        p->Open({enemies, fmt::format("Tomb {0}", level), [level] {
-                     if (TombsManager* m = TombsManager::Instance()) m->EnterTomb(level - 1);
-                 }});
+        p->ShowPopup(
+            StartLevelPopupView::ViewModel{fmt::format("Tomb {0}", level), enemies, [level] {
+                                               if (TombsManager* m = TombsManager::Instance())
+                                                   m->EnterTomb(level - 1);
+                                           }});
     };
     return model;
 }

@@ -20,6 +20,7 @@
 #include "platform/Object.h"
 #include "platform/Values.h"
 #include "shop/AdsManager.h"
+#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 
@@ -314,7 +315,9 @@ bool TombsManager::CollectReward(int32_t level, const RewardConfig& reward) {
         if (!bag) return false;  // not payable now: it waits for the next showing
         item = definition->CreateItem(reward.rank, reward.level);
         if (reward.itemType == ItemType::Equipment) item->SpriteIndex = reward.spriteIndex;
-    } else if (!IdleManager::Instance()) {
+    } else if (!IdleManager::Instance() || (TweenExplosionController::IsMisc(reward.currencyType) &&
+                                            !InventoryManager::IsReady())) {
+        // An item-held currency without the inventory (the battle scene) would be lost.
         return false;
     }
     if (!TryCollect(level)) return false;

@@ -146,19 +146,21 @@ struct PayCase {
     bool paid;     // paid now
     bool waiting;  // still in justCleared afterwards
     bool warned;
+    CurrencyType currency = CurrencyType::Nether;
+    bool inventory = true;  // the inventory is ready
 };
 class TombPayment : public TombBattlesTest, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(TombPayment, IsWorkedOutBeforeTheLevelIsCollected) {
     const PayCase& c = GetParam();
-    Start();
+    if (c.inventory) Start();
     if (c.idle) engine::Scenes::Active()->CreateObject("Idle").AddComponent<IdleManager>();
     RunFrames(2);
     m->save.justCleared = {6};
     RewardConfig reward;
     reward.type = c.type;
     reward.itemType = c.itemType;
-    reward.currencyType = CurrencyType::Nether;
+    reward.currencyType = c.currency;
     reward.amount = 3;
     EXPECT_EQ(TombsManager::CollectReward(6, reward), c.paid);
     EXPECT_EQ(TombsManager::PendingRewards(), c.waiting);
@@ -170,12 +172,17 @@ TEST_P(TombPayment, IsWorkedOutBeforeTheLevelIsCollected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rewards, TombPayment,
-    ::testing::Values(PayCase{"Currency", RewardType::Currency, ItemType::Misc, true, true, false,
-                              false},
-                      PayCase{"CurrencyWithoutItsManager", RewardType::Currency, ItemType::Misc,
-                              false, false, true, false},
-                      PayCase{"NoType", RewardType::None, ItemType::Misc, true, false, false, true},
-                      PayCase{"Skin", RewardType::Item, ItemType::Skin, true, false, false, true}),
+    ::testing::Values(
+        PayCase{"Currency", RewardType::Currency, ItemType::Misc, true, true, false, false},
+        PayCase{"CurrencyWithoutItsManager", RewardType::Currency, ItemType::Misc, false, false,
+                true, false},
+        PayCase{"NoType", RewardType::None, ItemType::Misc, true, false, false, true},
+        PayCase{"Skin", RewardType::Item, ItemType::Skin, true, false, false, true},
+        // The battle scene has a wallet but no inventory to hold the dust.
+        PayCase{"ItemHeldCurrencyWithoutTheInventory", RewardType::Currency, ItemType::Misc, true,
+                false, true, false, CurrencyType::Dust, false},
+        PayCase{"WalletCurrencyWithoutTheInventory", RewardType::Currency, ItemType::Misc, true,
+                true, false, false, CurrencyType::Nether, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

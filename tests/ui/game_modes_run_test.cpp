@@ -4,20 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <ranges>
 #include <string>
 #include <vector>
 
+#include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/endless/EndlessWaveController.h"
+#include "campaign/tombs/StartTombPopupView.h"
 #include "campaign/tombs/TombStageListItemView.h"
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsManager.h"
+#include "core/settings/SettingsManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "engine/ui/Label.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ItemDatabaseObject.h"
+#include "inventory/ItemObject.h"
 #include "inventory/summon/GachaManager.h"
 #include "tests/ui/home_fixture.h"
+#include "ui/ConfirmationController.h"
+#include "ui/ConfirmationView.h"
 
 namespace dusk::test {
 namespace {
@@ -43,6 +51,18 @@ class GameModesRunTest : public GameRunTest {
         return slot ? slot->Amount : 0;
     }
     void Tap(const std::string& path) { Play("tap-object " + path); }
+    // A player who has opened the first kingdom's Hell, which unlocks the tombs.
+    // A player who has opened the first kingdom's Hell, which unlocks the tombs, with one
+    // card in the team.
+    void StartWithTombs() {
+        Start(true);
+        SettingsManager::SetTombsOfRuinUnlocked(true);
+        BagObject* team = InventoryManager::TeamBag();
+        ASSERT_NE(team, nullptr);
+        if (std::ranges::empty(team->Slots()))
+            team->AddItem(team->Database->GetItem(1)->CreateItem(1, 1), 1, false);
+        RunFrames(1);
+    }
 };
 
 struct NavigationCase {
@@ -57,7 +77,7 @@ class TombsNavigation : public GameModesRunTest,
                         public ::testing::WithParamInterface<NavigationCase> {};
 
 TEST_P(TombsNavigation, FollowsTheBackButtonsOneStep) {
-    Start(true);
+    StartWithTombs();
     Tap(std::string(kPage) + "/TombsButton");
     for (const std::string& tap : GetParam().taps) Tap(tap);
     EXPECT_EQ(Shown(kScreen), GetParam().screen);
@@ -80,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
-    Start(true);
+    StartWithTombs();
     TombsManager& tombs = *TombsManager::Instance();
     tombs.AddTokens(2);
     const int tokens = TombsManager::Tokens();
@@ -93,7 +113,11 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     EXPECT_FALSE(Item(2).button->interactable);
     Tap(std::string(kScreen) + "/List/Tomb1");
     ASSERT_TRUE(Shown(kStartPopup));
-    EXPECT_EQ(Get<engine::ui::Label>(std::string(kStartPopup) + "/Tomb").text, "Tomb 1");
+    auto& popup = Get<StartTombPopupView>(kStartPopup);
+    EXPECT_EQ(popup.Title->text, "Tomb 1");
+    ASSERT_NE(popup.Context(), nullptr);
+    EXPECT_FALSE(popup.Context()->Minions().empty()) << "the main team stands in for an empty one";
+    EXPECT_TRUE(popup.StartButton->interactable);
     Tap(std::string(kStartPopup) + "/Start");
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }))
         << "the tomb battle never loaded";
@@ -109,18 +133,71 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     // Counted where the inventory is, back in the main scene.
     EXPECT_EQ(TombsManager::Tokens(), tokens - 1);
     const int dust = Dust();
-    // A waiting reward opens the list straight away, which pays it.
+    // A waiting reward opens the list straight away, which pays it when its animation ends.
     Tap(std::string(kPage) + "/TombsButton");
     EXPECT_FALSE(Shown(kPicker));
+    EXPECT_EQ(Dust(), dust) << "paid before the cleared animation ended";
+    RunFor(2.5);
     EXPECT_EQ(Dust(), dust + 50);
     EXPECT_TRUE(tombs.JustCleared().empty());
     EXPECT_TRUE(Item(1).cleared->activeSelf());
+    EXPECT_FALSE(Item(2).button->interactable) << "a second after the last reward";
+    RunFor(1.2);
     EXPECT_TRUE(Item(2).button->interactable);
     Tap(kListBack);
     Tap(kPickerBack);
     Tap(std::string(kPage) + "/TombsButton");
     Tap(kSelect);
     EXPECT_EQ(Dust(), dust + 50) << "the reward was paid twice";
+}
+
+TEST_F(GameModesRunTest, LockedTombsExplainTheLockAndStayShut) {
+    Start(true);
+    Tap(std::string(kPage) + "/TombsButton");
+    RunFor(0.5);
+    EXPECT_FALSE(Shown(kScreen));
+    const ConfirmationView* view =
+        ConfirmationController::Instance()->helper.ConfirmationView.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->object().activeInTree());
+    EXPECT_EQ(view->TitleLabel->text, "Tombs of Ruin");
+    EXPECT_NE(view->QuestionText->text.find("kingdom 1"), std::string::npos);
+}
+
+TEST_F(GameModesRunTest, ATombWonShowsItsVictoryAndItsStageListPaysIt) {
+    StartWithTombs();
+    TombsManager& tombs = *TombsManager::Instance();
+    tombs.AddTokens(2);
+    const int dust = Dust();
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    Tap(std::string(kStartPopup) + "/Start");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }));
+    RunFor(0.5);
+    EXPECT_FALSE(Shown("Canvas/Victory/Window"));
+    // The tomb's one wave beaten, as the wave controller reports it.
+    battle::WaveController::OnWavesCompleted.Raise();
+    battle::WaveController::OnWavesCompleted.Raise();
+    ASSERT_TRUE(Shown("Canvas/Victory/Window"));
+    EXPECT_EQ(tombs.Progress(), 1);
+    EXPECT_EQ(tombs.JustCleared(), (std::vector<int32_t>{1})) << "recorded once";
+    Tap("Canvas/Victory/Window/Continue");
+    EXPECT_TRUE(Shown(kScreen)) << "the stage list of the battle scene";
+    RunFor(2.5);
+    EXPECT_FALSE(Item(1).animating);
+    EXPECT_TRUE(Item(1).cleared->activeSelf());
+    // Dust is held in the inventory, which lives in the main scene: the reward waits for it.
+    EXPECT_EQ(tombs.JustCleared(), (std::vector<int32_t>{1}));
+    Tap(kListBack);
+    Tap(kPickerBack);
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == kMainScene && IdleManager::IsReady(); }));
+    RunFor(0.5);
+    EXPECT_EQ(Dust(), dust);
+    Tap(std::string(kPage) + "/TombsButton");
+    RunFor(2.5);
+    EXPECT_TRUE(tombs.JustCleared().empty());
+    EXPECT_EQ(Dust(), dust + 50);
 }
 
 TEST_F(GameModesRunTest, AnEndlessRunGrowsItsWavesInItsOwnScene) {
