@@ -1,5 +1,5 @@
-// The necromancer's gear: tiers, modifiers, skins, the figure's labels and the record, also when
-// the remote values or the record are broken.
+// The necromancer's gear: tiers, modifiers, skins, the figure's labels, the record (also when
+// the remote values or the record are broken) and the older tier toggles.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +9,8 @@
 #include "engine/anim/SpriteLibraryAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/ArmoryEquipmentButton_Deprecated.h"
 #include "inventory/CharacterController.h"
 #include "inventory/EquipmentPowerLabel.h"
 #include "online/AnalyticsManager.h"
@@ -334,6 +336,139 @@ TEST_F(CharacterTest, TheRecordRoundTripsThroughTheSaveStream) {
     const CharacterSaveFile nulls = Record(4, 4);
     EXPECT_EQ(platform::nrbf::Read<CharacterSaveFile>(platform::nrbf::Write(nulls)), nulls);
 }
+
+// The older tier toggle on its own object with an icon; `raised` counts the toggle's changes.
+class GearToggleTest : public CharacterTest {
+  protected:
+    ArmoryEquipmentButton_Deprecated& MakeToggle(ET type, int tier) {
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("TierToggle");
+        toggle = &o.AddComponent<engine::ui::Toggle>();
+        toggle->onValueChanged.AddLambda([this](bool) { ++raised; });
+        auto& button = o.AddComponent<ArmoryEquipmentButton_Deprecated>();
+        button.Icon = &o.CreateChild("Icon").AddComponent<engine::ui::Image>();
+        button.Type = type;
+        button.Tier = tier;
+        return button;
+    }
+    engine::ui::Toggle* toggle = nullptr;
+    int raised = 0;
+};
+
+// The gear runs three tiers, so skin ids -1 and -2 are shown as tiers 4 and 5.
+struct GearToggleCase {
+    const char* name;
+    ET type;
+    int tier;  // the toggle's
+    int owned, shown;
+    std::vector<int32_t> skins;
+    bool on, usable;  // usable: interactable with a white icon
+};
+class GearToggleStateTest : public GearToggleTest,
+                            public ::testing::WithParamInterface<GearToggleCase> {};
+
+TEST_P(GearToggleStateTest, FollowsTheShownAndOwnedTierOrSkinWithoutRaisingItsChange) {
+    const GearToggleCase& p = GetParam();
+    TestCharacter& c = Start();
+    c.slot(p.type).tier = p.owned;
+    c.slot(p.type).tierVisual = p.shown;
+    c.slot(p.type).skins = p.skins;
+    ArmoryEquipmentButton_Deprecated& button = MakeToggle(p.type, p.tier);
+    toggle->SetIsOnWithoutNotify(!p.on);
+    toggle->interactable = !p.usable;
+    button.Icon->color = engine::Color{1, 0, 0, 0.5f};
+    RunFrames(1);
+    EXPECT_EQ(toggle->isOn(), p.on);
+    EXPECT_EQ(toggle->interactable, p.usable);
+    EXPECT_EQ(button.Icon->color, p.usable ? engine::Color::White() : engine::Color::Black());
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(c.slot(p.type).tierVisual, p.shown) << "showing the state picks nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, GearToggleStateTest,
+    ::testing::Values(
+        GearToggleCase{"TierShownAndOwned", ET::Head, 2, 2, 2, {}, true, true},
+        GearToggleCase{"TierOwnedAboveButNotShown", ET::Body, 2, 3, 1, {}, false, true},
+        GearToggleCase{"TierShownButNotOwned", ET::Staff, 3, 2, 3, {}, true, false},
+        GearToggleCase{"FirstTierOfTheOffHand", ET::OffHand, 1, 1, 1, {}, true, true},
+        GearToggleCase{"SkinMinus1ShownPastTheTiers", ET::Head, -1, 1, 4, {-1}, true, true},
+        GearToggleCase{"SkinMinus2ShownNotOwned", ET::Body, -2, 3, 5, {-1}, true, false},
+        GearToggleCase{"SkinIsNotTheTierOfItsNumber", ET::Head, -1, 3, 1, {}, false, false},
+        GearToggleCase{"ZeroIsASkinIdNotATier", ET::OffHand, 0, 3, 3, {}, true, false},
+        GearToggleCase{"SkinZeroOwned", ET::OffHand, 0, 1, 1, {0}, false, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(GearToggleTest, ASkinOwnedOnAnotherSlotDoesNotCount) {
+    TestCharacter& c = Start();
+    c.slot(ET::Head).skins = {-1};
+    MakeToggle(ET::Staff, -1);
+    RunFrames(1);
+    EXPECT_FALSE(toggle->interactable);
+}
+
+// Before the gear is ready, or for a type that is no slot, the toggle is left as it is and
+// turning it on picks nothing.
+struct GearToggleIdleCase {
+    const char* name;
+    bool ready;
+    ET type;
+};
+class GearToggleIdleTest : public GearToggleTest,
+                           public ::testing::WithParamInterface<GearToggleIdleCase> {};
+
+TEST_P(GearToggleIdleTest, LeavesTheToggleAndTheGearAlone) {
+    if (GetParam().ready) Start();
+    ArmoryEquipmentButton_Deprecated& button = MakeToggle(GetParam().type, 1);
+    toggle->interactable = false;
+    const engine::Color red{1, 0, 0, 1};
+    button.Icon->color = red;
+    RunFrames(1);
+    EXPECT_FALSE(toggle->isOn()) << "tier 1 is shown and owned by default";
+    EXPECT_FALSE(toggle->interactable);
+    EXPECT_EQ(button.Icon->color, red);
+    EXPECT_NO_THROW(toggle->SetIsOn(true));
+    RunFrames(1);
+    for (ET slot : {ET::Head, ET::Body, ET::Staff, ET::OffHand})
+        EXPECT_EQ(CharacterController::TierVisual(slot), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GearToggleIdleTest,
+                         ::testing::Values(GearToggleIdleCase{"GearNotReady", false, ET::Head},
+                                           GearToggleIdleCase{"SetIsNoSlot", true, ET::Set},
+                                           GearToggleIdleCase{"NoneIsNoSlot", true, ET::None},
+                                           GearToggleIdleCase{"RandomIsNoSlot", true, ET::Random}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+class GearTogglePickTest : public GearToggleTest, public ::testing::WithParamInterface<ET> {};
+
+TEST_P(GearTogglePickTest, TurningItOnShowsItsTierAndTurningItOffDoesNothing) {
+    const ET type = GetParam();
+    TestCharacter& c = Start();
+    c.slot(type).tier = 1;  // showing is not limited to the owned tier
+    MakeToggle(type, 2);
+    toggle->SetIsOn(true);
+    RunFrames(1);
+    EXPECT_EQ(CharacterController::TierVisual(type), 2);
+    toggle->SetIsOn(false);
+    RunFrames(1);
+    EXPECT_EQ(CharacterController::TierVisual(type), 2);
+    EXPECT_TRUE(toggle->isOn()) << "the shown tier turns it back on";
+    MakeToggle(type, 3);
+    toggle->SetIsOnWithoutNotify(true);
+    toggle->SetIsOn(false);
+    RunFrames(1);
+    EXPECT_EQ(CharacterController::TierVisual(type), 2) << "turning tier 3 off picks nothing";
+    for (ET other : {ET::Head, ET::Body, ET::Staff, ET::OffHand})
+        if (other != type) {
+            EXPECT_EQ(CharacterController::TierVisual(other), 1);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, GearTogglePickTest,
+                         ::testing::Values(ET::Head, ET::Body, ET::Staff, ET::OffHand),
+                         [](const auto& p) {
+                             return std::string(boost::describe::enum_to_string(p.param, "?"));
+                         });
 
 }  // namespace
 }  // namespace dusk::test
