@@ -181,5 +181,18 @@ INSTANTIATE_TEST_SUITE_P(Crowds, NecromancerStandTest,
                                            Shove{"FromAbove", {0, -3000}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A boss on the ability framework's auto attack walks up to the lone necromancer, stops within
+// its reach and beats it, as it did with the plain attack (in about 29 s either way). Standing
+// off out of reach, it would be shot down from afar or the time would run out.
+TEST_F(StageSimulationTest, ALoneBossReachesAndBeatsTheNecromancer) {
+    battle::StageScenario scenario;
+    scenario.waves.push_back({{{EnemyType::HammerGuyBoss, 3, 1, 1}}});
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        const StageSimulationResult r = Run(scenario, seed, 60);
+        EXPECT_EQ(r.outcome, "defeat") << seed;
+        EXPECT_LT(r.time, 40) << seed;
+    }
+}
+
 }  // namespace
 }  // namespace dusk::test
