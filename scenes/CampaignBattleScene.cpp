@@ -464,7 +464,13 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
           std::tuple{"EnemyFloor", "enemy floor", engine::Vec3{0, -0.1f, 0}, Vec2{9, 0.4f}},
           std::tuple{"MinionCeiling", "minion ceiling", engine::Vec3{0, 8.2f, 0}, Vec2{9, 0.2f}},
           // Under the necromancer: pushing enemies cannot shove it off its place.
-          std::tuple{"NecromancerStand", "wall", engine::Vec3{0, -0.6f, 0}, Vec2{1.2f, 0.5f}}}) {
+          std::tuple{"NecromancerStand", "wall", engine::Vec3{0, -0.6f, 0}, Vec2{1.2f, 0.5f}},
+          // Beside it, below the enemy floor's top so only the necromancer meets them: a crowd
+          // cannot shove it aside either, out of homing distance or under the floor.
+          std::tuple{"NecromancerStandLeft", "wall", engine::Vec3{-0.55f, -0.15f, 0},
+                     Vec2{0.2f, 0.4f}},
+          std::tuple{"NecromancerStandRight", "wall", engine::Vec3{0.55f, -0.15f, 0},
+                     Vec2{0.2f, 0.4f}}}) {
         SceneObject& wall = Area(walls, name, position, size);
         wall.layer = engine::PhysicsLayers::NameToLayer(layer);
         wall.GetComponent<engine::BoxCollider>()->isTrigger = false;

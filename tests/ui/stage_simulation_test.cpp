@@ -4,9 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/StageScenario.h"
+#include "battle/units/BattleNecromancerController.h"
+#include "core/startup/SceneIndices.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/physics/Rigidbody.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
 #include "tests/ui/home_fixture.h"
@@ -59,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, StageSimulationGoldenTest,
     ::testing::Values(Golden{"OneInfantry", 1, "victory", 1},
                       Golden{"OneInfantry", 7, "victory", 1}, Golden{"ForestEdge", 1, "defeat", 3},
-                      Golden{"ForestEdge", 2, "time limit", 3},
-                      Golden{"VillageRoad", 1, "defeat", 4}, Golden{"LongMarch", 1, "defeat", 4}),
+                      Golden{"ForestEdge", 2, "defeat", 3}, Golden{"VillageRoad", 1, "defeat", 4},
+                      Golden{"LongMarch", 1, "defeat", 4}),
     [](const auto& p) {
         return std::string(p.param.scenario) + "Seed" + std::to_string(p.param.seed);
     });
@@ -130,6 +136,61 @@ TEST_F(StageSimulationTest, AnEmptyWaveIsWonInTheFirstFrame) {
         EXPECT_EQ(r.outcome, "victory");
         EXPECT_EQ(r.frames, 1u);
         EXPECT_DOUBLE_EQ(r.time, kDt);
+    }
+}
+
+// A crowd leaning on the necromancer from above or from either side: it stays on its stand.
+// Shoved off it, it ends beside or under the floor that holds enemies up, out of homing
+// distance of an enemy standing on that floor, and the battle stalls until the time limit.
+struct Shove {
+    const char* name;
+    engine::Vec2 force;
+};
+void PrintTo(const Shove& s, std::ostream* os) { *os << s.name; }
+class NecromancerStandTest : public StageSimulationTest,
+                             public ::testing::WithParamInterface<Shove> {};
+
+TEST_P(NecromancerStandTest, AShovedNecromancerStaysOnItsStand) {
+    engine::Engine::Get().Reset();
+    RegisterGame();
+    // One infantry far up the field: nothing reaches the necromancer while it is shoved.
+    battle::StageScenario scenario;
+    scenario.waves.push_back({{{EnemyType::Infantry, 1, 1, 1}}});
+    battle::BattleManager::Context()->ReloadWaves(scenario.Waves());
+    engine::Scenes::Load(kCampaignBattleScene);
+    engine::Engine::Get().Frame(kDt);
+    battle::BattleNecromancerController* necro = battle::BattleNecromancerController::Instance();
+    ASSERT_NE(necro, nullptr);
+    auto* body = necro->object().GetComponentInChildren<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    const engine::Vec2 start = necro->Position();
+    for (int i = 0; i < 120; ++i) {  // two seconds of a steady lean
+        body->AddForce(GetParam().force);
+        engine::Engine::Get().Frame(kDt);
+    }
+    const engine::Vec2 end = necro->Position();
+    EXPECT_NEAR(end.x, start.x, 0.3f);
+    EXPECT_NEAR(end.y, start.y, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, NecromancerStandTest,
+                         ::testing::Values(Shove{"FromTheRight", {-3000, 0}},
+                                           Shove{"FromTheLeft", {3000, 0}},
+                                           Shove{"FromAboveRight", {-2000, -2000}},
+                                           Shove{"FromAboveLeft", {2000, -2000}},
+                                           Shove{"FromAbove", {0, -3000}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A boss on the ability framework's auto attack walks up to the lone necromancer, stops within
+// its reach and beats it, as it did with the plain attack (in about 29 s either way). Standing
+// off out of reach, it would be shot down from afar or the time would run out.
+TEST_F(StageSimulationTest, ALoneBossReachesAndBeatsTheNecromancer) {
+    battle::StageScenario scenario;
+    scenario.waves.push_back({{{EnemyType::HammerGuyBoss, 3, 1, 1}}});
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        const StageSimulationResult r = Run(scenario, seed, 60);
+        EXPECT_EQ(r.outcome, "defeat") << seed;
+        EXPECT_LT(r.time, 40) << seed;
     }
 }
 
