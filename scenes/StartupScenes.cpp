@@ -53,6 +53,7 @@
 #include "scenes/Game.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/NotificationBanner.h"
+#include "scenes/StoreScreens.h"
 #include "shop/AdsManager.h"
 #include "shop/AppLovinAdsManager.h"
 #include "shop/AppTrackingTransparencyHandler.h"
@@ -233,6 +234,7 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         store.AddComponent<ShopItemView>();
         store.AddComponent<RestoreManager>();
         BuildLoadingOverlay(store);
+        StoreScreens::BuildPurchaseDialog(store);
         engine::Scenes::KeepAcrossLoads(store);
     }
 
