@@ -34,9 +34,7 @@
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/summon/GachaManager.h"
-#include "platform/app/AppInfo.h"
 #include "platform/localization/Localization.h"
-#include "platform/store/StorePurchaseButton.h"
 #include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ArmoryScreen.h"
@@ -52,9 +50,9 @@
 #include "scenes/ResearchPage.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/ShopScreens.h"
 #include "scenes/TombsScreen.h"
 #include "shop/RemoveAdsView.h"
-#include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
@@ -218,41 +216,7 @@ void BuildShopPage(SceneObject& content, MenuView& menu, GUIManager& gui, PageHe
     SceneObject& page = AddPage(content, "ShopPage", menu, "Shop");
     gui.ShopView = &page.AddComponent<dusk::ShopView>();
     menu.VampireAnimation = &AddDecoration(page, "Vampire", "Drinker", {0, 220}, 150);
-
-    struct Pack {
-        PageAction action;
-        const char* name;
-        const char* product;
-    };
-    static constexpr std::array<Pack, 6> kPacks{{
-        {PageAction::Shop_Blood_Small_Dose, "BloodSmallDose", "small_blod_dose"},
-        {PageAction::Shop_Blood_Small_Vial, "BloodSmallVial", "small_blod_vial"},
-        {PageAction::Shop_Blood_Vial_Pack, "BloodVialPack", "pack_of_blood_vials"},
-        {PageAction::Shop_Blood_Royal, "BloodRoyal", "royal_blood"},
-        {PageAction::Shop_Blood_Royal_Pack, "BloodRoyalPack", "royal_blood_pack"},
-        {PageAction::Shop_Blood_Bloodbath, "BloodBloodbath", "blood_bath"},
-    }};
-    for (size_t i = 0; i < kPacks.size(); ++i) {
-        const float x = i % 2 == 0 ? -122.f : 122.f;
-        const float y = 40.f - static_cast<float>(i / 2) * 150.f;
-        SceneObject& o =
-            LayoutHelpers::Child(page, kPacks[i].name, {0.5f, 0.5f}, {x, y}, {220, 132});
-        engine::ui::Button& button = AddButton(o, kPanel);
-        SceneObject& icon = LayoutHelpers::Child(o, "Icon", {0.5f, 0.5f}, {0, 26}, {52, 52});
-        AddImage(icon, StyleGuide::CurrencySprite(CurrencyType::Blood),
-                 StyleGuide::CurrencyColor(CurrencyType::Blood));
-        SceneObject& caption = LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 44}, {210, 30});
-        AddTerm(caption, "Shop", kPacks[i].name, 20, TextAlign::Center);
-        SceneObject& price = LayoutHelpers::Child(o, "Price", {0.5f, 0}, {0, 16}, {210, 28});
-        // Wired while inactive, so the entry finds its store component when created.
-        o.SetActive(false);
-        auto& store = o.AddComponent<platform::StorePurchaseButton>();
-        store.productId = std::string(platform::AppInfo::Identifier()) + "." + kPacks[i].product;
-        store.priceLabel = &DialogLayout::AddLabel(price, "", 20);
-        o.AddComponent<ShopItemView>();
-        o.SetActive(true);
-        pages.buttons.push_back({Page::Shop, kPacks[i].action, &button});
-    }
+    ShopScreens::BuildPage(page, *gui.ShopView, pages);
 }
 
 void BuildGachaPage(SceneObject& content, MenuView& menu) {

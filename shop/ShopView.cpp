@@ -323,6 +323,7 @@ void ShopView::InstantiateDeals() {
         }
         if (prefab.empty() || !engine::Prefabs::Exists(prefab)) continue;
         engine::SceneObject& entry = engine::Prefabs::Instantiate(prefab, content);
+        entry.name = "Deal" + std::to_string(entry.siblingIndex());
         entry.tag = "Deal";
         ShopItemView* view = entry.GetComponentInChildren<ShopItemView>(true);
         if (!view) continue;
@@ -446,7 +447,8 @@ void ShopView::UpdateValuePacks(DateTime now) {
         for (int i :
              OfferedValuePacks(static_cast<int>(ValueBundlePrefabs.size()), excludedValuePacks))
             if (content && engine::Prefabs::Exists(ValueBundlePrefabs[static_cast<size_t>(i)]))
-                engine::Prefabs::Instantiate(ValueBundlePrefabs[static_cast<size_t>(i)], content);
+                engine::Prefabs::Instantiate(ValueBundlePrefabs[static_cast<size_t>(i)], content)
+                    .name = "ValuePack" + std::to_string(i + 1);
         valuePack = true;
         valueTime = shifted;
         Save();

@@ -153,5 +153,6 @@ class ShopView : public engine::Behaviour, public IDataProvider {
 };
 DUSK_RECORD(ShopView::ShopDeal::ShopPool, "ShopView+ShopDeal+ShopPool", (),
             (Title, LocalizationString, Currency, Price, Rate, Content, DealName))
+DUSK_RECORD(ShopView::ShopDeal, "ShopView+ShopDeal", (), (Name, Pool))
 
 }  // namespace dusk
