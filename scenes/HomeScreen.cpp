@@ -313,7 +313,7 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     reliquaryRule.minimumTutorialVersion = kEntriesTutorialVersion;
     reliquaryRule.Button = &reliquary;
 
-    // The piggy bank's entry; it opens nothing until the piggy bank's screens exist.
+    // The piggy bank's entry opens its popup.
     SceneObject& piggy =
         LayoutHelpers::Child(page, "PiggyBankButton", {0, 0}, {78, 70}, {128, 120});
     AddButton(piggy, kPanel);
@@ -677,6 +677,12 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
+    SceneObject& piggyPopup = ShopScreens::BuildPiggyBankPopup(*canvas.Find("HomePopups"));
+    if (SceneObject* piggy = canvas.Find("Pages/Content/CampaignPage/PiggyBankButton"))
+        piggy->GetComponent<engine::ui::Button>()->onClick.AddLambda(
+            [p = engine::Ref<SceneObject>(&piggyPopup)] {
+                if (p) p->SetActive(true);
+            });
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
     ArmoryScreen::Build(scene, canvas);
     QuestScreens::Build(canvas);

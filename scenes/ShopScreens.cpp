@@ -18,6 +18,7 @@
 #include "platform/Json.h"
 #include "platform/app/AppInfo.h"
 #include "platform/store/StorePurchaseButton.h"
+#include "shop/PiggyBankPopupView.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
 #include "ui/DialogLayout.h"
@@ -300,6 +301,28 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     BloodPacks(Section(content, "BloodPacks", "BloodPacks", kBloodTop - 50, kBloodHeight + 50),
                pages);
     OneTimeProducts(Section(content, "OneTime", "OneTime", kOneTimeTop - 50, kOneTimeHeight + 50));
+}
+
+SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
+    SceneObject& window = DialogLayout::Build(layer, "PiggyBankPopup", "", "", true);
+    DialogLayout::AddCloseButton(window);
+    Term(LayoutHelpers::Child(window, "Title", {0.5f, 1}, {0, -60}, {400, 50}), "Menu", "PiggyBank",
+         32);
+    LayoutHelpers::AddImage(LayoutHelpers::Child(window, "Jar", {0.5f, 1}, {0, -170}, {120, 120}),
+                            "PiggyBank", Color::White());
+    auto& view = window.AddComponent<PiggyBankPopupView>();
+    view.AmountText = &Text(window, "Amount", {0.5f, 1}, {0, -260}, {400, 40}, 28);
+    view.LevelText = &Text(window, "Level", {0.5f, 1}, {0, -300}, {400, 30}, 20);
+    SceneObject& buy = LayoutHelpers::Child(window, "Buy", {0.5f, 0}, {0, 80}, {260, 64});
+    buy.SetActive(false);
+    buy.AddComponent<engine::ui::Image>().color = Color::FromBytes(60, 150, 80);
+    view.BuyButton = &buy.AddComponent<engine::ui::Button>();
+    auto& store = buy.AddComponent<platform::StorePurchaseButton>();
+    store.productId = ProductId("piggy_bank");
+    store.priceLabel = &Text(buy, "Price", {0.5f, 0.5f}, {0, 0}, {250, 56}, 24);
+    buy.AddComponent<ShopItemView>();
+    buy.SetActive(true);
+    return window;
 }
 
 }  // namespace dusk

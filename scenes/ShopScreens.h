@@ -16,6 +16,8 @@ class ShopScreens {
     static void Register();
     // Fills `page` (the shop page, holding `shop`) and adds the blood packs' buttons to `pages`.
     static void BuildPage(engine::SceneObject& page, ShopView& shop, PageHelper& pages);
+    // The piggy bank's popup under `layer`, inactive; returns its window.
+    static engine::SceneObject& BuildPiggyBankPopup(engine::SceneObject& layer);
 };
 
 }  // namespace dusk

@@ -57,6 +57,7 @@
 #include "shop/AdsManager.h"
 #include "shop/AppLovinAdsManager.h"
 #include "shop/AppTrackingTransparencyHandler.h"
+#include "shop/PiggyBankEventService.h"
 #include "shop/RestoreManager.h"
 #include "shop/ShopItemView.h"
 #include "ui/DialogLayout.h"
@@ -145,7 +146,7 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              abilities::MinionAbilitiesConfigurationManager::Instance(),
              abilities::EnemyAbilitiesConfigurationManager::Instance(), ResearchManager::Instance(),
              TalentManager::Instance(), PatchManager::Instance(),
-             GlobalShaderVariablesManager::Instance()})
+             GlobalShaderVariablesManager::Instance(), PiggyBankEventService::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

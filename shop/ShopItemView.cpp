@@ -24,6 +24,7 @@
 #include "platform/app/AppInfo.h"
 #include "platform/localization/Localization.h"
 #include "platform/store/StorePurchaseButton.h"
+#include "shop/PiggyBankManager.h"
 #include "shop/ShopView.h"
 #include "ui/GUIManager.h"
 #include "ui/LoadingController.h"
@@ -293,6 +294,8 @@ void ShopItemView::ApplyPayouts(const platform::StoreProduct& product,
                                                          "extravagant_christmas"};
     if (int i = IndexOf(kHalloween, name); i >= 0) HalloweenEventController::OnBundleBought(i);
     if (int i = IndexOf(kChristmas, name); i >= 0) ChristmasEventController::OnBundleBought(i);
+    if (name == "piggy_bank")
+        if (PiggyBankManager* bank = PiggyBankManager::Instance()) bank->OnCollected();
     // An owned product delivered again brings back its unlocks, never its goods.
     const bool owned = ShopView::HasNonConsumable(product.id);
     for (const StorePayout& p : payouts) {
