@@ -236,6 +236,7 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         store.AddComponent<RestoreManager>();
         BuildLoadingOverlay(store);
         StoreScreens::BuildPurchaseDialog(store);
+        StoreScreens::BuildPurchaseView(store);
         engine::Scenes::KeepAcrossLoads(store);
     }
 

@@ -5,9 +5,12 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/localization/Localization.h"
 #include "platform/store/Store.h"
+#include "shop/PurchaseView.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 
@@ -17,6 +20,8 @@ namespace {
 
 // Over the loading overlay and the banner: the store's question must be answerable.
 constexpr int kStoreSortingOrder = 1300;
+// Under the store's dialog, over the screens and the loading overlay.
+constexpr int kThanksSortingOrder = 1250;
 
 std::string Term(const char* term) {
     return platform::Localization::GetTranslation(term).value_or(term);
@@ -68,6 +73,39 @@ void StoreScreens::BuildPurchaseDialog(engine::SceneObject& parent) {
     question.cancel = cancel.object().GetComponentInChildren<engine::ui::Label>(true);
     cancel.onClick.Add(engine::Event<>::Handler::Of(
         question, [] { platform::Store::Instance().Answer(platform::StoreAnswer::Cancel); }));
+}
+
+void StoreScreens::BuildPurchaseView(engine::SceneObject& parent) {
+    engine::SceneObject& canvas =
+        LayoutHelpers::AddCanvas(parent.CreateChild("PurchaseCanvas"), kThanksSortingOrder);
+    engine::ui::RectOf(canvas).Stretch();
+    engine::SceneObject& root = canvas.CreateChild("PurchaseView");
+    engine::ui::RectOf(root).Stretch();
+    root.SetActive(false);
+    LayoutHelpers::AddImage(root, "", engine::Color::FromBytes(10, 6, 18, 220), true);
+    auto& close = root.AddComponent<engine::ui::Button>();
+    auto& view = root.AddComponent<PurchaseView>();
+    close.onClick.Add(engine::Event<>::Handler::Of(view, [&root] { root.SetActive(false); }));
+    view.background = &close;
+    engine::SceneObject& glow =
+        LayoutHelpers::Child(root, "Background", {0.5f, 0.5f}, {0, 80}, {420, 420});
+    LayoutHelpers::AddImage(glow, "Moon", engine::Color::FromBytes(120, 60, 160, 120));
+    view.Background = &glow;
+    engine::SceneObject& character =
+        LayoutHelpers::Child(root, "Character", {0.5f, 0.5f}, {0, 80}, {200, 200});
+    LayoutHelpers::AddImage(character, "Drinker", engine::Color::White());
+    view.Character = &character;
+    engine::SceneObject& flash =
+        LayoutHelpers::Child(root, "Overlay", {0.5f, 0.5f}, {0, 80}, {540, 540});
+    LayoutHelpers::AddImage(flash, "", engine::Color::FromBytes(255, 240, 255, 160));
+    view.OverlayEffect = &flash;
+    engine::SceneObject& congratulations =
+        LayoutHelpers::Child(root, "Congratulations", {0.5f, 0.5f}, {0, -120}, {480, 60});
+    DialogLayout::AddLabel(congratulations, Term("Store/Thanks"), 40);
+    view.Congratulations = &congratulations;
+    view.DescriptionTMP = &DialogLayout::AddLabel(
+        LayoutHelpers::Child(root, "Description", {0.5f, 0.5f}, {0, -180}, {480, 50}), "", 28);
+    *PurchaseView::instance = &view;
 }
 
 }  // namespace dusk

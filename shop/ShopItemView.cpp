@@ -25,6 +25,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/store/StorePurchaseButton.h"
 #include "shop/PiggyBankManager.h"
+#include "shop/PurchaseView.h"
 #include "shop/ShopView.h"
 #include "ui/GUIManager.h"
 #include "ui/LoadingController.h"
@@ -363,6 +364,7 @@ engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
     LoadingController::Deactivate();
     if (!Blocked)
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayShopConfirmSFX();
+    if (!Blocked) PurchaseView::Show(product.title);
     platform::StoreProduct record = product;
     EventManager::ON_SHOP_ITEM_PURCHASED(record);
 }
