@@ -31,8 +31,10 @@
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/ChestPopupView.h"
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventoryView.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
 #include "scenes/AbilityPreviewScreen.h"
@@ -691,6 +693,9 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
                          gui.EndlessPopupView->object());
     InventoryScreens::Build(canvas);
+    if (SceneObject* inventory = canvas.Find("InventoryScreen"))
+        if (auto* view = inventory->GetComponent<InventoryView>())
+            gui.ShopView->ChestPopupView = view->ChestPopupView;
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);

@@ -17,7 +17,10 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "inventory/BagSlot.h"
+#include "inventory/ChestPopupView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ItemObject.h"
 #include "liveops/ChristmasEventController.h"
 #include "liveops/HalloweenEventController.h"
 #include "online/AnalyticsManager.h"
@@ -224,6 +227,20 @@ void ShopItemView::PressedButton() {
     const bool affordable =
         (Currency == CurrencyType::Blood && Price <= IdleManager::PremiumCurrency()) ||
         (Currency == CurrencyType::Nether && Price <= IdleManager::SoftCurrency());
+    const bool chest = Reward.type == RewardType::Item && Reward.itemType == ItemType::Chest;
+    // A chest is shown in the chest popup, which decides whether it can be bought.
+    if (chest && Price > 0) {
+        ShopView* shop = ShopView::Instance();
+        dusk::ChestPopupView* popup = shop ? shop->ChestPopupView.get() : nullptr;
+        ItemObject* item = Reward.ItemObject();
+        if (popup && item) {
+            auto slot = std::make_shared<BagSlot>(item->ID, item->CreateItem(Reward.rank, 1),
+                                                  Reward.amount);
+            popup->SetData(std::move(slot), InventoryManager::ChestsBag(), this);
+            popup->Show();
+            return;
+        }
+    }
     if (!affordable) {
         if (Currency == CurrencyType::Blood) GUIManager::ShowBloodPack(Price);
         return;

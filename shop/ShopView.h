@@ -29,6 +29,7 @@ class Toggle;
 
 namespace dusk {
 
+class ChestPopupView;
 class ShopItemView;
 struct ShopSaveFile;
 
@@ -72,6 +73,8 @@ class ShopView : public engine::Behaviour, public IDataProvider {
     engine::Ref<engine::ui::Button> DailyDealsRefreshBtn;
     engine::Ref<engine::ui::Label> DailyDealsRefreshText;
     engine::Ref<engine::SceneObject> StarterContent, ValueContent, DealsContent;
+    // Where a chest bought in the shop is confirmed.
+    engine::Ref<dusk::ChestPopupView> ChestPopupView;
     std::vector<std::string> ValueBundlePrefabs;
 
     std::string stockText = "{0}";

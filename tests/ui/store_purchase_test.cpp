@@ -20,6 +20,8 @@
 #include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
+#include "inventory/ChestPopupView.h"
+#include "inventory/ItemTilePrefabs.h"
 #include "inventory/InventoryManager.h"
 #include "liveops/HalloweenEventController.h"
 #include "platform/backend/DeviceId.h"
@@ -401,6 +403,21 @@ TEST_F(CurrencyPurchaseTest, AnUnaffordableDealOpensTheBloodPacksAndChargesNothi
     EXPECT_EQ(TabsOn(), std::vector<int>{HomeScreen::kShopPage}) << "the blood packs show";
     EXPECT_EQ(IdleManager::PremiumCurrency(), 10);
     EXPECT_EQ(IdleManager::SoftCurrency(), nether);
+}
+
+TEST_F(CurrencyPurchaseTest, AChestDealGoesToTheChestPopupEvenWithoutTheBlood) {
+    ItemTilePrefabs::RegisterAll();  // the popup's chest tile
+    IdleManager::AddPremiumCurrency(10 - IdleManager::PremiumCurrency(), 0);
+    ShopItemView& deal = Deal(80);
+    deal.Reward.type = RewardType::Item;
+    deal.Reward.itemType = ItemType::Chest;
+    deal.Reward.itemIndex = 0;
+    deal.PressedButton();
+    RunFrames(2);
+    ASSERT_NE(ShopView::Instance()->ChestPopupView.get(), nullptr);
+    EXPECT_TRUE(ShopView::Instance()->ChestPopupView->object().activeInTree());
+    EXPECT_FALSE(Asking()) << "the popup decides, not a question";
+    EXPECT_EQ(IdleManager::PremiumCurrency(), 10);
 }
 
 TEST_F(CurrencyPurchaseTest, AnEntryWithADefaultTextShowsItWhileItCannotBeBought) {
