@@ -1,12 +1,16 @@
 #pragma once
 // The whole game, headless, on a data folder of the benchmark's own: started from its boot scene
 // and driven frame by frame up to the main scene, as a player would reach it.
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "economy/IdleManager.h"
 #include "engine/Application.h"
@@ -59,6 +63,20 @@ inline uint64_t RunToMainScene() {
         Engine::Get().Frame(1.0 / 60);
     }
     return 0;
+}
+
+// Times one 60 Hz frame per iteration and reports the 95th percentile as "p95_ms".
+inline void TimeFrames(benchmark::State& state) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        dusk::engine::Engine::Get().Frame(1.0 / 60);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
 }
 
 }  // namespace bench

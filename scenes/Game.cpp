@@ -20,6 +20,7 @@
 #include "scenes/NotificationBanner.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
+#include "scenes/ShopScreens.h"
 #include "scenes/StartupScenes.h"
 #include "scenes/TutorialScenes.h"
 #include "ui/InGameStoreReview.h"
@@ -39,6 +40,7 @@ void RegisterGame() {
     RewardTiles::RegisterCommand();
     QuestScreens::Register();
     ChestGiftScreens::Register();
+    ShopScreens::Register();
     NotificationBanner::Register();
     AdsScreens::Register();
     CollectedLootFeed::Register();

@@ -36,8 +36,10 @@
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/ChestPopupView.h"
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventoryView.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
 #include "scenes/AbilityPreviewScreen.h"
@@ -56,6 +58,7 @@
 #include "scenes/ResearchPage.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/ShopScreens.h"
 #include "scenes/TombsScreen.h"
 #include "shop/RemoveAdsView.h"
 #include "shop/ShopView.h"
@@ -251,28 +254,7 @@ void BuildShopPage(SceneObject& content, MenuView& menu, GUIManager& gui, PageHe
     SceneObject& page = AddPage(content, "ShopPage", menu, "Shop");
     gui.ShopView = &page.AddComponent<dusk::ShopView>();
     menu.VampireAnimation = &AddDecoration(page, "Vampire", "Drinker", {0, 220}, 150);
-
-    static constexpr std::array<std::pair<PageAction, const char*>, 6> kPacks{{
-        {PageAction::Shop_Blood_Small_Dose, "BloodSmallDose"},
-        {PageAction::Shop_Blood_Small_Vial, "BloodSmallVial"},
-        {PageAction::Shop_Blood_Vial_Pack, "BloodVialPack"},
-        {PageAction::Shop_Blood_Royal, "BloodRoyal"},
-        {PageAction::Shop_Blood_Royal_Pack, "BloodRoyalPack"},
-        {PageAction::Shop_Blood_Bloodbath, "BloodBloodbath"},
-    }};
-    for (size_t i = 0; i < kPacks.size(); ++i) {
-        const float x = i % 2 == 0 ? -122.f : 122.f;
-        const float y = 40.f - static_cast<float>(i / 2) * 150.f;
-        SceneObject& o =
-            LayoutHelpers::Child(page, kPacks[i].second, {0.5f, 0.5f}, {x, y}, {220, 132});
-        engine::ui::Button& button = AddButton(o, kPanel);
-        SceneObject& icon = LayoutHelpers::Child(o, "Icon", {0.5f, 0.5f}, {0, 18}, {60, 60});
-        AddImage(icon, StyleGuide::CurrencySprite(CurrencyType::Blood),
-                 StyleGuide::CurrencyColor(CurrencyType::Blood));
-        SceneObject& caption = LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 24}, {210, 34});
-        AddTerm(caption, "Shop", kPacks[i].second, 22, TextAlign::Center);
-        pages.buttons.push_back({Page::Shop, kPacks[i].first, &button});
-    }
+    ShopScreens::BuildPage(page, *gui.ShopView, pages);
 }
 
 void BuildGachaPage(SceneObject& content, MenuView& menu) {
@@ -369,7 +351,7 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     reliquaryRule.minimumTutorialVersion = kEntriesTutorialVersion;
     reliquaryRule.Button = &reliquary;
 
-    // The piggy bank's entry; it opens nothing until the piggy bank's screens exist.
+    // The piggy bank's entry opens its popup.
     SceneObject& piggy =
         LayoutHelpers::Child(page, "PiggyBankButton", {0, 0}, {78, 70}, {128, 120});
     AddButton(piggy, kPanel);
@@ -745,6 +727,12 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
+    SceneObject& piggyPopup = ShopScreens::BuildPiggyBankPopup(*canvas.Find("HomePopups"));
+    if (SceneObject* piggy = canvas.Find("Pages/Content/CampaignPage/PiggyBankButton"))
+        piggy->GetComponent<engine::ui::Button>()->onClick.AddLambda(
+            [p = engine::Ref<SceneObject>(&piggyPopup)] {
+                if (p) p->SetActive(true);
+            });
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
     if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
         KingdomSelectionScreen::Build(scene, *page);
@@ -755,6 +743,9 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
                          gui.EndlessPopupView->object());
     InventoryScreens::Build(canvas);
+    if (SceneObject* inventory = canvas.Find("InventoryScreen"))
+        if (auto* view = inventory->GetComponent<InventoryView>())
+            gui.ShopView->ChestPopupView = view->ChestPopupView;
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);

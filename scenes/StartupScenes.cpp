@@ -54,9 +54,11 @@
 #include "scenes/Game.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/NotificationBanner.h"
+#include "scenes/StoreScreens.h"
 #include "shop/AdsManager.h"
 #include "shop/AppLovinAdsManager.h"
 #include "shop/AppTrackingTransparencyHandler.h"
+#include "shop/PiggyBankEventService.h"
 #include "shop/RestoreManager.h"
 #include "shop/ShopItemView.h"
 #include "ui/DialogLayout.h"
@@ -145,7 +147,7 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              abilities::MinionAbilitiesConfigurationManager::Instance(),
              abilities::EnemyAbilitiesConfigurationManager::Instance(), ResearchManager::Instance(),
              TalentManager::Instance(), PatchManager::Instance(),
-             GlobalShaderVariablesManager::Instance()})
+             GlobalShaderVariablesManager::Instance(), PiggyBankEventService::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }
@@ -234,6 +236,8 @@ void StartupScenes::BuildMain(engine::Scene& scene) {
         store.AddComponent<ShopItemView>();
         store.AddComponent<RestoreManager>();
         BuildLoadingOverlay(store);
+        StoreScreens::BuildPurchaseDialog(store);
+        StoreScreens::BuildPurchaseView(store);
         engine::Scenes::KeepAcrossLoads(store);
     }
 

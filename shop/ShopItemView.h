@@ -1,45 +1,87 @@
 #pragma once
-// Stand-in for the shop's purchasable entry until the shop is built: what it costs, its price
-// caption and the purchase the chest popup confirms; and the end of a store purchase that
-// records a non-consumable, reports a first money purchase and applies the ad removal. An entry
-// without a product id completes every product (the one on the kept store object, until the
-// shop's own entries exist).
+// One purchasable entry of the shop screens. A currency entry asks, then charges and pays in
+// one step (the balance is checked again at the confirm). A money entry holds a store purchase
+// component on its object: the store's completion pays what the product carries, once per
+// transaction: the id is credited on disk before paying, the saves are written, and only then
+// is the transaction finished, so a completion cut short comes again and is not paid twice. An
+// entry without a product id takes the store's re-deliveries of owned products (restore).
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/rewards/RewardConfig.h"
 #include "core/types/CurrencyType.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "platform/store/StoreProduct.h"
+#include "platform/store/Store.h"
 
+namespace dusk::engine {
+class SceneObject;
+}
 namespace dusk::engine::ui {
+class Button;
 class Label;
+}  // namespace dusk::engine::ui
+namespace dusk::platform {
+class StorePurchaseButton;
 }
 
 namespace dusk {
 
 class ShopItemView : public engine::Behaviour {
   public:
-    static constexpr const char* kRemoveAdsSuffix = ".remove_ads";
-
-    std::string ProductID;
+    std::string LocalizationString;
+    // A silent entry: no frame refresh, no failure dialog.
+    bool Blocked = false;
+    bool DoNotTranslate = false;
+    RewardConfig Reward;
+    bool PayWithCurrency = false;
+    // The product id when there is no store component.
+    std::string ID;
+    std::string Title;
     CurrencyType Currency = CurrencyType::Blood;
     double Price = 0;
+    engine::Ref<engine::ui::Label> TitleTMP;
+    engine::Ref<engine::ui::Label> AmountTMP;
     engine::Ref<engine::ui::Label> PriceText;
-    // Buys and pays; set by the shop.
+    engine::Ref<engine::SceneObject> Collected;
+    engine::Ref<engine::ui::Button> Button;
+    // Called once a confirmed currency purchase is charged and paid.
     std::function<void()> onConfirm;
 
-    void PressedConfirm() {
-        if (onConfirm) onConfirm();
-    }
+    // The store component's product, else ID.
+    std::string ProductID() const;
 
-    void OnPurchaseComplete(const platform::StoreProduct& product);
+    void PressedButton();
+    // Charges and pays a currency purchase; nothing when the balance no longer covers it.
+    void PressedConfirm();
+    // Pays the reward of a currency purchase and reports where the entry sits.
+    void Payout();
 
+    // The store's answers.
+    void OnPurchaseComplete(const platform::StorePurchase& purchase);
+    void OnPurchaseFailed(const platform::StoreProduct& product,
+                          platform::PurchaseFailureReason reason);
+    // The product-id effects and the payout table; the blood multiplier applies to "blood".
+    static void ApplyPayouts(const platform::StoreProduct& product,
+                             const std::vector<platform::StorePayout>& payouts);
+
+    void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
+    void OnTick() override;
+
+  protected:
+    virtual void FrameUpdate();
 
   private:
-    void Completed(const platform::StoreProduct& product);
+    engine::Routine<> Complete(platform::StorePurchase purchase);
+    void Restored(const platform::StoreProduct& product);
+    void ReportPlace();
+    void SetPriceText();
+    void TranslateTitle();
+    engine::Ref<platform::StorePurchaseButton> iapButton;
 };
 
 }  // namespace dusk

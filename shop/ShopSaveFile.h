@@ -1,12 +1,13 @@
 #pragma once
-// The save record of the shop page ("shop.save"), kept for the stored layout: nothing in the
-// game writes or reads it yet.
+// The save record of the shop page ("shop.save"); fields 2, 3, 4, 8 and 9 are kept for the
+// stored layout and never read.
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/save/SaveProviders.h"
 #include "core/types/CurrencyType.h"
 #include "platform/Values.h"
 #include "shop/ShopView.h"
@@ -41,5 +42,6 @@ DUSK_RECORD(ShopSaveFile, "ShopSaveFile", (),
              PoolsAvailable, ValueTime, ValuePackBought, ValuePackIndex, ExcludedValuePacks,
              ExcludedConsumables, ExcludedEquipment, ExcludedHoods, ExcludedRobes, ExcludedStaffs,
              ExcludedOffHands, NonConsumablesBought, Refreshes, FirstPurchase, ValuePacksBought))
+DUSK_SAVE_PROVIDER(ShopView, ShopSaveFile)
 
 }  // namespace dusk

@@ -13,6 +13,7 @@
 #include "economy/PeriodicBoostType.h"
 #include "engine/Event.h"
 #include "liveops/QuestEventType.h"
+#include "platform/store/StoreProduct.h"
 
 namespace dusk {
 
@@ -21,7 +22,8 @@ class BattleMinion;
 class BattleEnemy;
 }  // namespace battle
 class ChestController;
-class Product;
+// The store's record of a bought product.
+using Product = platform::StoreProduct;
 class ResearchModifier;
 
 class EventManager {

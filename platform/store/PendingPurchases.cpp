@@ -51,7 +51,11 @@ PendingPurchases::PendingPurchases(std::filesystem::path file) : file_(std::move
             list.push_back({j.at("transactionId").get<std::string>(),
                             j.at("productId").get<std::string>(),
                             j.at("receipt").get<std::string>()});
+        std::vector<std::string> credited;
+        if (root.contains("credited"))
+            for (const auto& j : root.at("credited")) credited.push_back(j.get<std::string>());
         pending_ = std::move(list);
+        credited_ = std::move(credited);
     } catch (const std::exception& e) {
         const std::filesystem::path bad = file_.string() + ".bad";
         std::filesystem::rename(file_, bad, ec);
@@ -60,13 +64,15 @@ PendingPurchases::PendingPurchases(std::filesystem::path file) : file_(std::move
     }
 }
 
-void PendingPurchases::Save(const std::vector<StoreCompletion>& list) const {
+void PendingPurchases::Save(const std::vector<StoreCompletion>& list,
+                            const std::vector<std::string>& credited) const {
     nlohmann::ordered_json root;
     root["pending"] = nlohmann::ordered_json::array();
     for (const auto& c : list)
         root["pending"].push_back({{"transactionId", c.transactionId},
                                    {"productId", c.productId},
                                    {"receipt", c.receipt}});
+    root["credited"] = credited;
     WriteFileAtomically(file_, root.dump());
 }
 
@@ -77,7 +83,7 @@ StoreCompletion PendingPurchases::Add(const std::string& productId, std::string_
     c.receipt = SignReceipt(key, c.transactionId, productId);
     auto list = pending_;
     list.push_back(c);
-    Save(list);
+    Save(list, credited_);
     pending_ = std::move(list);
     return c;
 }
@@ -89,8 +95,20 @@ void PendingPurchases::Finish(const std::string& transactionId) {
     });
     if (end == list.end()) return;
     list.erase(end, list.end());
-    Save(list);
+    Save(list, credited_);
     pending_ = std::move(list);
+}
+
+void PendingPurchases::MarkCredited(const std::string& transactionId) {
+    if (Credited(transactionId)) return;
+    auto credited = credited_;
+    credited.push_back(transactionId);
+    Save(pending_, credited);
+    credited_ = std::move(credited);
+}
+
+bool PendingPurchases::Credited(const std::string& transactionId) const {
+    return std::find(credited_.begin(), credited_.end(), transactionId) != credited_.end();
 }
 
 }  // namespace dusk::platform

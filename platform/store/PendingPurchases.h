@@ -2,8 +2,9 @@
 // The local store's completions the game has not finished yet. A completion carries a new
 // transaction id and a receipt signed with the install's store key; it stays in the file
 // (written atomically) until the game finishes it, so a completion cut short by a crash or a
-// destroyed entry comes again at the next start. A file that does not read is set aside as
-// <file>.bad, with an error, and the list starts empty.
+// destroyed entry comes again at the next start. The same file keeps the ids the game has
+// credited, so a completion that comes again after it was paid is only finished. A file that
+// does not read is set aside as <file>.bad, with an error, and both lists start empty.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,10 +37,17 @@ class PendingPurchases {
     void Finish(const std::string& transactionId);
     const std::vector<StoreCompletion>& Pending() const { return pending_; }
 
+    // The game is about to pay the transaction: on disk before it returns, so a crash after
+    // this never pays it twice. Throws std::runtime_error when the write fails.
+    void MarkCredited(const std::string& transactionId);
+    bool Credited(const std::string& transactionId) const;
+
   private:
-    void Save(const std::vector<StoreCompletion>& list) const;
+    void Save(const std::vector<StoreCompletion>& list,
+              const std::vector<std::string>& credited) const;
     std::filesystem::path file_;
     std::vector<StoreCompletion> pending_;
+    std::vector<std::string> credited_;
 };
 
 }  // namespace dusk::platform

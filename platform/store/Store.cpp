@@ -6,9 +6,12 @@
 
 #include "engine/Dispatch.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "platform/DataFolder.h"
 #include "platform/Json.h"
+#include "platform/backend/DeviceId.h"
 #include "platform/detail/ServiceSlot.h"
+#include "platform/store/StorePurchaseButton.h"
 
 namespace dusk::platform {
 
@@ -20,15 +23,36 @@ struct StoreLedger {
 };
 DUSK_RECORD(StoreLedger, "Store+StoreLedger", (), (owned))
 
+std::filesystem::path CataloguePath() { return engine::Resources::PathOf("store/catalogue"); }
+
+// The catalogue's record of the product, or one that names only the id.
+StoreProduct ProductOf(const CatalogueProduct* p, const std::string& id) {
+    if (p) return p->product;
+    StoreProduct named;
+    named.id = id;
+    return named;
+}
+
 detail::ServiceSlot<Store>& Slot() {
-    static detail::ServiceSlot<Store> slot(
-        [] { return std::make_shared<Store>(DataFolder::PathOf("store.ledger")); });
+    static detail::ServiceSlot<Store> slot([] {
+        return std::make_shared<Store>(DataFolder::PathOf("store.ledger"),
+                                       StoreCatalogue::Load(CataloguePath()),
+                                       DataFolder::PathOf("store.pending"));
+    });
     return slot;
 }
 
 }  // namespace
 
 Store::Store(std::filesystem::path ledgerFile) : ledger_(std::move(ledgerFile)) { Load(); }
+
+Store::Store(std::filesystem::path ledgerFile, StoreCatalogue catalogue,
+             std::filesystem::path pendingFile)
+    : ledger_(std::move(ledgerFile)),
+      catalogue_(std::move(catalogue)),
+      pending_(std::make_unique<PendingPurchases>(std::move(pendingFile))) {
+    Load();
+}
 
 void Store::Load() {
     std::error_code ec;
@@ -77,6 +101,127 @@ void Store::RestorePurchases() {
     engine::MainThread::Post([this, owned = std::move(owned)] {
         for (const StoreProduct& p : owned) PurchaseCompleted.Raise(p);
     });
+}
+
+const std::string& Store::Key() {
+    // Made on the first purchase: a store that never sells leaves no key behind.
+    if (key_.empty()) key_ = StoreReceiptKey();
+    return key_;
+}
+
+void Store::Register(StorePurchaseButton& button) {
+    Unregister(button);
+    buttons_.emplace_back(button);
+}
+
+void Store::Unregister(StorePurchaseButton& button) {
+    std::erase_if(buttons_, [&](const engine::Ref<StorePurchaseButton>& b) {
+        return !b || b.get() == &button;
+    });
+}
+
+const CatalogueProduct* Store::OpenPurchase() const {
+    return openProduct_.empty() ? nullptr : catalogue_.Find(openProduct_);
+}
+
+void Store::Fail(engine::Ref<StorePurchaseButton> button, StoreProduct product,
+                 PurchaseFailureReason reason) {
+    engine::Log::Info("Store: purchase of {} failed ({})", product.id,
+                      static_cast<int32_t>(reason));
+    engine::MainThread::Post([button, product = std::move(product), reason] {
+        if (StorePurchaseButton* b = button.get(); b && b->onPurchaseFailed)
+            b->onPurchaseFailed(product, reason);
+    });
+}
+
+void Store::InitiatePurchase(StorePurchaseButton& button) {
+    const CatalogueProduct* p = catalogue_.Find(button.productId);
+    StoreProduct product = ProductOf(p, button.productId);
+    if (!pending_) return Fail(button, product, PurchaseFailureReason::PurchasingUnavailable);
+    if (!openProduct_.empty())
+        return Fail(button, product, PurchaseFailureReason::ExistingPurchasePending);
+    if (!p) return Fail(button, product, PurchaseFailureReason::ProductUnavailable);
+    // An owned one-time product is never sold again: the store answers as for a repeat.
+    if (p->product.type == ProductType::NonConsumable && Owns(p->product.id))
+        return Fail(button, product, PurchaseFailureReason::DuplicateTransaction);
+    openProduct_ = p->product.id;
+    openButton_ = button;
+}
+
+void Store::Answer(StoreAnswer answer) {
+    const CatalogueProduct* p = OpenPurchase();
+    if (!p) return;
+    const StoreProduct product = p->product;
+    engine::Ref<StorePurchaseButton> button = openButton_;
+    openProduct_.clear();
+    openButton_ = nullptr;
+    if (answer == StoreAnswer::Cancel)
+        return Fail(button, product, PurchaseFailureReason::UserCancelled);
+    if (answer == StoreAnswer::Decline)
+        return Fail(button, product, PurchaseFailureReason::PaymentDeclined);
+    StoreCompletion completion;
+    try {
+        completion = pending_->Add(product.id, Key());
+        if (product.type == ProductType::NonConsumable) MarkOwned(product);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Store: the purchase of {} cannot be kept ({})", product.id, e.what());
+        return Fail(button, product, PurchaseFailureReason::Unknown);
+    }
+    handedOut_.push_back(completion.transactionId);
+    Deliver(button, completion);
+}
+
+void Store::Deliver(engine::Ref<StorePurchaseButton> button, const StoreCompletion& completion) {
+    const CatalogueProduct* p = catalogue_.Find(completion.productId);
+    StorePurchase purchase;
+    purchase.product = ProductOf(p, completion.productId);
+    if (p) purchase.payouts = p->payouts;
+    purchase.transactionId = completion.transactionId;
+    const bool valid = p && ReceiptValid(Key(), completion);
+    engine::MainThread::Post([button, purchase = std::move(purchase), valid] {
+        StorePurchaseButton* b = button.get();
+        // Gone before the answer: the completion stays pending and comes again at start.
+        if (!b) return;
+        if (!valid) {
+            if (b->onPurchaseFailed)
+                b->onPurchaseFailed(purchase.product, PurchaseFailureReason::SignatureInvalid);
+            return;
+        }
+        if (b->onPurchaseComplete) b->onPurchaseComplete(purchase);
+    });
+}
+
+void Store::DeliverPending() {
+    if (!pending_) return;
+    for (const StoreCompletion& c : pending_->Pending()) {
+        if (std::find(handedOut_.begin(), handedOut_.end(), c.transactionId) != handedOut_.end())
+            continue;
+        auto it = std::find_if(buttons_.begin(), buttons_.end(),
+                               [&](const engine::Ref<StorePurchaseButton>& b) {
+                                   return b && b->enabled() && b->productId == c.productId;
+                               });
+        if (it == buttons_.end()) continue;
+        handedOut_.push_back(c.transactionId);
+        Deliver(*it, c);
+    }
+}
+
+void Store::FinishTransaction(const std::string& transactionId) {
+    if (pending_) pending_->Finish(transactionId);
+}
+
+void Store::MarkCredited(const std::string& transactionId) {
+    if (!pending_) throw std::runtime_error("the store keeps no purchases");
+    pending_->MarkCredited(transactionId);
+}
+
+bool Store::Credited(const std::string& transactionId) const {
+    return pending_ && pending_->Credited(transactionId);
+}
+
+const std::vector<StoreCompletion>& Store::Pending() const {
+    static const std::vector<StoreCompletion> kNone;
+    return pending_ ? pending_->Pending() : kNone;
 }
 
 Store& Store::Instance() { return Slot().Get(); }

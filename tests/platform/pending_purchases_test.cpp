@@ -47,6 +47,24 @@ TEST_F(PendingPurchasesTest, TheStoreKeyIsOwnerOnlyStableAndNeverLogged) {
         EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
 }
 
+TEST_F(PendingPurchasesTest, CreditedIdsOutliveTheirFinishAndAFileWithoutThemStillReads) {
+    fs::create_directories(root_);
+    std::ofstream(File())
+        << R"({"pending":[{"transactionId":"t1","productId":"p","receipt":"r"}]})";
+    {
+        PendingPurchases pending(File());
+        ASSERT_EQ(pending.Pending().size(), 1u) << "a file from before the credited list";
+        EXPECT_FALSE(pending.Credited("t1"));
+        pending.MarkCredited("t1");
+    }
+    PendingPurchases restarted(File());  // killed between the credit and the finish
+    EXPECT_TRUE(restarted.Credited("t1"));
+    EXPECT_EQ(restarted.Pending().size(), 1u);
+    restarted.Finish("t1");
+    EXPECT_TRUE(PendingPurchases(File()).Credited("t1")) << "a late copy is still recognised";
+    EXPECT_TRUE(PendingPurchases(File()).Pending().empty());
+}
+
 TEST_F(PendingPurchasesTest, AReceiptChangedInAnyPartOrFromAnotherKeyIsRefused) {
     const StoreCompletion good = PendingPurchases(File()).Add("blood_80", "key-a");
     ASSERT_TRUE(ReceiptValid("key-a", good));

@@ -115,7 +115,7 @@ TEST_F(PageHelperTest, BloodPackCoversTheShortfall) {
     const char* packs[] = {"BloodSmallDose", "BloodSmallVial", "BloodVialPack",
                            "BloodRoyal",     "BloodRoyalPack", "BloodBloodbath"};
     std::vector<int*> counts;
-    for (const char* p : packs) counts.push_back(&Presses(PagePath("ShopPage/") + p));
+    for (const char* p : packs) counts.push_back(&Presses(PagePath("ShopPage/Scroll/Content/BloodPacks/") + p));
 
     for (const Case& c : cases) {
         for (int* n : counts) *n = 0;
@@ -134,8 +134,8 @@ TEST_F(PageHelperTest, BloodPackCountsTheBloodHeld) {
     RunFrames(5);
     ASSERT_TRUE(IdleManager::IsReady());
     IdleManager::AddPremiumCurrency(50, 0);
-    int& dose = Presses(PagePath("ShopPage/BloodSmallDose"));
-    int& vial = Presses(PagePath("ShopPage/BloodSmallVial"));
+    int& dose = Presses(PagePath("ShopPage/Scroll/Content/BloodPacks/BloodSmallDose"));
+    int& vial = Presses(PagePath("ShopPage/Scroll/Content/BloodPacks/BloodSmallVial"));
     GUIManager::ShowBloodPack(130);  // 80 missing
     RunFrames(30);
     EXPECT_EQ(dose, 1);

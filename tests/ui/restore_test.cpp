@@ -8,6 +8,7 @@
 
 #include "core/settings/SettingsManager.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
@@ -42,7 +43,10 @@ class RestoreTest : public HomeTest {
     void SetUp() override {
         HomeTest::SetUp();
         SettingsManager::SetRemoveAds(false);
-        store = std::make_shared<platform::Store>(dir / "store.ledger");
+        store = std::make_shared<platform::Store>(
+            dir / "store.ledger",
+            platform::StoreCatalogue::Load(engine::Resources::PathOf("store/catalogue")),
+            dir / "store.pending");
         platform::Store::Install(store);
         engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Store");
         o.AddComponent<ShopItemView>();

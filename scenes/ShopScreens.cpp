@@ -1,0 +1,328 @@
+#include "scenes/ShopScreens.h"
+
+#include <array>
+#include <string>
+
+#include "core/text/Label_i2L.h"
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "platform/Json.h"
+#include "platform/app/AppInfo.h"
+#include "platform/store/StorePurchaseButton.h"
+#include "shop/PiggyBankPopupView.h"
+#include "shop/ShopItemView.h"
+#include "shop/ShopView.h"
+#include "ui/DialogLayout.h"
+#include "ui/GUIManager.h"
+#include "ui/LayoutHelpers.h"
+#include "ui/PageHelper.h"
+#include "ui/StyleGuide.h"
+
+namespace dusk {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::TextAlign;
+using engine::Vec2;
+using PageAction = PageHelper::PageAction;
+
+constexpr const char* kDailyTile = "Shop/DailyGiftTile";
+constexpr const char* kDealCurrency = "Shop/DealCurrency";
+constexpr const char* kDealItem = "Shop/DealItem";
+constexpr std::array<const char*, 3> kValuePacks{"Shop/ValuePack1", "Shop/ValuePack2",
+                                                 "Shop/ValuePack3"};
+constexpr Color kPanel = Color::FromBytes(52, 34, 78);
+constexpr Color kHeader = Color::FromBytes(200, 180, 240);
+
+constexpr float kWidth = 540;
+constexpr float kCell = 166;
+constexpr float kDealsTop = 70, kDealsHeight = 3 * 186;
+constexpr float kValueTop = kDealsTop + kDealsHeight + 60, kValueHeight = 210;
+constexpr float kBloodTop = kValueTop + kValueHeight + 60, kBloodHeight = 3 * 150 + 30;
+constexpr float kOneTimeTop = kBloodTop + kBloodHeight + 60, kOneTimeHeight = 3 * 92 + 30;
+constexpr float kContentHeight = kOneTimeTop + kOneTimeHeight + 30;
+
+std::string ProductId(const char* name) {
+    return std::string(platform::AppInfo::Identifier()) + "." + name;
+}
+
+engine::ui::Label& Term(SceneObject& o, const char* sheet, const char* key, float size,
+                        Color color = Color::White()) {
+    engine::ui::Label& label = DialogLayout::AddLabel(o, "", size);
+    label.color = color;
+    auto& i2l = o.AddComponent<Label_i2L>();
+    i2l.label = &label;
+    i2l.sheet = sheet;
+    i2l.key = key;
+    return label;
+}
+
+engine::ui::Label& Text(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
+                        float fontSize) {
+    return DialogLayout::AddLabel(LayoutHelpers::Child(parent, name, anchor, at, size), "",
+                                  fontSize);
+}
+
+// A purchasable tile: a panel button with an icon, a title, an amount and a price, and the
+// "bought" overlay. The entry view goes on the tile itself.
+ShopItemView& Tile(SceneObject& o, const std::string& sprite, Color tint) {
+    o.AddComponent<engine::ui::Image>().color = kPanel;
+    o.AddComponent<engine::ui::Button>();
+    LayoutHelpers::AddImage(LayoutHelpers::Child(o, "Icon", {0.5f, 1}, {0, -40}, {56, 56}), sprite,
+                            tint);
+    auto& view = o.AddComponent<ShopItemView>();
+    view.TitleTMP = &Text(o, "Title", {0.5f, 1}, {0, -88}, {158, 28}, 18);
+    view.AmountTMP = &Text(o, "Amount", {0.5f, 0}, {0, 56}, {158, 24}, 18);
+    view.PriceText = &Text(o, "Price", {0.5f, 0}, {0, 22}, {158, 28}, 20);
+    SceneObject& collected =
+        LayoutHelpers::Child(o, "Collected", {0.5f, 0.5f}, {0, 0}, {kCell, 176});
+    collected.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 150);
+    Term(LayoutHelpers::Child(collected, "Text", {0.5f, 0.5f}, {0, 0}, {150, 40}), "Shop", "Bought",
+         22);
+    collected.SetActive(false);
+    view.Collected = &collected;
+    return view;
+}
+
+// A deal's template: the root the shop tags "Deal", the entry on it.
+void DealTemplate(SceneObject& root, const std::string& sprite) {
+    engine::ui::RectOf(root).sizeDelta = {kCell, 176};
+    root.SetActive(false);
+    Tile(root, sprite, Color::White());
+    root.SetActive(true);
+}
+
+// A value pack's template: a root tagged "Value Pack" holding the store entry of its product.
+void ValuePackTemplate(SceneObject& root, int index) {
+    static constexpr std::array<const char*, 3> kProducts{"value_pack_1", "value_pack_2",
+                                                          "value_pack_3"};
+    root.tag = "Value Pack";
+    engine::ui::RectOf(root).sizeDelta = {kCell, 200};
+    SceneObject& o = LayoutHelpers::Child(root, "Entry", {0.5f, 0.5f}, {0, 0}, {kCell, 200});
+    o.SetActive(false);
+    auto& store = o.AddComponent<platform::StorePurchaseButton>();
+    store.productId = ProductId(kProducts[static_cast<size_t>(index)]);
+    ShopItemView& view = Tile(o, "Chest", Color::FromBytes(255, 210, 120));
+    store.priceLabel = view.PriceText;
+    view.Title = "Value Pack " + std::string(index == 0 ? "I" : index == 1 ? "II" : "III");
+    o.SetActive(true);
+}
+
+// The free gift's tile that leads every day's deals: it opens the daily gift.
+void DailyTile(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {kCell, 176};
+    root.AddComponent<engine::ui::Image>().color = kPanel;
+    root.AddComponent<engine::ui::Button>().onClick.AddLambda([] { GUIManager::ShowGift(); });
+    LayoutHelpers::AddImage(LayoutHelpers::Child(root, "Icon", {0.5f, 0.5f}, {0, 14}, {64, 64}),
+                            "Chest", Color::White());
+    Term(LayoutHelpers::Child(root, "Title", {0.5f, 0}, {0, 30}, {158, 30}), "Shop", "FreeGift",
+         20);
+}
+
+SceneObject& Section(SceneObject& content, const char* name, const char* titleKey, float top,
+                     float height) {
+    SceneObject& section =
+        LayoutHelpers::Child(content, name, {0.5f, 1}, {0, -top - height / 2}, {kWidth, height});
+    Term(LayoutHelpers::Child(content, std::string(name) + "Title", {0.5f, 1}, {-120, -top - 25},
+                              {280, 40}),
+         "Shop", titleKey, 26, kHeader);
+    return section;
+}
+
+SceneObject& Grid(SceneObject& section, const char* name, int columns, Vec2 cell) {
+    SceneObject& list = section.CreateChild(name);
+    engine::ui::RectOf(list).Stretch();
+    auto& grid = list.AddComponent<engine::ui::GridLayoutGroup>();
+    grid.cellSize = cell;
+    grid.spacing = {10, 10};
+    grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = columns;
+    grid.childAlignment = engine::ui::ChildAlignment::Top;
+    return list;
+}
+
+// The deal slots and their pools, from data.
+struct ShopDealsAsset {
+    std::vector<ShopView::ShopDeal> ShopDeals;
+};
+DUSK_RECORD(ShopDealsAsset, "ShopDealsAsset", (), (ShopDeals))
+
+std::vector<ShopView::ShopDeal> LoadDeals() {
+    try {
+        ShopDealsAsset asset;
+        platform::json::Read(engine::Resources::ReadText("Shop/ShopDeals.json"), asset);
+        return asset.ShopDeals;
+    } catch (const std::exception& e) {
+        engine::Log::Error("Shop: the deals do not read ({}); none are offered", e.what());
+        return {};
+    }
+}
+
+void BloodPacks(SceneObject& section, PageHelper& pages) {
+    struct Pack {
+        PageAction action;
+        const char* name;
+        const char* product;
+    };
+    static constexpr std::array<Pack, 6> kPacks{{
+        {PageAction::Shop_Blood_Small_Dose, "BloodSmallDose", "small_blod_dose"},
+        {PageAction::Shop_Blood_Small_Vial, "BloodSmallVial", "small_blod_vial"},
+        {PageAction::Shop_Blood_Vial_Pack, "BloodVialPack", "pack_of_blood_vials"},
+        {PageAction::Shop_Blood_Royal, "BloodRoyal", "royal_blood"},
+        {PageAction::Shop_Blood_Royal_Pack, "BloodRoyalPack", "royal_blood_pack"},
+        {PageAction::Shop_Blood_Bloodbath, "BloodBloodbath", "blood_bath"},
+    }};
+    for (size_t i = 0; i < kPacks.size(); ++i) {
+        const float x = i % 2 == 0 ? -122.f : 122.f;
+        const float y = -100.f - static_cast<float>(i / 2) * 150.f;
+        SceneObject& o =
+            LayoutHelpers::Child(section, kPacks[i].name, {0.5f, 1}, {x, y}, {220, 132});
+        o.AddComponent<engine::ui::Image>().color = kPanel;
+        engine::ui::Button& button = o.AddComponent<engine::ui::Button>();
+        LayoutHelpers::AddImage(LayoutHelpers::Child(o, "Icon", {0.5f, 0.5f}, {0, 26}, {52, 52}),
+                                StyleGuide::CurrencySprite(CurrencyType::Blood),
+                                StyleGuide::CurrencyColor(CurrencyType::Blood));
+        Term(LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 44}, {210, 30}), "Shop",
+             kPacks[i].name, 20);
+        SceneObject& price = LayoutHelpers::Child(o, "Price", {0.5f, 0}, {0, 16}, {210, 28});
+        // Wired while inactive, so the entry finds its store component when created.
+        o.SetActive(false);
+        auto& store = o.AddComponent<platform::StorePurchaseButton>();
+        store.productId = ProductId(kPacks[i].product);
+        store.priceLabel = &DialogLayout::AddLabel(price, "", 20);
+        o.AddComponent<ShopItemView>();
+        o.SetActive(true);
+        pages.buttons.push_back({PageHelper::Page::Shop, kPacks[i].action, &button});
+    }
+}
+
+void OneTimeProducts(SceneObject& section) {
+    static constexpr std::array<std::pair<const char*, const char*>, 5> kProducts{{
+        {"remove_ads", "RemoveAds"},
+        {"extend_offline_earnings", "ExtendOffline"},
+        {"reliquary_premium", "ReliquaryPremium"},
+        {"blood_rite", "BloodRite"},
+        {"blood_sacrament", "BloodSacrament"},
+    }};
+    for (size_t i = 0; i < kProducts.size(); ++i) {
+        const float x = i % 2 == 0 ? -122.f : 122.f;
+        const float y = -80.f - static_cast<float>(i / 2) * 92.f;
+        SceneObject& o =
+            LayoutHelpers::Child(section, kProducts[i].second, {0.5f, 1}, {x, y}, {236, 80});
+        o.SetActive(false);
+        o.AddComponent<engine::ui::Image>().color = kPanel;
+        o.AddComponent<engine::ui::Button>();
+        Term(LayoutHelpers::Child(o, "Title", {0.5f, 1}, {0, -22}, {226, 30}), "Shop",
+             kProducts[i].second, 20);
+        auto& store = o.AddComponent<platform::StorePurchaseButton>();
+        store.productId = ProductId(kProducts[i].first);
+        store.priceLabel = &Text(o, "Price", {0.5f, 0}, {0, 20}, {226, 28}, 20);
+        auto& view = o.AddComponent<ShopItemView>();
+        SceneObject& owned = LayoutHelpers::Child(o, "Collected", {0.5f, 0.5f}, {0, 0}, {236, 80});
+        owned.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 150);
+        owned.SetActive(false);
+        view.Collected = &owned;
+        o.SetActive(true);
+    }
+}
+
+}  // namespace
+
+void ShopScreens::Register() {
+    engine::Prefabs::Register(kDailyTile, DailyTile);
+    engine::Prefabs::Register(kDealCurrency, [](SceneObject& root) {
+        DealTemplate(root, StyleGuide::CurrencySprite(CurrencyType::Nether));
+    });
+    engine::Prefabs::Register(kDealItem, [](SceneObject& root) { DealTemplate(root, "Chest"); });
+    for (size_t i = 0; i < kValuePacks.size(); ++i)
+        engine::Prefabs::Register(kValuePacks[i], [i](SceneObject& root) {
+            ValuePackTemplate(root, static_cast<int>(i));
+        });
+}
+
+void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages) {
+    // A page built without the game's registration (a test's) still draws its entries.
+    if (!engine::Prefabs::Exists(kDealCurrency)) Register();
+    // Below the title and the daily gift's strip.
+    SceneObject& scroll = page.CreateChild("Scroll");
+    auto& viewport = engine::ui::RectOf(scroll);
+    viewport.anchorMin = {0, 0};
+    viewport.anchorMax = {1, 1};
+    viewport.sizeDelta = {0, -166};
+    viewport.SetAnchoredPosition({0, -83});
+    scroll.AddComponent<engine::ui::RectMask>();
+    auto& view = scroll.AddComponent<engine::ui::ScrollView>();
+    view.horizontal = false;
+    SceneObject& content = scroll.CreateChild("Content");
+    auto& crt = engine::ui::RectOf(content);
+    crt.anchorMin = {0.5f, 1};
+    crt.anchorMax = {0.5f, 1};
+    crt.pivot = {0.5f, 1};
+    crt.sizeDelta = {kWidth, kContentHeight};
+    crt.SetAnchoredPosition({0, 0});
+    view.content = &crt;
+
+    SceneObject& deals = Section(content, "Deals", "DailyDeals", kDealsTop - 50, kDealsHeight + 50);
+    shop.StockTMP = &Text(deals, "Stock", {1, 1}, {-150, -22}, {170, 30}, 18);
+    shop.StockTMP->text = "{0}";
+    SceneObject& refresh = LayoutHelpers::Child(deals, "Refresh", {1, 1}, {-60, -22}, {100, 44});
+    refresh.AddComponent<engine::ui::Image>().color = Color::FromBytes(106, 70, 160);
+    shop.DailyDealsRefreshBtn = &refresh.AddComponent<engine::ui::Button>();
+    shop.DailyDealsRefreshBtn->onClick.AddLambda([s = engine::Ref<ShopView>(&shop)] {
+        if (s) s->ResetDailyDeals();
+    });
+    shop.DailyDealsRefreshText = &DialogLayout::AddLabel(refresh, "", 14);
+    SceneObject& dealsBody = LayoutHelpers::Child(deals, "Body", {0.5f, 0}, {0, kDealsHeight / 2},
+                                                  {kWidth, kDealsHeight});
+    shop.DealsContent = &Grid(dealsBody, "List", 3, {kCell, 176});
+    shop.DailyPrefab = kDailyTile;
+    shop.CurrencyPrefab = kDealCurrency;
+    shop.ShopPrefabs = {{ItemType::Chest, kDealItem}, {ItemType::Equipment, kDealItem}};
+    shop.ShopDeals = LoadDeals();
+
+    SceneObject& value =
+        Section(content, "ValuePacks", "ValuePacks", kValueTop - 50, kValueHeight + 50);
+    SceneObject& valueBody = LayoutHelpers::Child(value, "Body", {0.5f, 0}, {0, kValueHeight / 2},
+                                                  {kWidth, kValueHeight});
+    shop.ValueContent = &Grid(valueBody, "List", 3, {kCell, 200});
+    shop.ValueBundlePrefabs.assign(kValuePacks.begin(), kValuePacks.end());
+
+    BloodPacks(Section(content, "BloodPacks", "BloodPacks", kBloodTop - 50, kBloodHeight + 50),
+               pages);
+    OneTimeProducts(Section(content, "OneTime", "OneTime", kOneTimeTop - 50, kOneTimeHeight + 50));
+}
+
+SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
+    SceneObject& window = DialogLayout::Build(layer, "PiggyBankPopup", "", "", true);
+    DialogLayout::AddCloseButton(window);
+    Term(LayoutHelpers::Child(window, "Title", {0.5f, 1}, {0, -60}, {400, 50}), "Menu", "PiggyBank",
+         32);
+    LayoutHelpers::AddImage(LayoutHelpers::Child(window, "Jar", {0.5f, 1}, {0, -170}, {120, 120}),
+                            "PiggyBank", Color::White());
+    auto& view = window.AddComponent<PiggyBankPopupView>();
+    view.AmountText = &Text(window, "Amount", {0.5f, 1}, {0, -260}, {400, 40}, 28);
+    view.LevelText = &Text(window, "Level", {0.5f, 1}, {0, -300}, {400, 30}, 20);
+    SceneObject& buy = LayoutHelpers::Child(window, "Buy", {0.5f, 0}, {0, 80}, {260, 64});
+    buy.SetActive(false);
+    buy.AddComponent<engine::ui::Image>().color = Color::FromBytes(60, 150, 80);
+    view.BuyButton = &buy.AddComponent<engine::ui::Button>();
+    auto& store = buy.AddComponent<platform::StorePurchaseButton>();
+    store.productId = ProductId("piggy_bank");
+    store.priceLabel = &Text(buy, "Price", {0.5f, 0.5f}, {0, 0}, {250, 56}, 24);
+    buy.AddComponent<ShopItemView>();
+    buy.SetActive(true);
+    return window;
+}
+
+}  // namespace dusk

@@ -1,0 +1,23 @@
+#pragma once
+// The shop page's sections in one scrolling column: the daily deals with their countdown and
+// refresh, the weekend value packs, the blood packs and the one-time products.
+namespace dusk::engine {
+class SceneObject;
+}
+
+namespace dusk {
+
+class PageHelper;
+class ShopView;
+
+class ShopScreens {
+  public:
+    // Registers the entry templates the shop draws its deals and value packs from.
+    static void Register();
+    // Fills `page` (the shop page, holding `shop`) and adds the blood packs' buttons to `pages`.
+    static void BuildPage(engine::SceneObject& page, ShopView& shop, PageHelper& pages);
+    // The piggy bank's popup under `layer`, inactive; returns its window.
+    static engine::SceneObject& BuildPiggyBankPopup(engine::SceneObject& layer);
+};
+
+}  // namespace dusk

@@ -1,0 +1,101 @@
+// The piggy bank: capacities by level, the share that must be in the jar, clamping and dropped
+// events, one event every tenth frame, the purchase that pays into the wallet and levels up, and
+// a jar never sold empty or without a configuration.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/events/EventManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "shop/PiggyBankEventService.h"
+#include "shop/PiggyBankManager.h"
+#include "tests/economy/EconomyFixture.h"
+
+namespace dusk::test {
+namespace {
+
+constexpr const char* kConfig = R"({"percentageRequiredToCollect":0.5,"baseReward":100,
+    "maxLevel":3,"rewardGrowthPerLevel":50,
+    "eventRewards":{"stageCleared":10,"piggyBankRedeemed":7,"dailyQuestCompleted":60}})";
+
+class PiggyBankTest : public EconomyTest {
+  protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        StartIdle();
+        ASSERT_NE(PiggyBankEventService::Instance(), nullptr);
+        PiggyBankEventService::Instance()->eventQueue.clear();
+        bank =
+            &engine::Scenes::Active()->CreateObject("PiggyBank").AddComponent<PiggyBankManager>();
+        for (int i = 0; i < 10 && !bank->IsLoaded; ++i) RunFrames(1);
+        ASSERT_TRUE(bank->IsLoaded);
+        bank->LoadConfig(kConfig);
+    }
+    // Lets ten frames pass: one queued event is taken.
+    static void Tenth() { RunFrames(10); }
+    PiggyBankManager* bank = nullptr;
+};
+
+TEST_F(PiggyBankTest, CapacityGrowsByLevelAndStopsAtTheLastLevel) {
+    const int capacities[] = {100, 150, 200, 250};
+    for (int level = 0; level <= 3; ++level) {
+        bank->data->Level = level;
+        EXPECT_EQ(bank->Capacity(), capacities[level]) << level;
+    }
+    bank->SetBlood(250);
+    bank->OnCollected();
+    EXPECT_EQ(bank->Level(), 3) << "a purchase at the last level keeps it";
+    EXPECT_TRUE(bank->IsMaxLevel());
+}
+
+TEST_F(PiggyBankTest, TheJarIsSoldFromHalfItsCapacityAndNeverEmptyOrWithoutAConfiguration) {
+    bank->data->Level = 1;  // capacity 150
+    EXPECT_EQ(bank->PercentageRequiredString(), "50");
+    bank->SetBlood(74);
+    EXPECT_FALSE(bank->CanCollect());
+    bank->SetBlood(75);
+    EXPECT_TRUE(bank->CanCollect());
+    bank->LoadConfig("{}");
+    bank->data->Blood = 0;
+    EXPECT_EQ(bank->Capacity(), 0);
+    EXPECT_FALSE(bank->CanCollect()) << "capacity 0: not sold";
+    bank->LoadConfig("not json");
+    EXPECT_FALSE(bank->CanCollect());
+    EXPECT_EQ(bank->GetEventReward("stageCleared"), 0);
+}
+
+TEST_F(PiggyBankTest, EventsFillOnePerTenthFrameClampedAndDroppedWhenFull) {
+    EventManager::ON_STAGE_COMPLETED(0);
+    EventManager::ON_STAGE_COMPLETED(1);
+    Tenth();
+    EXPECT_EQ(bank->Blood(), 10) << "two events in one frame: one now";
+    Tenth();
+    EXPECT_EQ(bank->Blood(), 20);
+    bank->SetBlood(95);
+    EventManager::ON_STAGE_COMPLETED(2);
+    EventManager::ON_STAGE_COMPLETED(3);
+    Tenth();
+    EXPECT_EQ(bank->Blood(), 100) << "clamped to the capacity";
+    Tenth();
+    EXPECT_EQ(bank->Blood(), 100);
+    EXPECT_TRUE(PiggyBankEventService::Instance()->eventQueue.empty()) << "dropped when full";
+    EXPECT_EQ(bank->GetEventReward("noSuchEvent"), 0);
+}
+
+TEST_F(PiggyBankTest, BuyingPaysTheJarIntoTheWalletAndTheRedemptionFillsTheNextJar) {
+    bank->SetBlood(80);
+    EventManager::ON_STAGE_COMPLETED(0);  // waiting when the jar is bought
+    const double blood = IdleManager::PremiumCurrency();
+    bank->OnCollected();
+    EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 80) << "in the wallet at once";
+    EXPECT_EQ(bank->Blood(), 0);
+    EXPECT_EQ(bank->Level(), 1);
+    EXPECT_TRUE(DataManager::Queue().contains(PiggyBankManager::StaticKey));
+    Tenth();
+    Tenth();
+    EXPECT_EQ(bank->Blood(), 17) << "the waiting event, then the redemption's reward";
+}
+
+}  // namespace
+}  // namespace dusk::test
