@@ -71,8 +71,19 @@ void Engine::Impl::Activate(SceneObject& root, std::vector<Behaviour*>* batchOut
 }
 
 void Engine::Impl::RunAwake(std::vector<Behaviour*>& batch) {
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; });
+    auto before = [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; };
+    if (batch.size() <= 32) {
+        // A spawned object's few behaviours, mostly in order already: an insertion sort, stable
+        // like the other, without its buffer.
+        for (size_t i = 1; i < batch.size(); ++i) {
+            Behaviour* b = batch[i];
+            size_t j = i;
+            for (; j > 0 && before(b, batch[j - 1]); --j) batch[j] = batch[j - 1];
+            batch[j] = b;
+        }
+    } else {
+        std::stable_sort(batch.begin(), batch.end(), before);
+    }
     detail::ScratchVector<Ref<Behaviour>> held;
     std::vector<Ref<Behaviour>>& refs = *held;
     refs.assign(batch.begin(), batch.end());

@@ -33,6 +33,8 @@ enum class Change {
     Activation,    // a row deactivated
     ScreenSize,    // the screen
     Colour,        // an icon's colour: drawing only
+    Reordered,     // a row moved to the front of the list
+    Reparented,    // the badge moved into the list, under its rows
 };
 
 constexpr int kRows = 4;
@@ -109,6 +111,8 @@ Built Build(Scene& scene, Change c, bool applied) {
     badge.sizeDelta = {48, 48};
     b.badge->AddComponent<Image>().SetSprite("Unknown badge");
     if (applied && c == Change::Activation) b.list->Find("Row2")->SetActive(false);
+    if (applied && c == Change::Reordered) b.list->Find("Row2")->SetAsFirstSibling();
+    if (applied && c == Change::Reparented) b.badge->SetParent(b.list, false);
     if (applied && c == Change::Colour)
         b.list->Find("Row3/Icon")->GetComponent<Image>()->color = {1, 0.5f, 0, 1};
     return b;
@@ -142,6 +146,12 @@ void Apply(Built& b, Change c) {
             break;
         case Change::Colour:
             b.list->Find("Row3/Icon")->GetComponent<Image>()->color = {1, 0.5f, 0, 1};
+            break;
+        case Change::Reordered:
+            b.list->Find("Row2")->SetAsFirstSibling();
+            break;
+        case Change::Reparented:
+            b.badge->SetParent(b.list, false);
             break;
     }
 }
@@ -228,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(Changes, UiChangeTest,
                                            ChangeCase{"ChildRemoved", Change::ChildRemoved},
                                            ChangeCase{"Activation", Change::Activation},
                                            ChangeCase{"ScreenSize", Change::ScreenSize},
-                                           ChangeCase{"Colour", Change::Colour}),
+                                           ChangeCase{"Colour", Change::Colour},
+                                           ChangeCase{"Reordered", Change::Reordered},
+                                           ChangeCase{"Reparented", Change::Reparented}),
                          [](const ::testing::TestParamInfo<ChangeCase>& p) {
                              return std::string(p.param.name);
                          });

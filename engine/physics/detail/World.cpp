@@ -29,6 +29,12 @@ constexpr float kMinSize = 1e-4f;
 
 template <class T>
 void InsertById(std::vector<T*>& list, T* item) {
+    // Ids grow with creation: a new one nearly always goes last, with no search through the
+    // items' memory.
+    if (list.empty() || list.back()->id() < item->id()) {
+        list.push_back(item);
+        return;
+    }
     auto it = std::lower_bound(list.begin(), list.end(), item,
                                [](const T* a, const T* b) { return a->id() < b->id(); });
     list.insert(it, item);
