@@ -163,6 +163,18 @@ TEST_F(MapItemsTest, AMapOfAnotherKingdomHidesAndTouchesNothing) {
     EXPECT_EQ(map.startHover->object().parent(), &map.object());
 }
 
+TEST_F(MapItemsTest, ALayoutBeforeTheStagesAreBuiltStopsAndKingdomChangedRedoesIt) {
+    MapController& map = Map(1);
+    RunFrames(1);  // subscribed, hidden: kingdom 0 is current
+    m->CurrentKingdom(1);  // its population is held
+    CampaignManager::Kingdom().stages.clear();  // not built yet
+    EXPECT_NO_THROW(map.OnDataChanged());
+    EXPECT_EQ(map.startHover->object().parent(), &map.object());
+    pool.FinishAll();
+    EXPECT_TRUE(map.object().activeSelf());
+    EXPECT_EQ(map.startHover->object().parent(), &map.battleStages[0]->button->object());
+}
+
 TEST_F(MapItemsTest, HoverSitsOnThePlayableStageAndTheMapSnapsToTheUnclaimedOne) {
     for (int i = 0; i < 6; ++i) Won(i, {i != 2});
     ProgressOf(6).state = StageState::Unlocked;
