@@ -3,6 +3,7 @@
 #include "campaign/CampaignManager.h"
 #include "campaign/kingdoms/Stage.h"
 #include "campaign/map/ChestControllerV2.h"
+#include "campaign/map/MapItems.h"
 #include "core/events/EventManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -37,53 +38,62 @@ void StageControllerV2::OnStateChanged() {
     if (engine::ui::Image* image = buttonImage.get(); image && _getMaterial)
         image->color = _getMaterial(data.state);
     if (reward.empty()) return;
-    const Stage& stage = CampaignManager::Stage(_stageIndex);
-    for (size_t j = 0; j < reward.size(); ++j) {
-        ChestControllerV2* chest = reward[j].get();
-        if (!chest) continue;
+    ApplyChestStates(_stageIndex, data, reward.size(),
+                     [this](size_t j, const int32_t* chestIndex, ChestState s) {
+                         ChestControllerV2* chest = reward[j].get();
+                         if (!chest) return;
+                         chest->object().SetActive(chestIndex != nullptr);
+                         if (chestIndex) chest->SetState(*chestIndex, s);
+                     });
+}
+
+void StageControllerV2::ApplyChestStates(int32_t stageIndex, const StageProgress& data,
+                                         size_t count, const ChestStateSink& apply) {
+    const Stage& stage = CampaignManager::Stage(stageIndex);
+    for (size_t j = 0; j < count; ++j) {
         // Items past the stage's chests hide; the stage has fewer chests than the layout.
         if (j >= stage.Chests().size()) {
-            chest->object().SetActive(false);
+            apply(j, nullptr, ChestState::Locked);
             continue;
         }
-        chest->object().SetActive(true);
         ChestState s = ChestState::Locked;
         if (data.state == StageState::Completed)
-            s = IsRewardClaimed(*chest) ? ChestState::Claimed : ChestState::Unlocked;
-        chest->SetState(stage.Chests()[j], s);
+            s = map_items::Claimed(data, static_cast<int32_t>(j)) ? ChestState::Claimed
+                                                                  : ChestState::Unlocked;
+        apply(j, &stage.Chests()[j], s);
     }
 }
 
 int32_t StageControllerV2::RewardId(const ChestControllerV2& chest) const {
-    for (size_t j = 0; j < reward.size(); ++j)
-        if (reward[j].get() == &chest) return static_cast<int32_t>(j);
-    return -1;
+    return map_items::PositionOf(reward, chest);
 }
 
 bool StageControllerV2::IsRewardClaimed(const ChestControllerV2& chest) const {
-    const int32_t j = RewardId(chest);
-    return j >= 0 && static_cast<size_t>(j) < data.rewardsClaimed.size() &&
-           data.rewardsClaimed[static_cast<size_t>(j)];
+    return map_items::Claimed(data, RewardId(chest));
 }
 
 void StageControllerV2::ClaimChest(const ChestControllerV2& chest) {
-    const int32_t rewardId = RewardId(chest);
-    CampaignManager::ClaimChest(_stageIndex, rewardId);
-    if (static_cast<size_t>(rewardId) < data.rewardsClaimed.size())
+    ClaimAndOpen(*this, _stageIndex, RewardId(chest), chest.Index(), data);
+}
+
+void StageControllerV2::ClaimAndOpen(engine::Behaviour& host, int32_t stageIndex, int32_t rewardId,
+                                     int32_t chestIndex, StageProgress& data) {
+    CampaignManager::ClaimChest(stageIndex, rewardId);
+    if (rewardId >= 0 && static_cast<size_t>(rewardId) < data.rewardsClaimed.size())
         data.rewardsClaimed[static_cast<size_t>(rewardId)] = true;
     const bool normal = CampaignManager::Get().CurrentDifficulty() == StageDifficulty::Normal;
-    const int32_t index = normal && _stageIndex == 0 ? kFirstStageChest : chest.Index();
+    const int32_t index = normal && stageIndex == 0 ? kFirstStageChest : chestIndex;
     const ChestObject* definition = ChestControllerV2::ChestDefinition(index);
     InventoryManager* inventory = InventoryManager::Instance();
     if (definition && inventory)
         inventory->StartRoutine(InventoryManager::OpenChest(*definition, 1, std::nullopt));
-    StartRoutine(RatingPrompt());
+    host.StartRoutine(RatingPrompt(stageIndex));
 }
 
-engine::Routine<> StageControllerV2::RatingPrompt() {
+engine::Routine<> StageControllerV2::RatingPrompt(int32_t stageIndex) {
     co_await engine::Seconds(0.5);
     const bool normal = CampaignManager::Get().CurrentDifficulty() == StageDifficulty::Normal;
-    if (normal && (_stageIndex == 9 || _stageIndex == 44)) EventManager::ON_RATING_PROMPT();
+    if (normal && (stageIndex == 9 || stageIndex == 44)) EventManager::ON_RATING_PROMPT();
 }
 
 void StageControllerV2::OnTick() {

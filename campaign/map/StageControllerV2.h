@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "campaign/kingdoms/StageProgress.h"
+#include "campaign/map/ChestState.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -48,9 +49,20 @@ class StageControllerV2 : public engine::Behaviour {
 
     void OnTick() override;
 
+    // Shared by both stage item forms. Calls `apply(j, chestIndex, state)` for each chest item
+    // j of `count`, with a null chestIndex for items past the stage's chests (they hide).
+    // std::out_of_range when the stage is not built yet.
+    using ChestStateSink = std::function<void(size_t, const int32_t*, ChestState)>;
+    static void ApplyChestStates(int32_t stageIndex, const StageProgress& data, size_t count,
+                                 const ChestStateSink& apply);
+    // Records claim `rewardId` of the stage in `data` and the campaign, then starts the chest's
+    // opening on the inventory manager and the rating prompt on `host`.
+    static void ClaimAndOpen(engine::Behaviour& host, int32_t stageIndex, int32_t rewardId,
+                             int32_t chestIndex, StageProgress& data);
+
   private:
     int32_t RewardId(const ChestControllerV2& chest) const;
-    engine::Routine<> RatingPrompt();
+    static engine::Routine<> RatingPrompt(int32_t stageIndex);
 
     int32_t _stageIndex = 0;
     MaterialProvider _getMaterial;
