@@ -41,9 +41,6 @@ class EventCurrencyController : public engine::Behaviour {
     // rewards for it come with the seasonal events.
     static void OnBundleBought(int index) { *bundlesBought |= 1u << index; }
     static bool BundleBought(int index) { return (*bundlesBought & (1u << index)) != 0; }
-    // The event's skins bought with a bundle.
-    static void UnlockSkins() { *skinsUnlocked = true; }
-    static bool SkinsUnlocked() { return *skinsUnlocked; }
 
   private:
     static engine::Routine<> AddLater(double amount, float delay) {
@@ -54,7 +51,6 @@ class EventCurrencyController : public engine::Behaviour {
     static inline engine::ProcessValue<engine::Ref<T>> instance;
     static inline engine::ProcessValue<double> total;
     static inline engine::ProcessValue<unsigned> bundlesBought;
-    static inline engine::ProcessValue<bool> skinsUnlocked;
 };
 
 }  // namespace dusk

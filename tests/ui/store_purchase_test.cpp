@@ -21,8 +21,10 @@
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
 #include "inventory/ChestPopupView.h"
-#include "inventory/ItemTilePrefabs.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ItemTilePrefabs.h"
+#include "inventory/WardrobeManager.h"
+#include "inventory/WardrobeSkin.h"
 #include "liveops/HalloweenEventController.h"
 #include "platform/backend/DeviceId.h"
 #include "platform/store/PendingPurchases.h"
@@ -341,7 +343,13 @@ TEST_F(StorePurchaseTest, UnlocksApplyAgainWhenAnOwnedProductIsDelivered) {
                                          {K::Other, "permanent_boost_all", 1, ""}});
     EXPECT_TRUE(SettingsManager::RemoveAds());
     EXPECT_TRUE(SettingsManager::ExtendOfflineEarnings());
-    EXPECT_TRUE(HalloweenEventController::SkinsUnlocked());
+    int halloween = 0;
+    for (const auto& skin : WardrobeManager::Instance()->Skins())
+        if (skin && skin->EventContext == WardrobeEventContext::Halloween) {
+            EXPECT_FALSE(WardrobeManager::IsSkinLocked(skin.get())) << skin->Title;
+            ++halloween;
+        }
+    EXPECT_GT(halloween, 0) << "the wardrobe holds the event's skins";
 }
 
 // A deal bought with blood, as the shop's deal list holds one.
