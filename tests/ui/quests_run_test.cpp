@@ -5,13 +5,15 @@
 // the gift is whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "campaign/CampaignManager.h"
-#include "core/patch/PatchManager.h"
 #include "core/events/EventManager.h"
+#include "core/patch/PatchManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "liveops/QuestManager.h"
 #include "liveops/QuestsListItemView.h"
 #include "shop/AdsManager.h"
 #include "tests/ui/home_fixture.h"
@@ -101,8 +104,14 @@ TEST_F(QuestsRun, ThreeQuestsArePaidThroughThePopupAndStayCollected) {
     EXPECT_TRUE(Ready("DailyPage").empty()) << "collected quests stay collected";
     Play(std::string("tap-object ") + kQuestsWindow + "/Close");
 
-    // A day on, past 04:00 UTC: the daily list starts again and the gift is whole.
-    AdvanceClock(25);
+    // A day on, past 04:00 UTC: the daily list starts again and the gift is whole. A first
+    // start before 04:00 opens its first day at 04:00, so 25 hours from the small hours fall
+    // short of the next one: go at least to just past it.
+    const double toNextDay =
+        std::chrono::duration<double, std::ratio<3600>>(
+            quest::QuestManager::Daily().NextResetTime() - DateTimeManager::UtcNow())
+            .count();
+    AdvanceClock(std::max(25.0, toNextDay + 0.1));
     RunFor(3);
     EXPECT_EQ(Get<engine::ui::Label>(PagePath("ShopPage/ChestGiftEntry/Count")).text, "6/6");
     Play("tap-object HomeCanvas/Pages/Content/CampaignPage/QuestsButton");
