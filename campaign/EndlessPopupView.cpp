@@ -75,7 +75,7 @@ void EndlessPopupView::UpdateRewards() {
     }
     auto addSlot = [&](std::shared_ptr<EndlessReward> reward) {
         SceneObject& slot = SlotTemplate.Instantiate(container);
-        if (auto* view = slot.GetComponent<quest::RewardView>())
+        if (auto* view = slot.GetComponentInChildren<quest::RewardView>(true))
             view->SetModel(reward ? std::optional(reward->Reward) : std::nullopt);
         if (auto* view = slot.GetComponent<EndlessRewardView>()) view->SetModel(std::move(reward));
     };
