@@ -12,7 +12,7 @@ class EndlessWaveController;
 
 class EndlessScreens {
   public:
-    static constexpr const char* kSlotPrefab = "endless/RewardSlot";
+    static constexpr const char* kSlotPrefab = "EndlessRewardSlot";
 
     // The three popups under `popups`; returns the endless popup (inactive).
     static EndlessPopupView& BuildPopups(engine::SceneObject& popups);

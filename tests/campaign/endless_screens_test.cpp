@@ -9,16 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "battle/second_generation/CombatContextProvider.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/EndlessPopupView.h"
 #include "campaign/endless/EndlessButtonNotification.h"
 #include "campaign/endless/EndlessChestPopupView.h"
 #include "campaign/endless/EndlessRewardPopup.h"
 #include "campaign/endless/EndlessRewardView.h"
+#include "campaign/endless/TheEndView.h"
 #include "core/rewards/RewardHelper.h"
 #include "core/settings/SettingsManager.h"
+#include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -363,6 +367,55 @@ TEST_F(EndlessScreensTest, TheBadgeShowsWhileNoListedChestUnlocks) {
     EndlessManager::LatestReward(nullptr);
     StartAt(*unlocking, 120);
     EXPECT_TRUE(EndlessButtonNotification::NeedsAttention()) << "unlocked, not unlocking";
+}
+
+// --- end of run
+
+TEST_F(EndlessScreensTest, TheEndOfRunDrawsOnceAndSaysWhenThereIsNoRoom) {
+    RewardDetails chest;
+    chest.Reward.type = RewardType::Item;
+    chest.Reward.itemType = ItemType::Chest;
+    chest.DropChanceBase = 1;
+    config.data.Rewards.List = {chest};
+    config.data.Rewards.DropChanceCeiling = 100;
+    EndlessBattleContextAsset context;
+    combat_v2::CombatContextProvider::SetContext(&context);
+    auto run = [&] {
+        SceneObject& o = engine::Scenes::Active()->CreateObject("TheEnd");
+        o.SetActive(false);
+        auto& end = o.AddComponent<TheEndView>();
+        end.View = &o.CreateChild("View");
+        end.Description = &o.CreateChild("Description").AddComponent<engine::ui::Label>();
+        o.SetActive(true);
+        RunFrames(1);
+        EXPECT_FALSE(end.View->activeSelf());
+        return &end;
+    };
+    // The term, or its key where no translation is loaded.
+    auto noRoom = [](const std::string& t) {
+        return t.find("No room") != std::string::npos || t.find("NoRoom") != std::string::npos;
+    };
+    TheEndView* end = run();
+    context.OnCombatLost().Raise(&context);
+    EXPECT_TRUE(end->View->activeSelf());
+    EXPECT_EQ(EndlessManager::Rewards().size(), 1u);
+    EXPECT_FALSE(noRoom(end->Description->text)) << end->Description->text;
+    context.OnCombatLost().Raise(&context);
+    EXPECT_EQ(EndlessManager::Rewards().size(), 1u) << "a second loss drew again";
+    engine::Time::SetScale(1);
+
+    for (int i = 0; i < 3; ++i) Hold();
+    end->object().SetActive(false);
+    engine::Engine::Destroy(end->object());
+    RunFrames(1);
+    end = run();
+    context.OnCombatLost().Raise(&context);
+    EXPECT_EQ(EndlessManager::Rewards().size(), 4u);
+    EXPECT_TRUE(noRoom(end->Description->text)) << end->Description->text;
+    engine::Time::SetScale(1);
+    // Gone before the context it listens to.
+    engine::Engine::DestroyNow(end->object());
+    combat_v2::CombatContextProvider::SetContext(nullptr);
 }
 
 }  // namespace
