@@ -1,13 +1,52 @@
 #pragma once
-// Stand-in for endless mode's popup until the mode is built: opening it settles the request to
-// reopen it.
+// Endless mode's popup in the main menu: the record wave, the power of the endless team, the
+// play button and the four reward slots. The reward of the last run waits in the reward pop-up
+// and joins the list when it lands. Opening it settles the request to reopen it.
+#include <string>
+
+#include "engine/Ref.h"
+#include "platform/prefabs/PrefabRef.h"
 #include "ui/Popup.h"
+
+namespace dusk::engine {
+class SceneObject;
+}
+namespace dusk::engine::ui {
+class Label;
+}
+namespace dusk::battle {
+class IBattleContext;
+}
 
 namespace dusk {
 
+class EndlessChestPopupView;
+class EndlessRewardPopup;
+
 class EndlessPopupView : public Popup {
   public:
+    static constexpr int kSlots = 4;
+
+    engine::Ref<engine::ui::Label> Record, Team;
+    engine::Ref<engine::SceneObject> Rewards;
+    platform::PrefabRef SlotTemplate;  // a RewardView and an EndlessRewardView on its root
+    engine::Ref<EndlessChestPopupView> ChestView;
+    engine::Ref<dusk::EndlessRewardPopup> EndlessRewardPopup;
+    battle::IBattleContext* ContextReference = nullptr;  // an asset; outlives the popup
+
+    battle::IBattleContext* Context() const { return ContextReference; }
+
+    void PressedPlay();
+    void UpdateRewards();
+
+    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnTick() override;
+
+  private:
+    std::string _recordWaveString, _teamString;
+    bool _rewardsShown = false;
 };
 
 }  // namespace dusk

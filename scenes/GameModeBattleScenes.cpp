@@ -25,6 +25,7 @@
 #include "engine/ui/Label.h"
 #include "liveops/RewardView.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/EndlessScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/TombsScreen.h"
 #include "ui/DialogLayout.h"
@@ -108,6 +109,7 @@ void GameModeBattleScenes::BuildEndlessBattle(engine::Scene& scene) {
         waves.Spawner = field.spawner;
         waves.PopupText = field.banner;
         waves.ProgressView = field.progress;
+        EndlessScreens::BuildTheEnd(*field.canvas, *field.controllers, waves);
         AddBackButton(*field.canvas, [] { SceneTransitioner::LoadScene(kMainScene, false); });
     });
 }

@@ -49,6 +49,7 @@
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/ConversionScreen.h"
+#include "scenes/EndlessScreens.h"
 #include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
@@ -626,6 +627,7 @@ void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject
              "Endless", Color::FromBytes(220, 120, 120));
     AddLabel(LayoutHelpers::Child(endlessEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}),
              "Endless", 20, TextAlign::Center);
+    EndlessScreens::AddBadge(endlessEntry);
 }
 
 void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliquaryEntry) {
@@ -638,12 +640,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     gift.SetActive(false);
     gui.GiftView = &gift.AddComponent<dusk::GiftView>();
 
-    SceneObject& endless = DialogLayout::Build(popups, "EndlessPopup", "", "", true);
-    gui.EndlessPopupView = &endless.AddComponent<dusk::EndlessPopupView>();
-    DialogLayout::AddCloseButton(endless);
-    DialogLayout::AddButton(endless, "Play", "Play", 0).onClick.AddLambda([] {
-        if (EndlessManager::Instance()) EndlessManager::Enter();
-    });
+    gui.EndlessPopupView = &EndlessScreens::BuildPopups(popups);
 
     BuildReliquaryPopup(popups, reliquaryEntry);
     RewardTiles::BuildWindow(popups);
