@@ -84,7 +84,7 @@ void BuildListItem(SceneObject& root) {
     item.progressText = &AddText(bar, "Text", {0.5f, 0.5f}, {0, 0}, {240, 24}, 16);
     item.bloodAmountText = &AddText(root, "Blood", {1, 0.5f}, {-200, 0}, {90, 40}, 22);
     LayoutHelpers::AddImage(LayoutHelpers::Child(root, "Icon", {1, 0.5f}, {-140, 0}, {30, 30}),
-                            "icon_blood", kBlood);
+                            "Currency_Blood", Color::White());
     item.collectButtonRef =
         &AddTextButton(root, "Collect", "Collect", {1, 0.5f}, {-60, 0}, {100, 54}, kCollect);
     SceneObject& mark = LayoutHelpers::Child(root, "Collected", {1, 0.5f}, {-60, 0}, {100, 54});
@@ -147,11 +147,11 @@ BloodRiteView& BuildScreen(engine::Scene& scene, int kingdom) {
 // The kingdom's entry, in a holder shown only while that kingdom is the current one.
 void BuildButton(SceneObject& page, BloodRiteView& view, int kingdom) {
     SceneObject& holder = LayoutHelpers::Child(
-        page, "BloodRiteButtonK" + std::to_string(kingdom + 1), {1, 1}, {-58, -110}, {92, 64});
+        page, "BloodRiteButtonK" + std::to_string(kingdom + 1), {1, 1}, {-58, -340}, {92, 64});
     SceneObject& o = LayoutHelpers::Child(holder, "Button", {0.5f, 0.5f}, {0, 0}, {92, 64});
     o.AddComponent<engine::ui::Image>().color = kRow;
     LayoutHelpers::AddImage(LayoutHelpers::Child(o, "Icon", {0.5f, 0.5f}, {0, 6}, {36, 36}),
-                            "icon_blood", kBlood);
+                            "Currency_Blood", Color::White());
     DialogLayout::AddLabel(LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 10}, {90, 20}),
                            kingdom == 0 ? "Rite" : "Sacrament", 14);
     SceneObject& watcher = LayoutHelpers::Child(o, "Notification", {1, 1}, {-8, -8}, {22, 22});
