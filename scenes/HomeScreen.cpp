@@ -53,6 +53,7 @@
 #include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
+#include "scenes/BloodRiteScreen.h"
 #include "scenes/KingdomSelectionScreen.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
@@ -731,8 +732,10 @@ void HomeScreen::Build(engine::Scene& scene) {
                 if (p) p->SetActive(true);
             });
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
-    if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
+    if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage")) {
         KingdomSelectionScreen::Build(scene, *page);
+        BloodRiteScreen::Build(scene, *page);
+    }
     ArmoryScreen::Build(scene, canvas);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "campaign/CampaignManager.h"
+#include "campaign/bloodrite/BloodRiteControllerK1.h"
+#include "campaign/bloodrite/BloodRiteControllerK2.h"
 #include "core/save/DataManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
@@ -24,6 +26,12 @@ dusk::Kingdom* BloodRiteController::TrackedKingdom() const {
         static_cast<size_t>(kingdomIndex) >= campaign->kingdoms.size())
         return nullptr;
     return campaign->kingdoms[static_cast<size_t>(kingdomIndex)].get();
+}
+
+BloodRiteController* BloodRiteController::ForKingdom(int32_t kingdomIndex) {
+    if (kingdomIndex == 0) return BloodRiteControllerK1::Instance();
+    if (kingdomIndex == 1) return BloodRiteControllerK2::Instance();
+    return nullptr;
 }
 
 bool BloodRiteController::CanCollect() const {
@@ -61,14 +69,10 @@ void BloodRiteController::Save() const { DataManager::Enqueue(Key(), platform::O
 void BloodRiteController::UpdateView() {
     dusk::Kingdom* kingdom = TrackedKingdom();
     if (!kingdom || !view) return;
-    BloodRiteViewModel model;
-    model.bloodPerStage = Config().bloodPerStage;
-    model.unlocked = save->unlocked;
-    model.stagesCleared = kingdom->ClearedStages();
-    model.stages = kingdom->StageCount() * dusk::Kingdom::kDifficulties;
-    model.collected = std::shared_ptr<const std::vector<int32_t>>(save, &save->collected);
-    model.kingdomIndex = kingdomIndex;
-    view->SetData(std::move(model));
+    view->SetData({Config().bloodPerStage, save->unlocked, kingdom->ClearedStages(),
+                   kingdom->StageCount() * dusk::Kingdom::kDifficulties,
+                   std::shared_ptr<const std::vector<int32_t>>(save, &save->collected),
+                   kingdomIndex});
 }
 
 void BloodRiteController::ResetSave() {

@@ -29,6 +29,9 @@ class BloodRiteController : public engine::Behaviour, public IDataProvider {
     engine::Event<> OnChange;
     engine::Event<> OnUnlock;
 
+    // The first kingdom's or the second's; none for any other index.
+    static BloodRiteController* ForKingdom(int32_t kingdomIndex);
+
     const BloodRiteConfig& Config() const;
     bool Unlocked() const { return save->unlocked; }
     // Fewer milestones collected than stages cleared; bought or not.

@@ -3,15 +3,27 @@
 // "bloodrite_k2.save"), and what a wrong record, an early purchase or a bad value meet.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "campaign/bloodrite/BloodRiteControllerK1.h"
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
+#include "campaign/bloodrite/BloodRiteListItem.h"
+#include "campaign/bloodrite/BloodRiteNotificationView.h"
+#include "campaign/kingdoms/Kingdom.h"
 #include "core/settings/SettingsManager.h"
 #include "economy/IdleManager.h"
+#include "engine/Engine.h"
+#include "engine/Prefabs.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "platform/Nrbf.h"
+#include "platform/Preferences.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "tests/core/SaveStoreTest.h"
 
@@ -202,6 +214,218 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"Zero", R"({"bloodPerStage": 0})", true},
                       ConfigCase{"Negative", R"({"bloodPerStage": -5})", false}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The screen over a live controller: a list item with its collect button, progress slider and
+// collected mark, made from a template as the game's screen makes them.
+class BloodRiteScreenTest : public BloodRiteTest {
+  protected:
+    static constexpr const char* kItem = "test/BloodRiteListItem";
+    void SetUp() override {
+        BloodRiteTest::SetUp();
+        engine::Prefabs::Register(kItem, [](engine::SceneObject& root) {
+            root.AddComponent<engine::ui::RectTransform>();
+            auto& item = root.AddComponent<BloodRiteListItem>();
+            item.collectButtonRef = &root.CreateChild("Collect").AddComponent<engine::ui::Button>();
+            item.progressSlider = &root.CreateChild("Progress").AddComponent<engine::ui::Slider>();
+            item.collectedObj = &root.CreateChild("Collected");
+            item.progressText = &root.CreateChild("Text").AddComponent<engine::ui::Label>();
+        });
+    }
+    // A screen for `kingdom` with `cleared` stages and the record `save` stored.
+    BloodRiteController& Screen(int kingdom, int cleared, BloodRiteSave save) {
+        WriteRecord(
+            kingdom == 0 ? BloodRiteControllerK1::StaticKey : BloodRiteControllerK2::StaticKey,
+            save);
+        LoadStore();
+        if (kingdom == 1) CampaignManager::Instance()->currentKingdom = 1;
+        // Every Normal stage, then the rest on Hard.
+        if (cleared > 45)
+            CampaignManager::Instance()->SetProgress(kingdom, D::Hard, cleared - 45);
+        else if (cleared > 0)
+            Clear(kingdom, cleared);
+        pool.FinishAll();
+        engine::SceneObject& screen = engine::Scenes::Active()->CreateObject("Screen");
+        view = &screen.AddComponent<BloodRiteView>();
+        view->container = &screen.CreateChild("List").AddComponent<engine::ui::RectTransform>();
+        view->listItemTemplate.prefab = kItem;
+        view->unlockButton = &screen.CreateChild("Unlock").AddComponent<engine::ui::Button>();
+        view->unlockButtonK2 = &screen.CreateChild("UnlockK2").AddComponent<engine::ui::Button>();
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("BloodRite");
+        o.SetActive(false);
+        BloodRiteController& c =
+            kingdom == 0
+                ? static_cast<BloodRiteController&>(o.AddComponent<BloodRiteControllerK1>())
+                : o.AddComponent<BloodRiteControllerK2>();
+        c.kingdomIndex = kingdom;
+        c.config = &config;
+        c.view = view;
+        o.SetActive(true);
+        RunFrames(1);
+        return c;
+    }
+    // The milestones in the list's order on screen.
+    std::vector<int> Order() const {
+        std::vector<int> out;
+        for (engine::SceneObject* child : view->container->object().children())
+            out.push_back(child->GetComponent<BloodRiteListItem>()->model.stagesNeeded);
+        return out;
+    }
+    // What milestone n shows: 'c' a collect button, 's' a slider, 'x' the collected mark.
+    std::string Shows(int n) const {
+        const BloodRiteListItem& item = *view->list.at(static_cast<size_t>(n - 1));
+        std::string out;
+        if (item.collectButtonRef->object().activeSelf()) out += 'c';
+        if (item.progressSlider->object().activeSelf()) out += 's';
+        if (item.collectedObj->activeSelf()) out += 'x';
+        return out;
+    }
+    static std::vector<int32_t> Range(int from, int to) {
+        std::vector<int32_t> out;
+        for (int n = from; n <= to; ++n) out.push_back(n);
+        return out;
+    }
+    BloodRiteView* view = nullptr;
+};
+
+TEST_F(BloodRiteScreenTest, ABoughtTrackListsOpenMilestonesFirstAndCollectedOnesLast) {
+    BloodRiteController& c = Screen(0, 60, {Range(1, 10), true});
+    ASSERT_EQ(CampaignManager::GetKingdom(0).ClearedStages(), 60);
+    EXPECT_TRUE(c.Unlocked());
+    ASSERT_EQ(view->list.size(), 225u);
+    std::vector<int> expected = Range(11, 225);
+    for (int n = 1; n <= 10; ++n) expected.push_back(n);
+    EXPECT_EQ(Order(), expected);
+    for (int n = 1; n <= 225; ++n) {
+        const char* want = n <= 10 ? "x" : n <= 60 ? "c" : "s";
+        EXPECT_EQ(Shows(n), want) << "milestone " << n;
+    }
+    EXPECT_EQ(view->list[99]->progressText->text, "60/100");
+    EXPECT_FLOAT_EQ(view->list[99]->progressSlider->value(), 0.6f);
+    EXPECT_FALSE(view->unlockButton->object().activeSelf());
+    EXPECT_FALSE(view->unlockButtonK2->object().activeSelf());
+}
+
+TEST_F(BloodRiteScreenTest, CollectingByTheButtonMovesTheItemToTheCollectedOnes) {
+    engine::Scenes::Active()->CreateObject("IdleManager").AddComponent<IdleManager>();
+    RunFrames(2);
+    BloodRiteController& c = Screen(0, 60, {Range(1, 10), true});
+    BloodRiteListItem* eleven = view->list[10].get();
+    eleven->collectButtonRef->Submit();
+    EXPECT_EQ(view->list[10].get(), eleven) << "the items are kept, not made anew";
+    std::vector<int> expected = Range(12, 225);
+    for (int n = 1; n <= 11; ++n) expected.push_back(n);
+    EXPECT_EQ(Order(), expected);
+    EXPECT_EQ(Shows(11), "x");
+    eleven->collectButtonRef->Submit();  // pressed again from code: paid once only
+    EXPECT_EQ(c.save->collected.size(), 11u);
+}
+
+struct LockedCase {
+    const char* name;
+    int kingdom;
+};
+void PrintTo(const LockedCase& c, std::ostream* os) { *os << c.name; }
+class BloodRiteLockedScreen : public BloodRiteScreenTest,
+                              public ::testing::WithParamInterface<LockedCase> {};
+
+TEST_P(BloodRiteLockedScreen, ShowsEveryMilestoneAsProgressAndItsKingdomsUnlockButton) {
+    const int k = GetParam().kingdom;
+    Screen(k, 60, {{}, false});
+    ASSERT_EQ(view->list.size(), 225u);
+    EXPECT_EQ(Order(), Range(1, 225));
+    for (int n : {1, 60, 61, 225}) EXPECT_EQ(Shows(n), "s") << "milestone " << n;
+    EXPECT_FLOAT_EQ(view->list[59]->progressSlider->value(), 1.0f) << "reached: full";
+    EXPECT_EQ(view->unlockButton->object().activeSelf(), k == 0);
+    EXPECT_EQ(view->unlockButtonK2->object().activeSelf(), k == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kingdoms, BloodRiteLockedScreen,
+                         ::testing::Values(LockedCase{"Rite", 0}, LockedCase{"Sacrament", 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(BloodRiteScreenTest, AShorterTrackDestroysTheItemsPastIt) {
+    Screen(0, 3, {{}, true});
+    BloodRiteViewModel shorter = view->model;
+    shorter.stages = 4;
+    view->SetData(shorter);
+    RunFrames(1);
+    EXPECT_EQ(view->list.size(), 4u);
+    EXPECT_EQ(view->container->object().childCount(), 4u);
+    EXPECT_EQ(Order(), Range(1, 4));
+}
+
+// The badge over a live controller, with the player's seen mark.
+class BloodRiteBadgeTest : public BloodRiteScreenTest {
+  protected:
+    BloodRiteNotificationView& Badge(int kingdom = 0) {
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Notification");
+        o.SetActive(false);
+        o.CreateChild("Badge");
+        auto& badge = o.AddComponent<BloodRiteNotificationView>();
+        badge.kingdomIndex = kingdom;
+        o.SetActive(true);
+        return badge;
+    }
+    static bool Shown(const BloodRiteNotificationView& b) { return b._notification->activeSelf(); }
+    // Lets the clock run to `seconds` since start.
+    static void RunTo(double seconds) {
+        const double now = engine::Time::realSinceStart();
+        if (now < seconds) engine::Engine::Get().Frame(seconds - now);
+    }
+};
+
+TEST_F(BloodRiteBadgeTest, ATrackNotBoughtAsksUntilThePlayerHasLooked) {
+    Screen(0, 5, {{}, false});
+    BloodRiteNotificationView& badge = Badge();
+    EXPECT_TRUE(Shown(badge));
+    badge.Seen(true);
+    EXPECT_FALSE(Shown(badge));
+    EXPECT_TRUE(platform::Preferences::Has("bloodRiteTimestamp0"));
+}
+
+TEST_F(BloodRiteBadgeTest, ABoughtTrackAsksWhileAReachedMilestoneWaits) {
+    BloodRiteController& c = Screen(0, 2, {{}, true});
+    BloodRiteNotificationView& badge = Badge();
+    badge.Seen(true);
+    EXPECT_TRUE(Shown(badge)) << "seen does not silence a bought track";
+    c.Collect(1);
+    c.Collect(2);
+    badge.Redraw();
+    EXPECT_FALSE(Shown(badge));
+}
+
+TEST_F(BloodRiteBadgeTest, AKingdomWithoutATrackLeavesTheBadgeAlone) {
+    Screen(0, 5, {{}, false});
+    BloodRiteNotificationView& badge = Badge(2);
+    badge._notification->SetActive(true);
+    badge.Redraw();
+    EXPECT_TRUE(Shown(badge));
+}
+
+struct StampCase {
+    const char* name;
+    float stored;  // seconds into the earlier run
+    bool takenOver;
+};
+void PrintTo(const StampCase& c, std::ostream* os) { *os << c.name; }
+class BloodRiteStamp : public BloodRiteBadgeTest,
+                       public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(BloodRiteStamp, AStoredMarkIsTakenOverOnlyFromAShorterRun) {
+    Screen(0, 5, {{}, false});
+    platform::Preferences::SetFloat("bloodRiteTimestamp0", GetParam().stored);
+    RunTo(20);
+    ASSERT_NEAR(engine::Time::realSinceStart(), 20, 0.5);
+    BloodRiteNotificationView& badge = Badge();
+    EXPECT_EQ(badge._seen, GetParam().takenOver);
+    EXPECT_EQ(Shown(badge), !GetParam().takenOver);
+    EXPECT_EQ(platform::Preferences::Has("bloodRiteTimestamp0"), GetParam().takenOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, BloodRiteStamp,
+                         ::testing::Values(StampCase{"LaterThanNowIsDeleted", 500, false},
+                                           StampCase{"EarlierThanNowIsKept", 10, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace dusk::test
