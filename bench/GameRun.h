@@ -65,6 +65,21 @@ inline uint64_t RunToMainScene() {
     return 0;
 }
 
+// A fresh game in its own folder `dir`, run to the home screen and past its first layout and
+// the menu's first page; false, the benchmark skipped, when the home screen never came.
+inline bool StartAtHome(benchmark::State& state, const std::string& name,
+                        std::filesystem::path& dir) {
+    dir = BenchFolder(name);
+    std::filesystem::remove_all(dir);
+    StartGame(dir);
+    if (!RunToMainScene()) {
+        state.SkipWithError("the home screen never became ready");
+        return false;
+    }
+    for (int i = 0; i < 60; ++i) dusk::engine::Engine::Get().Frame(1.0 / 60);
+    return true;
+}
+
 // Times one 60 Hz frame per iteration and reports the 95th percentile as "p95_ms".
 inline void TimeFrames(benchmark::State& state) {
     std::vector<double> ms;

@@ -20,14 +20,8 @@ namespace {
 using namespace dusk::engine;
 
 void BM_BloodRiteRedraw225(benchmark::State& state) {
-    const std::filesystem::path dir = bench::BenchFolder("blood_rite");
-    std::filesystem::remove_all(dir);
-    bench::StartGame(dir);
-    if (!bench::RunToMainScene()) {
-        state.SkipWithError("the home screen never became ready");
-        return;
-    }
-    for (int i = 0; i < 60; ++i) Engine::Get().Frame(1.0 / 60);
+    std::filesystem::path dir;
+    if (!bench::StartAtHome(state, "blood_rite", dir)) return;
     SceneObject* screen = InputScript::FindPath("BloodRiteScreenK1");
     auto* view = screen ? screen->GetComponent<dusk::BloodRiteView>() : nullptr;
     if (!view) {

@@ -21,14 +21,8 @@ namespace {
 using namespace dusk::engine;
 
 void BM_HomeLanternWindowFrame(benchmark::State& state) {
-    const std::filesystem::path dir = bench::BenchFolder("lantern");
-    std::filesystem::remove_all(dir);
-    bench::StartGame(dir);
-    if (!bench::RunToMainScene()) {
-        state.SkipWithError("the home screen never became ready");
-        return;
-    }
-    for (int i = 0; i < 60; ++i) Engine::Get().Frame(1.0 / 60);
+    std::filesystem::path dir;
+    if (!bench::StartAtHome(state, "lantern", dir)) return;
     SceneObject* entry =
         InputScript::FindPath("HomeCanvas/Pages/Content/CampaignPage/ReliquaryButton");
     auto* button = entry ? entry->GetComponent<ui::Button>() : nullptr;

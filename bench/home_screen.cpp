@@ -16,15 +16,8 @@ namespace {
 using namespace dusk::engine;
 
 void BM_HomeScreenFrame(benchmark::State& state) {
-    const std::filesystem::path dir = bench::BenchFolder("home");
-    std::filesystem::remove_all(dir);
-    bench::StartGame(dir);
-    if (!bench::RunToMainScene()) {
-        state.SkipWithError("the home screen never became ready");
-        return;
-    }
-    // Past the splash, the first layout and the menu's first page.
-    for (int i = 0; i < 60; ++i) Engine::Get().Frame(1.0 / 60);
+    std::filesystem::path dir;
+    if (!bench::StartAtHome(state, "home", dir)) return;
     // The saves of the start are on disk before timing begins, and the timed frames run as the
     // windowed game does, unseeded: a save the screen makes is encoded in its frame and written
     // by the save writer's thread, never waited for, so no disk write is timed.

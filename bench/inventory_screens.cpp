@@ -120,14 +120,8 @@ BENCHMARK(BM_BagViewFill)->Unit(benchmark::kMillisecond);
 
 // One frame of the home screen on the summon page with the ten cards of a bulk summon shown.
 void BM_SummonPageResultsFrame(benchmark::State& state) {
-    const std::filesystem::path dir = bench::BenchFolder("summon");
-    std::filesystem::remove_all(dir);
-    bench::StartGame(dir);
-    if (!bench::RunToMainScene()) {
-        state.SkipWithError("the home screen never became ready");
-        return;
-    }
-    for (int i = 0; i < 60; ++i) Frame();
+    std::filesystem::path dir;
+    if (!bench::StartAtHome(state, "summon", dir)) return;
     SceneObject* page =
         engine::Scenes::Active()->FindRoot("HomeCanvas")->Find("Pages/Content/GachaPage");
     GachaView* view = page ? page->GetComponent<GachaView>() : nullptr;

@@ -21,18 +21,6 @@ using namespace dusk::engine;
 
 constexpr const char* kPopup = "HomeCanvas/HomePopups/QuestsPopup/Window";
 
-bool StartToMain(benchmark::State& state, const char* name, std::filesystem::path& dir) {
-    dir = bench::BenchFolder(name);
-    std::filesystem::remove_all(dir);
-    bench::StartGame(dir);
-    if (!bench::RunToMainScene()) {
-        state.SkipWithError("the home screen never became ready");
-        return false;
-    }
-    for (int i = 0; i < 60; ++i) Engine::Get().Frame(1.0 / 60);
-    return true;
-}
-
 void Finish(const std::filesystem::path& dir) {
     dusk::DataManager::FlushSaves();
     Engine::Get().Reset();
@@ -41,7 +29,7 @@ void Finish(const std::filesystem::path& dir) {
 
 void BM_EnemyKilledBothLists(benchmark::State& state) {
     std::filesystem::path dir;
-    if (!StartToMain(state, "quest_event", dir)) return;
+    if (!bench::StartAtHome(state, "quest_event", dir)) return;
     Application::seed.reset();
     for (auto _ : state) dusk::EventManager::ON_ENEMY_KILLED_ANY();
     state.counters["daily"] = dusk::quest::QuestManager::Daily().quests.size();
@@ -52,7 +40,7 @@ BENCHMARK(BM_EnemyKilledBothLists)->Unit(benchmark::kMicrosecond);
 
 void BM_AchievementsTabFrame(benchmark::State& state) {
     std::filesystem::path dir;
-    if (!StartToMain(state, "quest_tab", dir)) return;
+    if (!bench::StartAtHome(state, "quest_tab", dir)) return;
     SceneObject* window = InputScript::FindPath(kPopup);
     if (!window) {
         state.SkipWithError("no quests popup");

@@ -18,14 +18,8 @@ namespace {
 using namespace dusk::engine;
 
 void BM_ShopPageFrame(benchmark::State& state) {
-    const std::filesystem::path dir = bench::BenchFolder("shop");
-    std::filesystem::remove_all(dir);
-    bench::StartGame(dir);
-    if (!bench::RunToMainScene()) {
-        state.SkipWithError("the home screen never became ready");
-        return;
-    }
-    for (int i = 0; i < 60; ++i) Engine::Get().Frame(1.0 / 60);
+    std::filesystem::path dir;
+    if (!bench::StartAtHome(state, "shop", dir)) return;
     dusk::ShopView* shop = dusk::ShopView::Instance();
     if (!shop || !shop->ShopToggle) {
         state.SkipWithError("no shop page");
