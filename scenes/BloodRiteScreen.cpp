@@ -116,29 +116,10 @@ BloodRiteView& BuildScreen(engine::Scene& scene, int kingdom) {
         (*button)->object().SetActive(false);
     }
 
-    SceneObject& viewport = screen.CreateChild("Viewport");
-    auto& vrt = engine::ui::RectOf(viewport);
-    vrt.Stretch();
+    engine::ui::RectTransform& crt = LayoutHelpers::ScrollColumn(screen, 6);
+    auto& vrt = engine::ui::RectOf(*screen.Find("Viewport"));
     vrt.SetOffsetMax({0, -170});
     vrt.SetOffsetMin({0, 110});
-    viewport.AddComponent<engine::ui::Image>().color = Color::Clear();
-    viewport.AddComponent<engine::ui::RectMask>();
-    SceneObject& content = viewport.CreateChild("Content");
-    auto& crt = engine::ui::RectOf(content);
-    crt.anchorMin = {0, 1};
-    crt.anchorMax = {1, 1};
-    crt.pivot = {0.5f, 1};
-    crt.sizeDelta = {0, 0};
-    auto& layout = content.AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout.spacing = 6;
-    layout.childAlignment = TextAlign::Top;
-    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
-    content.AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
-        engine::ui::FitMode::PreferredSize;
-    auto& scroll = viewport.AddComponent<engine::ui::ScrollView>();
-    scroll.content = &crt;
-    scroll.vertical = true;
-    scroll.horizontal = false;
     view.container = &crt;
     view.listItemTemplate.prefab = BloodRiteScreen::kListItemPrefab;
     return view;

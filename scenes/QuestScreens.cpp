@@ -140,30 +140,10 @@ void BuildItem(SceneObject& root) {
 // A scrolling column below `top` px of the page whose entries the list view makes.
 template <class List>
 void AddList(SceneObject& page, float top) {
-    SceneObject& viewport = page.CreateChild("Viewport");
-    auto& vrt = engine::ui::RectOf(viewport);
-    vrt.Stretch();
-    vrt.SetOffsetMax({0, -top});
-    AddImage(viewport, Color::Clear()).raycastTarget = true;
-    viewport.AddComponent<engine::ui::RectMask>();
-    SceneObject& content = viewport.CreateChild("Content");
-    auto& crt = engine::ui::RectOf(content);
-    crt.anchorMin = {0, 1};
-    crt.anchorMax = {1, 1};
-    crt.pivot = {0.5f, 1};
-    crt.sizeDelta = {0, 0};
-    auto& layout = content.AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout.spacing = 8;
-    layout.childAlignment = TextAlign::Top;
-    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
-    content.AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
-        engine::ui::FitMode::PreferredSize;
-    auto& scroll = viewport.AddComponent<engine::ui::ScrollView>();
-    scroll.content = &crt;
-    scroll.vertical = true;
-    scroll.horizontal = false;
+    engine::ui::RectTransform& crt = LayoutHelpers::ScrollColumn(page, 8);
+    engine::ui::RectOf(*page.Find("Viewport")).SetOffsetMax({0, -top});
     auto& list = page.AddComponent<List>();
-    list.container = &content;
+    list.container = &crt.object();
     list.itemTemplate = QuestScreens::kItemPrefab;
 }
 

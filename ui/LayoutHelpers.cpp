@@ -3,7 +3,10 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace dusk {
 
@@ -38,6 +41,32 @@ engine::SceneObject& LayoutHelpers::AddCanvas(engine::SceneObject& object, int s
     object.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
     object.AddComponent<engine::ui::GraphicRaycaster>();
     return object;
+}
+
+engine::ui::RectTransform& LayoutHelpers::ScrollColumn(engine::SceneObject& parent, float spacing) {
+    engine::SceneObject& viewport = parent.CreateChild("Viewport");
+    engine::ui::RectOf(viewport).Stretch();
+    auto& back = viewport.AddComponent<engine::ui::Image>();
+    back.color = engine::Color::Clear();
+    back.raycastTarget = true;
+    viewport.AddComponent<engine::ui::RectMask>();
+    engine::SceneObject& content = viewport.CreateChild("Content");
+    auto& crt = engine::ui::RectOf(content);
+    crt.anchorMin = {0, 1};
+    crt.anchorMax = {1, 1};
+    crt.pivot = {0.5f, 1};
+    crt.sizeDelta = {0, 0};
+    auto& layout = content.AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout.spacing = spacing;
+    layout.childAlignment = engine::TextAlign::Top;
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    content.AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
+        engine::ui::FitMode::PreferredSize;
+    auto& scroll = viewport.AddComponent<engine::ui::ScrollView>();
+    scroll.content = &crt;
+    scroll.vertical = true;
+    scroll.horizontal = false;
+    return crt;
 }
 
 }  // namespace dusk

@@ -31,6 +31,9 @@ class LayoutHelpers {
                                        engine::Color color, bool raycast = false);
     // Adds a canvas drawn at `sortingOrder` and its pointer raycaster; returns `object`.
     static engine::SceneObject& AddCanvas(engine::SceneObject& object, int sortingOrder);
+    // A vertical scroll view filling `parent` ("Viewport", masked, taking drags) whose
+    // "Content" grows with the rows stacked in it `spacing` apart; returns the content's rect.
+    static engine::ui::RectTransform& ScrollColumn(engine::SceneObject& parent, float spacing);
 };
 
 }  // namespace dusk
