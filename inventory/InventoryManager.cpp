@@ -624,7 +624,7 @@ void InventoryManager::LoadSaveData(std::shared_ptr<InventorySaveFile> save) {
     cardsBagLevel = save->CardsBagLevel;
 }
 
-engine::Routine<> InventoryManager::Initialize(bool /*loadedSaveFile*/) {
+engine::Routine<> InventoryManager::Initialize(bool loadedSaveFile) {
     fragmentsLookup.clear();
     const auto* fragments = fragmentsBag ? fragmentsBag->Database.get() : nullptr;
     for (const MinionFragmentObject* f : EntriesAs<MinionFragmentObject>(fragments, "fragments"))
@@ -646,8 +646,15 @@ engine::Routine<> InventoryManager::Initialize(bool /*loadedSaveFile*/) {
         raceLookup[RaceType::All].push_back(card->GeneratorType);
     }
 
-    if (starterBag && starterItemObject && starterBag->Count() == 0)
-        starterBag->AddItem(starterItemObject->CreateItem(1, 1), 1, false);
+    // Only a first run: a saved player who emptied the bag is not handed another.
+    if (!loadedSaveFile && starterBag && starterItemObject && starterBag->Count() == 0) {
+        auto item = starterItemObject->CreateItem(1, 1);
+        starterBag->AddItem(item, 1, false);
+        // The first card also fills the two teams, so the first stage can be started.
+        if (starterBag == cardsBag)
+            for (BagObject* team : {teamBag.get(), endlessTeamBag.get()})
+                if (team && team->Count() == 0) team->AddItem(item, 1, false);
+    }
 
     if (necromancerBag && necromancerBag->Count() == 0) {
         const ItemObject* necromancer = necromancerDatabase->GetItem(0);

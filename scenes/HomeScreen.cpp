@@ -36,10 +36,12 @@
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/BagObject.h"
 #include "inventory/ChestPopupView.h"
 #include "inventory/GiftView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryView.h"
+#include "inventory/ItemDatabaseObject.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
 #include "scenes/AbilityPreviewScreen.h"
@@ -102,7 +104,8 @@ constexpr float kScreenWidth = 540;
 constexpr float kTopBarHeight = 96;
 constexpr float kMenuHeight = 116;
 constexpr int kPopupSortingOrder = 500;
-constexpr int kSplashSortingOrder = 900;  // over the screen, under the question dialog
+constexpr const char* kStarterCard = "Zombie Card";  // the card the first battles are made for
+constexpr int kSplashSortingOrder = 900;             // over the screen, under the question dialog
 
 constexpr Color kNight = Color::FromBytes(24, 16, 36);
 constexpr Color kBar = Color::FromBytes(34, 22, 52);
@@ -659,7 +662,11 @@ void HomeScreen::Build(engine::Scene& scene) {
     camera.AddComponent<engine::Camera>().backgroundColor = kNight;
 
     // The economy the screen shows, and the pump that writes its saves.
-    scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
+    auto& inventory = scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
+    // A new player's first card.
+    inventory.starterBag = &engine::Resources::Load<BagObject>("Inventory/Bags/CardsBag");
+    inventory.starterItemObject =
+        engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards").Find(kStarterCard);
     scene.CreateObject("GachaManager").AddComponent<GachaManager>();
     // The tombs' daily token refill runs while the main screen does.
     scene.CreateObject("TombsDailyTokens").AddComponent<TombsDailyTokens>();

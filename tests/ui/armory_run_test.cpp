@@ -95,7 +95,8 @@ TEST_F(ArmoryRun, UpgradesHoodDustRerollConsumableAndARestartKeepsThem) {
     EXPECT_LT(IdleManager::SoftCurrency(), nether);
     Tap(kUpgrade + "/RankUp");
     EXPECT_EQ(card->Rank, 2);
-    EXPECT_EQ(InventoryManager::CardsBag()->Count(), 4) << "the copy fed the rank";
+    EXPECT_EQ(InventoryManager::CardsBag()->Count(), 5)
+        << "the copy fed the rank (and the first card)";
     Tap(kUpgrade + "/Back");
     Tap("HomeCanvas/Armory/Collection/ArmoryCards/Back");
 
@@ -128,7 +129,7 @@ TEST_F(ArmoryRun, UpgradesHoodDustRerollConsumableAndARestartKeepsThem) {
     Tap(necro + "/MinionFodderPopup/Window/Done");
     Tap(necro + "/RankUp");
     EXPECT_EQ(necromancer->Rank, rank + 1);
-    EXPECT_EQ(InventoryManager::CardsBag()->Count(), 2) << "the ghost went into the rank";
+    EXPECT_EQ(InventoryManager::CardsBag()->Count(), 3) << "the ghost went into the rank";
     Tap(necro + "/Back");
 
     // The hood from the necromancer's equipment: worn, fed the robe, rerolled for Blood.

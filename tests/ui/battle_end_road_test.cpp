@@ -141,10 +141,7 @@ TEST_F(BattleEndRoadTest, AWonStageGrantsOnceIsSavedClearedAndTheMenuLoadsHome) 
     // Every enemy falls as soon as it comes, until the waves ask for the victory.
     ASSERT_TRUE(RunUntil(
         [&] {
-            std::vector<battle::ITargetable*> all;
-            for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
-                if (e.target && e.target->Health() > 0) all.push_back(e.target.get());
-            for (battle::ITargetable* t : all) t->ForceKill();
+            KillEnemies();
             return victory->Granted();
         },
         60 * 600))

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/components/TargetableComponent.h"
+#include "battle/misc/TargetLookup.h"
 #include "core/time/DateTimeManager.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
@@ -142,6 +144,13 @@ class GameRunTest : public DataFolderTest {
             Frame();
         }
         return done();
+    }
+    // Every living enemy falls at once; called each frame, the waves end as they come.
+    static void KillEnemies() {
+        std::vector<battle::ITargetable*> all;
+        for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
+            if (e.target && e.target->Health() > 0) all.push_back(e.target.get());
+        for (battle::ITargetable* t : all) t->ForceKill();
     }
     void RunFor(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
