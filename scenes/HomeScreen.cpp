@@ -750,8 +750,8 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
                          gui.EndlessPopupView->object());
     InventoryScreens::Build(canvas);
-    if (SceneObject* inventory = canvas.Find("InventoryScreen"))
-        if (auto* view = inventory->GetComponent<InventoryView>())
+    if (SceneObject* screen = canvas.Find("InventoryScreen"))
+        if (auto* view = screen->GetComponent<InventoryView>())
             gui.ShopView->ChestPopupView = view->ChestPopupView;
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
