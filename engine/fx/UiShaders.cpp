@@ -92,16 +92,18 @@ void ScreenHit(const ShaderInput& in, Raster& img) {
         return best;
     };
 
+    const uint32_t fogRgb = Byte(fogColor.r, 16) | Byte(fogColor.g, 8) | Byte(fogColor.b, 0);
     for (int y = 0; y < h; ++y) {
         const float fromTop = (static_cast<float>(y) + 0.5f) * sy, fromBottom = H - fromTop;
+        const bool rowInBand = fromTop < length || fromBottom < length;
         uint32_t* row = img.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
         for (int x = 0; x < w; ++x) {
             const float f =
                 fogAlpha * std::max(fogX[static_cast<size_t>(x)], fogY[static_cast<size_t>(y)]);
             float s = 0;
-            if (spikes) {
-                const float fromLeft = (static_cast<float>(x) + 0.5f) * sx,
-                            fromRight = W - fromLeft;
+            const float fromLeft = (static_cast<float>(x) + 0.5f) * sx, fromRight = W - fromLeft;
+            // Only the edges' bands as deep as the longest spike hold any.
+            if (spikes && (rowInBand || fromLeft < length || fromRight < length)) {
                 s = std::max({spikeAt(0, fromLeft, fromTop, sx),
                               spikeAt(1, fromLeft, fromBottom, sx),
                               spikeAt(2, fromBottom, fromLeft, sy),
@@ -112,6 +114,10 @@ void ScreenHit(const ShaderInput& in, Raster& img) {
             const float a = s + f * (1 - s);
             if (a <= 0) {
                 row[x] = 0;
+                continue;
+            }
+            if (s <= 0 && row[x] == 0xFFFFFFFFu) {  // fog alone on white: its colour as it is
+                row[x] = Byte(a, 24) | fogRgb;
                 continue;
             }
             const float k = f * (1 - s);

@@ -117,14 +117,16 @@ struct SpriteAtlas {
     // Writes r into its slot, edge pixels repeated around it.
     void Blit(const Sprites::AtlasSlot& slot, const Raster& r) {
         Raster& page = pages.Edit(slot.page);
-        auto at = [&](int px, int py) -> uint32_t& {
-            return page.pixels[static_cast<size_t>(py) * static_cast<size_t>(page.width) +
-                               static_cast<size_t>(px)];
-        };
-        for (int py = -1; py <= r.height; ++py)
-            for (int px = -1; px <= r.width; ++px)
-                at(slot.x + px, slot.y + py) =
-                    r.At(std::clamp(px, 0, r.width - 1), std::clamp(py, 0, r.height - 1));
+        const auto pw = static_cast<size_t>(page.width), w = static_cast<size_t>(r.width);
+        for (int py = -1; py <= r.height; ++py) {
+            const uint32_t* src =
+                r.pixels.data() + static_cast<size_t>(std::clamp(py, 0, r.height - 1)) * w;
+            uint32_t* dst = page.pixels.data() + static_cast<size_t>(slot.y + py) * pw +
+                            static_cast<size_t>(slot.x);
+            dst[-1] = src[0];
+            std::copy(src, src + w, dst);
+            dst[w] = src[w - 1];
+        }
         pages.Touch(slot.page);
     }
 
