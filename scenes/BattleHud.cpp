@@ -27,7 +27,6 @@
 #include "ui/DialogLayout.h"
 #include "ui/FreshRecruitsView.h"
 #include "ui/HitEffectV2.h"
-#include "ui/HitOverlay.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/PeriodicBoostButton.h"
 #include "ui/PeriodicBoostsView.h"
@@ -183,9 +182,12 @@ engine::ui::Canvas& BuildHitOverlay(SceneObject& canvas) {
     effect.FogDelay = 0.5f;
     effect.spikeDelay = 0.1f;
     effect.randomSpikes = true;
-    auto& overlay = root.AddComponent<HitOverlay>();
-    overlay.material = &material;
-    overlay.Build();
+    // The material's shader draws the fog and spikes over the whole screen.
+    SceneObject& image = root.CreateChild("Screen");
+    engine::ui::RectOf(image).Stretch();
+    auto& screen = image.AddComponent<engine::ui::Image>();
+    screen.raycastTarget = false;
+    screen.material = &material;
     return top;
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "economy/IncomeBoostController.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/fx/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -27,6 +29,9 @@ using engine::TextAlign;
 using engine::Vec2;
 
 constexpr Color kGlow = Color::FromBytes(255, 170, 60, 150);
+constexpr Color kSmoke = Color::FromBytes(190, 180, 205, 170);
+constexpr const char* kGlowMaterial = "ui/materials/LanternGlow";
+constexpr const char* kSmokeMaterial = "ui/materials/LanternSmoke";
 constexpr Color kPanel = Color::FromBytes(40, 27, 60);
 constexpr Color kCharge = Color::FromBytes(60, 150, 80);
 constexpr Color kTrack = Color::FromBytes(30, 20, 44);
@@ -50,19 +55,27 @@ void IncomeBoostScreens::BuildController(engine::Scene& scene) {
 
 void IncomeBoostScreens::BuildLantern(SceneObject& lanternImage, SceneObject& window) {
     SceneObject& entry = *lanternImage.parent();
-    // The glow behind the lantern rises with the charges of time left.
+    // The glow behind the lantern rises, and the smoke over it thickens, with the charges of
+    // time left: their materials' shader draws both.
+    auto& glowMaterial = engine::Resources::Load<engine::Material>(kGlowMaterial);
+    auto& smokeMaterial = engine::Resources::Load<engine::Material>(kSmokeMaterial);
     SceneObject& glow = LayoutHelpers::Child(entry, "Glow", {0.5f, 0.5f}, {0, 14}, {84, 84});
     glow.SetSiblingIndex(0);
     auto& glowImage = glow.AddComponent<engine::ui::Image>();
     glowImage.color = kGlow;
     glowImage.raycastTarget = false;
-    glowImage.type = engine::ui::ImageType::Filled;
-    glowImage.fillMethod = engine::ui::FillMethod::Vertical;
-    glowImage.SetFillAmount(0);
+    glowImage.material = &glowMaterial;
+    SceneObject& smoke = LayoutHelpers::Child(entry, "Smoke", {0.5f, 0.5f}, {0, 46}, {56, 40});
+    smoke.SetSiblingIndex(1);
+    auto& smokeImage = LayoutHelpers::AddImage(smoke, "Currency_Dust", kSmoke);
+    smokeImage.raycastTarget = false;
+    smokeImage.preserveAspect = true;
+    smokeImage.material = &smokeMaterial;
 
     auto& lantern = lanternImage.AddComponent<IncomeBoostButton>();
     lantern.view = &window;
-    lantern.glow = &glowImage;
+    lantern.glowMaterial = &glowMaterial;
+    lantern.smokeMaterial = &smokeMaterial;
     lantern.boostText = &PlacedLabel(entry, "Boost", {0, 1}, {24, -16}, {44, 26}, 20);
     lantern.timerText = &PlacedLabel(entry, "Timer", {0.5f, 0}, {0, 40}, {124, 22}, 16);
     lantern.notification = &Badge(entry);

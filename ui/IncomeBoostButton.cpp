@@ -2,8 +2,8 @@
 
 #include "economy/IncomeBoostController.h"
 #include "engine/SceneObject.h"
+#include "engine/fx/Material.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace dusk {
@@ -39,7 +39,9 @@ void IncomeBoostButton::OnTick() {
                      IncomeBoostController::UpgradesAvailable() > 0);
     if (engine::ui::Label* t = timerText.get()) t->text = IncomeBoostController::TimeLeftString();
     if (engine::ui::Label* t = boostText.get()) t->text = premium ? "x4" : "x2";
-    if (engine::ui::Image* g = glow.get()) g->SetFillAmount(Fill());
+    const float fill = Fill();
+    if (engine::Material* m = glowMaterial.get()) m->SetFloat(FillAmount, fill);
+    if (engine::Material* m = smokeMaterial.get()) m->SetFloat(FadeIn, fill);
     if (engine::SceneObject* o = lantern.get()) o->SetActive(!premium);
     if (engine::SceneObject* o = premiumLantern.get()) o->SetActive(premium);
 }

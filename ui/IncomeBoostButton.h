@@ -1,18 +1,19 @@
 #pragma once
 // The lantern on the campaign page: the income boost's time left, x2 (x4 with the premium
-// unlock), a glow that fills with the charges of time left, and a badge when a charge or a
-// reliquary upgrade is ready. A click opens the boost's window.
+// unlock), a glow that fills and smoke that fades in with the charges of time left (their
+// materials' "_FillAmount" and "_FadeIn"), and a badge when a charge or a reliquary upgrade is
+// ready. A click opens the boost's window.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
 namespace dusk {
 
 namespace engine {
+class Material;
 class SceneObject;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
-class Image;
 class Label;
 }  // namespace engine::ui
 
@@ -23,11 +24,15 @@ class IncomeBoostButton : public engine::Behaviour {
     engine::Ref<engine::ui::Label> timerText;
     engine::Ref<engine::ui::Label> boostText;
     engine::Ref<engine::SceneObject> view;  // the boost's window
-    engine::Ref<engine::ui::Image> glow;    // its fill follows the charges of time left
+    engine::Ref<engine::Material> glowMaterial;
+    engine::Ref<engine::Material> smokeMaterial;
     engine::Ref<engine::SceneObject> lantern;
     engine::Ref<engine::SceneObject> premiumLantern;
 
-    // The fraction of the charges of time left: what the glow shows.
+    static constexpr const char* FillAmount = "_FillAmount";
+    static constexpr const char* FadeIn = "_FadeIn";
+
+    // The fraction of the charges of time left: what the glow and the smoke show.
     static float Fill();
 
     void OnCreate() override;

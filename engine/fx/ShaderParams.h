@@ -1,6 +1,7 @@
 #pragma once
 // Named float, vector and colour values for shaders. Materials, per-renderer property blocks
 // and the global set each hold one; a renderer's value for a name is looked up in that order.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,7 +44,12 @@ class ShaderParams {
         floats_.clear();
         vectors_.clear();
         colors_.clear();
+        Changed();
     }
+    // Moves on to a number never used before whenever a value is set to something new or the
+    // set is cleared (a copy takes its source's), so a drawing made from the values can tell
+    // it is stale.
+    uint64_t revision() const { return revision_; }
 
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
     const std::map<std::string, Vec4, std::less<>>& vectors() const { return vectors_; }
@@ -51,12 +57,20 @@ class ShaderParams {
 
   private:
     template <class M, class V>
-    static void Put(M& map, std::string_view name, V value) {
+    void Put(M& map, std::string_view name, V value) {
         auto it = map.find(name);
         if (it == map.end())
             map.emplace(std::string(name), value);
+        else if (it->second == value)
+            return;
         else
             it->second = value;
+        Changed();
+    }
+    void Changed() { revision_ = NextRevision(); }
+    static uint64_t NextRevision() {
+        static uint64_t stamp = 0;
+        return ++stamp;
     }
     template <class M, class V>
     static bool Get(const M& map, std::string_view name, V& out) {
@@ -68,6 +82,7 @@ class ShaderParams {
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Vec4, std::less<>> vectors_;
     std::map<std::string, Color, std::less<>> colors_;
+    uint64_t revision_ = NextRevision();
 };
 
 // A renderer's own overrides of its material's values.

@@ -110,17 +110,42 @@ struct SpriteAtlas {
         }
         slot.width = r.width;
         slot.height = r.height;
-        Raster& page = pages.Edit(slot.page);
-        auto at = [&](int px, int py) -> uint32_t& {
-            return page.pixels[static_cast<size_t>(py) * static_cast<size_t>(page.width) +
-                               static_cast<size_t>(px)];
-        };
-        for (int py = -1; py <= r.height; ++py)
-            for (int px = -1; px <= r.width; ++px)
-                at(slot.x + px, slot.y + py) =
-                    r.At(std::clamp(px, 0, r.width - 1), std::clamp(py, 0, r.height - 1));
-        pages.Touch(slot.page);
+        Blit(slot, r);
         return slot;
+    }
+
+    // Writes r into its slot, edge pixels repeated around it.
+    void Blit(const Sprites::AtlasSlot& slot, const Raster& r) {
+        Raster& page = pages.Edit(slot.page);
+        const auto pw = static_cast<size_t>(page.width), w = static_cast<size_t>(r.width);
+        for (int py = -1; py <= r.height; ++py) {
+            const uint32_t* src =
+                r.pixels.data() + static_cast<size_t>(std::clamp(py, 0, r.height - 1)) * w;
+            uint32_t* dst = page.pixels.data() + static_cast<size_t>(slot.y + py) * pw +
+                            static_cast<size_t>(slot.x);
+            dst[-1] = src[0];
+            std::copy(src, src + w, dst);
+            dst[w] = src[w - 1];
+        }
+        pages.Touch(slot.page);
+    }
+
+    // A page of the image's own size (plus its border), reusing `slot`'s page when it has one.
+    void Place(Sprites::AtlasSlot& slot, bool placed, const Raster& r) {
+        const int w = r.width + 2, h = r.height + 2;
+        if (!placed) {
+            slot.page = pages.Add(w, h);
+        } else if (const Raster& page = pages.Page(slot.page);
+                   page.width != w || page.height != h) {
+            Raster& edit = pages.Edit(slot.page);
+            edit.width = w;
+            edit.height = h;
+            edit.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        }
+        slot.x = slot.y = 1;
+        slot.width = r.width;
+        slot.height = r.height;
+        Blit(slot, r);
     }
 
     void Clear() {
@@ -142,6 +167,13 @@ struct SpriteState {
     SpriteAtlas atlas;
     std::unordered_map<uint64_t, TextLayout> labels;  // placeholder labels by sprite and size
     uint64_t version = 1;
+    struct Image {
+        Raster pixels;
+        Sprites::AtlasSlot slot;
+        bool placed = false;  // on its page (a cleared atlas drops the pages)
+    };
+    std::vector<Image> images;
+    std::vector<uint32_t> freeImages;
 };
 
 // Not reset with the process: the files stay chosen and the rasters cached, as they depend on
@@ -472,8 +504,56 @@ Raster Render(SpriteId id, uint32_t px) {
 }
 }  // namespace
 
+namespace {
+SpriteState::Image* ImageOf(SpriteId id) {
+    auto& images = S().images;
+    const uint32_t i = id & ~Sprites::kImageBit;
+    return Sprites::IsImage(id) && i < images.size() ? &images[i] : nullptr;
+}
+}  // namespace
+
+SpriteId Sprites::NewImage() {
+    auto& s = S();
+    uint32_t i;
+    if (!s.freeImages.empty()) {
+        i = s.freeImages.back();
+        s.freeImages.pop_back();
+    } else {
+        i = static_cast<uint32_t>(s.images.size());
+        s.images.emplace_back();
+    }
+    return kImageBit | i;
+}
+
+void Sprites::SetImage(SpriteId id, Raster image) {
+    SpriteState::Image* img = ImageOf(id);
+    if (!img) return;
+    img->pixels = std::move(image);
+    if (img->pixels.empty()) return;
+    S().atlas.Place(img->slot, img->placed, img->pixels);
+    img->placed = true;
+}
+
+void Sprites::ReleaseImage(SpriteId id) {
+    SpriteState::Image* img = ImageOf(id);
+    if (!img) return;
+    // The page stays with the slot for the next image given this id.
+    img->pixels = {};
+    S().freeImages.push_back(id & ~kImageBit);
+}
+
 const Sprites::AtlasSlot& Sprites::Slot(SpriteId id, uint32_t px) {
     auto& s = S();
+    if (IsImage(id)) {
+        static const AtlasSlot none;
+        SpriteState::Image* img = ImageOf(id);
+        if (!img || img->pixels.empty()) return none;
+        if (!img->placed) {
+            s.atlas.Place(img->slot, false, img->pixels);
+            img->placed = true;
+        }
+        return img->slot;
+    }
     uint64_t key = static_cast<uint64_t>(id) << 32 | px;
     auto it = s.atlas.slots.find(key);
     if (it != s.atlas.slots.end()) return it->second;
@@ -547,6 +627,7 @@ void Sprites::SetTableFile(std::string path) {
     s.infos.resize(1);
     s.ids.clear();
     s.atlas.Clear();
+    for (auto& img : s.images) img.placed = false;
     s.labels.clear();
     ++s.version;
 }
@@ -556,6 +637,7 @@ void Sprites::SetIconFile(std::string path) {
     s.iconFile = std::move(path);
     s.icons = IconSet{};
     s.atlas.Clear();
+    for (auto& img : s.images) img.placed = false;
     s.labels.clear();
     for (size_t i = 1; i < s.infos.size(); ++i) s.infos[i] = MakeInfo(s.infos[i].name);
     ++s.version;

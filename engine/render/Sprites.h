@@ -57,6 +57,16 @@ class Sprites {
     // tinted by `color`, with the placeholder's label when it is one.
     static void Draw(DrawList& list, SpriteId id, const Vec2 (&p)[4], Color color);
 
+    // Images made in code (a UI shader's output): an id that draws like a sprite at any size,
+    // its pixels on an atlas page of its own, written again by each SetImage (so a back end
+    // uploads only that page). The table and icon files leave them alone. An image is blank
+    // until set; ReleaseImage hands the id back for reuse.
+    static SpriteId NewImage();
+    static void SetImage(SpriteId id, Raster image);
+    static void ReleaseImage(SpriteId id);
+    static bool IsImage(SpriteId id) { return (id & kImageBit) != 0; }
+    static constexpr SpriteId kImageBit = 0x80000000u;
+
     // Files: the table, and the icon set (default: the npm package under .deps/ of the
     // source tree). Changing either drops the caches.
     static void SetTableFile(std::string path);

@@ -1,9 +1,11 @@
 // The whole game, headless, in a scenario battle with the offers brought on at once: the
 // Didozo-aid offer is tapped, its popup paid by an ad and closed; the fresh-recruits offer is
 // tapped, the wheel spun by mouse and a card gains recruits. Screenshots show the offers, a
-// running-boost timer with floating numbers, and the hit fog (into $DUSK_SHOT_DIR when set).
+// running-boost timer with floating numbers, the hit fog, and the spikes of quick hits (into
+// $DUSK_SHOT_DIR when set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/components/TakeDamageInfo.h"
@@ -19,6 +21,8 @@
 #include "economy/FreshRecruitsController.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
 #include "scenes/CampaignBattleScene.h"
 #include "shop/AdsManager.h"
 #include "tests/ui/home_fixture.h"
@@ -105,6 +109,32 @@ TEST_F(BattleBoostsRunTest, ABuffTimerNumbersAndTheHitFogShow) {
     EXPECT_TRUE(Active("Canvas/ActiveBuffs")) << "the speed boost's timer";
     EXPECT_NE(engine::Engine::FindObjectOfType<FloatingDamageText>(), nullptr);
     SaveShot("battle_buff_numbers_fog.png");
+}
+
+TEST_F(BattleBoostsRunTest, QuickHitsFlashSpikesOverTheFogAtTheScreenEdge) {
+    // Three flashes overlap at most (one per spike delay within a flash's fade): the shot is
+    // taken just after the third.
+    for (double health : {0.7, 0.6, 0.5}) {
+        RunFor(0.11);  // past the spike delay
+        battle::BattleNecromancerController::NecromancerHit.Raise(
+            battle::BattleNecromancerController::Instance(), health);
+    }
+    RunFor(0.02);
+    engine::SceneObject* screen = engine::InputScript::FindPath("Canvas/HitOverlay/Screen");
+    ASSERT_NE(screen, nullptr);
+    const auto* image = screen->GetComponent<engine::ui::Image>();
+    ASSERT_NE(image->shadedImage(), 0u) << "drawn by the material's shader";
+    const engine::Raster r = engine::Sprites::RasterFor(image->shadedImage(), 0);
+    ASSERT_FALSE(r.empty());
+    float least = 1, most = 0;
+    for (int x = 0; x < r.width; ++x) {
+        least = std::min(least, r.AlphaAt(x, 0));
+        most = std::max(most, r.AlphaAt(x, 0));
+    }
+    EXPECT_GT(least, 0.2f) << "fog all along the top edge";
+    EXPECT_GT(most - least, 0.1f) << "spikes stand out of it";
+    EXPECT_EQ(r.AlphaAt(r.width / 2, r.height / 2), 0) << "the middle stays clear";
+    SaveShot("battle_hit_spikes.png");
 }
 
 }  // namespace

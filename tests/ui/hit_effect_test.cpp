@@ -1,17 +1,20 @@
 // The necromancer's hit overlay: the fog follows the health at once and fades back after its
 // delay, a hit in the fade restarts it, spikes flash once per spike delay and reach their full
 // range at five overlapping flashes, heals and full health only move the fog; and the screen
-// images drawn from the material's floats.
+// image its material's shader draws from the floats.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "battle/units/BattleNecromancerController.h"
 #include "engine/Scene.h"
 #include "engine/fx/Material.h"
+#include "engine/fx/UiShaders.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 #include "ui/HitEffectV2.h"
-#include "ui/HitOverlay.h"
 #include "ui/LayoutHelpers.h"
 
 namespace dusk::test {
@@ -30,9 +33,10 @@ class HitEffectTest : public EngineTest {
         effect->spikeLengthMinMax = {0, 10};
         effect->FogDelay = 0.5f;
         effect->spikeDelay = 0.1f;
-        overlay = &o.AddComponent<HitOverlay>();
+        material.shader = engine::UiShaders::kScreenHit;
+        overlay = &o.AddComponent<engine::ui::Image>();
+        overlay->raycastTarget = false;
         overlay->material = &material;
-        overlay->Build();
         Frames(20);  // past the first spike delay of the battle
     }
     static void Frames(int n) { RunFrames(n, 0.01); }
@@ -44,7 +48,7 @@ class HitEffectTest : public EngineTest {
 
     engine::Material material;
     HitEffectV2* effect = nullptr;
-    HitOverlay* overlay = nullptr;
+    engine::ui::Image* overlay = nullptr;
 };
 
 TEST_F(HitEffectTest, AHitToSixTenthsFogsAtOnceFlashesAFifthAndClearsAfterTheDelay) {
@@ -118,21 +122,22 @@ INSTANTIATE_TEST_SUITE_P(Reports, OnlyFog,
                                            OnlyFogCase{"SameHealth", 0.5, 0.5}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(HitEffectTest, TheOverlayShowsFogBandsAndSpikesOnlyWhileHit) {
-    const auto visible = [this] {
-        int n = 0;
-        for (engine::SceneObject* c : overlay->object().children())
-            if (auto* image = c->GetComponent<engine::ui::Image>())
-                n += image->color.a > 0 && engine::ui::RectOf(*c).size().x > 0 &&
-                     engine::ui::RectOf(*c).size().y > 0;
-        return n;
+TEST_F(HitEffectTest, TheOverlayImageShowsFogAtTheEdgesOnlyWhileHit) {
+    // Alpha at the left edge's middle and at the centre of the shaded screen image.
+    const auto alphas = [this] {
+        engine::Raster r = engine::Sprites::RasterFor(overlay->shadedImage(), 0);
+        EXPECT_FALSE(r.empty()) << "the overlay is drawn by its shader";
+        if (r.empty()) return std::pair{-1.0f, -1.0f};
+        return std::pair{r.AlphaAt(0, r.height / 2), r.AlphaAt(r.width / 2, r.height / 2)};
     };
-    EXPECT_EQ(visible(), 0) << "clear at full health";
+    Frames(1);
+    EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f)) << "clear at full health";
     Hit(0.5);
     Frames(1);
-    EXPECT_EQ(visible(), 4 * HitOverlay::kFogLayers + 4 * HitOverlay::kSpikesPerEdge);
+    EXPECT_GT(alphas().first, 0.3f) << "fog at the edge";
+    EXPECT_EQ(alphas().second, 0.0f) << "the middle stays clear";
     Frames(150);
-    EXPECT_EQ(visible(), 0) << "cleared again";
+    EXPECT_EQ(alphas(), std::pair(0.0f, 0.0f)) << "cleared again";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The whole game: with the remove-ads purchase owned, a tap on the lantern's charge button (in
 // the reliquary window) doubles the next hour's Nether and Souls, and the boost survives a
-// restart because it runs on network time.
+// restart because it runs on network time; the lantern's glow and smoke, drawn by their
+// materials' shader, show the charges of time left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +13,14 @@
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Engine.h"
+#include "engine/fx/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/home_fixture.h"
+#include "ui/IncomeBoostButton.h"
 
 namespace dusk::test {
 namespace {
@@ -73,6 +78,35 @@ TEST_F(HomeLanternTest, AChargeDoublesTheNextHourAlsoAfterARestart) {
     // Half an hour at twice the rate (the clock also moves a little with the frames).
     EXPECT_NEAR(Stash(CurrencyType::Nether) - netherBefore, 2 * nether / 48, 0.01 * nether);
     EXPECT_NEAR(Stash(CurrencyType::Souls) - soulsBefore, 2 * souls / 48, 0.01 * souls);
+}
+
+TEST_F(HomeLanternTest, TheGlowFillsAndTheSmokeFadesInWithTheChargesOfTimeLeft) {
+    Start(true);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 40);
+    SettingsManager::SetRemoveAds(true);
+    RunFor(1);
+    Play(std::string("tap-object ") + kEntry);
+    engine::SceneObject* charge = engine::InputScript::FindPath(kCharge);
+    ASSERT_NE(charge, nullptr);
+    Play(TapAt(*charge));
+    Play(TapAt(*charge));
+    engine::InputScript::FindPath("HomeCanvas/HomePopups/ReliquaryPopup/Window")->SetActive(false);
+    RunFor(0.2);
+    const float fill = 2.0f / static_cast<float>(IncomeBoostController::MaxCharges());
+    ASSERT_GT(IncomeBoostController::MaxCharges(), 2);
+    const std::string entry = kEntry;
+    const auto* glow =
+        engine::InputScript::FindPath(entry + "/Glow")->GetComponent<engine::ui::Image>();
+    const auto* smoke =
+        engine::InputScript::FindPath(entry + "/Smoke")->GetComponent<engine::ui::Image>();
+    EXPECT_FLOAT_EQ(glow->material->GetFloat(IncomeBoostButton::FillAmount), fill);
+    EXPECT_FLOAT_EQ(smoke->material->GetFloat(IncomeBoostButton::FadeIn), fill);
+    const engine::Raster g = engine::Sprites::RasterFor(glow->shadedImage(), 0);
+    ASSERT_FALSE(g.empty()) << "the glow is drawn by its shader";
+    EXPECT_GT(g.AlphaAt(g.width / 2, g.height - 1), 0.9f) << "lit from the bottom";
+    EXPECT_EQ(g.AlphaAt(g.width / 2, 0), 0) << "not up to the top";
+    EXPECT_NE(smoke->shadedImage(), 0u);
+    SaveShot("lantern_charged.png");
 }
 
 }  // namespace
