@@ -30,6 +30,7 @@
 #include "shop/PiggyBankManager.h"
 #include "shop/PurchaseView.h"
 #include "shop/ShopView.h"
+#include "shop/VladSpecialOffersManager.h"
 #include "ui/GUIManager.h"
 #include "ui/LoadingController.h"
 #include "ui/StyleGuide.h"
@@ -293,8 +294,12 @@ void ShopItemView::Payout() {
             if (BagObject* bag = InventoryManager::Bag(Reward.itemType))
                 bag->AddItem(item->CreateItem(Reward.rank, Reward.level), Reward.amount, false);
     }
-    if (engine::SceneObject* parent = object().parent(); parent && parent->tag == "Deal")
-        ShopView::PurchasedDeal(parent->siblingIndex());
+    if (engine::SceneObject* parent = object().parent()) {
+        if (parent->tag == "Deal") ShopView::PurchasedDeal(parent->siblingIndex());
+        if (parent->tag == "Extravagant Chest")
+            if (auto* offers = VladSpecialOffersManager::Instance())
+                offers->PurchasedExtravagantChest();
+    }
     EventManager::ON_SHOP_ITEM_PURCHASED_ANY();
 }
 
@@ -329,8 +334,16 @@ void ShopItemView::ApplyPayouts(const platform::StoreProduct& product,
 }
 
 void ShopItemView::ReportPlace() {
+    VladSpecialOffersManager* offers = VladSpecialOffersManager::Instance();
+    if (offers && object().tag == "Starter Pack") offers->PurchasedStarterPack();
     engine::SceneObject* parent = object().parent();
     if (!parent) return;
+    if (offers) {
+        // The Extravagant Chest is a store product too: bought for money, it is this month's.
+        if (parent->tag == "Selection Chest") offers->PurchasedSelectionChest();
+        if (parent->tag == "Luxury Pack") offers->PurchasedLuxuryPack();
+        if (parent->tag == "Extravagant Chest") offers->PurchasedExtravagantChest();
+    }
     if (parent->tag == "Value Pack") ShopView::PurchasedValuePack(parent->siblingIndex());
     if (parent->tag == "Deal") ShopView::PurchasedDeal(parent->siblingIndex());
 }
