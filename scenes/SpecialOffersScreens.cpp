@@ -36,6 +36,10 @@ constexpr Color kStarterPanel = Color::FromBytes(96, 30, 52);
 constexpr Color kHeader = Color::FromBytes(200, 180, 240);
 constexpr Color kGold = Color::FromBytes(255, 210, 120);
 
+std::string StarterProduct() {
+    return std::string(platform::AppInfo::Identifier()) + ".starter_pack";
+}
+
 engine::ui::Label& Term(SceneObject& o, const char* key, float size, Color color = Color::White()) {
     engine::ui::Label& label = DialogLayout::AddLabel(o, "", size);
     label.color = color;
@@ -70,7 +74,7 @@ SceneObject& StarterEntry(SceneObject& parent, Vec2 anchor, Vec2 at, Vec2 size) 
          "StarterPackContents", 17);
     SceneObject& price = LayoutHelpers::Child(o, "Price", {0.5f, 0}, {40, 24}, {size.x - 110, 32});
     auto& store = o.AddComponent<platform::StorePurchaseButton>();
-    store.productId = std::string(platform::AppInfo::Identifier()) + ".starter_pack";
+    store.productId = StarterProduct();
     store.priceLabel = &DialogLayout::AddLabel(price, "", 22);
     o.AddComponent<ShopItemView>();
     o.SetActive(true);
@@ -131,6 +135,14 @@ void SpecialOffersScreens::Build(engine::Scene& scene, SceneObject& popups, Shop
         scene.CreateObject("VladSpecialOffersManager").AddComponent<VladSpecialOffersManager>();
     if (SceneObject* starter = shop.StarterContent ? shop.StarterContent->parent() : nullptr)
         offers.showIfHasDeal.emplace_back(starter);
+    // The store hands a starter pack left pending (the game killed before it finished) only to
+    // a live entry of the pack; once the offer is over neither the page's nor the popup's is.
+    SceneObject& delivery = offers.object().CreateChild("StarterPackDelivery");
+    delivery.tag = "Starter Pack";
+    delivery.SetActive(false);
+    delivery.AddComponent<platform::StorePurchaseButton>().productId = StarterProduct();
+    delivery.AddComponent<ShopItemView>().Blocked = true;
+    delivery.SetActive(true);
 
     SceneObject& window = DialogLayout::Build(popups, "VladSpecialOffersPopup", "", "", true);
     DialogLayout::AddCloseButton(window);

@@ -353,7 +353,12 @@ void ShopItemView::OnPurchaseComplete(const platform::StorePurchase& purchase) {
 }
 
 engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
-    co_await engine::Until([] { return IdleManager::IsReady() && InventoryManager::IsReady(); });
+    // The special offers too, when there are any: a pack they sell is recorded with its payout.
+    co_await engine::Until([] {
+        const VladSpecialOffersManager* offers = VladSpecialOffersManager::Instance();
+        return IdleManager::IsReady() && InventoryManager::IsReady() &&
+               (!offers || offers->IsLoaded);
+    });
     platform::Store& store = platform::Store::Instance();
     const std::string& tx = purchase.transactionId;
     if (store.Credited(tx)) {

@@ -104,7 +104,6 @@ void VladSpecialOffersManager::ShowDealObjects() {
 }
 
 engine::Routine<> VladSpecialOffersManager::Initialize(bool /*loadedSaveFile*/) {
-    if (!data) data = std::make_shared<VladSpecialOffersSaveFile>();
     // The window and the months are timed on network time.
     co_await engine::Until([] { return DateTimeManager::IsReady(); });
     if (data->StarterTime.ticks <= 0) {

@@ -62,8 +62,10 @@ class VladSpecialOffersManager
   protected:
     std::shared_ptr<VladSpecialOffersSaveFile> CreateSaveData() override { return data; }
     engine::Routine<> Initialize(bool loadedSaveFile) override;
+    // A new record at once when none is stored: a purchase delivered at start is recorded even
+    // before network time is ready.
     void LoadSaveData(std::shared_ptr<VladSpecialOffersSaveFile> save) override {
-        data = std::move(save);
+        data = save ? std::move(save) : std::make_shared<VladSpecialOffersSaveFile>();
     }
 
   private:

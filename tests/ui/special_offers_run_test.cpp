@@ -2,12 +2,14 @@
 // page; the special-offers button opens Vlad's popup (special_offers.png in $DUSK_SHOT_DIR or
 // the temporary folder), whose starter pack is bought once by input script. The popup closes,
 // the page's section goes and the deals move up, the pack is not sold again, and a restart
-// keeps it bought and the payout paid once.
+// keeps it bought and the payout paid once. A pack left pending by a kill is paid once at a
+// later start even when its offer is over by then.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/patch/PatchManager.h"
+#include "core/save/DataManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -15,6 +17,8 @@
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
 #include "inventory/InventoryManager.h"
+#include "platform/backend/DeviceId.h"
+#include "platform/store/PendingPurchases.h"
 #include "platform/store/Store.h"
 #include "shop/ShopItemView.h"
 #include "shop/VladSpecialOffersManager.h"
@@ -84,6 +88,34 @@ TEST_F(SpecialOffersRun, TheStarterPackIsBoughtOnceThroughVladsPopup) {
     EXPECT_FALSE(Object(kStarter).activeSelf()) << "bought: gone for good";
     EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 500) << "paid once";
     EXPECT_LT(IdleManager::SoftCurrency() - nether, 100000);
+}
+
+TEST_F(SpecialOffersRun, AStarterPackLeftPendingIsPaidOnceAfterTheOfferIsOver) {
+    Start(true);
+    const double blood = IdleManager::PremiumCurrency();
+    // By the next start the day of the offer has gone by; the pack was bought, and the game
+    // killed before the completion reached an entry of it.
+    VladSpecialOffersManager& offers = *VladSpecialOffersManager::Instance();
+    offers.data->StarterTime.ticks -= 2 * 24 * 3600 * platform::DateTime::kTicksPerSecond;
+    offers.Save();
+    const DateTime opened = offers.StarterTime();
+    while (DataManager::HasQueued()) DataManager::SaveQueuedEntry(*DataManager::NextQueuedKey());
+    engine::Engine::Get().Reset();
+    {
+        platform::PendingPurchases pending(dir / "store.pending");
+        pending.Add("com.quillmoss.duskbinder.starter_pack", platform::StoreReceiptKey());
+    }
+    Start(false);
+    RunFor(1);
+    ASSERT_EQ(VladSpecialOffersManager::Instance()->StarterTime(), opened);
+    EXPECT_FALSE(VladSpecialOffersManager::StarterPackOffered());
+    EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 500);
+    EXPECT_TRUE(VladSpecialOffersManager::Instance()->StarterPackBought());
+    EXPECT_TRUE(platform::Store::Instance().Pending().empty());
+    engine::Engine::Get().Reset();
+    Start(false);
+    RunFor(1);
+    EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 500) << "finished: not paid again";
 }
 
 }  // namespace
