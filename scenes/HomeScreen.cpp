@@ -62,6 +62,7 @@
 #include "scenes/ResearchPage.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/SpecialOffersScreens.h"
 #include "scenes/ShopScreens.h"
 #include "scenes/TombsScreen.h"
 #include "shop/RemoveAdsView.h"
@@ -738,6 +739,7 @@ void HomeScreen::Build(engine::Scene& scene) {
             [p = engine::Ref<SceneObject>(&piggyPopup)] {
                 if (p) p->SetActive(true);
             });
+    SpecialOffersScreens::Build(scene, *canvas.Find("HomePopups"), *gui.ShopView);
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
     if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage")) {
         KingdomSelectionScreen::Build(scene, *page);

@@ -18,6 +18,7 @@
 #include "platform/Json.h"
 #include "platform/app/AppInfo.h"
 #include "platform/store/StorePurchaseButton.h"
+#include "scenes/SpecialOffersScreens.h"
 #include "shop/PiggyBankPopupView.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
@@ -301,6 +302,7 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     BloodPacks(Section(content, "BloodPacks", "BloodPacks", kBloodTop - 50, kBloodHeight + 50),
                pages);
     OneTimeProducts(Section(content, "OneTime", "OneTime", kOneTimeTop - 50, kOneTimeHeight + 50));
+    SpecialOffersScreens::AddStarterSection(content, shop);
 }
 
 SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {

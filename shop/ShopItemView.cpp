@@ -30,6 +30,7 @@
 #include "shop/PiggyBankManager.h"
 #include "shop/PurchaseView.h"
 #include "shop/ShopView.h"
+#include "shop/VladSpecialOffersManager.h"
 #include "ui/GUIManager.h"
 #include "ui/LoadingController.h"
 #include "ui/StyleGuide.h"
@@ -293,8 +294,12 @@ void ShopItemView::Payout() {
             if (BagObject* bag = InventoryManager::Bag(Reward.itemType))
                 bag->AddItem(item->CreateItem(Reward.rank, Reward.level), Reward.amount, false);
     }
-    if (engine::SceneObject* parent = object().parent(); parent && parent->tag == "Deal")
-        ShopView::PurchasedDeal(parent->siblingIndex());
+    if (engine::SceneObject* parent = object().parent()) {
+        if (parent->tag == "Deal") ShopView::PurchasedDeal(parent->siblingIndex());
+        if (parent->tag == "Extravagant Chest")
+            if (auto* offers = VladSpecialOffersManager::Instance())
+                offers->PurchasedExtravagantChest();
+    }
     EventManager::ON_SHOP_ITEM_PURCHASED_ANY();
 }
 
@@ -329,8 +334,16 @@ void ShopItemView::ApplyPayouts(const platform::StoreProduct& product,
 }
 
 void ShopItemView::ReportPlace() {
+    VladSpecialOffersManager* offers = VladSpecialOffersManager::Instance();
+    if (offers && object().tag == "Starter Pack") offers->PurchasedStarterPack();
     engine::SceneObject* parent = object().parent();
     if (!parent) return;
+    if (offers) {
+        // The Extravagant Chest is a store product too: bought for money, it is this month's.
+        if (parent->tag == "Selection Chest") offers->PurchasedSelectionChest();
+        if (parent->tag == "Luxury Pack") offers->PurchasedLuxuryPack();
+        if (parent->tag == "Extravagant Chest") offers->PurchasedExtravagantChest();
+    }
     if (parent->tag == "Value Pack") ShopView::PurchasedValuePack(parent->siblingIndex());
     if (parent->tag == "Deal") ShopView::PurchasedDeal(parent->siblingIndex());
 }
@@ -340,7 +353,12 @@ void ShopItemView::OnPurchaseComplete(const platform::StorePurchase& purchase) {
 }
 
 engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
-    co_await engine::Until([] { return IdleManager::IsReady() && InventoryManager::IsReady(); });
+    // The special offers too, when there are any: a pack they sell is recorded with its payout.
+    co_await engine::Until([] {
+        const VladSpecialOffersManager* offers = VladSpecialOffersManager::Instance();
+        return IdleManager::IsReady() && InventoryManager::IsReady() &&
+               (!offers || offers->IsLoaded);
+    });
     platform::Store& store = platform::Store::Instance();
     const std::string& tx = purchase.transactionId;
     if (store.Credited(tx)) {

@@ -27,6 +27,7 @@
 #include "shop/RestoreManager.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopSaveFile.h"
+#include "shop/VladSpecialOffersManager.h"
 #include "ui/GUIManager.h"
 #include "ui/StyleGuide.h"
 
@@ -443,7 +444,9 @@ void ShopView::UpdateValuePacks(DateTime now) {
         valuePack = false;
         valuePacksBought.clear();
     }
-    if (!valuePack && (ValueDay(shifted) || DebugEnabled)) {
+    // The starter pack has the top of the page to itself while it is offered.
+    if (!valuePack && !VladSpecialOffersManager::StarterPackOffered() &&
+        (ValueDay(shifted) || DebugEnabled)) {
         for (int i :
              OfferedValuePacks(static_cast<int>(ValueBundlePrefabs.size()), excludedValuePacks))
             if (content && engine::Prefabs::Exists(ValueBundlePrefabs[static_cast<size_t>(i)]))
@@ -487,6 +490,8 @@ void ShopView::OnTick() {
         StockTMP->text = text;
     }
     UpdateRefreshButton(countdown);
+    if (engine::SceneObject* starter = StarterContent ? StarterContent->parent() : nullptr)
+        starter->SetActive(VladSpecialOffersManager::StarterPackOffered());
     UpdateValuePacks(now);
     if (engine::SceneObject* value = ValueContent ? ValueContent->parent() : nullptr)
         value->SetActive(ValueContent->childCount() > 0 && valueCategory);

@@ -20,3 +20,18 @@ function(expect_absent name log line)
     message(FATAL_ERROR "${name} run: unexpected \"${line}\": see ${OUT}/${name}.log")
   endif()
 endfunction()
+
+# Fails unless the run's store in ${OUT}/data credited one purchase and left none pending, and
+# the analytics heard of exactly one purchase of `product` with money.
+function(expect_one_purchase name product)
+  file(READ ${OUT}/data/store.pending pending)
+  if(NOT pending MATCHES [[^{"pending":\[\],"credited":\["[0-9a-f]+"\]}$]])
+    message(FATAL_ERROR "${name} run: one purchase credited and none pending, not ${pending}")
+  endif()
+  file(READ ${OUT}/data/Analytics/design.jsonl lines)
+  string(REGEX MATCHALL "\"itemId\":\"${product}\"" bought "${lines}")
+  list(LENGTH bought count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${name} run: ${count} purchases reported, not one")
+  endif()
+endfunction()

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -282,7 +283,9 @@ TEST_F(BattleEndRoadTest, ALossInTheSecondWaveMarksTheFirstWaveWon) {
     ASSERT_NE(defeat, nullptr);
     ASSERT_GE(BattleManager::Context()->Waves().size(), 3u);
     // The first wave's enemies fall one a frame, then one enemy of the second.
-    auto killOne = [] {
+    std::set<uint64_t> firstWave;
+    auto killOne = [&firstWave] {
+        for (auto& [id, e] : battle::misc::TargetLookup::Enemies()) firstWave.insert(id);
         for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
             if (e.target && e.target->Health() > 0) {
                 e.target->ForceKill();
@@ -298,11 +301,12 @@ TEST_F(BattleEndRoadTest, ALossInTheSecondWaveMarksTheFirstWaveWon) {
         },
         60 * 300))
         << "the second wave never came";
-    // Killed by damage, so the wave's health drops with it.
+    // Killed by damage, so the wave's health drops with it; the second wave can begin while
+    // one of the first still stands, and that one does not count.
     ASSERT_TRUE(RunUntil(
-        [] {
+        [&firstWave] {
             for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
-                if (e.target && e.target->Health() > 0) {
+                if (e.target && e.target->Health() > 0 && !firstWave.contains(id)) {
                     battle::TakeDamageInfo kill(nullptr, 1e15, 0, false, false);
                     e.target->TakeDamage(kill);
                     return true;

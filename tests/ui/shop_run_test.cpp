@@ -24,6 +24,7 @@
 #include "shop/PiggyBankEventService.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/ShopView.h"
+#include "shop/VladSpecialOffersManager.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -40,6 +41,8 @@ class ShopRun : public GameRunTest {
     // 2027-01-01 is a Friday.
     static void ToFriday() {
         Clock().SetTime(DateTimeManager::ToTicks(sys_days(2027y / January / 1) + hours(10)));
+        // Value packs are offered only once the starter pack is not, whatever day the test runs.
+        if (auto* offers = VladSpecialOffersManager::Instance()) offers->PurchasedStarterPack();
     }
     void OpenShop() {
         PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
