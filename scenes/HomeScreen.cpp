@@ -230,7 +230,8 @@ SceneObject& AddDecoration(SceneObject& page, const std::string& name, const std
 // shows only in its own.
 void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
     SceneObject& moon = scene.CreateObject("SkyMoon");
-    moon.transform().localPosition = {0.2f, 2.1f, 5};
+    // Right of the campaign page's difficulty list, which opens downwards over the middle.
+    moon.transform().localPosition = {1.95f, 1.3f, 5};
     auto& sprite = moon.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "SkyMoon";
     sprite.sortingOrder = -100;
@@ -315,7 +316,8 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     page.CreateChild("BloodRiteK2").AddComponent<BloodRiteControllerK2>();
 
     SceneObject& kingdom = LayoutHelpers::Child(page, "Kingdom", {0.5f, 1}, {0, -44}, {480, 56});
-    AddTerm(kingdom, "Menu", "Kingdom1", 34, TextAlign::Center);
+    // The current kingdom's title, which the kingdom selection keeps up to date.
+    AddLabel(kingdom, "", 34, TextAlign::Center);
 
     // The income pile: one picture per size, over a base that is always there.
     SceneObject& pile = LayoutHelpers::Child(page, "IncomePile", {0.5f, 0.5f}, {0, 20}, {280, 280});
@@ -342,7 +344,7 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
 
     // The reliquary's entry, which also shows where flying Hearts land.
     SceneObject& reliquary =
-        LayoutHelpers::Child(page, "ReliquaryButton", {1, 0}, {-78, 70}, {128, 120});
+        LayoutHelpers::Child(page, "ReliquaryButton", {1, 0}, {-70, 70}, {128, 120});
     engine::ui::Button& reliquaryButton = AddButton(reliquary, kPanel);
     SceneObject& lantern =
         LayoutHelpers::Child(reliquary, "Lantern", {0.5f, 0.5f}, {0, 14}, {72, 72});
@@ -358,7 +360,7 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
 
     // The piggy bank's entry opens its popup.
     SceneObject& piggy =
-        LayoutHelpers::Child(page, "PiggyBankButton", {0, 0}, {78, 70}, {128, 120});
+        LayoutHelpers::Child(page, "PiggyBankButton", {0, 0}, {70, 70}, {128, 120});
     AddButton(piggy, kPanel);
     SceneObject& pig = LayoutHelpers::Child(piggy, "Jar", {0.5f, 0.5f}, {0, 14}, {72, 72});
     AddImage(pig, "PiggyBank", Color::White());
@@ -605,10 +607,11 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
     });
 }
 
-// The game modes' entries on the campaign page, above the reliquary and the piggy bank.
+// The game modes' entries on the campaign page, in one row between the piggy bank and the
+// reliquary, so the map above them keeps the height of several stages.
 void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject& endlessWindow) {
     SceneObject& tombsEntry =
-        LayoutHelpers::Child(page, "TombsButton", {1, 0}, {-78, 210}, {128, 120});
+        LayoutHelpers::Child(page, "TombsButton", {1, 0}, {-202, 70}, {128, 120});
     auto& tombsButton = tombsEntry.AddComponent<TombsButton>();
     tombsButton._tombsController = &tombs;
     AddButton(tombsEntry, kPanel).onClick.Add(&tombsButton, &TombsButton::PressedButton);
@@ -622,7 +625,7 @@ void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject
              20, TextAlign::Center);
 
     SceneObject& endlessEntry =
-        LayoutHelpers::Child(page, "EndlessButton", {0, 0}, {78, 210}, {128, 120});
+        LayoutHelpers::Child(page, "EndlessButton", {0, 0}, {202, 70}, {128, 120});
     AddButton(endlessEntry, kPanel)
         .onClick.AddLambda([w = engine::Ref<SceneObject>(&endlessWindow)] {
             if (w) w->SetActive(true);

@@ -15,7 +15,8 @@ class Material;
 }
 namespace dusk::battle {
 class BattleNecromancerController;
-}
+class IBattleContext;
+}  // namespace dusk::battle
 
 namespace dusk {
 
@@ -58,6 +59,9 @@ class HitEffectV2 : public engine::Behaviour {
     void StartFogFade();
     void StopFogFade();
     void InitializeState();
+    // The battle is over, lost or won: the overlay clears at once and later hits show nothing,
+    // as its fades would wait on the game time the end screens stop.
+    void EndEffect();
 
     void OnStart() override;
     void OnDestroy() override;
@@ -66,8 +70,11 @@ class HitEffectV2 : public engine::Behaviour {
     engine::Routine<> SpikeFlash();
     engine::Routine<> FogFade();
     void Set(std::string_view name, float value);
+    void OnCombatLost(battle::IBattleContext*) { EndEffect(); }
     engine::RoutineHandle fade_;
     bool subscribed_ = false;
+    bool ended_ = false;
+    battle::IBattleContext* lostContext_ = nullptr;  // an asset that outlives the scene
 };
 
 }  // namespace dusk
