@@ -302,9 +302,10 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     engine::ui::RectOf(map).Stretch();
     SceneObject& moon = LayoutHelpers::Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
     AddImage(moon, "Moon", Color::FromBytes(255, 236, 190, 170));
-    SceneObject& yard = LayoutHelpers::Child(map, "Graveyard", {0.5f, 0}, {-150, 150}, {200, 170});
+    // Under the pile, between the stage columns, so no stage stands on a picture.
+    SceneObject& yard = LayoutHelpers::Child(map, "Graveyard", {0.5f, 0}, {-60, 195}, {120, 100});
     AddImage(yard, "Graveyard", Color::FromBytes(88, 66, 124));
-    SceneObject& crypt = LayoutHelpers::Child(map, "Crypt", {0.5f, 0}, {190, 270}, {110, 100});
+    SceneObject& crypt = LayoutHelpers::Child(map, "Crypt", {0.5f, 0}, {70, 195}, {100, 90});
     AddImage(crypt, "Crypt", Color::FromBytes(72, 54, 104));
     menu.CampaignMapViewK1 = &map;
     SceneObject& mapK2 = page.CreateChild("CampaignMapK2");

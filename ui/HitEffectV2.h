@@ -62,6 +62,9 @@ class HitEffectV2 : public engine::Behaviour {
     // The battle is over, lost or won: the overlay clears at once and later hits show nothing,
     // as its fades would wait on the game time the end screens stop.
     void EndEffect();
+    // The necromancer fell: the overlay clears under the screen that offers its return, and
+    // shows again once hits come in on a necromancer with health.
+    void OnNecromancerDied(battle::BattleNecromancerController* sender);
 
     void OnStart() override;
     void OnDestroy() override;
@@ -73,7 +76,9 @@ class HitEffectV2 : public engine::Behaviour {
     void OnCombatLost(battle::IBattleContext*) { EndEffect(); }
     engine::RoutineHandle fade_;
     bool subscribed_ = false;
+    void Clear();
     bool ended_ = false;
+    bool fallen_ = false;
     battle::IBattleContext* lostContext_ = nullptr;  // an asset that outlives the scene
 };
 

@@ -164,6 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TestContext&) { combat_v2::WaveControllerV2::OnWavesCompleted.Raise(); }}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(HitEffectTest, AFallClearsItAndHitsAfterTheReturnShowAgain) {
+    Hit(0.3);
+    engine::Time::SetScale(0);  // the return's offer stops the battle
+    battle::BattleNecromancerController::NecromancerDied.Raise(nullptr);
+    EXPECT_FLOAT_EQ(Fog(), 1);
+    EXPECT_FLOAT_EQ(Spike(), 0);
+    Hit(0);  // the fall's own report, after it
+    EXPECT_FLOAT_EQ(Fog(), 1);
+    engine::Time::SetScale(1);
+    Frames(20);
+    Hit(0.7);  // back with health
+    EXPECT_FLOAT_EQ(Fog(), 0.7f);
+    EXPECT_GT(Spike(), 0);
+}
+
 TEST_F(HitEffectTest, TheOverlayShowsFogBandsAndSpikesOnlyWhileHit) {
     const auto visible = [this] {
         int n = 0;
