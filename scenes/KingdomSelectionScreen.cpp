@@ -124,6 +124,9 @@ void BuildPicker(SceneObject& page) {
     view.group = &picker.AddComponent<engine::ui::CanvasGroup>();
     view.selectorPrefab = KingdomSelectionScreen::kSelectorPrefab;
     SceneObject& spacer = LayoutHelpers::Child(picker, "Spacer", {0.5f, 1}, {0, 0}, {150, 6});
+    // A rule between the current difficulty and the list, where a greyed copy keeps its place.
+    SceneObject& rule = LayoutHelpers::Child(spacer, "Rule", {0.5f, 0.5f}, {0, 0}, {130, 2});
+    LayoutHelpers::AddImage(rule, "", Color::FromBytes(150, 130, 180));
     view.spacer = &spacer;
     for (int d = 0; d < kDifficulties; ++d) {
         SceneObject& o = engine::Prefabs::Instantiate(

@@ -6,8 +6,12 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "campaign/CampaignManager.h"
+#include "campaign/kingdoms/CampaignDifficultySelector.h"
 #include "core/patch/PatchManager.h"
+#include "engine/fx/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/CampaignMapScreen.h"
@@ -96,6 +100,26 @@ TEST_F(CampaignPageLayoutTest, EveryStageLiesWholeInTheColumnBesideThePile) {
         EXPECT_TRUE(title.Inside(column)) << stage << " title " << title << " outside " << column;
         EXPECT_TRUE(beside(title, pilePicture)) << stage << " title " << title;
     }
+}
+
+// The sky's moon, a picture behind the screens, stays in sight beside the opened list.
+TEST_F(CampaignPageLayoutTest, TheOpenedDifficultyListLeavesTheMoonInSight) {
+    KingdomSelectionScreen::Command({"progress", "0", "Hard", "3"});
+    RunFor(0.5);
+    Play("tap-object " + kPage + "/Difficulty/Hard");
+    ASSERT_TRUE(CampaignDifficultySelector::Selecting());
+    Box list{1e9f, 1e9f, -1e9f, -1e9f};
+    for (engine::SceneObject* c : Object(kPage + "/Difficulty").children()) {
+        if (!c->activeInTree()) continue;
+        const Box b = ScreenBox(c->Path());
+        list = {std::min(list.x0, b.x0), std::min(list.y0, b.y0), std::max(list.x1, b.x1),
+                std::max(list.y1, b.y1)};
+    }
+    const engine::Vec3 moon = engine::Camera::main()->WorldToScreenPoint(
+        engine::Scenes::Active()->FindRoot("SkyMoon")->transform().position());
+    constexpr float kRadius = 48;  // the moon's picture, about
+    const Box around{moon.x - kRadius, moon.y - kRadius, moon.x + kRadius, moon.y + kRadius};
+    EXPECT_FALSE(list.Overlaps(around)) << "list " << list << ", moon " << around;
 }
 
 TEST_F(CampaignPageLayoutTest, TheTitleFollowsTheCurrentKingdom) {
