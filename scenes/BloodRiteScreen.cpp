@@ -128,8 +128,8 @@ BloodRiteView& BuildScreen(engine::Scene& scene, int kingdom) {
 // The kingdom's entry, in a holder shown only while that kingdom is the current one.
 void BuildButton(SceneObject& page, BloodRiteView& view, int kingdom) {
     SceneObject& holder = LayoutHelpers::Child(
-        page, "BloodRiteButtonK" + std::to_string(kingdom + 1), {0, 1}, {200, -110}, {92, 64});
-    SceneObject& o = LayoutHelpers::Child(holder, "Button", {0.5f, 0.5f}, {0, 0}, {92, 64});
+        page, "BloodRiteButtonK" + std::to_string(kingdom + 1), {0, 1}, {150, -110}, {84, 64});
+    SceneObject& o = LayoutHelpers::Child(holder, "Button", {0.5f, 0.5f}, {0, 0}, {84, 64});
     o.AddComponent<engine::ui::Image>().color = kRow;
     LayoutHelpers::AddImage(LayoutHelpers::Child(o, "Icon", {0.5f, 0.5f}, {0, 6}, {36, 36}),
                             "Currency_Blood", Color::White());

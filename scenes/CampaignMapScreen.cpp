@@ -37,8 +37,11 @@ using engine::Vec2;
 // The account column with the device id under it and the top buttons above, the game mode
 // entries below, stay outside the scrolled area.
 constexpr float kViewTop = 330;
-constexpr float kViewBottom = 290;
+constexpr float kViewBottom = 140;
 constexpr float kStageSpacing = 74;
+// The first stage stands high enough that its title, hung below it, stays inside the scrolled
+// area; the top stage keeps the same margin above it.
+constexpr float kFirstStage = 60;
 constexpr float kStageSide = 190;  // clear of the income pile in the middle
 constexpr Vec2 kStageSize{64, 64};
 
@@ -53,7 +56,7 @@ void RegisterEnemyRow() {
 
 void BuildStage(SceneObject& content, int i, MapController& map, StartLevelPopupView& popup) {
     const float x = i % 2 == 0 ? -kStageSide : kStageSide;
-    const float y = 40 + kStageSpacing * static_cast<float>(i);
+    const float y = kFirstStage + kStageSpacing * static_cast<float>(i);
     SceneObject& item = LayoutHelpers::Child(content, "Stage" + std::to_string(i + 1), {0.5f, 0},
                                              {x, y}, {kStageSize.x + 80, kStageSize.y});
     auto& stage = item.AddComponent<StageControllerV2>();
@@ -141,12 +144,24 @@ void CampaignMapScreen::LayOutStartLevelPopup(SceneObject& window, StartLevelPop
     popup.EnemyContainer = &enemies;
     popup.EnemyRowTemplate.prefab = kEnemyRowPrefab;
 
-    SceneObject& enemyPower =
-        LayoutHelpers::Child(window, "EnemyPower", {0.5f, 0.5f}, {0, -100 - lower}, {420, 36});
-    popup.EnemyPowerText = &DialogLayout::AddLabel(enemyPower, "", 24);
-    SceneObject& teamPower =
-        LayoutHelpers::Child(window, "TeamPower", {0.5f, 0.5f}, {0, -140 - lower}, {420, 36});
-    popup.MinionPowerText = &DialogLayout::AddLabel(teamPower, "", 24);
+    // Each figure beside the words saying whose power it is.
+    const auto powerRow = [&](const char* name, const char* key, float y) -> engine::ui::Label& {
+        SceneObject& row =
+            LayoutHelpers::Child(window, name, {0.5f, 0.5f}, {0, y - lower}, {420, 36});
+        SceneObject& caption = LayoutHelpers::Child(row, "Caption", {0, 0.5f}, {105, 0}, {210, 36});
+        engine::ui::Label& words = DialogLayout::AddLabel(caption, "", 22);
+        words.alignment = engine::TextAlign::Right;
+        auto& term = caption.AddComponent<Label_i2L>();
+        term.label = &words;
+        term.sheet = "Common";
+        term.key = key;
+        SceneObject& figure = LayoutHelpers::Child(row, "Figure", {1, 0.5f}, {-100, 0}, {190, 36});
+        engine::ui::Label& text = DialogLayout::AddLabel(figure, "", 24);
+        text.alignment = engine::TextAlign::Left;
+        return text;
+    };
+    popup.EnemyPowerText = &powerRow("EnemyPower", "EnemyPower", -100);
+    popup.MinionPowerText = &powerRow("TeamPower", "TeamPower", -140);
 
     engine::ui::Button& start = DialogLayout::AddButton(window, "Start", "Start", 0);
     start.onClick.Add(&popup, &StartLevelPopupView::PressedButton);
@@ -167,7 +182,7 @@ void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,
     root.AddComponent<engine::ui::RectMask>();
     auto& scroll = root.AddComponent<engine::ui::ScrollView>();
     scroll.movementType = engine::ui::MovementType::Clamped;
-    const float height = 80 + kStageSpacing * static_cast<float>(kStages);
+    const float height = 2 * kFirstStage + kStageSpacing * static_cast<float>(kStages - 1);
     SceneObject& content =
         LayoutHelpers::Child(root, "Content", {0.5f, 0}, {0, height / 2}, {540, height});
     scroll.content = &engine::ui::RectOf(content);

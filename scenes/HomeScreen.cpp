@@ -231,7 +231,8 @@ SceneObject& AddDecoration(SceneObject& page, const std::string& name, const std
 // shows only in its own.
 void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
     SceneObject& moon = scene.CreateObject("SkyMoon");
-    moon.transform().localPosition = {0.2f, 2.1f, 5};
+    // Right of the campaign page's difficulty list, which opens downwards over the middle.
+    moon.transform().localPosition = {1.95f, 1.3f, 5};
     auto& sprite = moon.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "SkyMoon";
     sprite.sortingOrder = -100;
@@ -302,9 +303,10 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     engine::ui::RectOf(map).Stretch();
     SceneObject& moon = LayoutHelpers::Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
     AddImage(moon, "Moon", Color::FromBytes(255, 236, 190, 170));
-    SceneObject& yard = LayoutHelpers::Child(map, "Graveyard", {0.5f, 0}, {-150, 150}, {200, 170});
+    // Under the pile, between the stage columns, so no stage stands on a picture.
+    SceneObject& yard = LayoutHelpers::Child(map, "Graveyard", {0.5f, 0}, {-60, 195}, {120, 100});
     AddImage(yard, "Graveyard", Color::FromBytes(88, 66, 124));
-    SceneObject& crypt = LayoutHelpers::Child(map, "Crypt", {0.5f, 0}, {190, 270}, {110, 100});
+    SceneObject& crypt = LayoutHelpers::Child(map, "Crypt", {0.5f, 0}, {70, 195}, {100, 90});
     AddImage(crypt, "Crypt", Color::FromBytes(72, 54, 104));
     menu.CampaignMapViewK1 = &map;
     SceneObject& mapK2 = page.CreateChild("CampaignMapK2");
@@ -316,7 +318,8 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     page.CreateChild("BloodRiteK2").AddComponent<BloodRiteControllerK2>();
 
     SceneObject& kingdom = LayoutHelpers::Child(page, "Kingdom", {0.5f, 1}, {0, -44}, {480, 56});
-    AddTerm(kingdom, "Menu", "Kingdom1", 34, TextAlign::Center);
+    // The current kingdom's title, which the kingdom selection keeps up to date.
+    AddLabel(kingdom, "", 34, TextAlign::Center);
 
     // The income pile: one picture per size, over a base that is always there.
     SceneObject& pile = LayoutHelpers::Child(page, "IncomePile", {0.5f, 0.5f}, {0, 20}, {280, 280});
@@ -343,7 +346,7 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
 
     // The reliquary's entry, which also shows where flying Hearts land.
     SceneObject& reliquary =
-        LayoutHelpers::Child(page, "ReliquaryButton", {1, 0}, {-78, 70}, {128, 120});
+        LayoutHelpers::Child(page, "ReliquaryButton", {1, 0}, {-70, 70}, {128, 120});
     engine::ui::Button& reliquaryButton = AddButton(reliquary, kPanel);
     SceneObject& lantern =
         LayoutHelpers::Child(reliquary, "Lantern", {0.5f, 0.5f}, {0, 14}, {72, 72});
@@ -359,7 +362,7 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
 
     // The piggy bank's entry opens its popup.
     SceneObject& piggy =
-        LayoutHelpers::Child(page, "PiggyBankButton", {0, 0}, {78, 70}, {128, 120});
+        LayoutHelpers::Child(page, "PiggyBankButton", {0, 0}, {70, 70}, {128, 120});
     AddButton(piggy, kPanel);
     SceneObject& pig = LayoutHelpers::Child(piggy, "Jar", {0.5f, 0.5f}, {0, 14}, {72, 72});
     AddImage(pig, "PiggyBank", Color::White());
@@ -606,10 +609,11 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
     });
 }
 
-// The game modes' entries on the campaign page, above the reliquary and the piggy bank.
+// The game modes' entries on the campaign page, in one row between the piggy bank and the
+// reliquary, so the map above them keeps the height of several stages.
 void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject& endlessWindow) {
     SceneObject& tombsEntry =
-        LayoutHelpers::Child(page, "TombsButton", {1, 0}, {-78, 210}, {128, 120});
+        LayoutHelpers::Child(page, "TombsButton", {1, 0}, {-202, 70}, {128, 120});
     auto& tombsButton = tombsEntry.AddComponent<TombsButton>();
     tombsButton._tombsController = &tombs;
     AddButton(tombsEntry, kPanel).onClick.Add(&tombsButton, &TombsButton::PressedButton);
@@ -623,7 +627,7 @@ void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject
              20, TextAlign::Center);
 
     SceneObject& endlessEntry =
-        LayoutHelpers::Child(page, "EndlessButton", {0, 0}, {78, 210}, {128, 120});
+        LayoutHelpers::Child(page, "EndlessButton", {0, 0}, {202, 70}, {128, 120});
     AddButton(endlessEntry, kPanel)
         .onClick.AddLambda([w = engine::Ref<SceneObject>(&endlessWindow)] {
             if (w) w->SetActive(true);

@@ -18,6 +18,7 @@
 #include "campaign/kingdoms/KingdomSelectionView.h"
 #include "core/config/KingdomsConfiguration.h"
 #include "core/types/StageDifficulty.h"
+#include "engine/Behaviour.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -53,6 +54,34 @@ const std::array<const char*, kKingdoms> kKingdomSprites{"KingdomBackground0",
 
 const char* DifficultyName(int d) {
     return boost::describe::enum_to_string(static_cast<StageDifficulty>(d), "?");
+}
+
+// Points a title label at the current kingdom after every population (a kingdom switch, a
+// difficulty change, a remote refresh) and when shown.
+class CurrentKingdomTitle : public engine::Behaviour {
+  public:
+    engine::Ref<KingdomSelectionTitleLabel> label;
+
+    void Refresh() {
+        KingdomSelectionTitleLabel* l = label.get();
+        const CampaignManager* m = CampaignManager::Instance();
+        if (!l || !m) return;
+        l->Index = m->CurrentKingdom();
+        l->Show();
+    }
+    void OnEnable() override {
+        CampaignManager::KingdomChanged.Add(this, &CurrentKingdomTitle::Refresh);
+        Refresh();
+    }
+    // Wired after it was added to a shown page.
+    void OnStart() override { Refresh(); }
+    void OnDisable() override {
+        CampaignManager::KingdomChanged.Remove(this, &CurrentKingdomTitle::Refresh);
+    }
+};
+
+const KingdomsConfiguration& Titles() {
+    return engine::Resources::Load<KingdomsConfiguration>("Campaign/KingdomsConfiguration");
 }
 
 SceneObject& Badge(SceneObject& parent, Vec2 position) {
@@ -95,6 +124,9 @@ void BuildPicker(SceneObject& page) {
     view.group = &picker.AddComponent<engine::ui::CanvasGroup>();
     view.selectorPrefab = KingdomSelectionScreen::kSelectorPrefab;
     SceneObject& spacer = LayoutHelpers::Child(picker, "Spacer", {0.5f, 1}, {0, 0}, {150, 6});
+    // A rule between the current difficulty and the list, where a greyed copy keeps its place.
+    SceneObject& rule = LayoutHelpers::Child(spacer, "Rule", {0.5f, 0.5f}, {0, 0}, {130, 2});
+    LayoutHelpers::AddImage(rule, "", Color::FromBytes(150, 130, 180));
     view.spacer = &spacer;
     for (int d = 0; d < kDifficulties; ++d) {
         SceneObject& o = engine::Prefabs::Instantiate(
@@ -140,8 +172,7 @@ SceneObject& BuildKingdomPage(SceneObject& content, int k) {
     DialogLayout::AddLabel(title, "", 30);
     auto& label = title.AddComponent<KingdomSelectionTitleLabel>();
     label.Index = k;
-    label.KingdomsConfiguration =
-        &engine::Resources::Load<KingdomsConfiguration>("Campaign/KingdomsConfiguration");
+    label.KingdomsConfiguration = &Titles();
     for (int d = 0; d < kDifficulties; ++d) BuildDifficultyRow(page, d);
     return page;
 }
@@ -219,6 +250,11 @@ void KingdomSelectionScreen::Build(engine::Scene& scene, SceneObject& page) {
     BuildScreen(scene, screen);
 
     BuildPicker(page);
+    if (SceneObject* title = page.Find("Kingdom")) {
+        auto& label = title->AddComponent<KingdomSelectionTitleLabel>();
+        label.KingdomsConfiguration = &Titles();
+        title->AddComponent<CurrentKingdomTitle>().label = &label;
+    }
     SceneObject& kingdom =
         LayoutHelpers::Child(page, "KingdomButton", {0.5f, 1}, {-215, -44}, {56, 56});
     LayoutHelpers::AddImage(kingdom, kKingdomSprites[0], Color::White(), true);

@@ -19,7 +19,8 @@ class KingdomSelectionScreen {
     // The console command.
     static void Register();
     // The selection screen as a root "KingdomSelection" of `scene` (hidden), and on `page` the
-    // picker and the kingdom button that opens the screen.
+    // picker and the kingdom button that opens the screen; the page's title label "Kingdom"
+    // then shows the current kingdom's title.
     static void Build(engine::Scene& scene, engine::SceneObject& page);
     // "campaign progress KINGDOM DIFFICULTY STAGE": everything below the difficulty cleared,
     // its stages cleared up to STAGE (from 0).

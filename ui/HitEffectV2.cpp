@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/flow/IBattleContext.h"
+#include "battle/flow/WaveController.h"
+#include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/WaveControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -52,6 +56,9 @@ bool HitEffectV2::UpdateLastNecromancerState(double healthPercentage) {
 }
 
 void HitEffectV2::OnNecromancerHit(battle::BattleNecromancerController*, double healthPercentage) {
+    // The report of the fall itself may come after the fall.
+    if (ended_ || (fallen_ && healthPercentage <= 0)) return;
+    fallen_ = false;
     StopFogFade();
     const double previous = lastHealthPercentage;
     UpdateLastNecromancerState(healthPercentage);
@@ -109,16 +116,43 @@ void HitEffectV2::InitializeState() {
     UpdateSpikes(0);
 }
 
+void HitEffectV2::Clear() {
+    StopAllRoutines();
+    fade_ = {};
+    IsFogFading = false;
+    InitializeState();
+}
+
+void HitEffectV2::EndEffect() {
+    ended_ = true;
+    Clear();
+}
+
+void HitEffectV2::OnNecromancerDied(battle::BattleNecromancerController*) {
+    fallen_ = true;
+    Clear();
+}
+
 void HitEffectV2::OnStart() {
     InitializeState();
     battle::BattleNecromancerController::NecromancerHit.Add(this, &HitEffectV2::OnNecromancerHit);
+    battle::BattleNecromancerController::NecromancerDied.Add(this, &HitEffectV2::OnNecromancerDied);
+    battle::WaveController::OnWavesCompleted.Add(this, &HitEffectV2::EndEffect);
+    combat_v2::WaveControllerV2::OnWavesCompleted.Add(this, &HitEffectV2::EndEffect);
+    lostContext_ = combat_v2::CombatContextProvider::Context();
+    if (lostContext_) lostContext_->OnCombatLost().Add(this, &HitEffectV2::OnCombatLost);
     subscribed_ = true;
 }
 
 void HitEffectV2::OnDestroy() {
-    if (subscribed_)
-        battle::BattleNecromancerController::NecromancerHit.Remove(this,
-                                                                   &HitEffectV2::OnNecromancerHit);
+    if (!subscribed_) return;
+    battle::BattleNecromancerController::NecromancerHit.Remove(this,
+                                                               &HitEffectV2::OnNecromancerHit);
+    battle::BattleNecromancerController::NecromancerDied.Remove(this,
+                                                                &HitEffectV2::OnNecromancerDied);
+    battle::WaveController::OnWavesCompleted.Remove(this, &HitEffectV2::EndEffect);
+    combat_v2::WaveControllerV2::OnWavesCompleted.Remove(this, &HitEffectV2::EndEffect);
+    if (lostContext_) lostContext_->OnCombatLost().Remove(this, &HitEffectV2::OnCombatLost);
 }
 
 }  // namespace dusk

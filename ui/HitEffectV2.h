@@ -15,7 +15,8 @@ class Material;
 }
 namespace dusk::battle {
 class BattleNecromancerController;
-}
+class IBattleContext;
+}  // namespace dusk::battle
 
 namespace dusk {
 
@@ -58,6 +59,12 @@ class HitEffectV2 : public engine::Behaviour {
     void StartFogFade();
     void StopFogFade();
     void InitializeState();
+    // The battle is over, lost or won: the overlay clears at once and later hits show nothing,
+    // as its fades would wait on the game time the end screens stop.
+    void EndEffect();
+    // The necromancer fell: the overlay clears under the screen that offers its return, and
+    // shows again once hits come in on a necromancer with health.
+    void OnNecromancerDied(battle::BattleNecromancerController* sender);
 
     void OnStart() override;
     void OnDestroy() override;
@@ -66,8 +73,13 @@ class HitEffectV2 : public engine::Behaviour {
     engine::Routine<> SpikeFlash();
     engine::Routine<> FogFade();
     void Set(std::string_view name, float value);
+    void OnCombatLost(battle::IBattleContext*) { EndEffect(); }
     engine::RoutineHandle fade_;
     bool subscribed_ = false;
+    void Clear();
+    bool ended_ = false;
+    bool fallen_ = false;
+    battle::IBattleContext* lostContext_ = nullptr;  // an asset that outlives the scene
 };
 
 }  // namespace dusk

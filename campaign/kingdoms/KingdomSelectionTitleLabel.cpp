@@ -10,7 +10,9 @@ void KingdomSelectionTitleLabel::OnCreate() {
     if (!_tmp) _tmp = object().GetComponent<engine::ui::Label>();
 }
 
-void KingdomSelectionTitleLabel::OnEnable() {
+void KingdomSelectionTitleLabel::OnEnable() { Show(); }
+
+void KingdomSelectionTitleLabel::Show() {
     engine::ui::Label* label = _tmp.get();
     if (!label || !KingdomsConfiguration) return;
     label->text = KingdomsConfiguration->Value().Title(Index);

@@ -19,6 +19,8 @@ class KingdomSelectionTitleLabel : public engine::Behaviour {
     const dusk::KingdomsConfiguration* KingdomsConfiguration = nullptr;  // an asset
     engine::Ref<engine::ui::Label> _tmp;
 
+    // Writes title[Index] now; enabling does the same.
+    void Show();
     void OnCreate() override;
     void OnEnable() override;
 };

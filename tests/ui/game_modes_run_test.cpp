@@ -23,6 +23,7 @@
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemObject.h"
 #include "inventory/summon/GachaManager.h"
+#include "platform/localization/Localization.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
 #include "ui/ConfirmationView.h"
@@ -163,6 +164,39 @@ TEST_F(GameModesRunTest, LockedTombsExplainTheLockAndStayShut) {
     EXPECT_EQ(view->TitleLabel->text, "Tombs of Ruin");
     EXPECT_NE(view->QuestionText->text.find("kingdom 1"), std::string::npos);
 }
+
+struct OutOfTokensCase {
+    const char* language;
+    const char* title;
+};
+
+void PrintTo(const OutOfTokensCase& c, std::ostream* os) { *os << c.language; }
+
+class OutOfTokens : public GameModesRunTest,
+                    public ::testing::WithParamInterface<OutOfTokensCase> {};
+
+// The question over a tomb without tokens offers the unlock; its title says so in each language.
+TEST_P(OutOfTokens, TheTombAsksToUnlockNow) {
+    StartWithTombs();
+    while (TombsManager::Tokens() > 0) TombsManager::Instance()->UseToken();
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    ASSERT_TRUE(platform::Localization::SetCurrentLanguage(GetParam().language));
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    const ConfirmationView* view =
+        ConfirmationController::Instance()->helper.ConfirmationView.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->object().activeInTree());
+    EXPECT_EQ(view->TitleLabel->text, GetParam().title);
+    EXPECT_FALSE(Shown(kStartPopup)) << "no token, no tomb";
+    platform::Localization::SetCurrentLanguage("English");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OutOfTokens,
+                         ::testing::Values(OutOfTokensCase{"English", "Unlock Now"},
+                                           OutOfTokensCase{"German", "Jetzt freischalten"},
+                                           OutOfTokensCase{"French", "Débloquer maintenant"}),
+                         [](const auto& p) { return std::string(p.param.language); });
 
 TEST_F(GameModesRunTest, ATombWonShowsItsVictoryAndItsStageListPaysIt) {
     StartWithTombs();

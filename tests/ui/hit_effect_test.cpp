@@ -1,18 +1,24 @@
 // The necromancer's hit overlay: the fog follows the health at once and fades back after its
 // delay, a hit in the fade restarts it, spikes flash once per spike delay and reach their full
-// range at five overlapping flashes, heals and full health only move the fog; and the screen
-// image its material's shader draws from the floats.
+// range at five overlapping flashes, heals and full health only move the fog, the end of the
+// battle clears it for good; and the screen image its material's shader draws from the floats.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
+#include "battle/flow/WaveController.h"
+#include "battle/second_generation/CombatContextProvider.h"
+#include "battle/second_generation/WaveControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/fx/Material.h"
 #include "engine/fx/UiShaders.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/battle/TestContext.h"
 #include "tests/support/EngineTest.h"
 #include "ui/HitEffectV2.h"
 #include "ui/LayoutHelpers.h"
@@ -24,6 +30,8 @@ class HitEffectTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The battle's context, which tells of a lost battle.
+        combat_v2::CombatContextProvider::SetContext(&context);
         engine::Scene& scene = LoadEmptyScene();
         engine::SceneObject& canvas = LayoutHelpers::AddCanvas(scene.CreateObject("Canvas"), 0);
         engine::SceneObject& o = canvas.CreateChild("Overlay");
@@ -46,6 +54,7 @@ class HitEffectTest : public EngineTest {
     float Fog() const { return material.GetFloat(HitEffectV2::kFogSize, -1); }
     float Spike() const { return material.GetFloat(HitEffectV2::kSpikeLength, -1); }
 
+    TestContext context;
     engine::Material material;
     HitEffectV2* effect = nullptr;
     engine::ui::Image* overlay = nullptr;
@@ -121,6 +130,57 @@ INSTANTIATE_TEST_SUITE_P(Reports, OnlyFog,
                                            OnlyFogCase{"FullHealth", 0.5, 1.0},
                                            OnlyFogCase{"SameHealth", 0.5, 0.5}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+struct BattleEndCase {
+    const char* name;
+    std::function<void(TestContext&)> end;
+};
+class BattleEnd : public HitEffectTest, public ::testing::WithParamInterface<BattleEndCase> {};
+
+// The end screens stop the game's time, which the fade waits on: without its own end the fog
+// would stay over them.
+TEST_P(BattleEnd, ClearsTheFogAndSpikesAndLaterHitsShowNothing) {
+    Hit(0.2);
+    ASSERT_LT(Fog(), 1);
+    ASSERT_GT(Spike(), 0);
+    engine::Time::SetScale(0);
+    GetParam().end(context);
+    EXPECT_FLOAT_EQ(Fog(), 1);
+    EXPECT_FLOAT_EQ(material.GetFloat(HitEffectV2::kFogTransparency, -1), 1);
+    EXPECT_FLOAT_EQ(Spike(), 0);
+    EXPECT_FLOAT_EQ(material.GetFloat(HitEffectV2::kSpikeOpacity, -1), 0);
+    Frames(30);
+    Hit(0.1);
+    Frames(30);
+    EXPECT_FLOAT_EQ(Fog(), 1) << "a hit after the end";
+    EXPECT_FLOAT_EQ(Spike(), 0);
+    engine::Time::SetScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BattleEnd,
+    ::testing::Values(
+        BattleEndCase{"Lost", [](TestContext& c) { c.CombatLost(); }},
+        BattleEndCase{"WavesBeaten",
+                      [](TestContext&) { battle::WaveController::OnWavesCompleted.Raise(); }},
+        BattleEndCase{"SecondFormWavesBeaten",
+                      [](TestContext&) { combat_v2::WaveControllerV2::OnWavesCompleted.Raise(); }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(HitEffectTest, AFallClearsItAndHitsAfterTheReturnShowAgain) {
+    Hit(0.3);
+    engine::Time::SetScale(0);  // the return's offer stops the battle
+    battle::BattleNecromancerController::NecromancerDied.Raise(nullptr);
+    EXPECT_FLOAT_EQ(Fog(), 1);
+    EXPECT_FLOAT_EQ(Spike(), 0);
+    Hit(0);  // the fall's own report, after it
+    EXPECT_FLOAT_EQ(Fog(), 1);
+    engine::Time::SetScale(1);
+    Frames(20);
+    Hit(0.7);  // back with health
+    EXPECT_FLOAT_EQ(Fog(), 0.7f);
+    EXPECT_GT(Spike(), 0);
+}
 
 TEST_F(HitEffectTest, TheOverlayImageShowsFogAtTheEdgesOnlyWhileHit) {
     // Alpha at the left edge's middle and at the centre of the shaded screen image.

@@ -18,13 +18,19 @@
 #include "core/patch/PatchManager.h"
 #include "core/startup/SceneIndices.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/fx/Material.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/RewardPopupView.h"
+#include "scenes/BattleHud.h"
 #include "scenes/KingdomSelectionScreen.h"
 #include "tests/ui/home_fixture.h"
+#include "ui/HitEffectV2.h"
 
 namespace dusk::test {
 namespace {
@@ -70,11 +76,25 @@ class PlayLoopRunTest : public GameRunTest {
         ASSERT_TRUE(Active(kPopup)) << "stage " << number << "'s popup";
         ASSERT_TRUE(Get<engine::ui::Button>(kPopup + "/Start").interactable)
             << "the first card makes a team";
+        // Each power figure says whose it is, with the power sign the sprites know.
+        EXPECT_EQ(Get<engine::ui::Label>(kPopup + "/EnemyPower/Caption").text, "Enemy power");
+        EXPECT_EQ(Get<engine::ui::Label>(kPopup + "/TeamPower/Caption").text, "Team power");
+        for (const char* row : {"/EnemyPower/Figure", "/TeamPower/Figure"})
+            EXPECT_NE(Get<engine::ui::Label>(kPopup + row).text.find("icon_power"),
+                      std::string::npos)
+                << row;
+        EXPECT_TRUE(engine::Sprites::HasIcon("icon_power"));
         Tap(kPopup + "/Start");
         ASSERT_TRUE(RunUntil([] {
             return InScene(kCampaignBattleScene) && BattleNecromancerController::Instance() &&
                    engine::InputScript::FindPath("Canvas/AutoBattle");
         })) << "the battle never came";
+    }
+    // The necromancer's hit overlay shows neither fog nor spikes.
+    static bool HitOverlayClear() {
+        const auto& m = engine::Resources::Load<engine::Material>(BattleHud::kHitMaterial);
+        return m.GetFloat(HitEffectV2::kFogTransparency, -1) == 1 &&
+               m.GetFloat(HitEffectV2::kSpikeOpacity, -1) == 0;
     }
     void BackHome(const std::string& screen) {
         TapNow(screen + "/Window/Menu");
@@ -119,6 +139,7 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
         },
         60 * 600));
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Victory"); }, 600));
+    EXPECT_TRUE(HitOverlayClear()) << "over the victory";
     BackHome("Canvas/Victory");
     EXPECT_EQ(State(1), StageState::Completed);
     EXPECT_TRUE(Playable(3));
@@ -132,6 +153,8 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
         RunUntil([] { return Active("Canvas/Respawn/Window") || Active("Canvas/Defeat"); }, 240));
     if (Active("Canvas/Respawn/Window")) TapNow("Canvas/Respawn/Window/GiveUp");
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Defeat"); }, 240));
+    RunFor(1);  // longer than the fog waits, on a battle that stands still
+    EXPECT_TRUE(HitOverlayClear()) << "over the defeat";
     BackHome("Canvas/Defeat");
     EXPECT_NE(State(2), StageState::Completed);
     EXPECT_TRUE(Playable(3)) << "a defeat keeps it playable";

@@ -1,0 +1,140 @@
+// The campaign page laid out in the game's window: the map's scrolled area leaves every entry
+// button clear, each stage's button, title and chests lie whole inside the scrolled column (so
+// the first and the last stage show whole at the ends) and beside the income pile, and the
+// kingdom's title follows the current kingdom.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <algorithm>
+
+#include "campaign/CampaignManager.h"
+#include "campaign/kingdoms/CampaignDifficultySelector.h"
+#include "core/patch/PatchManager.h"
+#include "engine/fx/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/CampaignMapScreen.h"
+#include "scenes/KingdomSelectionScreen.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+const std::string kPage = "HomeCanvas/Pages/Content/CampaignPage";
+const std::string kMap = kPage + "/CampaignMapK1/Map";
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "(" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")";
+}
+
+class CampaignPageLayoutTest : public GameRunTest {
+  protected:
+    void SetUp() override {
+        GameRunTest::SetUp();
+        Start(true);
+        PatchManager::PatchRewardClaimed();
+        ASSERT_TRUE(RunUntil([] { return CampaignManager::GetKingdom(0).stages.size() == 45; }));
+        Play("tap-object HomeCanvas/Menu/CampaignTab");
+    }
+    static Box ScreenBox(const std::string& path) {
+        engine::Vec2 c[4];
+        engine::ui::RectOf(Object(path)).GetScreenCorners(c);
+        return {c[0].x, std::min(c[0].y, c[1].y), c[2].x, std::max(c[0].y, c[1].y)};
+    }
+};
+
+class EntryClearOfTheMap : public CampaignPageLayoutTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EntryClearOfTheMap, TheScrolledAreaLeavesItClear) {
+    const Box map = ScreenBox(kMap);
+    const Box entry = ScreenBox(kPage + "/" + GetParam());
+    EXPECT_FALSE(map.Overlaps(entry)) << "map " << map << ", " << GetParam() << " " << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EntryClearOfTheMap,
+                         ::testing::Values("EndlessButton", "TombsButton", "ReliquaryButton",
+                                           "PiggyBankButton", "RemoveAds",
+                                           "BloodRiteButtonK1/Button", "KingdomButton",
+                                           "Difficulty/Normal"),
+                         [](const auto& p) {
+                             std::string name = p.param;
+                             return name.substr(0, name.find('/'));
+                         });
+
+TEST_F(CampaignPageLayoutTest, TheTopRowButtonsDoNotCoverEachOther) {
+    const char* row[] = {"RemoveAds", "BloodRiteButtonK1/Button", "Difficulty/Normal"};
+    for (size_t i = 0; i < std::size(row); ++i)
+        for (size_t j = i + 1; j < std::size(row); ++j)
+            EXPECT_FALSE(ScreenBox(kPage + "/" + row[i]).Overlaps(ScreenBox(kPage + "/" + row[j])))
+                << row[i] << " and " << row[j];
+}
+
+TEST_F(CampaignPageLayoutTest, EveryStageLiesWholeInTheColumnBesideThePile) {
+    const Box column = ScreenBox(kMap + "/Content");
+    // The pile's taps reach its whole square; its picture is the altar.
+    const Box pileTaps = ScreenBox(kPage + "/IncomePile");
+    const Box pilePicture = ScreenBox(kPage + "/IncomePile/Altar");
+    // Side by side: only the x matter, as the map scrolls past the pile.
+    const auto beside = [](const Box& b, const Box& pile) {
+        return b.x1 <= pile.x0 || b.x0 >= pile.x1;
+    };
+    for (int n = 1; n <= CampaignMapScreen::kStages; ++n) {
+        const std::string stage = kMap + "/Content/Stage" + std::to_string(n);
+        std::vector<std::string> pressed{stage + "/Play"};
+        for (int j = 1; j <= CampaignMapScreen::kChestsPerStage; ++j)
+            pressed.push_back(stage + "/Chest" + std::to_string(j));
+        for (const std::string& part : pressed) {
+            const Box b = ScreenBox(part);
+            EXPECT_TRUE(b.Inside(column)) << part << " " << b << " outside " << column;
+            EXPECT_TRUE(beside(b, pileTaps)) << part << " " << b << ", pile " << pileTaps;
+        }
+        const Box title = ScreenBox(stage + "/Title");
+        EXPECT_TRUE(title.Inside(column)) << stage << " title " << title << " outside " << column;
+        EXPECT_TRUE(beside(title, pilePicture)) << stage << " title " << title;
+    }
+}
+
+// The sky's moon, a picture behind the screens, stays in sight beside the opened list.
+TEST_F(CampaignPageLayoutTest, TheOpenedDifficultyListLeavesTheMoonInSight) {
+    KingdomSelectionScreen::Command({"progress", "0", "Hard", "3"});
+    RunFor(0.5);
+    Play("tap-object " + kPage + "/Difficulty/Hard");
+    ASSERT_TRUE(CampaignDifficultySelector::Selecting());
+    Box list{1e9f, 1e9f, -1e9f, -1e9f};
+    for (engine::SceneObject* c : Object(kPage + "/Difficulty").children()) {
+        if (!c->activeInTree()) continue;
+        const Box b = ScreenBox(c->Path());
+        list = {std::min(list.x0, b.x0), std::min(list.y0, b.y0), std::max(list.x1, b.x1),
+                std::max(list.y1, b.y1)};
+    }
+    const engine::Vec3 moon = engine::Camera::main()->WorldToScreenPoint(
+        engine::Scenes::Active()->FindRoot("SkyMoon")->transform().position());
+    constexpr float kRadius = 48;  // the moon's picture, about
+    const Box around{moon.x - kRadius, moon.y - kRadius, moon.x + kRadius, moon.y + kRadius};
+    EXPECT_FALSE(list.Overlaps(around)) << "list " << list << ", moon " << around;
+}
+
+TEST_F(CampaignPageLayoutTest, TheTitleFollowsTheCurrentKingdom) {
+    const auto title = [] { return Get<engine::ui::Label>(kPage + "/Kingdom").text; };
+    EXPECT_EQ(title(), "The Hollow Vale");
+    KingdomSelectionScreen::Command({"progress", "0", "Hard", "0"});  // opens the second kingdom
+    RunFor(0.5);
+    CampaignManager::Instance()->SelectKingdom(1);
+    ASSERT_TRUE(RunUntil([] { return CampaignManager::GetKingdom(1).stages.size() == 45; }));
+    RunFor(0.2);
+    EXPECT_EQ(title(), "The Ember Reach");
+    CampaignManager::Instance()->SelectKingdom(0);
+    RunFor(0.5);
+    EXPECT_EQ(title(), "The Hollow Vale");
+}
+
+}  // namespace
+}  // namespace dusk::test
