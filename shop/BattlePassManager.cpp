@@ -250,6 +250,7 @@ void BattlePassManager::GrantPastSeasons() {
     BattlePassManager* m = Instance();
     if (!m) return;
     const BattlePassSeason& current = Settings().Current();
+    Season();  // made before the loop: granting must not add entries under it
     for (auto& [number, entry] : m->save->Seasons) {
         if (current.Exists() && number == current.Number) continue;
         const BattlePassSeason& season = Settings().Season(number);
