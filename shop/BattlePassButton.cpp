@@ -62,7 +62,8 @@ void BattlePassButton::UpdateProgress() {
 }
 
 void BattlePassButton::PressedButton() {
-    if (BattlePassPopup) BattlePassPopup->SetActive(true);
+    // Bought once a season: the offer is not shown again.
+    if (BattlePassPopup && !BattlePassManager::Premium()) BattlePassPopup->SetActive(true);
 }
 
 void BattlePassButton::OnTick() {

@@ -2,7 +2,7 @@
 // The battle pass's entry on the main screen: the tier reached and the experience towards the
 // next, a claim mark while a reward waits and a max mark at the last tier. At start (once
 // network time is ready) it offers past seasons' unclaimed rewards and hides without a season.
-// Pressing it opens BattlePassPopup.
+// Pressing it opens BattlePassPopup while the season's pass is not bought.
 #include <string>
 
 #include "engine/Behaviour.h"

@@ -172,6 +172,8 @@ TEST_F(ShopRun, ThePassCountsKillsAndItsPremiumBoughtInItsPopupConvertsTheHeldEx
     EXPECT_EQ(BattlePassManager::CurrentExp(), exp);
     EXPECT_FALSE(Object(popup).activeInTree()) << "the purchase closes the offer";
     EXPECT_TRUE(platform::Store::Instance().Pending().empty());
+    Play("tap-object " + entry);
+    EXPECT_FALSE(Object(popup).activeInTree()) << "not offered twice in a season";
     RunFor(1);
     EXPECT_TRUE(std::filesystem::exists(dir / "Saves" / BattlePassManager::StaticKey));
 
