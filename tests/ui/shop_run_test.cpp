@@ -2,8 +2,9 @@
 // (pictures shop_friday.png and shop_friday_packs.png in $DUSK_SHOT_DIR or the temporary
 // folder); a pack bought there is credited once, and a purchase cut short by a kill comes again
 // at the restart and is paid once; the piggy bank filled by cleared stages is bought through
-// its popup (piggy_bank.png); the battle pass's entry counts kills into tiers and its premium,
-// bought in its popup, lifts the daily limit (battle_pass_button.png, battle_pass_premium.png).
+// its popup (piggy_bank.png); the battle pass's entry counts kills into tiers, its premium
+// bought in its popup lifts the daily limit (battle_pass_button.png, battle_pass_premium.png),
+// and once that season is past its rewards are offered at start and paid once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/patch/PatchManager.h"
+#include "core/save/DataManager.h"
 #include "core/time/DateTimeManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
@@ -132,12 +134,12 @@ TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
     EXPECT_FALSE(Get<engine::ui::Button>(popup + "/Buy").interactable) << "not sold this empty";
 }
 
-TEST_F(ShopRun, ThePassCountsKillsAndItsPremiumBoughtInItsPopupConvertsTheHeldExperience) {
+TEST_F(ShopRun, ThePassCountsKillsItsPremiumConvertsTheHeldExperienceAndItsPastSeasonPaysOnce) {
     using battle_pass::BattlePassManager;
     Start(true);
     PatchManager::PatchRewardClaimed();
-    // New Year's Day: a free player has one tier open.
-    Clock().SetTime(DateTimeManager::ToTicks(sys_days(2027y / January / 1) + hours(10)));
+    // New Year's Day of the first season: a free player has one tier open.
+    Clock().SetTime(DateTimeManager::ToTicks(sys_days(2026y / January / 1) + hours(10)));
     RunFor(0.2);
     ASSERT_NE(BattlePassManager::Season(), nullptr) << "assets/remote: a season for January";
     const std::vector<int32_t>& costs = BattlePassManager::Settings().TierExpCost;
@@ -174,16 +176,26 @@ TEST_F(ShopRun, ThePassCountsKillsAndItsPremiumBoughtInItsPopupConvertsTheHeldEx
     EXPECT_TRUE(platform::Store::Instance().Pending().empty());
     Play("tap-object " + entry);
     EXPECT_FALSE(Object(popup).activeInTree()) << "not offered twice in a season";
-    RunFor(1);
+    DataManager::SaveAll();  // closed after the quiet time the save pump waits for
     EXPECT_TRUE(std::filesystem::exists(dir / "Saves" / BattlePassManager::StaticKey));
 
-    // Restarted: the pass and its tiers come back from the save, the purchase is not paid again.
+    // Restarted today, that season is past: its unclaimed rewards are offered once and granted,
+    // and the pass and its tiers came back from the save.
     engine::Engine::Get().Reset();
     Start(false);
-    Clock().SetTime(DateTimeManager::ToTicks(sys_days(2027y / January / 1) + hours(10)));
-    RunFor(0.2);
-    EXPECT_TRUE(BattlePassManager::Premium());
-    EXPECT_EQ(BattlePassManager::CurrentTier(), tier);
+    const std::string question = "Dialogs/ConfirmationController/ConfirmationView";
+    ASSERT_TRUE(Object(question).activeInTree()) << "the past season's rewards are offered";
+    Play("tap-object " + question + "/YesButton");
+    const battle_pass::SeasonData& past = BattlePassManager::Instance()->save->Seasons[1];
+    EXPECT_TRUE(past.Premium);
+    EXPECT_EQ(past.Tier, tier);
+    EXPECT_EQ(past.FreeRewardsClaimed.size(), static_cast<size_t>(tier));
+    EXPECT_EQ(past.PremiumRewardsClaimed.size(), static_cast<size_t>(tier));
+    EXPECT_FALSE(past.RewardAvailable());
+    DataManager::SaveAll();  // closed after the quiet time the save pump waits for
+    engine::Engine::Get().Reset();
+    Start(false);
+    EXPECT_FALSE(Object(question).activeInTree()) << "granted once, not offered again";
 }
 
 }  // namespace
