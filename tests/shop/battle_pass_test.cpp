@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ struct SeasonCase {
     int season;   // 0: none
     int maxTier;  // for a free player without skips, two tiers a day
 };
+void PrintTo(const SeasonCase& c, std::ostream* os) { *os << c.name; }
 
 class SeasonAtTime : public BattlePassTest, public testing::WithParamInterface<SeasonCase> {};
 
@@ -170,6 +172,7 @@ struct CostCase {
     int tier;
     int nextExp;
 };
+void PrintTo(const CostCase& c, std::ostream* os) { *os << "tier " << c.tier; }
 
 class CostBeyondTheTable : public BattlePassTest, public testing::WithParamInterface<CostCase> {};
 
@@ -193,6 +196,7 @@ struct ClaimCase {
     bool claimedBefore;
     bool grants;
 };
+void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 
 class Claims : public BattlePassTest, public testing::WithParamInterface<ClaimCase> {};
 
@@ -316,6 +320,7 @@ struct RewardAvailableCase {
     SeasonData data;
     bool available;
 };
+void PrintTo(const RewardAvailableCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardAvailable : public testing::TestWithParam<RewardAvailableCase> {};
 
@@ -357,6 +362,7 @@ struct RefusedCase {
     const char* name;
     const char* costs;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedValue : public BattlePassTest, public testing::WithParamInterface<RefusedCase> {};
 
