@@ -15,6 +15,13 @@ class BattlePassConfiguration : public RemoteReferenceData<BattlePassReference> 
         Base::LoadConfig(update);
         remoteData.LoadConfig();
     }
+    // Never on a worker: the load is done before the operation is handed back.
+    platform::Operation<> LoadConfigTask() override {
+        LoadConfig(true);
+        platform::Operation<> done = platform::Operation<>::Pending();
+        done.Complete();
+        return done;
+    }
     void OnEnable() override {
         useTasks = false;
         Base::OnEnable();

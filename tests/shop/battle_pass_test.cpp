@@ -349,7 +349,7 @@ TEST_F(BattlePassTest, AFetchReadsTheSeasonsFromTheirKeysUpToOneThatDoesNotRead)
                  "Rewards":{"Free":[{"type":"Currency","currencyType":"Blood","amount":5}]}},
         "s_broken":{"Number":"twelve"},
         "s_jan":{"Number":13,"Date":{"Month":1,"Year":2027}}})");
-    config.LoadConfig(true);
+    ASSERT_TRUE(config.LoadConfigTask().IsDone()) << "read at once, on the main thread";
     EXPECT_EQ(Settings().TierExpCost, (std::vector<int32_t>{100, 300}));
     EXPECT_EQ(Settings().Premium.Value, 500);
     ASSERT_EQ(Settings()._seasonsData.size(), 1u) << "the broken key stops the load";
