@@ -738,6 +738,9 @@ void HomeScreen::Build(engine::Scene& scene) {
 
     BuildPopups(canvas, gui, reliquaryEntry);
     SceneObject& piggyPopup = ShopScreens::BuildPiggyBankPopup(*canvas.Find("HomePopups"));
+    SceneObject& passPopup = ShopScreens::BuildBattlePassPremiumPopup(*canvas.Find("HomePopups"));
+    if (SceneObject* campaign = canvas.Find("Pages/Content/CampaignPage"))
+        ShopScreens::BuildBattlePassButton(*campaign, passPopup);
     if (SceneObject* piggy = canvas.Find("Pages/Content/CampaignPage/PiggyBankButton"))
         piggy->GetComponent<engine::ui::Button>()->onClick.AddLambda(
             [p = engine::Ref<SceneObject>(&piggyPopup)] {

@@ -15,10 +15,13 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "platform/Json.h"
 #include "platform/app/AppInfo.h"
 #include "platform/store/StorePurchaseButton.h"
 #include "scenes/SpecialOffersScreens.h"
+#include "shop/BattlePassButton.h"
+#include "shop/BattlePassPremiumPopupView.h"
 #include "shop/PiggyBankPopupView.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
@@ -325,6 +328,77 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
     buy.AddComponent<ShopItemView>();
     buy.SetActive(true);
     return window;
+}
+
+SceneObject& ShopScreens::BuildBattlePassPremiumPopup(SceneObject& layer) {
+    SceneObject& window = DialogLayout::Build(layer, "BattlePassPremiumPopup", "", "", true);
+    DialogLayout::AddCloseButton(window);
+    Term(LayoutHelpers::Child(window, "Title", {0.5f, 1}, {0, -60}, {400, 50}), "Title",
+         "BattlePass", 32);
+    Term(LayoutHelpers::Child(window, "Premium", {0.5f, 1}, {0, -110}, {400, 36}), "Battlepass",
+         "Premium", 24, kHeader);
+    LayoutHelpers::AddImage(
+        LayoutHelpers::Child(window, "Preview", {0.5f, 1}, {0, -200}, {110, 110}), "BattlePass",
+        Color::FromBytes(230, 190, 90));
+    SceneObject& value = LayoutHelpers::Child(window, "Value", {0.5f, 1}, {0, -290}, {400, 40});
+    Term(value, "Battlepass", "Value", 28);
+    // The popup finds its parts when created, so it goes on once they are built.
+    window.SetActive(false);
+    auto& view = window.AddComponent<battle_pass::BattlePassPremiumPopupView>();
+    view.ValueI2L = value.GetComponent<Label_i2L>();
+    for (const char* product :
+         {"didozo_pass_a", "didozo_pass_b", "didozo_pass_c", "didozo_pass_d"}) {
+        SceneObject& buy = LayoutHelpers::Child(window, product, {0.5f, 0}, {0, 80}, {260, 64});
+        buy.SetActive(false);
+        buy.AddComponent<engine::ui::Image>().color = Color::FromBytes(60, 150, 80);
+        buy.AddComponent<engine::ui::Button>();
+        auto& store = buy.AddComponent<platform::StorePurchaseButton>();
+        store.productId = ProductId(product);
+        store.priceLabel = &Text(buy, "Price", {0.5f, 0.5f}, {0, 0}, {250, 56}, 24);
+        buy.AddComponent<ShopItemView>();
+        view.Buttons.emplace_back(&buy);
+    }
+    return window;
+}
+
+SceneObject& ShopScreens::BuildBattlePassButton(SceneObject& page, SceneObject& popup) {
+    SceneObject& entry =
+        LayoutHelpers::Child(page, "BattlePassButton", {0.5f, 0}, {0, 70}, {230, 120});
+    entry.SetActive(false);
+    entry.AddComponent<engine::ui::Image>().color = kPanel;
+    auto& button = entry.AddComponent<engine::ui::Button>();
+    auto& view = entry.AddComponent<battle_pass::BattlePassButton>();
+    button.onClick.Add(&view, &battle_pass::BattlePassButton::PressedButton);
+    view.BattlePassPopup = &popup;
+    Term(LayoutHelpers::Child(entry, "Caption", {0.5f, 1}, {0, -20}, {220, 30}), "Title",
+         "BattlePass", 22);
+    SceneObject& tier = LayoutHelpers::Child(entry, "Tier", {0, 0.5f}, {42, 2}, {64, 56});
+    tier.AddComponent<engine::ui::Image>().color = Color::FromBytes(90, 60, 130);
+    view.TierText = &Text(tier, "Text", {0.5f, 0.5f}, {0, 0}, {64, 56}, 30);
+    SceneObject& progress = LayoutHelpers::Child(entry, "Progress", {0, 0}, {140, 28}, {140, 26});
+    progress.AddComponent<engine::ui::Image>().color = Color::FromBytes(20, 8, 12);
+    SceneObject& fill = progress.CreateChild("Fill");
+    engine::ui::RectOf(fill).Stretch();
+    fill.AddComponent<engine::ui::Image>().color = Color::FromBytes(230, 190, 90);
+    auto& slider = progress.AddComponent<engine::ui::Slider>();
+    slider.interactable = false;
+    slider.fillRect = &engine::ui::RectOf(fill);
+    view.Progress = &progress;
+    view.ProgressSlider = &slider;
+    view.ProgressText = &Text(progress, "Text", {0.5f, 0.5f}, {0, 0}, {140, 26}, 16);
+    view.ProgressText->text = "{0}/{1}";
+    SceneObject& claim = LayoutHelpers::Child(entry, "Claim", {0, 0}, {140, 28}, {140, 30});
+    claim.AddComponent<engine::ui::Image>().color = Color::FromBytes(60, 150, 80);
+    Term(LayoutHelpers::Child(claim, "Text", {0.5f, 0.5f}, {0, 0}, {140, 30}), "Button", "Claim",
+         18);
+    claim.SetActive(false);
+    view.Claim = &claim;
+    SceneObject& max = LayoutHelpers::Child(entry, "Max", {0, 0}, {140, 28}, {140, 30});
+    Term(max, "Common", "Max", 18, kHeader);
+    max.SetActive(false);
+    view.Max = &max;
+    entry.SetActive(true);
+    return entry;
 }
 
 }  // namespace dusk

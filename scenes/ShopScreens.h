@@ -18,6 +18,11 @@ class ShopScreens {
     static void BuildPage(engine::SceneObject& page, ShopView& shop, PageHelper& pages);
     // The piggy bank's popup under `layer`, inactive; returns its window.
     static engine::SceneObject& BuildPiggyBankPopup(engine::SceneObject& layer);
+    // The battle pass's premium offer under `layer`, inactive; returns its window.
+    static engine::SceneObject& BuildBattlePassPremiumPopup(engine::SceneObject& layer);
+    // The battle pass's entry on `page`, opening `popup`.
+    static engine::SceneObject& BuildBattlePassButton(engine::SceneObject& page,
+                                                      engine::SceneObject& popup);
 };
 
 }  // namespace dusk

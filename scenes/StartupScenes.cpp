@@ -58,6 +58,7 @@
 #include "shop/AdsManager.h"
 #include "shop/AppLovinAdsManager.h"
 #include "shop/AppTrackingTransparencyHandler.h"
+#include "shop/BattlePassManager.h"
 #include "shop/PiggyBankEventService.h"
 #include "shop/RestoreManager.h"
 #include "shop/ShopItemView.h"
@@ -147,7 +148,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              abilities::MinionAbilitiesConfigurationManager::Instance(),
              abilities::EnemyAbilitiesConfigurationManager::Instance(), ResearchManager::Instance(),
              TalentManager::Instance(), PatchManager::Instance(),
-             GlobalShaderVariablesManager::Instance(), PiggyBankEventService::Instance()})
+             GlobalShaderVariablesManager::Instance(), PiggyBankEventService::Instance(),
+             battle_pass::BattlePassManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

@@ -27,6 +27,7 @@
 #include "platform/app/AppInfo.h"
 #include "platform/localization/Localization.h"
 #include "platform/store/StorePurchaseButton.h"
+#include "shop/BattlePassManager.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/PurchaseView.h"
 #include "shop/ShopView.h"
@@ -319,6 +320,7 @@ void ShopItemView::ApplyPayouts(const platform::StoreProduct& product,
     if (int i = IndexOf(kChristmas, name); i >= 0) ChristmasEventController::OnBundleBought(i);
     if (name == "piggy_bank")
         if (PiggyBankManager* bank = PiggyBankManager::Instance()) bank->OnCollected();
+    if (name.starts_with("didozo_pass_")) battle_pass::BattlePassManager::UnlockPremium();
     // An owned product delivered again brings back its unlocks, never its goods.
     const bool owned = ShopView::HasNonConsumable(product.id);
     for (const StorePayout& p : payouts) {

@@ -4,7 +4,9 @@
 // all, without a second starter card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/DefeatView.h"
@@ -15,6 +17,7 @@
 #include "campaign/StartLevelPopupView.h"
 #include "campaign/kingdoms/CampaignDifficultySelector.h"
 #include "campaign/map/StageControllerV2.h"
+#include "core/events/EventManager.h"
 #include "core/patch/PatchManager.h"
 #include "core/startup/SceneIndices.h"
 #include "engine/Engine.h"
@@ -29,6 +32,7 @@
 #include "inventory/RewardPopupView.h"
 #include "scenes/BattleHud.h"
 #include "scenes/KingdomSelectionScreen.h"
+#include "shop/BattlePassManager.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/HitEffectV2.h"
 
@@ -127,7 +131,16 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
     ASSERT_TRUE(RunUntil([&] { return !Active(reward); }, 120));
     EXPECT_GT(cards->Count(), 1) << "the claimed chest delivered its cards";
 
-    // Stage 2 in auto battle: the enemies fall as they come, until the victory.
+    // Stage 2 in auto battle: the enemies fall as they come, until the victory. Each one is a
+    // point of the battle pass, which starts one point short of its next tier.
+    using battle_pass::BattlePassManager;
+    ASSERT_NE(BattlePassManager::Season(), nullptr) << "assets/remote: a season this month";
+    BattlePassManager::Season()->Exp = BattlePassManager::NextExp() - 1;
+    BattlePassManager::Instance()->Save();
+    const int passTier = BattlePassManager::CurrentTier();
+    const int passExp = BattlePassManager::CurrentExp();
+    int kills = 0;
+    auto killCounter = EventManager::ENEMY_KILLED_ANY.AddLambda([&](const auto&) { ++kills; });
     EnterStage(2);
     TapNow("Canvas/AutoBattle");
     auto* victory = engine::Engine::FindObjectOfType<battle::VictoryView>(true);
@@ -138,6 +151,19 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
             return victory->Granted();
         },
         60 * 600));
+    EventManager::ENEMY_KILLED_ANY.Remove(killCounter);
+    EXPECT_GT(kills, 3);
+    int tier = passTier, exp = passExp + kills;
+    const std::vector<int32_t>& costs = BattlePassManager::Settings().TierExpCost;
+    while (tier < BattlePassManager::MaxTier()) {
+        const int cost = costs[std::min<size_t>(static_cast<size_t>(tier), costs.size() - 1)];
+        if (exp < cost) break;
+        exp -= cost;
+        ++tier;
+    }
+    EXPECT_GT(tier, passTier);
+    EXPECT_EQ(BattlePassManager::CurrentTier(), tier) << kills << " kills";
+    EXPECT_EQ(BattlePassManager::CurrentExp(), exp);
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Victory"); }, 600));
     EXPECT_TRUE(HitOverlayClear()) << "over the victory";
     BackHome("Canvas/Victory");

@@ -2,7 +2,9 @@
 // (pictures shop_friday.png and shop_friday_packs.png in $DUSK_SHOT_DIR or the temporary
 // folder); a pack bought there is credited once, and a purchase cut short by a kill comes again
 // at the restart and is paid once; the piggy bank filled by cleared stages is bought through
-// its popup (piggy_bank.png).
+// its popup (piggy_bank.png); the battle pass's entry counts kills into tiers, its premium
+// bought in its popup lifts the daily limit (battle_pass_button.png, battle_pass_premium.png),
+// and once that season is past its rewards are offered at start and paid once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/patch/PatchManager.h"
+#include "core/save/DataManager.h"
 #include "core/time/DateTimeManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
@@ -21,6 +24,7 @@
 #include "platform/backend/DeviceId.h"
 #include "platform/store/PendingPurchases.h"
 #include "platform/store/Store.h"
+#include "shop/BattlePassManager.h"
 #include "shop/PiggyBankEventService.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/ShopView.h"
@@ -131,6 +135,70 @@ TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
     RunFor(1);
     EXPECT_EQ(bank.Blood(), 15) << "the redemption's reward starts the next jar";
     EXPECT_FALSE(Get<engine::ui::Button>(popup + "/Buy").interactable) << "not sold this empty";
+}
+
+TEST_F(ShopRun, ThePassCountsKillsItsPremiumConvertsTheHeldExperienceAndItsPastSeasonPaysOnce) {
+    using battle_pass::BattlePassManager;
+    Start(true);
+    PatchManager::PatchRewardClaimed();
+    // New Year's Day of the first season: a free player has one tier open.
+    Clock().SetTime(DateTimeManager::ToTicks(sys_days(2026y / January / 1) + hours(10)));
+    RunFor(0.2);
+    ASSERT_NE(BattlePassManager::Season(), nullptr) << "assets/remote: a season for January";
+    const std::vector<int32_t>& costs = BattlePassManager::Settings().TierExpCost;
+    for (int i = 0; i < 450; ++i) EventManager::ON_ENEMY_KILLED_ANY();
+    EXPECT_EQ(BattlePassManager::CurrentTier(), 1);
+    EXPECT_EQ(BattlePassManager::CurrentExp(), 450 - costs.at(0)) << "held by the day's limit";
+    RunFor(0.2);
+    const std::string entry = "HomeCanvas/Pages/Content/CampaignPage/BattlePassButton";
+    EXPECT_EQ(Get<engine::ui::Label>(entry + "/Tier/Text").text, "1");
+    EXPECT_TRUE(Object(entry + "/Claim").activeSelf()) << "tier 1's free reward waits";
+    Shot("battle_pass_button.png");
+
+    Play("tap-object " + entry);
+    const std::string popup = "HomeCanvas/HomePopups/BattlePassPremiumPopup/Window";
+    ASSERT_TRUE(Object(popup).activeInTree());
+    for (const char* product : {"didozo_pass_b", "didozo_pass_c", "didozo_pass_d"})
+        EXPECT_FALSE(Object(popup + "/" + product).activeSelf()) << product;
+    Shot("battle_pass_premium.png");
+    Play("tap-object " + popup + "/Close");
+    EXPECT_FALSE(Object(popup).activeInTree()) << "closed by mouse";
+    Play("tap-object " + entry);
+    ASSERT_TRUE(Object(popup).activeInTree());
+    Play("tap-object " + popup + "/didozo_pass_a");
+    Play("tap-object Store/StoreDialog/Window/Buy");
+    RunFor(0.5);
+    EXPECT_TRUE(BattlePassManager::Premium());
+    int tier = 1, exp = 450 - costs.at(0);
+    for (; exp >= costs.at(static_cast<size_t>(tier)); ++tier)
+        exp -= costs.at(static_cast<size_t>(tier));
+    EXPECT_GT(tier, 1);
+    EXPECT_EQ(BattlePassManager::CurrentTier(), tier) << "the held experience converted";
+    EXPECT_EQ(BattlePassManager::CurrentExp(), exp);
+    EXPECT_FALSE(Object(popup).activeInTree()) << "the purchase closes the offer";
+    EXPECT_TRUE(platform::Store::Instance().Pending().empty());
+    Play("tap-object " + entry);
+    EXPECT_FALSE(Object(popup).activeInTree()) << "not offered twice in a season";
+    DataManager::SaveAll();  // closed after the quiet time the save pump waits for
+    EXPECT_TRUE(std::filesystem::exists(dir / "Saves" / BattlePassManager::StaticKey));
+
+    // Restarted today, that season is past: its unclaimed rewards are offered once and granted,
+    // and the pass and its tiers came back from the save.
+    engine::Engine::Get().Reset();
+    Start(false);
+    const std::string question = "Dialogs/ConfirmationController/ConfirmationView";
+    ASSERT_TRUE(Object(question).activeInTree()) << "the past season's rewards are offered";
+    Play("tap-object " + question + "/YesButton");
+    const battle_pass::SeasonData& past = BattlePassManager::Instance()->save->Seasons[1];
+    EXPECT_TRUE(past.Premium);
+    EXPECT_EQ(past.Tier, tier);
+    EXPECT_EQ(past.FreeRewardsClaimed.size(), static_cast<size_t>(tier));
+    EXPECT_EQ(past.PremiumRewardsClaimed.size(), static_cast<size_t>(tier));
+    EXPECT_FALSE(past.RewardAvailable());
+    DataManager::SaveAll();  // closed after the quiet time the save pump waits for
+    engine::Engine::Get().Reset();
+    Start(false);
+    EXPECT_FALSE(Object(question).activeInTree()) << "granted once, not offered again";
 }
 
 }  // namespace

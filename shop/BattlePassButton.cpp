@@ -1,0 +1,82 @@
+#include "shop/BattlePassButton.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include "core/time/DateTimeManager.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "shop/BattlePassManager.h"
+
+namespace dusk::battle_pass {
+
+void BattlePassButton::OnCreate() {
+    Behaviour::OnCreate();
+    if (ProgressText) _progressTextString = ProgressText->text;
+    BattlePassManager::TierUpdated.Add(this, &BattlePassButton::OnTierSkipped);
+}
+
+void BattlePassButton::OnDestroy() {
+    BattlePassManager::TierUpdated.Remove(this, &BattlePassButton::OnTierSkipped);
+    Behaviour::OnDestroy();
+}
+
+void BattlePassButton::OnStart() {
+    Behaviour::OnStart();
+    StartRoutine(Begin(), "Begin");
+}
+
+engine::Routine<> BattlePassButton::Begin() {
+    while (!DateTimeManager::IsReady()) co_await engine::NextFrame();
+    BattlePassManager::UnclaimedRewards();
+    if (!BattlePassManager::Season()) {
+        object().SetActive(false);
+        co_return;
+    }
+    _started = true;
+    UpdateProgress();
+}
+
+void BattlePassButton::UpdateProgress() {
+    const int exp = BattlePassManager::CurrentExp();
+    const int next = BattlePassManager::NextExp();
+    const int tier = BattlePassManager::CurrentTier();
+    _shownExp = exp;
+    _shownTier = tier;
+    if (ProgressSlider) {
+        ProgressSlider->maxValue = static_cast<float>(next);
+        ProgressSlider->SetValueWithoutNotify(static_cast<float>(exp));
+    }
+    if (ProgressText) {
+        try {
+            ProgressText->text = fmt::format(fmt::runtime(_progressTextString), exp, next);
+        } catch (const fmt::format_error& e) {
+            engine::Log::Warning("BattlePassButton: progress text \"{}\" ({})", _progressTextString,
+                                 e.what());
+            ProgressText->text = fmt::format("{}/{}", exp, next);
+        }
+    }
+    if (TierText) TierText->text = fmt::format("{}", tier);
+}
+
+void BattlePassButton::PressedButton() {
+    // Bought once a season: the offer is not shown again.
+    if (BattlePassPopup && !BattlePassManager::Premium()) BattlePassPopup->SetActive(true);
+}
+
+void BattlePassButton::OnTick() {
+    if (!_started) return;
+    // Kills add experience without a tier change: the numbers follow them too.
+    if (BattlePassManager::CurrentExp() != _shownExp ||
+        BattlePassManager::CurrentTier() != _shownTier)
+        UpdateProgress();
+    const bool r = BattlePassManager::RewardAvailable();
+    const bool m = BattlePassManager::ReachedMaxTier();
+    if (Progress) Progress->SetActive(!r && !m);
+    if (Claim) Claim->SetActive(r);
+    if (Max) Max->SetActive(m && !r);
+}
+
+}  // namespace dusk::battle_pass
