@@ -363,19 +363,19 @@ SceneObject& ShopScreens::BuildBattlePassPremiumPopup(SceneObject& layer) {
 
 SceneObject& ShopScreens::BuildBattlePassButton(SceneObject& page, SceneObject& popup) {
     SceneObject& entry =
-        LayoutHelpers::Child(page, "BattlePassButton", {0.5f, 0}, {0, 70}, {230, 120});
+        LayoutHelpers::Child(page, "BattlePassButton", {0.5f, 1}, {44, -110}, {230, 64});
     entry.SetActive(false);
     entry.AddComponent<engine::ui::Image>().color = kPanel;
     auto& button = entry.AddComponent<engine::ui::Button>();
     auto& view = entry.AddComponent<battle_pass::BattlePassButton>();
     button.onClick.Add(&view, &battle_pass::BattlePassButton::PressedButton);
     view.BattlePassPopup = &popup;
-    Term(LayoutHelpers::Child(entry, "Caption", {0.5f, 1}, {0, -20}, {220, 30}), "Title",
-         "BattlePass", 22);
-    SceneObject& tier = LayoutHelpers::Child(entry, "Tier", {0, 0.5f}, {42, 2}, {64, 56});
+    Term(LayoutHelpers::Child(entry, "Caption", {0, 1}, {148, -16}, {140, 24}), "Title",
+         "BattlePass", 18);
+    SceneObject& tier = LayoutHelpers::Child(entry, "Tier", {0, 0.5f}, {38, 0}, {60, 52});
     tier.AddComponent<engine::ui::Image>().color = Color::FromBytes(90, 60, 130);
-    view.TierText = &Text(tier, "Text", {0.5f, 0.5f}, {0, 0}, {64, 56}, 30);
-    SceneObject& progress = LayoutHelpers::Child(entry, "Progress", {0, 0}, {140, 28}, {140, 26});
+    view.TierText = &Text(tier, "Text", {0.5f, 0.5f}, {0, 0}, {60, 52}, 28);
+    SceneObject& progress = LayoutHelpers::Child(entry, "Progress", {0, 0}, {148, 17}, {140, 22});
     progress.AddComponent<engine::ui::Image>().color = Color::FromBytes(20, 8, 12);
     SceneObject& fill = progress.CreateChild("Fill");
     engine::ui::RectOf(fill).Stretch();
@@ -385,15 +385,15 @@ SceneObject& ShopScreens::BuildBattlePassButton(SceneObject& page, SceneObject& 
     slider.fillRect = &engine::ui::RectOf(fill);
     view.Progress = &progress;
     view.ProgressSlider = &slider;
-    view.ProgressText = &Text(progress, "Text", {0.5f, 0.5f}, {0, 0}, {140, 26}, 16);
+    view.ProgressText = &Text(progress, "Text", {0.5f, 0.5f}, {0, 0}, {140, 22}, 15);
     view.ProgressText->text = "{0}/{1}";
-    SceneObject& claim = LayoutHelpers::Child(entry, "Claim", {0, 0}, {140, 28}, {140, 30});
+    SceneObject& claim = LayoutHelpers::Child(entry, "Claim", {0, 0}, {148, 17}, {140, 24});
     claim.AddComponent<engine::ui::Image>().color = Color::FromBytes(60, 150, 80);
-    Term(LayoutHelpers::Child(claim, "Text", {0.5f, 0.5f}, {0, 0}, {140, 30}), "Button", "Claim",
+    Term(LayoutHelpers::Child(claim, "Text", {0.5f, 0.5f}, {0, 0}, {140, 24}), "Button", "Claim",
          18);
     claim.SetActive(false);
     view.Claim = &claim;
-    SceneObject& max = LayoutHelpers::Child(entry, "Max", {0, 0}, {140, 28}, {140, 30});
+    SceneObject& max = LayoutHelpers::Child(entry, "Max", {0, 0}, {148, 17}, {140, 24});
     Term(max, "Common", "Max", 18, kHeader);
     max.SetActive(false);
     view.Max = &max;
