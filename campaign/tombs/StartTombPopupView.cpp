@@ -39,6 +39,7 @@ void StartTombPopupView::ShowPopup(ViewModel viewModel) {
         cards->SetVampiric(faction == RaceType::Vampiric);
         cards->SetZombie(faction == RaceType::Zombie);
         cards->SetIgnore(team);
+        cards->UpdateData(false);  // the filters alone do not rebuild the list
     }
     if (BagView* view = teamView.get()) view->SetBag(team);
     if (!contextReference)

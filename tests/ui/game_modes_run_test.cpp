@@ -198,6 +198,27 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     EXPECT_EQ(Dust(), dust + 50) << "the reward was paid twice";
 }
 
+// The list follows the faction each time the popup opens, with no change of the cards between.
+TEST_F(GameModesRunTest, TheTombPopupListsTheSelectedFactionsCardsEachTimeItOpens) {
+    StartWithTombs();
+    TombsManager& tombs = *TombsManager::Instance();
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    ASSERT_EQ(tombs.Faction(), RaceType::Zombie);
+    EXPECT_FALSE(Listed().empty()) << "the player's zombie cards";
+    Tap(std::string(kStartPopup) + "/Close");
+    ASSERT_FALSE(Shown(kStartPopup));
+    tombs.Faction(RaceType::Skeletal);  // the player holds no skeletal card
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    ASSERT_TRUE(Shown(kStartPopup));
+    EXPECT_TRUE(Listed().empty()) << "the zombie cards are still listed";
+    tombs.Faction(RaceType::Zombie);
+    Tap(std::string(kStartPopup) + "/Close");
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    EXPECT_FALSE(Listed().empty());
+}
+
 TEST_F(GameModesRunTest, LockedTombsExplainTheLockAndStayShut) {
     Start(true);
     Tap(std::string(kPage) + "/TombsButton");
