@@ -1,6 +1,7 @@
 // The game modes over the whole game, played from the campaign page as a player would: the
 // tombs screen's navigation between its faction picker and its stage list, a tomb entered for a
-// token and won, and an endless run whose waves grow in their own battle scene.
+// token and won (its victory panel as tomb_victory.png in $DUSK_SHOT_DIR, or the temporary
+// folder), and an endless run whose waves grow in their own battle scene.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -249,6 +250,8 @@ TEST_F(GameModesRunTest, ATombWonShowsItsVictoryAndItsStageListPaysIt) {
     battle::WaveController::OnWavesCompleted.Raise();
     battle::WaveController::OnWavesCompleted.Raise();
     ASSERT_TRUE(Shown("Canvas/Victory/Window"));
+    RunFor(0.5);
+    Shot("tomb_victory.png");
     EXPECT_EQ(tombs.Progress(), 1);
     EXPECT_EQ(tombs.JustCleared(), (std::vector<int32_t>{1})) << "recorded once";
     Tap("Canvas/Victory/Window/Continue");
