@@ -187,7 +187,11 @@ void EndlessScreens::AddBadge(SceneObject& entry) {
 
 void EndlessScreens::BuildTheEnd(SceneObject& canvas, SceneObject& controllers,
                                  EndlessWaveController& waves) {
-    SceneObject& panel = CampaignBattleScene::Panel(canvas, "TheEnd", "The End");
+    // No body text: it would stand behind the reward tile.
+    SceneObject& panel = CampaignBattleScene::Panel(canvas, "TheEnd", "");
+    if (SceneObject* heading = panel.Find("Title"))
+        if (auto* label = heading->GetComponent<engine::ui::Label>())
+            label->text = "<b>The End</b>";
     auto& end = controllers.AddComponent<TheEndView>();
     end.WaveController = &waves;
     end.View = panel.parent();
