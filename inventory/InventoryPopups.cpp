@@ -7,11 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "core/text/NumberFilter.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "inventory/ChestObject.h"
 #include "inventory/ChestPopupView.h"
+#include "inventory/ChestPreview.h"
 #include "inventory/ChildLookup.h"
 #include "inventory/ConsumablePopupView.h"
 #include "inventory/InventoryManager.h"
@@ -41,10 +41,7 @@ namespace {
 
 using engine::SceneObject;
 
-void DestroyChildren(const engine::Ref<SceneObject>& holder) {
-    if (SceneObject* o = holder.get())
-        for (SceneObject* child : o->children()) engine::Engine::Destroy(*child);
-}
+void DestroyChildren(const engine::Ref<SceneObject>& holder) { ChestPreview::Clear(holder.get()); }
 
 // A tile from `prefab` under `holder` showing `slot`.
 template <class T = BagItemButton>
@@ -97,31 +94,11 @@ void CloseBagScreen(const engine::Ref<InventoryView>& view) {
     if (view && view->Screen) view->Screen->SetActive(false);
 }
 
-// The cards of every released minion the filter keeps, at the rank and level, into the odds bag.
-template <class Keep>
-void FillOdds(int rank, int level, Keep keep) {
-    BagObject* odds = InventoryManager::OddsBag();
-    ItemDatabaseObject* cards = InventoryManager::CardsDatabase();
-    if (!odds || !cards) return;
-    odds->Clear();
-    for (const auto& entry : cards->Items) {
-        const auto* card = dynamic_cast<const MinionCardObject*>(entry.get());
-        if (!card || card->GeneratorType == GeneratorType::None) continue;
-        const Minion minion = battle::BattleManager::MinionData(card->GeneratorType, rank, level);
-        if (minion.maxRank >= rank && minion.Released() && keep(*card, minion))
-            odds->AddItem(card->CreateItem(rank, level), 1, false);
-    }
-}
-
 // Takes `amount` of the slot's item, only when the slot still holds that many: a slot emptied
 // or changed meanwhile (a second press, another screen) takes nothing.
 bool Take(BagObject& bag, const BagSlot& slot, int amount) {
     if (!slot.Item || slot.Amount < amount || !bag.ContainsItem(*slot.Item)) return false;
     return bag.RemoveItem(slot.Item, amount, false);
-}
-
-void ClearOdds() {
-    if (BagObject* odds = InventoryManager::OddsBag()) odds->Clear();
 }
 
 // Opens `count` chests of the slot one by one, each once its removal succeeded. Runs on the
@@ -228,35 +205,8 @@ void ChestPopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject* bag, Shop
     shopItemView = shop;
     itemObject = Definition<ChestObject>(database, slot.get());
     if (!itemObject || !slot) return;
-    const Item& item = *slot->Item;
-    ShowTile(PreviewTemplate, Preview, slot);
-
-    ItemDatabaseObject* cards = InventoryManager::CardsDatabase();
-    const auto placeholder =
-        cards ? std::dynamic_pointer_cast<MinionCardObject>(cards->Fallback) : nullptr;
-    const auto card = [&](std::shared_ptr<Item> shown, int amount,
-                          const engine::Ref<SceneObject>& at, ItemRarity rarity) {
-        auto* tile = ShowTile<PreviewMinionChestButton>(
-            PreviewMinionTemplate, at, std::make_shared<BagSlot>(shown->ID, shown, amount));
-        if (!tile) return;
-        if (!tile->EmptySlot) tile->EmptySlot = placeholder;
-        tile->Rarity = rarity;
-    };
-    card(std::make_shared<Item>("", -1, item.Rank, item.Level), itemObject->TotalCards, Content,
-         ItemRarity::Common);
-    if (Guaranteed) Guaranteed->SetActive(!itemObject->GuaranteedCards.empty());
-    for (const GuaranteedCard& g : itemObject->GuaranteedCards) {
-        if (g.MinionType == GeneratorType::None) {
-            card(std::make_shared<Item>("", -1, item.Rank, item.Level), g.Amount, Guaranteed,
-                 g.Rarity);
-            continue;
-        }
-        const auto& lookup = InventoryManager::CardsLookup();
-        const auto at = lookup.find(g.MinionType);
-        const dusk::ItemObject* def =
-            at != lookup.end() && cards ? cards->GetItem(at->second) : nullptr;
-        if (def) card(def->CreateItem(1, 1), 1, Guaranteed, def->ItemRarity);
-    }
+    ChestPreview::Show(*itemObject, slot, {Preview.get(), Content.get(), Guaranteed.get()},
+                       PreviewTemplate, PreviewMinionTemplate);
 
     int64_t upper = 0;
     BagObject* cardsBag = InventoryManager::CardsBag();
@@ -275,11 +225,7 @@ void ChestPopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject* bag, Shop
 
 void ChestPopupView::PopulateOdds() const {
     if (!itemObject || !Slot || !Slot->Item) return;
-    const ItemRarity only = itemObject->ItemRarity;
-    FillOdds(Slot->Item->Rank, Slot->Item->Level,
-             [only](const MinionCardObject& card, const Minion&) {
-                 return only == ItemRarity::Common || only == card.ItemRarity;
-             });
+    ChestPreview::FillOdds(*itemObject, Slot->Item->Rank, Slot->Item->Level);
 }
 
 void ChestPopupView::OnEnable() {
@@ -337,7 +283,7 @@ void ChestPopupView::OnDisable() {
     SetText(OpenText, openButtonString);
     SetText(Title, "");
     ClearPreview();
-    ClearOdds();
+    ChestPreview::ClearOdds();
     if (Guaranteed) Guaranteed->SetActive(false);
 }
 
@@ -404,11 +350,13 @@ void SummonPopupView::OnEnable() {
             InventoryTexts::Term("Inventory/CollectScrollsToSummon",
                                  {{"amount", std::to_string(Requirement())}, {"rank", rankText}}));
     const MinionFragmentObject& f = *itemObject;
-    FillOdds(rank, Slot->Item->Level, [&f](const MinionCardObject& card, const Minion& minion) {
-        return (f.GeneratorType == GeneratorType::None || f.GeneratorType == card.GeneratorType) &&
-               (f.RaceType == RaceType::All || f.RaceType == minion.race) &&
-               (f.ItemRarity == ItemRarity::Common || f.ItemRarity == card.ItemRarity);
-    });
+    ChestPreview::FillOdds(
+        rank, Slot->Item->Level, [&f](const MinionCardObject& card, const Minion& minion) {
+            return (f.GeneratorType == GeneratorType::None ||
+                    f.GeneratorType == card.GeneratorType) &&
+                   (f.RaceType == RaceType::All || f.RaceType == minion.race) &&
+                   (f.ItemRarity == ItemRarity::Common || f.ItemRarity == card.ItemRarity);
+        });
 }
 
 bool SummonPopupView::IsBagFull(int amount) const { return CardsBagFull(amount); }
@@ -443,7 +391,7 @@ void SummonPopupView::OnDisable() {
     SetText(Title, "");
     SetText(Description, "");
     ClearPreview();
-    ClearOdds();
+    ChestPreview::ClearOdds();
 }
 
 // --- consumable popup ---

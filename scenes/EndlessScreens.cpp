@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/RewardView.h"
@@ -63,20 +64,37 @@ engine::ui::Label* Caption(engine::ui::Button& b) {
     return b.object().GetComponentInChildren<engine::ui::Label>(true);
 }
 
+// A holder of preview tiles in a row, under a caption child named "Title".
+SceneObject& PreviewHolder(SceneObject& window, const std::string& name, const std::string& caption,
+                           float x) {
+    SceneObject& o = LayoutHelpers::Child(window, name, {0.5f, 0.5f}, {x, 120}, {120, 150});
+    auto& row = o.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 4;
+    row.childAlignment = engine::ui::ChildAlignment::Center;
+    row.childControlWidth = row.childControlHeight = false;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    SceneObject& title = o.CreateChild("Title");
+    LayoutHelpers::Place(title, {0.5f, 1}, {0, 16}, {150, 28});
+    title.AddComponent<engine::ui::LayoutElement>().ignoreLayout = true;
+    DialogLayout::AddLabel(title, caption, 18);
+    return o;
+}
+
 EndlessChestPopupView& BuildChestPopup(SceneObject& popups, EndlessPopupView& endless) {
     SceneObject& window = DialogLayout::Build(popups, "EndlessChestPopup", "", "", true);
-    engine::ui::RectOf(window).sizeDelta = {480, 560};
+    engine::ui::RectOf(window).sizeDelta = {480, 640};
     auto& chest = window.AddComponent<EndlessChestPopupView>();
     chest.EndlessPopupView = &endless;
     chest.Title = &DialogLayout::AddLabel(
         LayoutHelpers::Child(window, "Title", {0.5f, 1}, {0, -60}, {440, 44}), "", 30);
-    chest.Timer = &DialogLayout::AddLabel(
-        LayoutHelpers::Child(window, "Timer", {0.5f, 0.5f}, {0, 40}, {440, 40}), "", 22);
-    SceneObject& guaranteed =
-        LayoutHelpers::Child(window, "Guaranteed", {0.5f, 0.5f}, {0, 110}, {440, 32});
-    DialogLayout::AddLabel(guaranteed, "Guaranteed cards inside", 20);
+    chest.Preview = &LayoutHelpers::Child(window, "Preview", {0.5f, 0.5f}, {-150, 120}, {120, 150});
+    chest.Content = &PreviewHolder(window, "Content", "Cards", 0);
+    SceneObject& guaranteed = PreviewHolder(window, "Guaranteed", "Guaranteed", 150);
+    guaranteed.SetActive(false);
     chest.Guaranteed = &guaranteed;
-    SceneObject& odds = LayoutHelpers::Child(window, "OddsInfo", {0.5f, 0.5f}, {0, 80}, {440, 28});
+    chest.Timer = &DialogLayout::AddLabel(
+        LayoutHelpers::Child(window, "Timer", {0.5f, 0.5f}, {0, -30}, {440, 40}), "", 22);
+    SceneObject& odds = LayoutHelpers::Child(window, "OddsInfo", {0.5f, 0.5f}, {0, 10}, {440, 28});
     DialogLayout::AddLabel(odds, "Drop rates apply", 18);
     chest.OddsInfo = &odds;
     for (int i = 0; i < EndlessPopupView::kSlots; ++i) {
@@ -169,7 +187,11 @@ void EndlessScreens::AddBadge(SceneObject& entry) {
 
 void EndlessScreens::BuildTheEnd(SceneObject& canvas, SceneObject& controllers,
                                  EndlessWaveController& waves) {
-    SceneObject& panel = CampaignBattleScene::Panel(canvas, "TheEnd", "The End");
+    // No body text: it would stand behind the reward tile.
+    SceneObject& panel = CampaignBattleScene::Panel(canvas, "TheEnd", "");
+    if (SceneObject* heading = panel.Find("Title"))
+        if (auto* label = heading->GetComponent<engine::ui::Label>())
+            label->text = "<b>The End</b>";
     auto& end = controllers.AddComponent<TheEndView>();
     end.WaveController = &waves;
     end.View = panel.parent();

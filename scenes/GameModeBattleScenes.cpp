@@ -48,7 +48,7 @@ void AddBackButton(engine::SceneObject& canvas, std::function<void()> back) {
 }
 
 // The tomb's victory and defeat panels, back to the stage list of `tombs`.
-void BuildTombPanels(CampaignBattleScene::Battlefield& field, TombsController& tombs) {
+TombsDefeatView& BuildTombPanels(CampaignBattleScene::Battlefield& field, TombsController& tombs) {
     engine::SceneObject& won = CampaignBattleScene::Panel(*field.canvas, "Victory", "");
     auto& victory = field.controllers->AddComponent<TombsVictoryView>();
     victory.view = won.parent();
@@ -69,6 +69,7 @@ void BuildTombPanels(CampaignBattleScene::Battlefield& field, TombsController& t
     defeat.backBtn = &DialogLayout::AddButton(lost, "Back", "Back", 0);
     defeat.retryBtn = &DialogLayout::AddButton(lost, "Retry", "Retry", 1);
     CampaignBattleScene::AddDefeatParts(lost, defeat);
+    return defeat;
 }
 
 }  // namespace
@@ -86,14 +87,17 @@ void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
     CampaignBattleScene::BuildBattlefield(scene, context, [&scene](Battlefield& field) {
         // Where the tomb's end panels lead.
         TombsController& screen = TombsScreen::Build(scene);
-        BuildTombPanels(field, screen);
+        TombsDefeatView& defeat = BuildTombPanels(field, screen);
         auto& waves = field.controllers->AddComponent<battle::WaveController>();
         waves.reinforcementsConfig =
             &engine::Resources::Load<ReinforcementsConfiguration>("battle/Reinforcements");
         waves.popupText = field.banner;
         waves.progressView = field.progress;
         waves.spawner = field.spawner;
-        AddBackButton(*field.canvas, [] { TombsManager::Back(); });
+        // Leaving a tomb asks first, then shows its stage list.
+        AddBackButton(*field.canvas, [d = engine::Ref<TombsDefeatView>(&defeat)] {
+            if (d) d->ExitToR();
+        });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "campaign/tombs/TombsFactionToggleView.h"
 #include "campaign/tombs/TombsTokenView.h"
 #include "core/types/RaceType.h"
+#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -102,8 +103,12 @@ StartTombPopupView& BuildStartTombPopup(SceneObject& screen) {
     popup.teamView = &InventoryScreens::AddBagGrid(window, "Team", {0, 320}, {480, 70},
                                                    "MinionCardButton", nullptr, 5);
     popup.teamView->object().transform().localScale = {0.5f, 0.5f, 1};
-    popup.list = &InventoryScreens::AddBagList(window, "Cards", {0.5f, 0.5f}, {0, 170}, {460, 180},
-                                               "MinionCardButton", InventoryManager::CardsBag());
+    popup.list = &InventoryScreens::AddBagList(
+        window, "Cards", {0.5f, 0.5f}, {0, 170}, {460, 180}, "TeamMinionCardPooledView",
+        &engine::Resources::Load<BagObject>("Inventory/Bags/CardsBag"));
+    // The race filters need the minions' races.
+    popup.list->SetMinionBase(
+        &engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues"));
     popup.ZombieTeam = &engine::Resources::Load<BagObject>("Inventory/Bags/TombsTeamBagZombie");
     popup.SkeletonTeam = &engine::Resources::Load<BagObject>("Inventory/Bags/TombsTeamBagSkeleton");
     popup.EtherealTeam = &engine::Resources::Load<BagObject>("Inventory/Bags/TombsTeamBagEthereal");

@@ -13,8 +13,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
+#include "inventory/BagSlot.h"
 #include "inventory/ChestObject.h"
+#include "inventory/ChestPreview.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/Item.h"
 #include "platform/localization/Localization.h"
 #include "ui/GUIManager.h"
 #include "ui/StyleGuide.h"
@@ -75,9 +78,23 @@ void EndlessChestPopupView::OnDestroy() {
     if (TheInstance().get() == this) TheInstance() = nullptr;
 }
 
+void EndlessChestPopupView::ClearPreview() {
+    ChestPreview::Clear(Preview.get());
+    ChestPreview::Clear(Content.get(), "Title");
+    ChestPreview::Clear(Guaranteed.get(), "Title");
+}
+
 void EndlessChestPopupView::SetData(std::shared_ptr<EndlessReward> reward, int32_t index) {
+    ClearPreview();
     _reward = std::move(reward);
     _itemObject = _reward ? RewardHelper::ItemObject<ChestObject>(_reward->Reward) : nullptr;
+    _slot = nullptr;
+    if (_itemObject) {
+        std::shared_ptr<Item> item = _itemObject->CreateItem(_reward->Reward.rank, 1);
+        _slot = std::make_shared<BagSlot>(item->ID, item, _reward->Reward.amount);
+        ChestPreview::Show(*_itemObject, _slot, {Preview.get(), Content.get(), Guaranteed.get()},
+                           ChestButtonTemplate, CardButtonTemplate);
+    }
     if (SceneObject* g = Guaranteed.get())
         g->SetActive(_itemObject && !_itemObject->GuaranteedCards.empty());
     if (SceneObject* o = OddsInfo.get())
@@ -94,6 +111,7 @@ void EndlessChestPopupView::OnEnable() {
 void EndlessChestPopupView::OnDisable() {
     Popup::OnDisable();
     _reward = nullptr;
+    _slot = nullptr;
     _itemObject = nullptr;
     // A later ad of another feature must not boost a chest no longer shown.
     _waitingResult = false;
@@ -104,6 +122,7 @@ void EndlessChestPopupView::OnDisable() {
         ShowButton(b, false);
     for (engine::ui::Label* l : {StartText.get(), WatchAdText.get(), PremiumText.get()})
         SetText(l, "");
+    ClearPreview();
     if (SceneObject* g = Guaranteed.get()) g->SetActive(false);
 }
 

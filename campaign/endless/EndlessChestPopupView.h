@@ -5,6 +5,7 @@
 // it short.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "campaign/endless/EndlessReward.h"
@@ -22,6 +23,7 @@ class Label;
 
 namespace dusk {
 
+class BagSlot;
 class ChestObject;
 class EndlessPopupView;
 
@@ -30,11 +32,14 @@ class EndlessChestPopupView : public Popup {
     static constexpr const char* kAdPlacement = "Endless Chest";
 
     engine::Ref<dusk::EndlessPopupView> EndlessPopupView;
-    engine::Ref<engine::SceneObject> Guaranteed, OddsInfo;
+    // The chest, the stack of cards it gives and its guaranteed cards.
+    engine::Ref<engine::SceneObject> Preview, Content, Guaranteed, OddsInfo;
     engine::Ref<engine::ui::Label> Title, Timer;
     engine::Ref<engine::ui::Button> Start, WatchAd, Premium, Claim;
     engine::Ref<engine::ui::Label> StartText, WatchAdText, PremiumText;
     std::vector<engine::Ref<engine::SceneObject>> Arrows;  // one per slot position
+    std::string ChestButtonTemplate = "Inventory/PreviewChestButton";
+    std::string CardButtonTemplate = "Inventory/PreviewMinionChestButton";
 
     static EndlessChestPopupView* Instance();
     // The chest shown, for the odds list; null when none.
@@ -45,6 +50,10 @@ class EndlessChestPopupView : public Popup {
     void SetData(std::shared_ptr<EndlessReward> reward, int32_t index);
     const std::shared_ptr<EndlessReward>& reward() const { return _reward; }
     const ChestObject* chest() const { return _itemObject; }
+    // The chest as an inventory slot: the reward's rank, level 1, the reward's amount.
+    const std::shared_ptr<BagSlot>& slot() const { return _slot; }
+    // Empties the three preview holders; a child named "Title" stays.
+    void ClearPreview();
     bool waitingResult() const { return _waitingResult; }
 
     void PressedStart();
@@ -72,6 +81,7 @@ class EndlessChestPopupView : public Popup {
     bool ClaimReward();
 
     std::shared_ptr<EndlessReward> _reward;
+    std::shared_ptr<BagSlot> _slot;
     const ChestObject* _itemObject = nullptr;
     bool _waitingResult = false;
     AdsManager::Handler _finished{this, &EndlessChestPopupView::OnFinishedAd};

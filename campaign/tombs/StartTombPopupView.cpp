@@ -2,13 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
 #include <stdexcept>
 
 #include "campaign/tombs/TombsManager.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagView.h"
-#include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
 
 namespace dusk {
@@ -34,9 +32,6 @@ void StartTombPopupView::ShowPopup(ViewModel viewModel) {
     if (!team)
         throw std::invalid_argument(
             fmt::format("StartTombPopupView: no tomb team for race {}", static_cast<int>(faction)));
-    // Nothing moves cards into a tomb team yet: an empty one fights with the main team.
-    if (std::ranges::empty(team->Slots()))
-        if (BagObject* main = InventoryManager::TeamBag()) team = main;
     teamBag = team;
     if (InventoryPooledDataProvider* cards = list.get()) {
         cards->SetEthereal(faction == RaceType::Ethereal);
@@ -44,6 +39,7 @@ void StartTombPopupView::ShowPopup(ViewModel viewModel) {
         cards->SetVampiric(faction == RaceType::Vampiric);
         cards->SetZombie(faction == RaceType::Zombie);
         cards->SetIgnore(team);
+        cards->UpdateData(false);  // the filters alone do not rebuild the list
     }
     if (BagView* view = teamView.get()) view->SetBag(team);
     if (!contextReference)

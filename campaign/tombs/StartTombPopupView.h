@@ -1,6 +1,7 @@
 #pragma once
 // The start-level popup of a tomb: it first switches to the selected faction's tomb team,
-// lists that faction's cards not yet in it, and hands the team to the tombs.
+// lists that faction's cards not yet in it (a card tapped there joins the team), and hands the
+// team to the tombs.
 #include "campaign/StartLevelPopupView.h"
 #include "engine/Ref.h"
 

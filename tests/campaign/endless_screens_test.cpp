@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ItemTilePrefabs.h"
+#include "inventory/PreviewChestButton.h"
+#include "inventory/PreviewMinionChestButton.h"
 #include "tests/inventory/InventoryFixture.h"
 #include "tests/support/LocalAds.h"
 
@@ -353,6 +357,114 @@ TEST_F(EndlessScreensTest, ARewardThatIsNoChestOffersNothing) {
     chest.PressedClaim();
     EXPECT_EQ(EndlessManager::Rewards().size(), 1u);
 }
+
+// --- chest preview
+
+struct ShownCard {
+    int index;  // -1: a card without definition
+    int rank, amount;
+    ItemRarity rarity;
+    bool operator==(const ShownCard&) const = default;
+};
+void PrintTo(const ShownCard& c, std::ostream* os) {
+    *os << "{index " << c.index << ", rank " << c.rank << ", x" << c.amount << ", rarity "
+        << static_cast<int>(c.rarity) << "}";
+}
+struct PreviewCase {
+    const char* name;
+    int chest, rank, amount;
+    ShownCard stack;
+    std::vector<ShownCard> guaranteed;  // index -2: the Drinker's card, looked up
+};
+class EndlessChestPreview : public EndlessScreensTest,
+                            public ::testing::WithParamInterface<PreviewCase> {
+  protected:
+    // The holders as the chest popup's layout has them: a "Title" caption in two of them.
+    void AddHolders(EndlessChestPopupView& chest) {
+        SceneObject& o = chest.object();
+        chest.Preview = &o.CreateChild("Preview");
+        chest.Content = &o.CreateChild("Content");
+        chest.Guaranteed = &o.CreateChild("Guaranteed");
+        chest.Content->CreateChild("Title");
+        chest.Guaranteed->CreateChild("Title");
+    }
+    static std::vector<ShownCard> Cards(SceneObject& holder) {
+        std::vector<ShownCard> out;
+        for (SceneObject* child : holder.children()) {
+            if (child->name == "Title") continue;
+            auto* card = child->GetComponent<PreviewMinionChestButton>();
+            if (!card || !card->Slot || !card->Slot->Item) {
+                out.push_back({-99, 0, 0, ItemRarity::Common});
+                continue;
+            }
+            out.push_back({card->Slot->Item->Index, card->Slot->Item->Rank, card->Slot->Amount,
+                           card->Rarity});
+        }
+        return out;
+    }
+    static std::vector<std::string> Names(SceneObject& holder) {
+        std::vector<std::string> out;
+        for (SceneObject* child : holder.children()) out.push_back(child->name);
+        return out;
+    }
+};
+
+TEST_P(EndlessChestPreview, ShowsTheChestItsCardStackAndItsGuaranteedCards) {
+    ItemTilePrefabs::RegisterAll();
+    const PreviewCase& c = GetParam();
+    auto r = Hold();
+    r->Reward.itemIndex = c.chest;
+    r->Reward.rank = c.rank;
+    r->Reward.amount = c.amount;
+    EndlessChestPopupView& chest = Chest();
+    AddHolders(chest);
+    chest.SetData(r, 2);
+    chest.SetData(r, 2);  // given again, the preview does not pile up
+    chest.object().SetActive(true);
+    RunFrames(1);
+
+    ASSERT_EQ(chest.Preview->childCount(), 1u);
+    auto* shown = chest.Preview->children()[0]->GetComponent<PreviewChestButton>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->Slot && shown->Slot->Item);
+    EXPECT_EQ(shown->Slot->Item->Index, c.chest);
+    EXPECT_EQ(shown->Slot->Item->Rank, c.rank);
+    EXPECT_EQ(shown->Slot->Item->Level, 1);
+    EXPECT_EQ(shown->Slot->Amount, c.amount);
+    EXPECT_EQ(Cards(*chest.Content), std::vector<ShownCard>{c.stack});
+    std::vector<ShownCard> guaranteed = c.guaranteed;
+    for (ShownCard& g : guaranteed)
+        if (g.index == -2) g.index = InventoryManager::CardsLookup().at(GeneratorType::Drinker);
+    EXPECT_EQ(Cards(*chest.Guaranteed), guaranteed);
+    EXPECT_TRUE(chest.Guaranteed->activeSelf());
+
+    chest.Hide();
+    RunFrames(1);
+    EXPECT_EQ(chest.Preview->childCount(), 0u);
+    EXPECT_EQ(Names(*chest.Content), std::vector<std::string>{"Title"}) << "the caption stays";
+    EXPECT_EQ(Names(*chest.Guaranteed), std::vector<std::string>{"Title"});
+    EXPECT_FALSE(chest.Guaranteed->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndlessChestPreview,
+    ::testing::Values(
+        // The guaranteed card of no set minion: a card without definition at the chest's rank,
+        // with the guaranteed amount and rarity.
+        PreviewCase{"NoneGuaranteedCard",
+                    0,
+                    3,
+                    2,
+                    {-1, 3, 5, ItemRarity::Common},
+                    {{-1, 3, 2, ItemRarity::Rare}}},
+        // A set minion: that minion's own card at rank 1, one of it, its own rarity.
+        PreviewCase{"MinionGuaranteedCard",
+                    1,
+                    2,
+                    1,
+                    {-1, 2, 1, ItemRarity::Common},
+                    {{-2, 1, 1, ItemRarity::Legendary}}}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // --- badge
 

@@ -1,6 +1,7 @@
 // The game modes over the whole game, played from the campaign page as a player would: the
 // tombs screen's navigation between its faction picker and its stage list, a tomb entered for a
-// token and won, and an endless run whose waves grow in their own battle scene.
+// token and won (its victory panel as tomb_victory.png in $DUSK_SHOT_DIR, or the temporary
+// folder), and an endless run whose waves grow in their own battle scene.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -20,8 +21,10 @@
 #include "core/startup/SceneTransitioner.h"
 #include "engine/ui/Label.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemObject.h"
+#include "inventory/TeamMinionCardPooledView.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/localization/Localization.h"
 #include "tests/ui/home_fixture.h"
@@ -35,6 +38,9 @@ constexpr const char* kPage = "HomeCanvas/Pages/Content/CampaignPage";
 constexpr const char* kScreen = "TombsScreen";
 constexpr const char* kPicker = "TombsScreen/FactionPopup";
 constexpr const char* kStartPopup = "TombsScreen/StartTombPopup/Window";
+const std::string kSelect = std::string(kPicker) + "/Select";
+const std::string kPickerBack = std::string(kPicker) + "/Back";
+const std::string kListBack = std::string(kScreen) + "/Back";
 
 class GameModesRunTest : public GameRunTest {
   protected:
@@ -52,9 +58,8 @@ class GameModesRunTest : public GameRunTest {
         return slot ? slot->Amount : 0;
     }
     void Tap(const std::string& path) { Play("tap-object " + path); }
-    // A player who has opened the first kingdom's Hell, which unlocks the tombs.
     // A player who has opened the first kingdom's Hell, which unlocks the tombs, with one
-    // card in the team.
+    // card in the team and a zombie card for the zombie tombs.
     void StartWithTombs() {
         Start(true);
         SettingsManager::SetTombsOfRuinUnlocked(true);
@@ -62,7 +67,41 @@ class GameModesRunTest : public GameRunTest {
         ASSERT_NE(team, nullptr);
         if (std::ranges::empty(team->Slots()))
             team->AddItem(team->Database->GetItem(1)->CreateItem(1, 1), 1, false);
+        const auto zombie = InventoryManager::CardsLookup().at(GeneratorType::Zombie);
+        InventoryManager::CardsBag()->AddItem(
+            InventoryManager::CardsDatabase()->GetItem(zombie)->CreateItem(1, 1), 1, false);
         RunFrames(1);
+    }
+    // The cards the tomb popup lists.
+    static std::vector<TeamMinionCardPooledView*> Listed() {
+        std::vector<TeamMinionCardPooledView*> out;
+        for (auto* cell : Object(kStartPopup).GetComponentsInChildren<TeamMinionCardPooledView>())
+            if (cell->Slot()) out.push_back(cell);
+        return out;
+    }
+    // The first listed card tapped: it joins the tomb team.
+    void PickTombCard() {
+        const auto listed = Listed();
+        ASSERT_FALSE(listed.empty()) << "no card of the faction listed";
+        TapCentre(listed.front()->object());
+    }
+    // The tomb battle's exit: answered no it stays; answered yes its stage list shows, and
+    // from there the way back to the menu.
+    void ExitTomb() {
+        for (bool yes : {false, true}) {
+            Tap("Canvas/Back");
+            ConfirmationView* ask =
+                ConfirmationController::Instance()->helper.ConfirmationView.get();
+            ASSERT_TRUE(ask && ask->object().activeInTree()) << "leaving asks first";
+            Tap((yes ? ask->YesButton : ask->NoButton)->object().Path());
+            if (!yes) {
+                ASSERT_FALSE(Shown(kScreen)) << "no keeps the battle";
+                ASSERT_EQ(ActiveScene(), TombsManager::kTombBattleScene);
+            }
+        }
+        ASSERT_TRUE(Shown(kScreen)) << "the stage list of the battle scene";
+        Tap(kListBack);
+        Tap(kPickerBack);
     }
 };
 
@@ -84,10 +123,6 @@ TEST_P(TombsNavigation, FollowsTheBackButtonsOneStep) {
     EXPECT_EQ(Shown(kScreen), GetParam().screen);
     EXPECT_EQ(Shown(kPicker), GetParam().picker);
 }
-
-const std::string kSelect = std::string(kPicker) + "/Select";
-const std::string kPickerBack = std::string(kPicker) + "/Back";
-const std::string kListBack = std::string(kScreen) + "/Back";
 
 INSTANTIATE_TEST_SUITE_P(
     Tombs, TombsNavigation,
@@ -117,7 +152,20 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     auto& popup = Get<StartTombPopupView>(kStartPopup);
     EXPECT_EQ(popup.Title->text, "Tomb 1");
     ASSERT_NE(popup.Context(), nullptr);
-    EXPECT_FALSE(popup.Context()->Minions().empty()) << "the main team stands in for an empty one";
+    BagObject* zombies = popup.TombTeam(RaceType::Zombie);
+    ASSERT_EQ(popup.teamBag, zombies) << "the selected faction's own team";
+    ASSERT_EQ(zombies->Count(), 0);
+    const int mainTeam = InventoryManager::TeamBag()->Count();
+    EXPECT_TRUE(popup.Context()->Minions().empty()) << "an empty tomb team fights with nobody";
+    RunFrames(1);
+    EXPECT_FALSE(popup.StartButton->interactable);
+    const size_t listed = Listed().size();
+    ASSERT_NO_FATAL_FAILURE(PickTombCard());
+    EXPECT_EQ(zombies->Count(), 1) << "the tapped card joined the tomb team";
+    EXPECT_EQ(InventoryManager::TeamBag()->Count(), mainTeam) << "the main team is untouched";
+    EXPECT_EQ(Listed().size(), listed - 1) << "a card in the team is no longer listed";
+    EXPECT_EQ(popup.Context()->Minions().size(), 1u);
+    RunFrames(1);
     EXPECT_TRUE(popup.StartButton->interactable);
     Tap(std::string(kStartPopup) + "/Start");
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }))
@@ -128,7 +176,7 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     // As the victory panel will: the tomb is won, its reward waits for the stage list.
     tombs.StageCompleted(tombs.context->Tomb());
     EXPECT_EQ(tombs.Progress(), 1);
-    Tap("Canvas/Back");
+    ASSERT_NO_FATAL_FAILURE(ExitTomb());
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == kMainScene && IdleManager::IsReady(); }));
     RunFor(0.5);
     // Counted where the inventory is, back in the main scene.
@@ -150,6 +198,27 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     Tap(std::string(kPage) + "/TombsButton");
     Tap(kSelect);
     EXPECT_EQ(Dust(), dust + 50) << "the reward was paid twice";
+}
+
+// The list follows the faction each time the popup opens, with no change of the cards between.
+TEST_F(GameModesRunTest, TheTombPopupListsTheSelectedFactionsCardsEachTimeItOpens) {
+    StartWithTombs();
+    TombsManager& tombs = *TombsManager::Instance();
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    ASSERT_EQ(tombs.Faction(), RaceType::Zombie);
+    EXPECT_FALSE(Listed().empty()) << "the player's zombie cards";
+    Tap(std::string(kStartPopup) + "/Close");
+    ASSERT_FALSE(Shown(kStartPopup));
+    tombs.Faction(RaceType::Skeletal);  // the player holds no skeletal card
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    ASSERT_TRUE(Shown(kStartPopup));
+    EXPECT_TRUE(Listed().empty()) << "the zombie cards are still listed";
+    tombs.Faction(RaceType::Zombie);
+    Tap(std::string(kStartPopup) + "/Close");
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    EXPECT_FALSE(Listed().empty());
 }
 
 TEST_F(GameModesRunTest, LockedTombsExplainTheLockAndStayShut) {
@@ -206,6 +275,7 @@ TEST_F(GameModesRunTest, ATombWonShowsItsVictoryAndItsStageListPaysIt) {
     Tap(std::string(kPage) + "/TombsButton");
     Tap(kSelect);
     Tap(std::string(kScreen) + "/List/Tomb1");
+    ASSERT_NO_FATAL_FAILURE(PickTombCard());
     Tap(std::string(kStartPopup) + "/Start");
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }));
     RunFor(0.5);
@@ -214,6 +284,8 @@ TEST_F(GameModesRunTest, ATombWonShowsItsVictoryAndItsStageListPaysIt) {
     battle::WaveController::OnWavesCompleted.Raise();
     battle::WaveController::OnWavesCompleted.Raise();
     ASSERT_TRUE(Shown("Canvas/Victory/Window"));
+    RunFor(0.5);
+    Shot("tomb_victory.png");
     EXPECT_EQ(tombs.Progress(), 1);
     EXPECT_EQ(tombs.JustCleared(), (std::vector<int32_t>{1})) << "recorded once";
     Tap("Canvas/Victory/Window/Continue");

@@ -201,6 +201,12 @@ class GameRunTest : public DataFolderTest {
                                             std::chrono::duration<double, std::ratio<3600>>(hours));
         Clock().SetTime(DateTimeManager::ToTicks(later));
     }
+    // A scripted tap at the centre of `o`, for objects a path cannot name (pooled rows).
+    void TapCentre(engine::SceneObject& o) {
+        const engine::Vec2 c = engine::Screen::ToPixel(engine::ui::RectOf(o).ScreenCenter());
+        Play("tap " + std::to_string(static_cast<int>(c.x)) + " " +
+             std::to_string(static_cast<int>(c.y)));
+    }
     // A scripted tap at the pile's centre, in screen pixels.
     void TapPile() {
         const engine::Vec2 c = engine::Screen::ToPixel(

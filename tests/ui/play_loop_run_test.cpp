@@ -1,10 +1,13 @@
 // The play loop over the whole game, by taps on the real screens: a fresh player holds the first
 // card in the cards and both team bags, claims stage 1's chest, starts stage 2 from its popup and
-// wins it in auto battle, loses stage 3 and keeps it playable, picks Hard, and a restart keeps it
-// all, without a second starter card.
+// wins it in auto battle, loses stage 3 and keeps it playable, runs the endless mode to its chest
+// and claims it once unlocked, wins a tomb with a card picked into its team and is paid for it,
+// collects a blood rite milestone, picks Hard, and a restart keeps it all, without a second
+// starter card.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,18 @@
 #include "battle/misc/TargetLookup.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "campaign/CampaignManager.h"
+#include "campaign/EndlessManager.h"
 #include "campaign/StartLevelPopupView.h"
+#include "campaign/bloodrite/BloodRiteController.h"
+#include "campaign/bloodrite/BloodRiteListItem.h"
+#include "campaign/endless/EndlessRewardView.h"
 #include "campaign/kingdoms/CampaignDifficultySelector.h"
 #include "campaign/map/StageControllerV2.h"
 #include "core/events/EventManager.h"
+#include "campaign/tombs/StartTombPopupView.h"
+#include "campaign/tombs/TombsManager.h"
 #include "core/patch/PatchManager.h"
+#include "core/settings/SettingsManager.h"
 #include "core/startup/SceneIndices.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -31,6 +41,7 @@
 #include "inventory/Item.h"
 #include "inventory/RewardPopupView.h"
 #include "scenes/BattleHud.h"
+#include "inventory/TeamMinionCardPooledView.h"
 #include "scenes/KingdomSelectionScreen.h"
 #include "shop/BattlePassManager.h"
 #include "tests/ui/home_fixture.h"
@@ -44,6 +55,11 @@ using battle::BattleNecromancerController;
 const std::string kPage = "HomeCanvas/Pages/Content/CampaignPage";
 const std::string kMap = kPage + "/CampaignMapK1/Map/Content";
 const std::string kPopup = "HomeCanvas/StartLevelPopup/Window";
+const std::string kEndless = "HomeCanvas/HomePopups/EndlessPopup/Window";
+const std::string kEndlessReward = "HomeCanvas/HomePopups/EndlessRewardPopup/Window";
+const std::string kEndlessChest = "HomeCanvas/HomePopups/EndlessChestPopup/Window";
+const std::string kTombs = "TombsScreen";
+const std::string kTombPopup = "TombsScreen/StartTombPopup/Window";
 
 class PlayLoopRunTest : public GameRunTest {
   protected:
@@ -99,6 +115,22 @@ class PlayLoopRunTest : public GameRunTest {
         const auto& m = engine::Resources::Load<engine::Material>(BattleHud::kHitMaterial);
         return m.GetFloat(HitEffectV2::kFogTransparency, -1) == 1 &&
                m.GetFloat(HitEffectV2::kSpikeOpacity, -1) == 0;
+    }
+    // The necromancer falls; a respawn offer is declined.
+    void LoseBattle(const std::string& end) {
+        battle::TakeDamageInfo kill(nullptr, 1e15, 0, false, false);
+        BattleNecromancerController::Instance()->Health()->TakeDamage(kill);
+        ASSERT_TRUE(RunUntil([&] { return Active("Canvas/Respawn/Window") || Active(end); }, 240));
+        if (Active("Canvas/Respawn/Window")) TapNow("Canvas/Respawn/Window/GiveUp");
+        ASSERT_TRUE(RunUntil([&] { return Active(end); }, 240)) << end;
+    }
+    static bool Collected(const BloodRiteController& rite, int32_t milestone) {
+        return std::ranges::find(rite.save->collected, milestone) != rite.save->collected.end();
+    }
+    static bool InMenu() { return InScene(kMainScene) && Populated() && IdleManager::IsReady(); }
+    static int Held(CurrencyType c) {
+        auto slot = InventoryManager::BagCurrency::GetBagSlot(c);
+        return slot ? slot->Amount : 0;
     }
     void BackHome(const std::string& screen) {
         TapNow(screen + "/Window/Menu");
@@ -185,6 +217,123 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
     EXPECT_NE(State(2), StageState::Completed);
     EXPECT_TRUE(Playable(3)) << "a defeat keeps it playable";
 
+    // An endless run: lost at its first waves, it draws a chest; back in the menu the chest
+    // lands in its slot, unlocks over time and is claimed into the cards.
+    Tap(kPage + "/EndlessButton");
+    ASSERT_TRUE(Active(kEndless));
+    Tap(kEndless + "/Play");
+    ASSERT_TRUE(RunUntil([] {
+        return InScene(EndlessManager::kEndlessBattleScene) &&
+               BattleNecromancerController::Instance();
+    })) << "the endless battle never came";
+    RunFor(2);
+    ASSERT_NO_FATAL_FAILURE(LoseBattle("Canvas/TheEnd"));
+    ASSERT_EQ(EndlessManager::Rewards().size(), 1u) << "the end of the run drew a chest";
+    const std::shared_ptr<EndlessReward> chest = EndlessManager::Rewards().front();
+    const int record = EndlessManager::MaxWave();
+    EXPECT_GE(record, 1);
+    TapNow("Canvas/TheEnd/Window/Menu");
+    ASSERT_TRUE(RunUntil(InMenu));
+    RunFor(0.5);
+    ASSERT_TRUE(Active(kEndless)) << "the menu reopens the endless popup";
+    ASSERT_TRUE(Active(kEndlessReward)) << "which presents the chest won";
+    RunFor(0.5);
+    Tap(kEndlessReward);
+    RunFor(1.5);
+    ASSERT_FALSE(Active(kEndlessReward));
+    engine::SceneObject& slot = Object(kEndless + "/Rewards").child(0);
+    // The menu read the record again: the same chest, held once.
+    ASSERT_EQ(EndlessManager::Rewards().size(), 1u);
+    const std::shared_ptr<EndlessReward> held = EndlessManager::Rewards().front();
+    EXPECT_EQ(*held, *chest);
+    ASSERT_EQ(slot.GetComponent<EndlessRewardView>()->Model(), held) << "landed in its slot";
+    Tap(slot.Path());
+    ASSERT_TRUE(Active(kEndlessChest));
+    Tap(kEndlessChest + "/Start");
+    ASSERT_TRUE(held->Started());
+    AdvanceClock(held->UnlockDuration / 60 + 0.1);
+    RunFor(0.5);
+    ASSERT_TRUE(Active(kEndlessChest + "/Claim")) << "unlocked";
+    const int beforeChest = cards->Count();
+    Tap(kEndlessChest + "/Claim");
+    EXPECT_TRUE(EndlessManager::Rewards().empty()) << "claimed once";
+    EXPECT_FALSE(Active(kEndlessChest));
+    ASSERT_TRUE(RunUntil([&] { return Active(reward) && RewardPopupView::CanClose(); }, 600));
+    Tap(reward);
+    ASSERT_TRUE(RunUntil([&] { return !Active(reward); }, 120));
+    EXPECT_GT(cards->Count(), beforeChest) << "the endless chest delivered its cards";
+    if (Active(kEndless)) Tap(kEndless + "/Close");
+
+    // A tomb: opened (a prepared save has the first kingdom's Hell), a card of the faction
+    // picked into its team, won in auto battle, and paid when its stage list shows it.
+    SettingsManager::SetTombsOfRuinUnlocked(true);
+    TombsManager& tombs = *TombsManager::Instance();
+    tombs.CheckReset();  // the clock moved on past a daily refill
+    tombs.AddTokens(1);
+    const int tokens = TombsManager::Tokens();
+    ASSERT_GE(tokens, 1);
+    RunFor(0.2);
+    Tap(kPage + "/TombsButton");
+    Tap(kTombs + "/FactionPopup/Select");
+    Tap(kTombs + "/List/Tomb1");
+    ASSERT_TRUE(Active(kTombPopup));
+    const auto listed = Object(kTombPopup).GetComponentsInChildren<TeamMinionCardPooledView>();
+    ASSERT_FALSE(listed.empty()) << "no card of the tomb's faction";
+    TapCentre(listed.front()->object());
+    BagObject* tombTeam = tombs.selectedTeam.get();
+    ASSERT_NE(tombTeam, nullptr);
+    ASSERT_EQ(tombTeam->Count(), 1) << "the tapped card joined the tomb team";
+    const std::string tombCard = tombTeam->Items().front()->ID;
+    Tap(kTombPopup + "/Start");
+    ASSERT_TRUE(RunUntil([] {
+        return InScene(TombsManager::kTombBattleScene) && BattleNecromancerController::Instance() &&
+               engine::InputScript::FindPath("Canvas/AutoBattle");
+    })) << "the tomb battle never came";
+    TapNow("Canvas/AutoBattle");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KillEnemies();
+            return Active("Canvas/Victory");
+        },
+        60 * 600));
+    EXPECT_EQ(tombs.Progress(), 1);
+    TapNow("Canvas/Victory/Window/Continue");
+    ASSERT_TRUE(Active(kTombs)) << "the stage list of the battle scene";
+    TapNow(kTombs + "/Back");
+    TapNow(kTombs + "/FactionPopup/Back");
+    ASSERT_TRUE(RunUntil(InMenu));
+    RunFor(0.5);
+    EXPECT_EQ(TombsManager::Tokens(), tokens - 1) << "the tomb took one token";
+    const int dust = Held(CurrencyType::Dust);
+    Tap("HomeCanvas/Menu/CampaignTab");
+    Tap(kPage + "/TombsButton");
+    RunFor(2.5);
+    EXPECT_TRUE(tombs.JustCleared().empty());
+    const int tombDust = Held(CurrencyType::Dust) - dust;
+    EXPECT_GT(tombDust, 0) << "the won tomb paid";
+    Tap(kTombs + "/Back");
+    if (Active(kTombs)) Tap(kTombs + "/FactionPopup/Back");
+    ASSERT_FALSE(Active(kTombs));
+
+    // A milestone of the blood rite, once the shop's purchase has opened its track.
+    BloodRiteController* rite = BloodRiteController::ForKingdom(0);
+    ASSERT_NE(rite, nullptr);
+    rite->Unlock();
+    RunFor(0.2);
+    Tap(kPage + "/BloodRiteButtonK1/Button");
+    ASSERT_TRUE(Active("BloodRiteScreenK1"));
+    BloodRiteListItem* milestone = nullptr;
+    for (auto* item : Object("BloodRiteScreenK1").GetComponentsInChildren<BloodRiteListItem>())
+        if (item->Model().CanCollect() && item->Model().stagesNeeded == 1) milestone = item;
+    ASSERT_NE(milestone, nullptr) << "the first milestone is reached";
+    const double blood = IdleManager::PremiumCurrency();
+    const int paid = milestone->Model().bloodAmount;
+    TapCentre(milestone->collectButtonRef->object());
+    RunFor(2);  // the blood flies into the wallet
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood + paid);
+    EXPECT_TRUE(Collected(*rite, 1)) << "collected";
+    Tap("BloodRiteScreenK1/Back");
+
     // Hard, once a prepared save opens it (it clears the whole of Normal).
     KingdomSelectionScreen::Command({"progress", "0", "Hard", "0"});
     RunFor(0.5);
@@ -206,6 +355,19 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
     EXPECT_TRUE(
         CampaignManager::Progress(StageDifficulty::Normal).progress.at(0).rewardsClaimed.at(0));
     EXPECT_TRUE(InventoryManager::TeamBag()->GetItem(starter));
+    EXPECT_GE(EndlessManager::MaxWave(), record);
+    EXPECT_TRUE(EndlessManager::Rewards().empty()) << "the claimed chest came back";
+    EXPECT_EQ(TombsManager::Instance()->Progress(), 1);
+    EXPECT_TRUE(TombsManager::Instance()->JustCleared().empty()) << "the tomb would pay again";
+    EXPECT_EQ(Held(CurrencyType::Dust), dust + tombDust);
+    const BagObject* keptTeam =
+        Get<StartTombPopupView>(kTombPopup).TombTeam(TombsManager::CurrentFaction());
+    ASSERT_NE(keptTeam, nullptr);
+    EXPECT_TRUE(keptTeam->GetItem(tombCard)) << "the tomb team was lost";
+    BloodRiteController* keptRite = BloodRiteController::ForKingdom(0);
+    ASSERT_NE(keptRite, nullptr);
+    EXPECT_TRUE(keptRite->Unlocked());
+    EXPECT_TRUE(Collected(*keptRite, 1));
 }
 
 }  // namespace
