@@ -178,7 +178,9 @@ void Engine::Impl::SetBehaviourEnabled(Behaviour& b, bool enabled) {
     }
 }
 
-void Engine::Impl::QueueStart(Behaviour& b) { QueueStart(Ref<Behaviour>(&b)); }
+void Engine::Impl::QueueStart(Behaviour& b) {
+    if (!b.started_ && !b.startQueued_) QueueStart(Ref<Behaviour>(&b));
+}
 
 void Engine::Impl::QueueStart(Ref<Behaviour>&& handle) {
     Behaviour& b = *handle;
