@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "engine/detail/EngineImpl.h"
 #include "engine/detail/ScratchVector.h"
@@ -39,6 +40,41 @@ bool Overrides(const Behaviour& b, void (Behaviour::*hook)()) {
     return true;
 #endif
 }
+
+namespace {
+// Which per-frame hooks a behaviour overrides, remembered per virtual table (a small table per
+// thread, like the component type test): the answer depends on nothing else, and a wave's
+// units start hundreds of behaviours of a dozen types in one frame.
+struct HookOverrides {
+    bool tick, late, physics;
+};
+
+HookOverrides HookOverridesOf(const Behaviour& b) {
+    auto compute = [&b] {
+        return HookOverrides{Overrides(b, &Behaviour::OnTick), Overrides(b, &Behaviour::OnLateTick),
+                             Overrides(b, &Behaviour::OnPhysicsStep)};
+    };
+#if defined(__GXX_ABI_VERSION)
+    struct Slot {
+        const void* table = nullptr;
+        HookOverrides hooks{};
+    };
+    constexpr size_t kSlots = 128;
+    static thread_local Slot slots[kSlots];
+    const void* table = *reinterpret_cast<const void* const*>(&b);
+    const size_t home = (reinterpret_cast<uintptr_t>(table) * 0x9E3779B97F4A7C15ull) >> 57;
+    for (size_t i = 0; i < 2; ++i) {
+        Slot& slot = slots[(home + i) % kSlots];
+        if (slot.table == table) return slot.hooks;
+        if (!slot.table) {
+            slot = {table, compute()};
+            return slot.hooks;
+        }
+    }
+#endif
+    return compute();
+}
+}  // namespace
 }  // namespace detail
 
 void Engine::Impl::Registered(Behaviour& b) {
@@ -98,7 +134,8 @@ void Engine::Impl::RunAwake(std::vector<Behaviour*>& batch) {
         if (b->enabled_ && !b->live_) {
             b->live_ = true;
             Guard(*b, "OnEnable", [&] { b->OnEnable(); });
-            if (r && b->live_) QueueStart(*b);
+            // The batch's handle moves into the start queue: no second handle per behaviour.
+            if (r && b->live_) QueueStart(std::move(r));
         }
     }
 }
@@ -142,9 +179,14 @@ void Engine::Impl::SetBehaviourEnabled(Behaviour& b, bool enabled) {
 }
 
 void Engine::Impl::QueueStart(Behaviour& b) {
+    if (!b.started_ && !b.startQueued_) QueueStart(Ref<Behaviour>(&b));
+}
+
+void Engine::Impl::QueueStart(Ref<Behaviour>&& handle) {
+    Behaviour& b = *handle;
     if (b.started_ || b.startQueued_) return;
     b.startQueued_ = true;
-    pendingStarts.emplace_back(&b);
+    pendingStarts.push_back(std::move(handle));
 }
 
 void Engine::Impl::RunPendingStarts() {
@@ -154,9 +196,10 @@ void Engine::Impl::RunPendingStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->live_ || b->destroyRequested()) continue;
         b->started_ = true;
-        if (detail::Overrides(*b, &Behaviour::OnTick)) tick.adds.push_back(b);
-        if (detail::Overrides(*b, &Behaviour::OnLateTick)) late.adds.push_back(b);
-        if (detail::Overrides(*b, &Behaviour::OnPhysicsStep)) physics.adds.push_back(b);
+        const detail::HookOverrides hooks = detail::HookOverridesOf(*b);
+        if (hooks.tick) tick.adds.push_back(b);
+        if (hooks.late) late.adds.push_back(b);
+        if (hooks.physics) physics.adds.push_back(b);
         Guard(*b, "OnStart", [&] { b->OnStart(); });
     }
     pendingStarts.clear();

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/TypeName.h"
+#include "engine/detail/ScratchVector.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/detail/LiveList.h"
 #include "engine/ui/Image.h"
@@ -316,12 +317,14 @@ bool Animator::FireEvents(double from, double to) {
     const bool inclusive = entering_;
     Ref<Animator> self(this);
     const uint64_t serial = serial_;
-    // Handles, as a handler may destroy behaviours of the object.
-    std::vector<Ref<Behaviour>> receivers;
+    // Handles, as a handler may destroy behaviours of the object. Borrowed storage and the
+    // cached type test: a wave's units all fire their first events in the frame they spawn.
+    detail::ScratchVector<Ref<Behaviour>> held;
+    std::vector<Ref<Behaviour>>& receivers = *held;
     auto fire = [&](const AnimationEvent& e) {
         if (receivers.empty())
             for (auto& c : object().components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.emplace_back(b);
+                if (auto* b = ComponentAs<Behaviour>(c.get())) receivers.emplace_back(b);
         bool handled = false;
         for (auto& r : receivers) {
             Behaviour* b = r.get();

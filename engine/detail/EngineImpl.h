@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -97,8 +99,14 @@ struct Engine::Impl {
     std::vector<std::pair<int, LoadMode>> deferredLoads;
 
     // Shared, so an instantiation holds its builder without copying it (a builder may
-    // register prefabs while it runs).
-    std::map<std::string, std::shared_ptr<const Prefabs::Builder>, std::less<>> prefabs;
+    // register prefabs while it runs). Hashed: spawners look names up on every spawn.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::shared_ptr<const Prefabs::Builder>, NameHash,
+                       std::equal_to<>>
+        prefabs;
 
     std::vector<SystemEntry> systems;
     int nextSystemId = 1;
@@ -109,6 +117,7 @@ struct Engine::Impl {
     void Deactivate(SceneObject& root);
     void RunAwake(std::vector<Behaviour*>& batch);
     void QueueStart(Behaviour& b);
+    void QueueStart(Ref<Behaviour>&& handle);  // `handle` must be live; taken when queued
     void RunPendingStarts();
     void Registered(Behaviour& b);
     void SetBehaviourEnabled(Behaviour& b, bool enabled);

@@ -115,6 +115,38 @@ TEST_F(AnimatorEventTest, DestroyRequestStopsFurtherEvents) {
     EXPECT_EQ(later, 0);
 }
 
+// The receivers are gathered once per frame's events; one destroyed by an earlier handler,
+// at once or at the end of the frame, hears nothing more and reads gone afterwards.
+TEST_F(AnimatorEventTest, BehaviourDestroyedByAnEarlierHandlerHearsNothing) {
+    for (const bool now : {true, false}) {
+        SCOPED_TRACE(now ? "destroyed now" : "destroyed at the end of the frame");
+        SceneObject& o = Make(now ? "now" : "deferred");
+        auto& killer = o.AddComponent<EventLog>();
+        auto& victim = o.AddComponent<EventLog>();
+        auto& witness = o.AddComponent<EventLog>();
+        const Ref<EventLog> victimRef(victim);
+        std::vector<std::string> victimHeard;
+        for (const char* e : {"first", "second"})
+            victim.DefineHandler(e, [&victimHeard, e] { victimHeard.emplace_back(e); });
+        witness.Listen("second");
+        killer.DefineHandler("first", [victimRef, now] {
+            if (EventLog* v = victimRef.get()) {
+                if (now)
+                    Engine::DestroyNow(*v);
+                else
+                    Engine::Destroy(*v);
+            }
+        });
+        auto& a = o.AddComponent<Animator>();
+        a.controller = &controller;
+        a.speed = 3;  // both events in one frame
+        RunFrames(1, 0.25);
+        EXPECT_TRUE(victimHeard.empty());
+        EXPECT_FALSE(victimRef);
+        EXPECT_EQ(witness.heard, (std::vector<std::string>{"second"}));
+    }
+}
+
 TEST_F(AnimatorEventTest, JumpInAHandlerDropsTheRestOfTheOldClip) {
     log->DefineHandler("first", [this] { animator->Play("Other"); });
     animator->speed = 3;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
@@ -363,6 +364,119 @@ TEST_F(Lifecycle, InstantiateRunsCreationAndEnableBeforeReturning) {
     Trace().clear();
     Prefabs::Instantiate("Thing", &off);
     EXPECT_TRUE(Trace().empty()) << "under an inactive parent nothing is created yet";
+}
+
+// One behaviour of a waking tree acts on the others from its creation or enable hook; the
+// rest of the batch, and the starts it queued, see the change.
+struct WakeCase {
+    const char* name;
+    int actorOrder;  // below 0: the actor wakes before "b" and "kid", above: after them
+    bool onEnable;   // act in the enable hook, else in the creation hook
+    void (*act)(SceneObject& root);
+    Lines b, kid;  // their hooks over the first two frames
+    bool bGone;
+};
+void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
+
+struct WakeActor : Behaviour {
+    explicit WakeActor(const WakeCase& wc) : c(&wc) {}
+    const WakeCase* c;
+    int ExecutionOrder() const override { return c->actorOrder; }
+    void OnCreate() override {
+        if (!c->onEnable) c->act(object());
+    }
+    void OnEnable() override {
+        if (c->onEnable) c->act(object());
+    }
+};
+
+Recorder& B(SceneObject& root) { return *root.GetComponent<Recorder>(); }
+
+const Lines kWoken{"create", "enable", "start"};
+const Lines kDiedUnstarted{"create", "enable", "disable", "destroy"};
+
+class WakeTest : public Lifecycle, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(WakeTest, TheRestOfTheBatchSeesIt) {
+    const WakeCase& c = GetParam();
+    Prefabs::Register("Waking", [&c](SceneObject& root) {
+        root.AddComponent<WakeActor>(c);
+        root.AddComponent<Recorder>("b");
+        root.CreateChild("kid").AddComponent<Recorder>("kid");
+    });
+    SceneObject& root = Prefabs::Instantiate("Waking");
+    Ref<Recorder> b(B(root));
+    RunFrames(2);
+    EXPECT_EQ(TraceOf("b"), c.b);
+    EXPECT_EQ(TraceOf("kid"), c.kid);
+    EXPECT_EQ(!b, c.bGone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, WakeTest,
+    ::testing::Values(WakeCase{"DestroyedNowBeforeItWakes",
+                               -1,
+                               false,
+                               [](SceneObject& r) { Engine::DestroyNow(B(r)); },
+                               {},
+                               kWoken,
+                               true},
+                      WakeCase{"DestroyedAtFrameEndBeforeItWakes",
+                               -1,
+                               false,
+                               [](SceneObject& r) { Engine::Destroy(B(r)); },
+                               {},
+                               kWoken,
+                               true},
+                      WakeCase{"ChildObjectDestroyedNowBeforeItWakes",
+                               -1,
+                               true,
+                               [](SceneObject& r) { Engine::DestroyNow(*r.Find("kid")); },
+                               kWoken,
+                               {},
+                               false},
+                      WakeCase{"DisabledBeforeItWakes",
+                               -1,
+                               false,
+                               [](SceneObject& r) { B(r).SetEnabled(false); },
+                               {"create"},
+                               kWoken,
+                               false},
+                      WakeCase{"DestroyedNowAfterItsEnable", 1, true,
+                               [](SceneObject& r) { Engine::DestroyNow(B(r)); }, kDiedUnstarted,
+                               kWoken, true},
+                      WakeCase{"DestroyedAtFrameEndAfterItsEnable", 1, true,
+                               [](SceneObject& r) { Engine::Destroy(B(r)); }, kDiedUnstarted,
+                               kWoken, true},
+                      WakeCase{"ToggledAfterItsEnableStartsOnce",
+                               1,
+                               false,
+                               [](SceneObject& r) {
+                                   B(r).SetEnabled(false);
+                                   B(r).SetEnabled(true);
+                               },
+                               {"create", "enable", "disable", "enable", "start"},
+                               kWoken,
+                               false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Spawned and destroyed in a late hook, after the frame's last start: the frame's flush frees
+// it while its start is still queued for the next frame.
+TEST_F(Lifecycle, FreedBeforeItsStartNeverStarts) {
+    struct SpawnAndKill : Behaviour {
+        Ref<Recorder> spawned;
+        bool done = false;
+        void OnLateTick() override {
+            if (std::exchange(done, true)) return;
+            SceneObject& o = object().scene()->CreateObject("brief");
+            spawned = o.AddComponent<Recorder>();
+            Engine::Destroy(o);
+        }
+    };
+    auto& s = scene->CreateObject("spawner").AddComponent<SpawnAndKill>();
+    RunFrames(3);
+    EXPECT_EQ(TraceOf("brief"), (Lines{"create", "enable", "disable", "destroy"}));
+    EXPECT_FALSE(s.spawned);
 }
 
 TEST_F(Lifecycle, PauseAndQuitReachLiveBehaviours) {
