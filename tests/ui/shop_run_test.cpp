@@ -98,10 +98,10 @@ TEST_F(ShopRun, APurchaseCutShortByAKillIsPaidOnceAfterTheRestart) {
 TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
     Start(true);
     PatchManager::PatchRewardClaimed();
-    // The game's scenes do not hold the jar yet: the test gives the home screen one.
-    auto& bank =
-        engine::Scenes::Active()->CreateObject("PiggyBank").AddComponent<PiggyBankManager>();
-    ASSERT_TRUE(RunUntil([&] { return bank.IsLoaded; }, 60));
+    // The home screen holds the jar.
+    ASSERT_TRUE(RunUntil([] { return PiggyBankManager::IsReady(); }, 60));
+    PiggyBankManager& bank = *PiggyBankManager::Instance();
+    ASSERT_EQ(bank.object().scene(), engine::Scenes::Active());
     RunFor(0.2);
     PiggyBankEventService::Instance()->eventQueue.clear();
     ASSERT_EQ(bank.Capacity(), 300) << "assets/remote: base 300";
