@@ -18,6 +18,7 @@
 #include "platform/Json.h"
 #include "platform/app/AppInfo.h"
 #include "platform/store/StorePurchaseButton.h"
+#include "shop/MonthlyShopItem.h"
 #include "shop/PiggyBankPopupView.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
@@ -49,7 +50,8 @@ constexpr float kWidth = 540;
 constexpr float kCell = 166;
 constexpr float kDealsTop = 70, kDealsHeight = 3 * 186;
 constexpr float kValueTop = kDealsTop + kDealsHeight + 60, kValueHeight = 210;
-constexpr float kBloodTop = kValueTop + kValueHeight + 60, kBloodHeight = 3 * 150 + 30;
+constexpr float kMonthlyTop = kValueTop + kValueHeight + 60, kMonthlyHeight = 210;
+constexpr float kBloodTop = kMonthlyTop + kMonthlyHeight + 60, kBloodHeight = 3 * 150 + 30;
 constexpr float kOneTimeTop = kBloodTop + kBloodHeight + 60, kOneTimeHeight = 3 * 92 + 30;
 constexpr float kContentHeight = kOneTimeTop + kOneTimeHeight + 30;
 
@@ -207,6 +209,35 @@ void BloodPacks(SceneObject& section, PageHelper& pages) {
     }
 }
 
+// The offers sold once a month, each under a root tagged with its offer.
+void MonthlyPacks(SceneObject& list) {
+    struct Pack {
+        const char* tag;
+        const char* product;
+        const char* titleKey;
+        const char* sprite;
+    };
+    static constexpr std::array<Pack, 3> kPacks{{
+        {"Luxury Pack", "luxury_pack", "Shop/LuxuryPack", "Chest"},
+        {"Selection Chest", "selection_chest", "Shop/SelectionChest", "Chest"},
+        {"Extravagant Chest", "extravagant_chest", "Shop/ExtravagantChest", "Chest"},
+    }};
+    for (const Pack& pack : kPacks) {
+        SceneObject& root = list.CreateChild(pack.product);
+        root.tag = pack.tag;
+        engine::ui::RectOf(root).sizeDelta = {kCell, 200};
+        SceneObject& o = LayoutHelpers::Child(root, "Entry", {0.5f, 0.5f}, {0, 0}, {kCell, 200});
+        o.SetActive(false);
+        auto& store = o.AddComponent<platform::StorePurchaseButton>();
+        store.productId = ProductId(pack.product);
+        ShopItemView& view = Tile(o, pack.sprite, Color::FromBytes(230, 120, 200));
+        store.priceLabel = view.PriceText;
+        view.LocalizationString = pack.titleKey;
+        o.AddComponent<MonthlyShopItem>().Tag = pack.tag;
+        o.SetActive(true);
+    }
+}
+
 void OneTimeProducts(SceneObject& section) {
     static constexpr std::array<std::pair<const char*, const char*>, 5> kProducts{{
         {"remove_ads", "RemoveAds"},
@@ -297,6 +328,12 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
                                                   {kWidth, kValueHeight});
     shop.ValueContent = &Grid(valueBody, "List", 3, {kCell, 200});
     shop.ValueBundlePrefabs.assign(kValuePacks.begin(), kValuePacks.end());
+
+    SceneObject& monthly =
+        Section(content, "MonthlyPacks", "MonthlyPacks", kMonthlyTop - 50, kMonthlyHeight + 50);
+    MonthlyPacks(Grid(LayoutHelpers::Child(monthly, "Body", {0.5f, 0}, {0, kMonthlyHeight / 2},
+                                           {kWidth, kMonthlyHeight}),
+                      "List", 3, {kCell, 200}));
 
     BloodPacks(Section(content, "BloodPacks", "BloodPacks", kBloodTop - 50, kBloodHeight + 50),
                pages);
