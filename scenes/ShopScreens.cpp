@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/config/CatalogConfiguration.h"
 #include "core/text/Label_i2L.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -87,6 +88,10 @@ ShopItemView& Tile(SceneObject& o, const std::string& sprite, Color tint) {
     view.TitleTMP = &Text(o, "Title", {0.5f, 1}, {0, -88}, {158, 28}, 18);
     view.AmountTMP = &Text(o, "Amount", {0.5f, 0}, {0, 56}, {158, 24}, 18);
     view.PriceText = &Text(o, "Price", {0.5f, 0}, {0, 22}, {158, 28}, 20);
+    // The catalogue's value badge, hidden for an entry without a value.
+    SceneObject& badge = LayoutHelpers::Child(o, "Value", {1, 1}, {-34, -14}, {76, 26});
+    badge.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
+    view.ValueTMP = &Text(badge, "Text", {0.5f, 0.5f}, {0, 0}, {76, 26}, 14);
     SceneObject& collected =
         LayoutHelpers::Child(o, "Collected", {0.5f, 0.5f}, {0, 0}, {kCell, 176});
     collected.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 150);
@@ -321,6 +326,8 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     shop.CurrencyPrefab = kDealCurrency;
     shop.ShopPrefabs = {{ItemType::Chest, kDealItem}, {ItemType::Equipment, kDealItem}};
     shop.ShopDeals = LoadDeals();
+    shop.CatalogConfiguration =
+        engine::Resources::TryLoad<CatalogConfiguration>("Shop/CatalogConfiguration");
 
     SceneObject& value =
         Section(content, "ValuePacks", "ValuePacks", kValueTop - 50, kValueHeight + 50);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/config/CatalogConfiguration.h"
 #include "core/events/EventManager.h"
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
@@ -91,6 +92,13 @@ DUSK_RECORD(ShopValues, "ShopValues", (), (categories, refreshLimit))
 
 ShopView* ShopView::Instance() { return (*Live()).instance.get(); }
 ShopItemView* ShopView::CommonRareEquipment() { return (*Live()).commonRare.get(); }
+
+const CatalogReference& ShopView::Catalog() {
+    static const CatalogReference kNone;
+    const ShopView* shop = Instance();
+    const dusk::CatalogConfiguration* c = shop ? shop->CatalogConfiguration.get() : nullptr;
+    return c ? c->Value() : kNone;
+}
 
 // --- the rules
 

@@ -29,6 +29,8 @@ class Toggle;
 
 namespace dusk {
 
+class CatalogConfiguration;
+struct CatalogReference;
 class ChestPopupView;
 class ShopItemView;
 struct ShopSaveFile;
@@ -66,6 +68,8 @@ class ShopView : public engine::Behaviour, public IDataProvider {
     std::string CurrencyPrefab;
     std::vector<ShopPrefab> ShopPrefabs;
     std::vector<ShopDeal> ShopDeals;
+    // The bundle values the entries show; Catalog gives its current value.
+    engine::Ref<dusk::CatalogConfiguration> CatalogConfiguration;
     engine::Ref<engine::ui::Toggle> ShopToggle;
     engine::Ref<engine::ui::Toggle> VladToggle;
     engine::Ref<engine::ui::Label> StockTMP;
@@ -99,6 +103,8 @@ class ShopView : public engine::Behaviour, public IDataProvider {
     static ShopView* Instance();
     // The entry of the deal drawn for the slot "Common & Rare Equipment".
     static ShopItemView* CommonRareEquipment();
+    // The live shop's catalogue values; none without a shop or a catalogue.
+    static const CatalogReference& Catalog();
 
     // Starts the setup once (nothing when initialised).
     void Init();
