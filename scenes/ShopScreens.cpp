@@ -102,12 +102,14 @@ ShopItemView& Tile(SceneObject& o, const std::string& sprite, Color tint) {
     return view;
 }
 
-// A deal's template: the root the shop tags "Deal", the entry on it.
+// A deal's template: the root the shop tags "Deal", the entry below it, where a purchase looks
+// for the tag that says which deal was bought.
 void DealTemplate(SceneObject& root, const std::string& sprite) {
     engine::ui::RectOf(root).sizeDelta = {kCell, 176};
-    root.SetActive(false);
-    Tile(root, sprite, Color::White());
-    root.SetActive(true);
+    SceneObject& o = LayoutHelpers::Child(root, "Entry", {0.5f, 0.5f}, {0, 0}, {kCell, 176});
+    o.SetActive(false);
+    Tile(o, sprite, Color::White());
+    o.SetActive(true);
 }
 
 // A value pack's template: a root tagged "Value Pack" holding the store entry of its product.
