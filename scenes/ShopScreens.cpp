@@ -89,9 +89,10 @@ ShopItemView& Tile(SceneObject& o, const std::string& sprite, Color tint) {
     view.AmountTMP = &Text(o, "Amount", {0.5f, 0}, {0, 56}, {158, 24}, 18);
     view.PriceText = &Text(o, "Price", {0.5f, 0}, {0, 22}, {158, 28}, 20);
     // The catalogue's value badge, hidden for an entry without a value.
-    SceneObject& badge = LayoutHelpers::Child(o, "Value", {1, 1}, {-34, -14}, {76, 26});
+    SceneObject& badge = LayoutHelpers::Child(o, "Value", {1, 1}, {-52, -14}, {100, 24});
     badge.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
-    view.ValueTMP = &Text(badge, "Text", {0.5f, 0.5f}, {0, 0}, {76, 26}, 14);
+    view.ValueTMP = &Text(badge, "Text", {0.5f, 0.5f}, {0, 0}, {100, 24}, 15);
+    view.ValueTMP->wordWrap = false;
     SceneObject& collected =
         LayoutHelpers::Child(o, "Collected", {0.5f, 0.5f}, {0, 0}, {kCell, 176});
     collected.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 150);
@@ -297,8 +298,8 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     auto& viewport = engine::ui::RectOf(scroll);
     viewport.anchorMin = {0, 0};
     viewport.anchorMax = {1, 1};
-    viewport.sizeDelta = {0, -166};
-    viewport.SetAnchoredPosition({0, -83});
+    viewport.sizeDelta = {0, -220};
+    viewport.SetAnchoredPosition({0, -110});
     scroll.AddComponent<engine::ui::RectMask>();
     auto& view = scroll.AddComponent<engine::ui::ScrollView>();
     view.horizontal = false;

@@ -1,14 +1,18 @@
-// The labels of the shop's entries: a price in kuna shows both kuna and euro, the catalogue's
+// The shop page's title, gift strip and list one below the other, and the labels of its
+// entries: a price in kuna shows both kuna and euro, the catalogue's
 // value badge shows the bundle's value or hides, and a change of language translates the
 // titles and badges again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/localization/Localization.h"
 #include "platform/store/Store.h"
 #include "platform/store/StoreCatalogue.h"
@@ -57,6 +61,23 @@ class ShopItemLabelsTest : public HomeTest {
                     .GetComponentInChildren<ShopItemView>();
     }
 };
+
+// Screen-space bottom and top of an object's rectangle.
+std::pair<float, float> Span(const std::string& path) {
+    engine::Vec2 c[4];
+    engine::ui::RectOf(*engine::InputScript::FindPath(path)).GetScreenCorners(c);
+    return {std::min(c[0].y, c[1].y), std::max(c[0].y, c[1].y)};
+}
+
+TEST_F(ShopItemLabelsTest, TheTitleTheGiftStripAndTheListSitOneBelowTheOther) {
+    RunFrames(2);
+    const std::string page = "HomeCanvas/Pages/Content/ShopPage";
+    const auto title = Span(page + "/Title");
+    const auto gift = Span(page + "/ChestGiftEntry");
+    const auto list = Span(page + "/Scroll");
+    EXPECT_LE(gift.second, title.first) << "the strip is below the title";
+    EXPECT_LE(list.second, gift.first) << "the list is below the strip";
+}
 
 struct PriceCase {
     const char* name;
