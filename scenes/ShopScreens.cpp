@@ -22,6 +22,7 @@
 #include "shop/MonthlyShopItem.h"
 #include "shop/PiggyBankPopupView.h"
 #include "shop/ShopItemView.h"
+#include "shop/ShopItemViewDefaultText.h"
 #include "shop/ShopView.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
@@ -358,16 +359,26 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
     LayoutHelpers::AddImage(LayoutHelpers::Child(window, "Jar", {0.5f, 1}, {0, -170}, {120, 120}),
                             "PiggyBank", Color::White());
     auto& view = window.AddComponent<PiggyBankPopupView>();
-    view.AmountText = &Text(window, "Amount", {0.5f, 1}, {0, -260}, {400, 40}, 28);
-    view.LevelText = &Text(window, "Level", {0.5f, 1}, {0, -300}, {400, 30}, 20);
+    view.bloodTMP = &Text(window, "Blood", {0.5f, 1}, {0, -260}, {400, 40}, 28);
+    view.levelTMP = &Text(window, "Level", {0.5f, 1}, {0, -300}, {400, 30}, 20);
+    view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -360}, {420, 70}, 20);
+    view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -440}, {420, 70}, 18);
+    SceneObject& full = LayoutHelpers::Child(window, "Full", {0.5f, 1}, {90, -150}, {80, 32});
+    full.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
+    Term(LayoutHelpers::Child(full, "Text", {0.5f, 0.5f}, {0, 0}, {80, 32}), "Shop", "PiggyFull",
+         16);
+    full.SetActive(false);
+    view.fullRef = &full;
     SceneObject& buy = LayoutHelpers::Child(window, "Buy", {0.5f, 0}, {0, 80}, {260, 64});
     buy.SetActive(false);
     buy.AddComponent<engine::ui::Image>().color = Color::FromBytes(60, 150, 80);
-    view.BuyButton = &buy.AddComponent<engine::ui::Button>();
+    view.buyBTN = &buy.AddComponent<engine::ui::Button>();
     auto& store = buy.AddComponent<platform::StorePurchaseButton>();
     store.productId = ProductId("piggy_bank");
-    store.priceLabel = &Text(buy, "Price", {0.5f, 0.5f}, {0, 0}, {250, 56}, 24);
-    buy.AddComponent<ShopItemView>();
+    store.priceLabel = &Text(buy, "Price", {0.5f, 0.5f}, {0, 0}, {250, 56}, 20);
+    auto& entry = buy.AddComponent<ShopItemViewDefaultText>();
+    entry.PriceText = store.priceLabel;
+    view.shopItemView = &entry;
     buy.SetActive(true);
     return window;
 }

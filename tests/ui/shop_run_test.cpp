@@ -33,6 +33,7 @@
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
 #include "ui/ConfirmationView.h"
+#include "ui/StyleGuide.h"
 
 namespace dusk::test {
 namespace {
@@ -249,8 +250,13 @@ TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
     Play("tap-object HomeCanvas/Pages/Content/CampaignPage/PiggyBankButton");
     const std::string popup = "HomeCanvas/HomePopups/PiggyBankPopup/Window";
     ASSERT_TRUE(Object(popup).activeInTree());
-    EXPECT_EQ(Get<engine::ui::Label>(popup + "/Amount").text,
-              std::to_string(static_cast<int>(jar)) + " / 300");
+    EXPECT_EQ(Get<engine::ui::Label>(popup + "/Blood").text,
+              std::to_string(static_cast<int>(jar)) +
+                  StyleGuide::CurrencyIconString(CurrencyType::Blood, 150));
+    const std::string capacity = Get<engine::ui::Label>(popup + "/Capacity").text;
+    EXPECT_NE(capacity.find("Capacity\t\t300"), std::string::npos) << capacity;
+    EXPECT_NE(capacity.find("Next level\t\t450"), std::string::npos) << capacity;
+    EXPECT_EQ(Get<engine::ui::Label>(popup + "/Info").text.find("Buy it to take"), 0u);
     Shot("piggy_bank.png");
     const double blood = IdleManager::PremiumCurrency();
     Play("tap-object " + popup + "/Buy");
@@ -263,6 +269,7 @@ TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
     RunFor(1);
     EXPECT_EQ(bank.Blood(), 15) << "the redemption's reward starts the next jar";
     EXPECT_FALSE(Get<engine::ui::Button>(popup + "/Buy").interactable) << "not sold this empty";
+    EXPECT_EQ(Get<engine::ui::Label>(popup + "/Buy/Price").text, "Fill 50% to buy");
     // The thanks cover everything until they are dismissed; then the popup closes by mouse.
     RunFor(3);
     Play("tap-object Store/PurchaseCanvas/PurchaseView");
