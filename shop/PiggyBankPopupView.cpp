@@ -20,6 +20,8 @@ namespace dusk {
 
 namespace {
 engine::ProcessValue<engine::Ref<PiggyBankPopupView>> registered;
+// The text size of the current capacity's line, for the popup's 540-pixel-wide layout.
+constexpr int kCurrentCapacitySize = 26;
 
 std::string Translate(const std::string& term) {
     return platform::Localization::GetTranslation(term).value_or(term);
@@ -50,12 +52,14 @@ void PiggyBankPopupView::Refresh() {
     if (levelTMP) levelTMP->text = std::to_string(bank.Level() + 1);
     if (capacityTMP) {
         const std::string current = Translate("TextArea/CurrentCapacity");
+        // This level's line larger than the next level's.
         capacityTMP->text =
             bank.IsMaxLevel()
-                ? fmt::format("<size=55>{0}\t\t{1}{2}</size>", current, bank.Capacity(), icon)
-                : fmt::format("<size=55>{3}\t\t{0}{2}</size>\n{4}\t\t{1}{2}", bank.Capacity(),
+                ? fmt::format("<size={3}>{0}\t\t{1}{2}</size>", current, bank.Capacity(), icon,
+                              kCurrentCapacitySize)
+                : fmt::format("<size={5}>{3}\t\t{0}{2}</size>\n{4}\t\t{1}{2}", bank.Capacity(),
                               bank.NextLevelCapacity(), icon, current,
-                              Translate("TextArea/NextLevelCapacity"));
+                              Translate("TextArea/NextLevelCapacity"), kCurrentCapacitySize);
     }
     if (infoTMP)
         infoTMP->text = TextReplace::ProcessDynamicText(
