@@ -8,7 +8,6 @@
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
 #include "economy/IdleManager.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -237,9 +236,6 @@ void ShopView::Save() {
 
 void ShopView::OnCreate() {
     (*Live()).instance = this;
-    // The run's seed when it has one, so a seeded run draws the same deals; else the clock.
-    dealRandom_.Seed(engine::Application::seed.value_or(
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     if (StockTMP) stockText = StockTMP->text;
     LoadSaveFile();
 }
@@ -301,9 +297,7 @@ void ShopView::InitDeals(DateTime currentDate, bool resetRefreshes) {
         if (slot.Pool.empty()) continue;
         float total = 0;
         for (const Pool& p : slot.Pool) total += p.Rate;
-        // [0, total], both ends included.
-        const float r = total * static_cast<float>(dealRandom_.NextU32() >> 8) / 16777215.0f;
-        const int i = DrawIndex(slot.Pool, r);
+        const int i = DrawIndex(slot.Pool, engine::Random::Range(0.f, total));
         Pool drawn = slot.Pool[static_cast<size_t>(i)];
         drawn.DealName = slot.Name;
         poolsAvailable->push_back(std::move(drawn));

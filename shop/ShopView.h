@@ -14,7 +14,6 @@
 #include "core/time/DateTimeManager.h"
 #include "core/types/CurrencyType.h"
 #include "engine/Behaviour.h"
-#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "inventory/ItemType.h"
 #include "platform/Record.h"
@@ -160,9 +159,6 @@ class ShopView : public engine::Behaviour, public IDataProvider {
     void UpdateRefreshButton(const std::string& countdown);
     void UpdateValuePacks(DateTime now);
     std::string CountdownText(DateTime now) const;
-    // The deals' own draws, so opening the shop leaves the shared generator's sequence (and a
-    // seeded replay) as it was.
-    engine::RandomState dealRandom_;
 };
 DUSK_RECORD(ShopView::ShopDeal::ShopPool, "ShopView+ShopDeal+ShopPool", (),
             (Title, LocalizationString, Currency, Price, Rate, Content, DealName))
