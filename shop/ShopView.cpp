@@ -297,7 +297,10 @@ void ShopView::InitDeals(DateTime currentDate, bool resetRefreshes) {
         if (slot.Pool.empty()) continue;
         float total = 0;
         for (const Pool& p : slot.Pool) total += p.Rate;
-        const int i = DrawIndex(slot.Pool, engine::Random::Range(0.f, total));
+        if (!dealRandom_) dealRandom_ = engine::Random::State();
+        // [0, total], both ends included, as the shared generator's float range.
+        const float r = total * static_cast<float>(dealRandom_->NextU32() >> 8) / 16777215.0f;
+        const int i = DrawIndex(slot.Pool, r);
         Pool drawn = slot.Pool[static_cast<size_t>(i)];
         drawn.DealName = slot.Name;
         poolsAvailable->push_back(std::move(drawn));

@@ -14,6 +14,7 @@
 #include "core/time/DateTimeManager.h"
 #include "core/types/CurrencyType.h"
 #include "engine/Behaviour.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "inventory/ItemType.h"
 #include "platform/Record.h"
@@ -159,6 +160,10 @@ class ShopView : public engine::Behaviour, public IDataProvider {
     void UpdateRefreshButton(const std::string& countdown);
     void UpdateValuePacks(DateTime now);
     std::string CountdownText(DateTime now) const;
+    // The deals' own generator: a copy of the shared one's state at the first draw, so the
+    // first deals are those the shared one would give (a seeded run draws the same), and later
+    // draws leave the shared sequence (and a seeded replay) as it was.
+    std::optional<engine::RandomState> dealRandom_;
 };
 DUSK_RECORD(ShopView::ShopDeal::ShopPool, "ShopView+ShopDeal+ShopPool", (),
             (Title, LocalizationString, Currency, Price, Rate, Content, DealName))
