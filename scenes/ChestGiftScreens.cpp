@@ -75,7 +75,8 @@ void ChestGiftScreens::Build(engine::Scene& scene, SceneObject& homeCanvas) {
     if (!engine::Prefabs::Exists(kEntryPrefab)) Register();
     SceneObject& entry = engine::Prefabs::Instantiate(kEntryPrefab, page);
     entry.name = "ChestGiftEntry";
-    LayoutHelpers::Place(entry, {0.5f, 1}, {0, -80}, {480, 140});
+    // Below the page's title.
+    LayoutHelpers::Place(entry, {0.5f, 1}, {0, -146}, {480, 140});
 }
 
 }  // namespace dusk

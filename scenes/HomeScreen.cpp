@@ -65,6 +65,7 @@
 #include "scenes/SpecialOffersScreens.h"
 #include "scenes/ShopScreens.h"
 #include "scenes/TombsScreen.h"
+#include "shop/PiggyBankManager.h"
 #include "shop/RemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
@@ -679,6 +680,8 @@ void HomeScreen::Build(engine::Scene& scene) {
     IncomeBoostScreens::BuildController(scene);
     // The older progression's levels, for the conversion of old progress.
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+    // The jar fills from the events queued wherever they happened, and is sold from this screen.
+    scene.CreateObject("PiggyBankManager").AddComponent<PiggyBankManager>();
     scene.CreateObject("ForceSave").AddComponent<ForceSave>();
     scene.CreateObject("PatchController").AddComponent<PatchController>();
     scene.CreateObject("DebugManager").AddComponent<DebugManager>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/config/CatalogConfiguration.h"
 #include "core/text/Label_i2L.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -22,8 +23,10 @@
 #include "scenes/SpecialOffersScreens.h"
 #include "shop/BattlePassButton.h"
 #include "shop/BattlePassPremiumPopupView.h"
+#include "shop/MonthlyShopItem.h"
 #include "shop/PiggyBankPopupView.h"
 #include "shop/ShopItemView.h"
+#include "shop/ShopItemViewDefaultText.h"
 #include "shop/ShopView.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
@@ -53,7 +56,8 @@ constexpr float kWidth = 540;
 constexpr float kCell = 166;
 constexpr float kDealsTop = 70, kDealsHeight = 3 * 186;
 constexpr float kValueTop = kDealsTop + kDealsHeight + 60, kValueHeight = 210;
-constexpr float kBloodTop = kValueTop + kValueHeight + 60, kBloodHeight = 3 * 150 + 30;
+constexpr float kMonthlyTop = kValueTop + kValueHeight + 60, kMonthlyHeight = 210;
+constexpr float kBloodTop = kMonthlyTop + kMonthlyHeight + 60, kBloodHeight = 3 * 150 + 30;
 constexpr float kOneTimeTop = kBloodTop + kBloodHeight + 60, kOneTimeHeight = 3 * 92 + 30;
 constexpr float kContentHeight = kOneTimeTop + kOneTimeHeight + 30;
 
@@ -89,6 +93,11 @@ ShopItemView& Tile(SceneObject& o, const std::string& sprite, Color tint) {
     view.TitleTMP = &Text(o, "Title", {0.5f, 1}, {0, -88}, {158, 28}, 18);
     view.AmountTMP = &Text(o, "Amount", {0.5f, 0}, {0, 56}, {158, 24}, 18);
     view.PriceText = &Text(o, "Price", {0.5f, 0}, {0, 22}, {158, 28}, 20);
+    // The catalogue's value badge, hidden for an entry without a value.
+    SceneObject& badge = LayoutHelpers::Child(o, "Value", {1, 1}, {-52, -14}, {100, 24});
+    badge.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
+    view.ValueTMP = &Text(badge, "Text", {0.5f, 0.5f}, {0, 0}, {100, 24}, 15);
+    view.ValueTMP->wordWrap = false;
     SceneObject& collected =
         LayoutHelpers::Child(o, "Collected", {0.5f, 0.5f}, {0, 0}, {kCell, 176});
     collected.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 150);
@@ -99,12 +108,14 @@ ShopItemView& Tile(SceneObject& o, const std::string& sprite, Color tint) {
     return view;
 }
 
-// A deal's template: the root the shop tags "Deal", the entry on it.
+// A deal's template: the root the shop tags "Deal", the entry below it, where a purchase looks
+// for the tag that says which deal was bought.
 void DealTemplate(SceneObject& root, const std::string& sprite) {
     engine::ui::RectOf(root).sizeDelta = {kCell, 176};
-    root.SetActive(false);
-    Tile(root, sprite, Color::White());
-    root.SetActive(true);
+    SceneObject& o = LayoutHelpers::Child(root, "Entry", {0.5f, 0.5f}, {0, 0}, {kCell, 176});
+    o.SetActive(false);
+    Tile(o, sprite, Color::White());
+    o.SetActive(true);
 }
 
 // A value pack's template: a root tagged "Value Pack" holding the store entry of its product.
@@ -211,6 +222,35 @@ void BloodPacks(SceneObject& section, PageHelper& pages) {
     }
 }
 
+// The offers sold once a month, each under a root tagged with its offer.
+void MonthlyPacks(SceneObject& list) {
+    struct Pack {
+        const char* tag;
+        const char* product;
+        const char* titleKey;
+        const char* sprite;
+    };
+    static constexpr std::array<Pack, 3> kPacks{{
+        {"Luxury Pack", "luxury_pack", "Shop/LuxuryPack", "Chest"},
+        {"Selection Chest", "selection_chest", "Shop/SelectionChest", "Chest"},
+        {"Extravagant Chest", "extravagant_chest", "Shop/ExtravagantChest", "Chest"},
+    }};
+    for (const Pack& pack : kPacks) {
+        SceneObject& root = list.CreateChild(pack.product);
+        root.tag = pack.tag;
+        engine::ui::RectOf(root).sizeDelta = {kCell, 200};
+        SceneObject& o = LayoutHelpers::Child(root, "Entry", {0.5f, 0.5f}, {0, 0}, {kCell, 200});
+        o.SetActive(false);
+        auto& store = o.AddComponent<platform::StorePurchaseButton>();
+        store.productId = ProductId(pack.product);
+        ShopItemView& view = Tile(o, pack.sprite, Color::FromBytes(230, 120, 200));
+        store.priceLabel = view.PriceText;
+        view.LocalizationString = pack.titleKey;
+        o.AddComponent<MonthlyShopItem>().Tag = pack.tag;
+        o.SetActive(true);
+    }
+}
+
 void OneTimeProducts(SceneObject& section) {
     static constexpr std::array<std::pair<const char*, const char*>, 5> kProducts{{
         {"remove_ads", "RemoveAds"},
@@ -263,8 +303,8 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     auto& viewport = engine::ui::RectOf(scroll);
     viewport.anchorMin = {0, 0};
     viewport.anchorMax = {1, 1};
-    viewport.sizeDelta = {0, -166};
-    viewport.SetAnchoredPosition({0, -83});
+    viewport.sizeDelta = {0, -220};
+    viewport.SetAnchoredPosition({0, -110});
     scroll.AddComponent<engine::ui::RectMask>();
     auto& view = scroll.AddComponent<engine::ui::ScrollView>();
     view.horizontal = false;
@@ -294,6 +334,8 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     shop.CurrencyPrefab = kDealCurrency;
     shop.ShopPrefabs = {{ItemType::Chest, kDealItem}, {ItemType::Equipment, kDealItem}};
     shop.ShopDeals = LoadDeals();
+    shop.CatalogConfiguration =
+        engine::Resources::TryLoad<CatalogConfiguration>("Shop/CatalogConfiguration");
 
     SceneObject& value =
         Section(content, "ValuePacks", "ValuePacks", kValueTop - 50, kValueHeight + 50);
@@ -301,6 +343,12 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
                                                   {kWidth, kValueHeight});
     shop.ValueContent = &Grid(valueBody, "List", 3, {kCell, 200});
     shop.ValueBundlePrefabs.assign(kValuePacks.begin(), kValuePacks.end());
+
+    SceneObject& monthly =
+        Section(content, "MonthlyPacks", "MonthlyPacks", kMonthlyTop - 50, kMonthlyHeight + 50);
+    MonthlyPacks(Grid(LayoutHelpers::Child(monthly, "Body", {0.5f, 0}, {0, kMonthlyHeight / 2},
+                                           {kWidth, kMonthlyHeight}),
+                      "List", 3, {kCell, 200}));
 
     BloodPacks(Section(content, "BloodPacks", "BloodPacks", kBloodTop - 50, kBloodHeight + 50),
                pages);
@@ -316,16 +364,26 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
     LayoutHelpers::AddImage(LayoutHelpers::Child(window, "Jar", {0.5f, 1}, {0, -170}, {120, 120}),
                             "PiggyBank", Color::White());
     auto& view = window.AddComponent<PiggyBankPopupView>();
-    view.AmountText = &Text(window, "Amount", {0.5f, 1}, {0, -260}, {400, 40}, 28);
-    view.LevelText = &Text(window, "Level", {0.5f, 1}, {0, -300}, {400, 30}, 20);
+    view.bloodTMP = &Text(window, "Blood", {0.5f, 1}, {0, -260}, {400, 40}, 28);
+    view.levelTMP = &Text(window, "Level", {0.5f, 1}, {0, -300}, {400, 30}, 20);
+    view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -360}, {420, 70}, 20);
+    view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -440}, {420, 70}, 18);
+    SceneObject& full = LayoutHelpers::Child(window, "Full", {0.5f, 1}, {90, -150}, {80, 32});
+    full.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
+    Term(LayoutHelpers::Child(full, "Text", {0.5f, 0.5f}, {0, 0}, {80, 32}), "Shop", "PiggyFull",
+         16);
+    full.SetActive(false);
+    view.fullRef = &full;
     SceneObject& buy = LayoutHelpers::Child(window, "Buy", {0.5f, 0}, {0, 80}, {260, 64});
     buy.SetActive(false);
     buy.AddComponent<engine::ui::Image>().color = Color::FromBytes(60, 150, 80);
-    view.BuyButton = &buy.AddComponent<engine::ui::Button>();
+    view.buyBTN = &buy.AddComponent<engine::ui::Button>();
     auto& store = buy.AddComponent<platform::StorePurchaseButton>();
     store.productId = ProductId("piggy_bank");
-    store.priceLabel = &Text(buy, "Price", {0.5f, 0.5f}, {0, 0}, {250, 56}, 24);
-    buy.AddComponent<ShopItemView>();
+    store.priceLabel = &Text(buy, "Price", {0.5f, 0.5f}, {0, 0}, {250, 56}, 20);
+    auto& entry = buy.AddComponent<ShopItemViewDefaultText>();
+    entry.PriceText = store.priceLabel;
+    view.shopItemView = &entry;
     buy.SetActive(true);
     return window;
 }

@@ -4,13 +4,18 @@
 #include <charconv>
 #include <utility>
 
+#include <fmt/format.h>
+#include <boost/multiprecision/cpp_dec_float.hpp>
+
 #include "campaign/bloodrite/BloodRiteControllerK1.h"
 #include "campaign/bloodrite/BloodRiteControllerK2.h"
 #include "core/audio/AudioManager.h"
+#include "core/config/CatalogReference.h"
 #include "core/events/EventManager.h"
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/NumberFilter.h"
+#include "core/text/TextReplace.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeBoostController.h"
 #include "engine/Log.h"
@@ -182,10 +187,25 @@ void ShopItemView::OnDisable() {
 }
 
 void ShopItemView::OnStart() {
-    SetPriceText();
-    TranslateTitle();
+    Relabel();
+    if (!followingLanguage_) {
+        platform::Localization::OnLocalizeEvent.Add(this, &ShopItemView::Relabel);
+        followingLanguage_ = true;
+    }
     if (AmountTMP && Reward.type != RewardType::None)
         AmountTMP->text = NumberFilter::Format(Reward.amount, false);
+}
+
+void ShopItemView::OnDestroy() {
+    if (followingLanguage_)
+        platform::Localization::OnLocalizeEvent.Remove(this, &ShopItemView::Relabel);
+    followingLanguage_ = false;
+}
+
+void ShopItemView::Relabel() {
+    SetPriceText();
+    TranslateTitle();
+    TranslateValue();
 }
 
 void ShopItemView::SetPriceText() {
@@ -193,12 +213,48 @@ void ShopItemView::SetPriceText() {
     if (!label || !PayWithCurrency) return;
     const std::string amount =
         Price >= 10000 ? NumberFilter::Format(Price, true) : NumberFilter::Format(Price, false);
-    label->text = amount + " " + StyleGuide::CurrencyIconString(Currency, 150);
+    _price = amount + " " + StyleGuide::CurrencyIconString(Currency, 150);
+    label->text = _price;
 }
 
 void ShopItemView::TranslateTitle() {
     if (DoNotTranslate || !TitleTMP) return;
     TitleTMP->text = LocalizationString.empty() ? Title : Translate(LocalizationString);
+}
+
+void ShopItemView::TranslateValue() {
+    engine::ui::Label* label = ValueTMP.get();
+    if (!label) return;
+    const int32_t value = ShopView::Catalog().Value(ProductID());
+    if (value <= 0) {
+        if (engine::SceneObject* badge = label->object().parent()) badge->SetActive(false);
+        return;
+    }
+    if (_value.empty()) _value = label->text;
+    label->text = TextReplace::ProcessDynamicText(Translate("Battlepass/Value"),
+                                                  {{"amount", std::to_string(value)}});
+}
+
+std::string ShopItemView::KunaPriceText(const platform::Decimal& price) {
+    using Exact = boost::multiprecision::cpp_dec_float_50;
+    const Exact kuna(price.ToString());
+    const Exact euro = kuna / Exact("7.53450");
+    // Whole digits as they are, no trailing zeros: 75.345 kn is exactly 10 €.
+    auto text = [](const Exact& v) { return v.str(28, std::ios_base::fmtflags(0)); };
+    return fmt::format("{0}kn / {1}\u20ac", text(kuna), text(euro));
+}
+
+std::string ShopItemView::StorePriceText() {
+    const platform::StorePurchaseButton* b = iapButton.get();
+    if (!b) return {};
+    if (!storeProduct_) {
+        const platform::CatalogueProduct* p =
+            platform::Store::Instance().Catalogue().Find(b->productId);
+        if (!p) return b->PriceText();
+        storeProduct_ = p->product;
+    }
+    if (storeProduct_->isoCurrency == "HRK") return KunaPriceText(storeProduct_->price);
+    return b->PriceText();
 }
 
 void ShopItemView::OnTick() {
@@ -212,8 +268,13 @@ void ShopItemView::FrameUpdate() {
         if (disabled)
             label->text.clear();
         else if (const platform::StorePurchaseButton* b = iapButton.get();
-                 b && !PayWithCurrency && b->enabled())
-            label->text = b->PriceText();
+                 b && !PayWithCurrency && b->enabled() && b->priceLabel) {
+            // A price that cannot be shown keeps the last one.
+            try {
+                label->text = StorePriceText();
+            } catch (const std::exception&) {
+            }
+        }
     }
     if (engine::SceneObject* c = Collected.get()) c->SetActive(disabled);
 }

@@ -6,6 +6,7 @@
 // is the transaction finished, so a completion cut short comes again and is not paid twice. An
 // entry without a product id takes the store's re-deliveries of owned products (restore).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class ShopItemView : public engine::Behaviour {
     engine::Ref<engine::ui::Label> TitleTMP;
     engine::Ref<engine::ui::Label> AmountTMP;
     engine::Ref<engine::ui::Label> PriceText;
+    // The catalogue value badge's label; its parent is the badge, hidden without a value.
+    engine::Ref<engine::ui::Label> ValueTMP;
     engine::Ref<engine::SceneObject> Collected;
     engine::Ref<engine::ui::Button> Button;
     // Called once a confirmed currency purchase is charged and paid.
@@ -62,6 +65,9 @@ class ShopItemView : public engine::Behaviour {
     void OnPurchaseComplete(const platform::StorePurchase& purchase);
     void OnPurchaseFailed(const platform::StoreProduct& product,
                           platform::PurchaseFailureReason reason);
+    // The price as a product in kuna shows it: "{kuna}kn / {euro}€", the euro amount the kuna
+    // one divided by the fixed conversion rate, unrounded.
+    static std::string KunaPriceText(const platform::Decimal& price);
     // The product-id effects and the payout table; the blood multiplier applies to "blood".
     static void ApplyPayouts(const platform::StoreProduct& product,
                              const std::vector<platform::StorePayout>& payouts);
@@ -70,6 +76,7 @@ class ShopItemView : public engine::Behaviour {
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnTick() override;
 
   protected:
@@ -81,7 +88,16 @@ class ShopItemView : public engine::Behaviour {
     void ReportPlace();
     void SetPriceText();
     void TranslateTitle();
+    void TranslateValue();
+    // The three label updates, again after a change of language.
+    void Relabel();
+    // The store's price text of the product, or the kuna and euro text for a price in kuna.
+    std::string StorePriceText();
     engine::Ref<platform::StorePurchaseButton> iapButton;
+    std::string _price, _value;
+    bool followingLanguage_ = false;
+    // The store's product, looked up once.
+    std::optional<platform::StoreProduct> storeProduct_;
 };
 
 }  // namespace dusk

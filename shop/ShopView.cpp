@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/config/CatalogConfiguration.h"
 #include "core/events/EventManager.h"
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
@@ -92,6 +93,13 @@ DUSK_RECORD(ShopValues, "ShopValues", (), (categories, refreshLimit))
 
 ShopView* ShopView::Instance() { return (*Live()).instance.get(); }
 ShopItemView* ShopView::CommonRareEquipment() { return (*Live()).commonRare.get(); }
+
+const CatalogReference& ShopView::Catalog() {
+    static const CatalogReference kNone;
+    const ShopView* shop = Instance();
+    const dusk::CatalogConfiguration* c = shop ? shop->CatalogConfiguration.get() : nullptr;
+    return c ? c->Value() : kNone;
+}
 
 // --- the rules
 
@@ -290,7 +298,10 @@ void ShopView::InitDeals(DateTime currentDate, bool resetRefreshes) {
         if (slot.Pool.empty()) continue;
         float total = 0;
         for (const Pool& p : slot.Pool) total += p.Rate;
-        const int i = DrawIndex(slot.Pool, engine::Random::Range(0.f, total));
+        if (!dealRandom_) dealRandom_ = engine::Random::State();
+        // [0, total], both ends included, as the shared generator's float range.
+        const float r = total * static_cast<float>(dealRandom_->NextU32() >> 8) / 16777215.0f;
+        const int i = DrawIndex(slot.Pool, r);
         Pool drawn = slot.Pool[static_cast<size_t>(i)];
         drawn.DealName = slot.Name;
         poolsAvailable->push_back(std::move(drawn));

@@ -14,6 +14,7 @@
 #include "core/time/DateTimeManager.h"
 #include "core/types/CurrencyType.h"
 #include "engine/Behaviour.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "inventory/ItemType.h"
 #include "platform/Record.h"
@@ -29,6 +30,8 @@ class Toggle;
 
 namespace dusk {
 
+class CatalogConfiguration;
+struct CatalogReference;
 class ChestPopupView;
 class ShopItemView;
 struct ShopSaveFile;
@@ -66,6 +69,8 @@ class ShopView : public engine::Behaviour, public IDataProvider {
     std::string CurrencyPrefab;
     std::vector<ShopPrefab> ShopPrefabs;
     std::vector<ShopDeal> ShopDeals;
+    // The bundle values the entries show; Catalog gives its current value.
+    engine::Ref<dusk::CatalogConfiguration> CatalogConfiguration;
     engine::Ref<engine::ui::Toggle> ShopToggle;
     engine::Ref<engine::ui::Toggle> VladToggle;
     engine::Ref<engine::ui::Label> StockTMP;
@@ -99,6 +104,8 @@ class ShopView : public engine::Behaviour, public IDataProvider {
     static ShopView* Instance();
     // The entry of the deal drawn for the slot "Common & Rare Equipment".
     static ShopItemView* CommonRareEquipment();
+    // The live shop's catalogue values; none without a shop or a catalogue.
+    static const CatalogReference& Catalog();
 
     // Starts the setup once (nothing when initialised).
     void Init();
@@ -153,6 +160,10 @@ class ShopView : public engine::Behaviour, public IDataProvider {
     void UpdateRefreshButton(const std::string& countdown);
     void UpdateValuePacks(DateTime now);
     std::string CountdownText(DateTime now) const;
+    // The deals' own generator: a copy of the shared one's state at the first draw, so the
+    // first deals are those the shared one would give (a seeded run draws the same), and later
+    // draws leave the shared sequence (and a seeded replay) as it was.
+    std::optional<engine::RandomState> dealRandom_;
 };
 DUSK_RECORD(ShopView::ShopDeal::ShopPool, "ShopView+ShopDeal+ShopPool", (),
             (Title, LocalizationString, Currency, Price, Rate, Content, DealName))

@@ -1,16 +1,21 @@
 // The piggy bank: capacities by level, the share that must be in the jar, clamping and dropped
 // events, one event every tenth frame, the purchase that pays into the wallet and levels up, and
-// a jar never sold empty or without a configuration.
+// a jar never sold empty or without a configuration; the popup's texts for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/events/EventManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "shop/PiggyBankEventService.h"
 #include "shop/PiggyBankManager.h"
+#include "shop/PiggyBankPopupView.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/StyleGuide.h"
 
 namespace dusk::test {
 namespace {
@@ -96,6 +101,63 @@ TEST_F(PiggyBankTest, BuyingPaysTheJarIntoTheWalletAndTheRedemptionFillsTheNextJ
     Tenth();
     EXPECT_EQ(bank->Blood(), 17) << "the waiting event, then the redemption's reward";
 }
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// The popup's texts for a jar at a level and with some Blood in it.
+struct PopupCase {
+    const char* name;
+    int level;
+    float blood;
+    std::string shown;     // the jar's Blood as the popup writes it, before the icon
+    std::string level1;    // the level shown
+    size_t capacityLines;  // one at the last level, two below it
+    bool buyable;
+    const char* info;  // the start of the info text
+};
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+class PiggyBankPopup : public PiggyBankTest, public testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PiggyBankPopup, ShowsTheJarItsLevelCapacityAndWhatToDo) {
+    const PopupCase& c = GetParam();
+    engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Popup");
+    auto& view = o.AddComponent<PiggyBankPopupView>();
+    auto label = [&o](const char* name) {
+        return &o.CreateChild(name).AddComponent<engine::ui::Label>();
+    };
+    view.bloodTMP = label("Blood");
+    view.levelTMP = label("Level");
+    view.capacityTMP = label("Capacity");
+    view.infoTMP = label("Info");
+    view.buyBTN = &o.CreateChild("Buy").AddComponent<engine::ui::Button>();
+    bank->data->Level = c.level;
+    bank->data->Blood = c.blood;
+    RunFrames(2);
+    const std::string icon = StyleGuide::CurrencyIconString(CurrencyType::Blood, 150);
+    EXPECT_EQ(view.bloodTMP->text, c.shown + icon);
+    EXPECT_EQ(view.levelTMP->text, c.level1);
+    const std::string& capacity = view.capacityTMP->text;
+    EXPECT_EQ(static_cast<size_t>(std::count(capacity.begin(), capacity.end(), '\n')) + 1,
+              c.capacityLines)
+        << capacity;
+    EXPECT_EQ(view.buyBTN->interactable, c.buyable);
+    EXPECT_EQ(view.infoTMP->text.find(c.info), 0u) << view.infoTMP->text;
+    EXPECT_EQ(PiggyBankPopupView::Instance(), &view);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jars, PiggyBankPopup,
+    testing::Values(PopupCase{"LevelZeroShowsAsOneAndAlmostHalfIsNotSold", 0, 49.9f, "49", "1", 2,
+                              false, "Play on"},
+                    PopupCase{"HalfFullIsSold", 0, 50, "50", "1", 2, true, "Buy it"},
+                    PopupCase{"TheLastLevelHasOneCapacityLine", 3, 250, "250", "4", 1, true,
+                              "Buy it"},
+                    PopupCase{"AnEmptyJarIsNeverSold", 2, 0, "0", "3", 2, false, "Play on"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace dusk::test

@@ -163,6 +163,15 @@ class ShopViewTest : public QuestTest {
     }
 };
 
+TEST_F(ShopViewTest, DrawingTheDealsLeavesTheSharedGeneratorsSequenceAlone) {
+    ShopView& shop = MakeShop(3);
+    engine::Random::Seed(5);
+    const float first = engine::Random::Value();
+    engine::Random::Seed(5);
+    for (int i = 0; i < 20; ++i) shop.InitDeals(DateTimeManager::UtcNow(), false);
+    EXPECT_EQ(engine::Random::Value(), first);
+}
+
 TEST_F(ShopViewTest, RefreshesCostAnAdThenFiftyThenAHundredBloodThenStop) {
     StartAds();
     RunFrames(5);

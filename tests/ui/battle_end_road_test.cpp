@@ -282,12 +282,18 @@ TEST_F(BattleEndRoadTest, ALossInTheSecondWaveMarksTheFirstWaveWon) {
     auto* defeat = engine::Engine::FindObjectOfType<battle::DefeatView>(true);
     ASSERT_NE(defeat, nullptr);
     ASSERT_GE(BattleManager::Context()->Waves().size(), 3u);
-    // The first wave's enemies fall one a frame, then one enemy of the second.
+    // The first wave's enemies fall one a frame, then one enemy of the second. Only live ones:
+    // a forced kill leaves its health while the enemy plays its death, and when the wave ends
+    // before that is over (how far depends on the frame the battle loaded on) damage to it
+    // counts for nothing.
+    auto live = [](const auto& e) {
+        return e.target && e.target->IsValidForDamage() && e.target->Health() > 0;
+    };
     std::set<uint64_t> firstWave;
-    auto killOne = [&firstWave] {
+    auto killOne = [&] {
         for (auto& [id, e] : battle::misc::TargetLookup::Enemies()) firstWave.insert(id);
         for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
-            if (e.target && e.target->Health() > 0) {
+            if (live(e)) {
                 e.target->ForceKill();
                 return true;
             }
@@ -304,9 +310,9 @@ TEST_F(BattleEndRoadTest, ALossInTheSecondWaveMarksTheFirstWaveWon) {
     // Killed by damage, so the wave's health drops with it; the second wave can begin while
     // one of the first still stands, and that one does not count.
     ASSERT_TRUE(RunUntil(
-        [&firstWave] {
+        [&] {
             for (auto& [id, e] : battle::misc::TargetLookup::Enemies())
-                if (e.target && e.target->Health() > 0 && !firstWave.contains(id)) {
+                if (live(e) && !firstWave.contains(id)) {
                     battle::TakeDamageInfo kill(nullptr, 1e15, 0, false, false);
                     e.target->TakeDamage(kill);
                     return true;

@@ -1,10 +1,13 @@
 // The whole game's shop page: on a Friday it offers the three value packs under the day's deals
 // (pictures shop_friday.png and shop_friday_packs.png in $DUSK_SHOT_DIR or the temporary
-// folder); a pack bought there is credited once, and a purchase cut short by a kill comes again
-// at the restart and is paid once; the piggy bank filled by cleared stages is bought through
-// its popup (piggy_bank.png); the battle pass's entry counts kills into tiers, its premium
-// bought in its popup lifts the daily limit (battle_pass_button.png, battle_pass_premium.png),
-// and once that season is past its rewards are offered at start and paid once.
+// folder); a pack bought there is credited once, its chests in the bag; a Nether deal is asked
+// and paid with blood; a blood pack goes through the store's dialog by taps, bought, cancelled
+// or declined; a purchase cut short by a kill comes again at the restart and is paid once; the
+// piggy bank filled by cleared stages is bought through its popup (piggy_bank.png); the battle
+// pass's entry counts kills into tiers, its premium bought in its popup lifts the daily limit
+// (battle_pass_button.png, battle_pass_premium.png), and once that season is past its rewards
+// are offered at start and paid once. Each road restarts the game on its data folder and finds
+// the same balances there.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,7 +23,11 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "inventory/BagObject.h"
+#include "inventory/BagSlot.h"
+#include "inventory/InventoryManager.h"
 #include "platform/backend/DeviceId.h"
 #include "platform/store/PendingPurchases.h"
 #include "platform/store/Store.h"
@@ -30,6 +37,9 @@
 #include "shop/ShopView.h"
 #include "shop/VladSpecialOffersManager.h"
 #include "tests/ui/home_fixture.h"
+#include "ui/ConfirmationController.h"
+#include "ui/ConfirmationView.h"
+#include "ui/StyleGuide.h"
 
 namespace dusk::test {
 namespace {
@@ -39,6 +49,10 @@ using namespace std::chrono;
 constexpr const char* kScroll = "HomeCanvas/Pages/Content/ShopPage/Scroll";
 constexpr const char* kValueList =
     "HomeCanvas/Pages/Content/ShopPage/Scroll/Content/ValuePacks/Body/List";
+constexpr const char* kDealsList =
+    "HomeCanvas/Pages/Content/ShopPage/Scroll/Content/Deals/Body/List";
+constexpr const char* kBloodDose =
+    "HomeCanvas/Pages/Content/ShopPage/Scroll/Content/BloodPacks/BloodSmallDose";
 
 class ShopRun : public GameRunTest {
   protected:
@@ -52,6 +66,39 @@ class ShopRun : public GameRunTest {
         PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
         Play("tap-object HomeCanvas/Menu/ShopTab");
         RunFor(1);
+    }
+    // Scrolls the page until the object's centre shows in it, so a tap reaches it.
+    void ScrollTo(const std::string& path) {
+        auto& scroll = Get<engine::ui::ScrollView>(kScroll);
+        engine::Vec2 corners[4];
+        engine::ui::RectOf(Object(kScroll)).GetScreenCorners(corners);
+        for (int i = 0; i <= 50; ++i) {
+            scroll.SetVerticalNormalizedPosition(1 - static_cast<float>(i) / 50);
+            Frame();
+            const engine::Vec2 c = engine::ui::RectOf(Object(path)).ScreenCenter();
+            if (c.x > corners[0].x && c.x < corners[2].x && c.y > corners[0].y + 60 &&
+                c.y < corners[2].y - 60) {
+                RunFor(0.3);
+                return;
+            }
+        }
+        FAIL() << path << " never scrolled into the page";
+    }
+    // The game killed and started again on the same data folder.
+    void Restart() {
+        engine::Engine::Get().Reset();
+        Start(false);
+        RunFor(1);
+    }
+    static std::string DialogText() {
+        const auto& view = *ConfirmationController::Instance()->helper.ConfirmationView;
+        return view.object().activeInTree() ? view.QuestionText->text : "";
+    }
+    static int Chests(const std::string& id) {
+        int n = 0;
+        for (const auto& slot : InventoryManager::ChestsBag()->SlotList())
+            if (slot->ID == id) n += slot->Amount;
+        return n;
     }
 };
 
@@ -75,12 +122,102 @@ TEST_F(ShopRun, OnAFridayTheValuePacksShowUnderTheDealsAndOneIsBoughtOnce) {
     Play("tap-object Store/StoreDialog/Window/Buy");
     RunFor(0.5);
     EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 1400) << "value pack II";
+    const int chests = Chests("chest-big");
+    EXPECT_GE(chests, 2) << "its two big chests in the chests bag";
     EXPECT_EQ(shop.valuePacksBought, std::vector<int32_t>{1});
     RunFor(0.5);
     EXPECT_FALSE(
         Object(kValueList).child(1).GetComponentInChildren<engine::ui::Button>()->interactable);
     EXPECT_TRUE(platform::Store::Instance().Pending().empty());
+
+    // On disk: the next start has the blood, the chests and the bought pack, paid once.
+    Restart();
+    EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 1400);
+    EXPECT_EQ(Chests("chest-big"), chests);
+    OpenShop();
+    EXPECT_EQ(ShopView::Instance()->valuePacksBought, std::vector<int32_t>{1});
 }
+
+TEST_F(ShopRun, ANetherDealIsBoughtWithBloodThroughTheQuestionAndKeptAcrossARestart) {
+    Start(true);
+    IdleManager::AddPremiumCurrency(500, 0);
+    OpenShop();
+    ShopView& shop = *ShopView::Instance();
+    ASSERT_TRUE(shop.poolsAvailable && !shop.poolsAvailable->empty());
+    const ShopView::ShopDeal::ShopPool deal = shop.poolsAvailable->front();
+    ASSERT_EQ(deal.DealName, "Nether");
+    ASSERT_EQ(deal.Content.currencyType, CurrencyType::Nether);
+    const double blood = IdleManager::PremiumCurrency();
+    const double nether = IdleManager::SoftCurrency();
+    const std::string entry =
+        std::string(kDealsList) + "/" + shop.DealsContent->child(1).name + "/Entry";
+    Play("tap-object " + entry);
+    ASSERT_FALSE(DialogText().empty()) << "the price is asked first";
+    Shot("shop_deal_question.png");
+    EXPECT_EQ(IdleManager::PremiumCurrency(), blood) << "nothing charged by the question";
+    Play("tap-object Dialogs/ConfirmationController/ConfirmationView/YesButton");
+    EXPECT_EQ(IdleManager::PremiumCurrency(), blood - deal.Price);
+    EXPECT_EQ(IdleManager::SoftCurrency(), nether + deal.Content.amount);
+    EXPECT_TRUE(ShopView::DealCollected(1));
+    EXPECT_FALSE(
+        shop.DealsContent->child(1).GetComponentInChildren<engine::ui::Button>()->interactable);
+    // A second tap on the bought deal asks nothing and charges nothing.
+    Play("tap-object " + entry);
+    EXPECT_EQ(DialogText(), "");
+
+    Restart();
+    EXPECT_EQ(IdleManager::PremiumCurrency(), blood - deal.Price);
+    EXPECT_EQ(IdleManager::SoftCurrency(), nether + deal.Content.amount);
+    OpenShop();
+    EXPECT_TRUE(ShopView::DealCollected(1)) << "the day's deal stays bought";
+}
+
+// A blood pack bought through the store's dialog by taps: bought, cancelled, or declined by
+// the store. Each pays once or nothing, says so when it fails, and the next start agrees.
+struct AnswerCase {
+    const char* name;
+    const char* tap;  // the dialog's button, or none for the store's own refusal
+    double blood;
+    std::string dialog;
+};
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+class ShopRunAnswer : public ShopRun, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ShopRunAnswer, ABloodPackPaysOnceOrNothingAndTheSavesAgree) {
+    const AnswerCase& c = GetParam();
+    Start(true);
+    OpenShop();
+    ScrollTo(kBloodDose);
+    const double blood = IdleManager::PremiumCurrency();
+    Play(std::string("tap-object ") + kBloodDose);
+    ASSERT_NE(platform::Store::Instance().OpenPurchase(), nullptr);
+    ASSERT_TRUE(Object("Store/StoreDialog/Window").activeInTree());
+    if (c.tap) {
+        Play(std::string("tap-object Store/StoreDialog/Window/") + c.tap);
+    } else {
+        platform::Store::Instance().Answer(platform::StoreAnswer::Decline);
+        RunFor(0.5);
+    }
+    EXPECT_EQ(platform::Store::Instance().OpenPurchase(), nullptr);
+    EXPECT_EQ(IdleManager::PremiumCurrency() - blood, c.blood);
+    EXPECT_EQ(DialogText(), c.dialog);
+    EXPECT_TRUE(platform::Store::Instance().Pending().empty());
+    if (!c.dialog.empty()) {
+        Shot("shop_purchase_failed.png");
+        Play("tap-object Dialogs/ConfirmationController/ConfirmationView/YesButton");
+        EXPECT_EQ(DialogText(), "") << "the message closes";
+    }
+    Restart();
+    EXPECT_EQ(IdleManager::PremiumCurrency() - blood, c.blood);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShopRunAnswer,
+                         testing::Values(AnswerCase{"BoughtTheFirstPackDoubled", "Buy", 160, ""},
+                                         AnswerCase{"Cancelled", "Cancel", 0, ""},
+                                         AnswerCase{
+                                             "DeclinedByTheStore", nullptr, 0,
+                                             "The purchase failed (code 5). Nothing was charged."}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ShopRun, APurchaseCutShortByAKillIsPaidOnceAfterTheRestart) {
     Start(true);
@@ -105,10 +242,10 @@ TEST_F(ShopRun, APurchaseCutShortByAKillIsPaidOnceAfterTheRestart) {
 TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
     Start(true);
     PatchManager::PatchRewardClaimed();
-    // The game's scenes do not hold the jar yet: the test gives the home screen one.
-    auto& bank =
-        engine::Scenes::Active()->CreateObject("PiggyBank").AddComponent<PiggyBankManager>();
-    ASSERT_TRUE(RunUntil([&] { return bank.IsLoaded; }, 60));
+    // The home screen holds the jar.
+    ASSERT_TRUE(RunUntil([] { return PiggyBankManager::IsReady(); }, 60));
+    PiggyBankManager& bank = *PiggyBankManager::Instance();
+    ASSERT_EQ(bank.object().scene(), engine::Scenes::Active());
     RunFor(0.2);
     PiggyBankEventService::Instance()->eventQueue.clear();
     ASSERT_EQ(bank.Capacity(), 300) << "assets/remote: base 300";
@@ -121,8 +258,13 @@ TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
     Play("tap-object HomeCanvas/Pages/Content/CampaignPage/PiggyBankButton");
     const std::string popup = "HomeCanvas/HomePopups/PiggyBankPopup/Window";
     ASSERT_TRUE(Object(popup).activeInTree());
-    EXPECT_EQ(Get<engine::ui::Label>(popup + "/Amount").text,
-              std::to_string(static_cast<int>(jar)) + " / 300");
+    EXPECT_EQ(Get<engine::ui::Label>(popup + "/Blood").text,
+              std::to_string(static_cast<int>(jar)) +
+                  StyleGuide::CurrencyIconString(CurrencyType::Blood, 150));
+    const std::string capacity = Get<engine::ui::Label>(popup + "/Capacity").text;
+    EXPECT_NE(capacity.find("Capacity\t\t300"), std::string::npos) << capacity;
+    EXPECT_NE(capacity.find("Next level\t\t450"), std::string::npos) << capacity;
+    EXPECT_EQ(Get<engine::ui::Label>(popup + "/Info").text.find("Buy it to take"), 0u);
     Shot("piggy_bank.png");
     const double blood = IdleManager::PremiumCurrency();
     Play("tap-object " + popup + "/Buy");
@@ -135,6 +277,21 @@ TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
     RunFor(1);
     EXPECT_EQ(bank.Blood(), 15) << "the redemption's reward starts the next jar";
     EXPECT_FALSE(Get<engine::ui::Button>(popup + "/Buy").interactable) << "not sold this empty";
+    EXPECT_EQ(Get<engine::ui::Label>(popup + "/Buy/Price").text, "Fill 50% to buy");
+    // The thanks cover everything until they are dismissed; then the popup closes by mouse.
+    RunFor(3);
+    Play("tap-object Store/PurchaseCanvas/PurchaseView");
+    EXPECT_FALSE(Object("Store/PurchaseCanvas/PurchaseView").activeInTree());
+    Play("tap-object " + popup + "/Close");
+    EXPECT_FALSE(Object(popup).activeInTree()) << "the popup closes by mouse";
+
+    // On disk: the next start has the jar's level and the wallet, paid once.
+    const double wallet = IdleManager::PremiumCurrency();
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return PiggyBankManager::IsReady(); }, 60));
+    EXPECT_EQ(PiggyBankManager::Instance()->Level(), 1);
+    EXPECT_EQ(PiggyBankManager::Instance()->Capacity(), 450);
+    EXPECT_EQ(IdleManager::PremiumCurrency(), wallet);
 }
 
 TEST_F(ShopRun, ThePassCountsKillsItsPremiumConvertsTheHeldExperienceAndItsPastSeasonPaysOnce) {
