@@ -74,15 +74,22 @@ void ChestPreview::Clear(SceneObject* holder, std::string_view keep) {
 
 void ChestPreview::FillOdds(int rank, int level, const Keep& keep) {
     BagObject* odds = InventoryManager::OddsBag();
+    if (!odds) return;
+    FillOdds(*odds, rank, level, [rank, &keep](const MinionCardObject& card, const Minion& minion) {
+        return minion.maxRank >= rank && keep(card, minion);
+    });
+}
+
+void ChestPreview::FillOdds(BagObject& odds, int rank, int level, const Keep& keep) {
     ItemDatabaseObject* cards = InventoryManager::CardsDatabase();
-    if (!odds || !cards) return;
-    odds->Clear();
+    if (!cards) return;
+    odds.Clear();
     for (const auto& entry : cards->Items) {
         const auto* card = dynamic_cast<const MinionCardObject*>(entry.get());
         if (!card || card->GeneratorType == GeneratorType::None) continue;
         const Minion minion = battle::BattleManager::MinionData(card->GeneratorType, rank, level);
-        if (minion.maxRank >= rank && minion.Released() && keep(*card, minion))
-            odds->AddItem(card->CreateItem(rank, level), 1, false);
+        if (minion.Released() && keep(*card, minion))
+            odds.AddItem(card->CreateItem(rank, level), 1, false);
     }
 }
 

@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace dusk {
 
+class BagObject;
 class BagSlot;
 class ChestObject;
 class Minion;
@@ -42,6 +43,9 @@ class ChestPreview {
     // Refills the odds bag with one card of every released minion at the rank and level that
     // `keep` accepts.
     static void FillOdds(int rank, int level, const Keep& keep);
+    // The same into any bag (the gacha keeps its own), without the rank check: one card of every
+    // released minion `keep` accepts.
+    static void FillOdds(BagObject& odds, int rank, int level, const Keep& keep);
     // The chest's draw: every card when its rarity is Common, else the cards of its rarity.
     static void FillOdds(const ChestObject& chest, int rank, int level);
     static void ClearOdds();

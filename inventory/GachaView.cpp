@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/ChestPreview.h"
 #include "inventory/ChildLookup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryTexts.h"
@@ -162,16 +163,10 @@ void GachaView::PopulateRaceOdds() { PopulateOddsBag(GachaManager::CurrentRaceTy
 
 void GachaView::PopulateOddsBag(RaceType type) {
     BagObject* odds = InventoryManager::GachaOddsBag();
-    ItemDatabaseObject* cards = InventoryManager::CardsDatabase();
-    if (!odds || !cards) return;
-    odds->Clear();
-    for (const auto& entry : cards->Items) {
-        const auto* card = dynamic_cast<const MinionCardObject*>(entry.get());
-        if (!card || card->GeneratorType == GeneratorType::None) continue;
-        const Minion minion = battle::BattleManager::MinionData(card->GeneratorType, 1, 1);
-        if ((type == RaceType::All || type == minion.race) && minion.Released())
-            odds->AddItem(card->CreateItem(1, 1), 1, false);
-    }
+    if (!odds) return;
+    ChestPreview::FillOdds(*odds, 1, 1, [type](const MinionCardObject&, const Minion& minion) {
+        return type == RaceType::All || type == minion.race;
+    });
 }
 
 SceneObject* GachaView::Icon(RaceType type) const {
