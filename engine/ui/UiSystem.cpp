@@ -202,6 +202,9 @@ Batch* FindBatch(State& s, const Canvas* c) {
 
 // --- finding changes ---------------------------------------------------------------------
 
+// Pending on an element whose graphic was enabled or disabled (Graphic.cpp marks it).
+constexpr uint8_t kGraphicToggled = 16;
+
 // Walks a root canvas's tree (everything layout or placement reads), compares each element
 // with what the last pass left, and notes what changed. Selectables apply their state on the
 // way, as placement used to, so what they set is seen in this same pass.
@@ -243,7 +246,7 @@ struct Poll {
         if (LayoutSelfController* f = rt.selfController; f && f->PollChanges())
             ch |= RectTransform::kLayoutChange;
         if (Graphic* g = rt.graphic) {
-            if (entry.graphic != g || (ch & RectTransform::kStructureChange))
+            if (entry.graphic != g || (ch & (RectTransform::kStructureChange | kGraphicToggled)))
                 entry.image = typeid(*g) == typeid(Image);
             uint8_t gc =
                 entry.image ? static_cast<Image*>(g)->Image::PollChanges() : g->PollChanges();
@@ -264,6 +267,14 @@ struct Poll {
             }
         }
         ch |= rt.TakePending();  // a rebuilt child list among them
+        if (ch & kGraphicToggled) {
+            // Hidden and shown again since the last pass (a face hiding all its marks, then
+            // showing one): the same graphic in the same place changes this element only.
+            ch &= static_cast<uint8_t>(~kGraphicToggled);
+            // Its sizes are its graphic's, which polls them itself.
+            ch |= entry.graphic == rt.graphic ? RectTransform::kPlaceChange
+                                              : RectTransform::kStructureChange;
+        }
         if (rt.TakeChildrenChanged() || !same) {
             same = false;
             ch |= RectTransform::kStructureChange | RectTransform::kLayoutChange;

@@ -42,6 +42,10 @@ enum class Change {
     Instantiated,  // a row made from a prefab under the list
     Sprite,        // an icon's sprite: drawing and its preferred size
     GraphicSwap,   // the badge's image replaced by a label on the same element
+    HiddenShown,   // an icon hidden, recoloured and shown again in one hook
+    ReEnabled,     // an icon's image disabled, given a sprite and enabled again
+    Disabled,      // an icon's image disabled
+    Enabled,       // an icon's image disabled from the start enabled
 };
 
 constexpr int kRows = 4;
@@ -133,8 +137,12 @@ Built Build(Scene& scene, Change c, bool applied) {
     if (c == Change::Instantiated)
         Prefabs::Register("Test/Row", [](SceneObject& row) { FillRow(row, kRows, "Made"); });
     if (applied && c == Change::Instantiated) Prefabs::Instantiate("Test/Row", b.list);
-    if (applied && c == Change::Sprite)
+    if (applied && (c == Change::Sprite || c == Change::ReEnabled))
         b.list->Find("Row3/Icon")->GetComponent<Image>()->SetSprite("Blood");
+    if ((applied && c == Change::Disabled) || (!applied && c == Change::Enabled))
+        b.list->Find("Row3/Icon")->GetComponent<Image>()->SetEnabled(false);
+    if (applied && c == Change::HiddenShown)
+        b.list->Find("Row3/Icon")->GetComponent<Image>()->color = {0, 1, 0, 1};
     return b;
 }
 
@@ -184,6 +192,26 @@ void Apply(Built& b, Change c) {
             break;
         case Change::Sprite:
             b.list->Find("Row3/Icon")->GetComponent<Image>()->SetSprite("Blood");
+            break;
+        case Change::HiddenShown: {
+            SceneObject& icon = *b.list->Find("Row3/Icon");
+            icon.SetActive(false);
+            icon.GetComponent<Image>()->color = {0, 1, 0, 1};
+            icon.SetActive(true);
+            break;
+        }
+        case Change::ReEnabled: {
+            Image& icon = *b.list->Find("Row3/Icon")->GetComponent<Image>();
+            icon.SetEnabled(false);
+            icon.SetSprite("Blood");
+            icon.SetEnabled(true);
+            break;
+        }
+        case Change::Disabled:
+            b.list->Find("Row3/Icon")->GetComponent<Image>()->SetEnabled(false);
+            break;
+        case Change::Enabled:
+            b.list->Find("Row3/Icon")->GetComponent<Image>()->SetEnabled(true);
             break;
         case Change::GraphicSwap:
             Engine::DestroyNow(*b.badge->GetComponent<Image>());
@@ -242,7 +270,9 @@ TEST_P(UiChangeTest, ChangeInAHookShowsThatFrameAsIfBuiltWithIt) {
     const std::map<std::string, Rect> expected = Placed(*fresh.canvas);
     const Drawn expectedDrawn = Copy(DrawList::Current());
 
-    if (c != Change::Colour && c != Change::Sprite && c != Change::GraphicSwap) {
+    if (c != Change::Colour && c != Change::Sprite && c != Change::GraphicSwap &&
+        c != Change::HiddenShown && c != Change::ReEnabled && c != Change::Disabled &&
+        c != Change::Enabled) {
         EXPECT_NE(before, after) << "the change moved nothing";
     }
     ASSERT_EQ(after.size(), expected.size());
@@ -278,7 +308,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Reactivated", Change::Reactivated},
         ChangeCase{"IconHidden", Change::IconHidden},
         ChangeCase{"Instantiated", Change::Instantiated}, ChangeCase{"Sprite", Change::Sprite},
-        ChangeCase{"GraphicSwap", Change::GraphicSwap}),
+        ChangeCase{"GraphicSwap", Change::GraphicSwap},
+        ChangeCase{"HiddenShown", Change::HiddenShown}, ChangeCase{"ReEnabled", Change::ReEnabled},
+        ChangeCase{"Disabled", Change::Disabled}, ChangeCase{"Enabled", Change::Enabled}),
     [](const ::testing::TestParamInfo<ChangeCase>& p) { return std::string(p.param.name); });
 
 // Changes in turn, each walked from a list the pass before rewrote: a row added, then a
@@ -340,6 +372,25 @@ TEST_F(UiPassCountTest, ChangeInOneRowRedoesThatRowOnly) {
     // The row's elements and the path down to it, not the 160 others.
     EXPECT_LE(after.placed - settled.placed, 10u);
     EXPECT_LE(after.laidOut - settled.laidOut, 2u * 10);  // per axis, not the 160
+}
+
+TEST_F(UiPassCountTest, LabelHiddenAndShownInOneFrameRedoesThatLabelOnly) {
+    Built b = Build(*scene, Change::Text, false);
+    for (int i = kRows; i < 40; ++i) AddRow(*b.list, i, "Row name");
+    SceneObject& count = *b.list->Find("Row20/Count");
+    RunFrames(2);
+    const UiSystem::PassCounts settled = UiSystem::counts();
+    count.SetActive(false);
+    count.SetActive(true);
+    RunFrames(1);
+    const UiSystem::PassCounts after = UiSystem::counts();
+    EXPECT_LE(after.placed - settled.placed, 10u);  // the path down to it, not the 160 others
+    EXPECT_EQ(after.laidOut, settled.laidOut);
+    // Hidden for good, it is not drawn the next frame.
+    const size_t graphics = UiSystem::graphicCount();
+    count.SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::graphicCount(), graphics - 1);
 }
 
 // An image kind of its own, the size of an image, so the allocator hands it the block of an
