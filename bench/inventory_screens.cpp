@@ -25,6 +25,7 @@
 #include "inventory/BagView.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/MinionCardButton.h"
 #include "ui/LayoutHelpers.h"
 
 namespace {
@@ -81,12 +82,21 @@ BagView& View(BagObject& bag) {
 
 void Frame() { engine::Engine::Get().Frame(1.0 / 60); }
 
-// One frame of 500 tiles watching their slots; one slot's amount changes each frame.
-void BM_BagViewTrackingFrame(benchmark::State& state) {
+// One frame of 500 tiles watching their slots; one slot's amount changes each frame. Without
+// an inventory manager the tiles find no card database and leave their faces undrawn (every
+// race mark and rank pip shown); `faces` gives them the bag's, so each draws its card as in
+// the game and the changed tile draws its face again.
+void TrackingFrame(benchmark::State& state, bool faces) {
     Setup();
     auto bag = CardBag(kTiles);
     BagView& view = View(*bag);
     while (view.TileCount < kTiles) Frame();
+    if (faces)
+        for (size_t i = 0; i < view.object().childCount(); ++i)
+            if (auto* tile = view.object().child(i).GetComponent<MinionCardButton>()) {
+                tile->Database = &Cards();
+                tile->UpdateData();
+            }
     Frame();
     size_t next = 0;
     for (auto _ : state) {
@@ -96,7 +106,10 @@ void BM_BagViewTrackingFrame(benchmark::State& state) {
     }
     state.counters["tiles"] = view.TileCount;
 }
+void BM_BagViewTrackingFrame(benchmark::State& state) { TrackingFrame(state, false); }
 BENCHMARK(BM_BagViewTrackingFrame)->Unit(benchmark::kMicrosecond);
+void BM_BagViewTrackingFrameDrawnFaces(benchmark::State& state) { TrackingFrame(state, true); }
+BENCHMARK(BM_BagViewTrackingFrameDrawnFaces)->Unit(benchmark::kMicrosecond);
 
 // A 500-tile bag view filled from empty: the frames and time until every tile exists.
 void BM_BagViewFill(benchmark::State& state) {

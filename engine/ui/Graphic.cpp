@@ -9,23 +9,31 @@
 
 namespace dusk::engine::ui {
 
+namespace {
+// Marked when a graphic is enabled or disabled. The UI pass (UiSystem.cpp, same bit) counts it
+// a structure change only when the element's graphic is not the one it last met: a graphic
+// hidden and shown again in between changes that element only. A new graphic, even in the
+// block of one just destroyed, marks a structure change from OnCreate.
+constexpr uint8_t kGraphicToggled = 16;
+}  // namespace
+
 RectTransform& Graphic::rectTransform() const { return RectOf(object()); }
 
 void Graphic::OnCreate() {
-    RectOf(object());
+    RectOf(object()).MarkChanged(RectTransform::kStructureChange);
     UiSystem::EnsureInstalled();
 }
 
 void Graphic::OnEnable() {
     RectTransform& rt = RectOf(object());
     rt.graphic = this;
-    rt.MarkChanged(RectTransform::kStructureChange);
+    rt.MarkChanged(kGraphicToggled);
 }
 
 void Graphic::OnDisable() {
     if (auto* rt = FindRect(object()); rt && rt->graphic == this) {
         rt->graphic = nullptr;
-        rt->MarkChanged(RectTransform::kStructureChange);
+        rt->MarkChanged(kGraphicToggled);
     }
 }
 

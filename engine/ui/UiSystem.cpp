@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Engine.h"
 #include "engine/Reset.h"
@@ -17,6 +18,7 @@
 #include "engine/render/WorldDraw.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -82,10 +84,15 @@ struct Run {
 struct WalkEntry {
     SceneObject* object;
     RectTransform* rect;  // null: an object without one
-    // Its graphic and selectable then: only hints for prefetching, never followed.
+    // Its graphic, selectable and child slots then: hints for prefetching, never followed.
     const void* graphic = nullptr;
     const void* selectable = nullptr;
-    uint32_t end = 0;  // one past the last entry of its subtree
+    const void* kids = nullptr;  // its cached child list's slots
+    uint32_t end = 0;            // one past the last entry of its subtree
+    // `graphic` is exactly an image: its changes are polled without reading its class pointer
+    // (a cache line fewer per image). Known while the same graphic stays: one made at the
+    // same address is enabled first, which marks a structure change.
+    bool image = false;
 };
 
 // What a sorting canvas keeps from pass to pass.
@@ -195,6 +202,9 @@ Batch* FindBatch(State& s, const Canvas* c) {
 
 // --- finding changes ---------------------------------------------------------------------
 
+// Pending on an element whose graphic was enabled or disabled (Graphic.cpp marks it).
+constexpr uint8_t kGraphicToggled = 16;
+
 // Walks a root canvas's tree (everything layout or placement reads), compares each element
 // with what the last pass left, and notes what changed. Selectables apply their state on the
 // way, as placement used to, so what they set is seen in this same pass.
@@ -202,6 +212,7 @@ struct Poll {
     State& s;
     uint64_t pass;
     std::vector<WalkEntry>* out = nullptr;
+    const void* kids = nullptr;  // the child slots the last One met
 
     struct Context {
         RectTransform* up;  // the nearest element above with a rect transform
@@ -211,7 +222,8 @@ struct Poll {
 
     // Looks at one element; `ctx` comes in as its parent's and leaves as its children's.
     // Returns whether its children are the ones the last walk met.
-    bool One(RectTransform& rt, Context& ctx, bool root) {
+    // `entry` is its walk entry; its hints are brought up to date.
+    bool One(RectTransform& rt, Context& ctx, bool root, WalkEntry& entry) {
         if (!root && rt.canvasHere && rt.canvasHere->overrideSorting)
             ctx.batch = FindBatch(s, rt.canvasHere);
         if (rt.canvasOff) ctx.visible = false;
@@ -234,7 +246,10 @@ struct Poll {
         if (LayoutSelfController* f = rt.selfController; f && f->PollChanges())
             ch |= RectTransform::kLayoutChange;
         if (Graphic* g = rt.graphic) {
-            uint8_t gc = g->PollChanges();
+            if (entry.graphic != g || (ch & (RectTransform::kStructureChange | kGraphicToggled)))
+                entry.image = typeid(*g) == typeid(Image);
+            uint8_t gc =
+                entry.image ? static_cast<Image*>(g)->Image::PollChanges() : g->PollChanges();
             if (gc & RectTransform::kDrawChange) {
                 g->InvalidateDraw();
                 if (ctx.batch) ctx.batch->Touch(rt.track.item);
@@ -242,7 +257,9 @@ struct Poll {
             ch |= gc;
         }
         bool same = true;
-        for (const RectTransform::ChildSlot& k : rt.childRects()) {
+        const std::vector<RectTransform::ChildSlot>& slots = rt.childRects();
+        kids = slots.empty() ? nullptr : slots.data();
+        for (const RectTransform::ChildSlot& k : slots) {
             bool live = Live(*k.object);
             if (live != k.live) {
                 k.live = live;
@@ -250,6 +267,14 @@ struct Poll {
             }
         }
         ch |= rt.TakePending();  // a rebuilt child list among them
+        if (ch & kGraphicToggled) {
+            // Hidden and shown again since the last pass (a face hiding all its marks, then
+            // showing one): the same graphic in the same place changes this element only.
+            ch &= static_cast<uint8_t>(~kGraphicToggled);
+            // Its sizes are its graphic's, which polls them itself.
+            ch |= entry.graphic == rt.graphic ? RectTransform::kPlaceChange
+                                              : RectTransform::kStructureChange;
+        }
         if (rt.TakeChildrenChanged() || !same) {
             same = false;
             ch |= RectTransform::kStructureChange | RectTransform::kLayoutChange;
@@ -258,12 +283,11 @@ struct Poll {
             rt.NoteChange(ch, pass);
             if (ctx.batch && (ch & RectTransform::kStructureChange)) ctx.batch->structure = true;
         }
+        // Written only when they differ: a walk list left clean is not written back.
+        if (entry.graphic != rt.graphic) entry.graphic = rt.graphic;
+        if (entry.selectable != rt.selectable) entry.selectable = rt.selectable;
+        if (entry.kids != kids) entry.kids = kids;
         return same;
-    }
-
-    static void Hints(WalkEntry& e, const RectTransform& rt) {
-        e.graphic = rt.graphic;
-        e.selectable = rt.selectable;
     }
 
     // The plain walk, for what the last one did not meet.
@@ -271,8 +295,7 @@ struct Poll {
         size_t at = out->size();
         out->push_back({&o, rt});
         if (rt) {
-            One(*rt, ctx, root);
-            Hints((*out)[at], *rt);
+            One(*rt, ctx, root, (*out)[at]);
             for (const RectTransform::ChildSlot& k : rt->childRects())
                 if (k.live) Node(*k.object, k.rect, ctx, false);
         } else {
@@ -328,8 +351,9 @@ struct Poll {
                 const WalkEntry& a = walk[i + kAhead];
                 Prefetch(a.rect, 4);
                 Prefetch(static_cast<const char*>(static_cast<const void*>(a.object)) + 96, 2);
-                Prefetch(a.graphic, 1);
-                if (a.graphic) Prefetch(static_cast<const char*>(a.graphic) + sizeof(Behaviour), 5);
+                if (!a.image) Prefetch(a.graphic, 1);
+                if (a.graphic) Prefetch(static_cast<const char*>(a.graphic) + sizeof(Behaviour), 3);
+                Prefetch(a.kids, 2);
                 Prefetch(a.selectable, 1);
                 if (a.selectable)
                     Prefetch(static_cast<const char*>(a.selectable) + sizeof(Behaviour), 2);
@@ -344,9 +368,8 @@ struct Poll {
                 continue;
             }
             auto at = static_cast<uint32_t>(out ? out->size() : i);
-            if (out) out->push_back({e.object, e.rect});
-            bool same = One(*e.rect, ctx, i == 0);
-            Hints(out ? (*out)[at] : walk[i], *e.rect);
+            if (out) out->push_back(e);  // its hints stay with it
+            bool same = One(*e.rect, ctx, i == 0, out ? (*out)[at] : walk[i]);
             if (same) {
                 if (e.end > i + 1)
                     stack.push_back({e.end, at, ctx});

@@ -1,6 +1,7 @@
 // The UI pass redoes only what changed: a change made in a hook is laid out, placed and drawn
 // in that same frame exactly as a screen built with it from the start, and a frame with no
 // change lays out, places and draws nothing.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Prefabs.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -35,6 +37,15 @@ enum class Change {
     Colour,        // an icon's colour: drawing only
     Reordered,     // a row moved to the front of the list
     Reparented,    // the badge moved into the list, under its rows
+    Reactivated,   // a row hidden from the start shown again
+    IconHidden,    // a row's icon deactivated: deep in a walk that is otherwise the same
+    Instantiated,  // a row made from a prefab under the list
+    Sprite,        // an icon's sprite: drawing and its preferred size
+    GraphicSwap,   // the badge's image replaced by a label on the same element
+    HiddenShown,   // an icon hidden, recoloured and shown again in one hook
+    ReEnabled,     // an icon's image disabled, given a sprite and enabled again
+    Disabled,      // an icon's image disabled
+    Enabled,       // an icon's image disabled from the start enabled
 };
 
 constexpr int kRows = 4;
@@ -59,8 +70,7 @@ struct Built {
     Changer* changer = nullptr;
 };
 
-void AddRow(SceneObject& list, int i, const std::string& name) {
-    SceneObject& row = list.CreateChild("Row" + std::to_string(i));
+void FillRow(SceneObject& row, int i, const std::string& name) {
     auto& h = row.AddComponent<HorizontalLayoutGroup>();
     h.childControlWidth = h.childControlHeight = true;
     h.childForceExpandWidth = false;
@@ -72,6 +82,10 @@ void AddRow(SceneObject& list, int i, const std::string& name) {
     auto& count = row.CreateChild("Count").AddComponent<Label>();
     count.text = "x" + std::to_string(i);
     count.fontSize = 18;
+}
+
+void AddRow(SceneObject& list, int i, const std::string& name) {
+    FillRow(list.CreateChild("Row" + std::to_string(i)), i, name);
 }
 
 // The screen as it is before the change, or (`applied`) built with it from the start.
@@ -109,12 +123,26 @@ Built Build(Scene& scene, Change c, bool applied) {
     Vec2 corner = applied && c == Change::Anchors ? Vec2{0, 0} : Vec2{1, 1};
     badge.anchorMin = badge.anchorMax = badge.pivot = corner;
     badge.sizeDelta = {48, 48};
-    b.badge->AddComponent<Image>().SetSprite("Unknown badge");
+    if (applied && c == Change::GraphicSwap)
+        b.badge->AddComponent<Label>().text = "New";
+    else
+        b.badge->AddComponent<Image>().SetSprite("Unknown badge");
     if (applied && c == Change::Activation) b.list->Find("Row2")->SetActive(false);
     if (applied && c == Change::Reordered) b.list->Find("Row2")->SetAsFirstSibling();
     if (applied && c == Change::Reparented) b.badge->SetParent(b.list, false);
     if (applied && c == Change::Colour)
         b.list->Find("Row3/Icon")->GetComponent<Image>()->color = {1, 0.5f, 0, 1};
+    if (!applied && c == Change::Reactivated) b.list->Find("Row2")->SetActive(false);
+    if (applied && c == Change::IconHidden) b.list->Find("Row3/Icon")->SetActive(false);
+    if (c == Change::Instantiated)
+        Prefabs::Register("Test/Row", [](SceneObject& row) { FillRow(row, kRows, "Made"); });
+    if (applied && c == Change::Instantiated) Prefabs::Instantiate("Test/Row", b.list);
+    if (applied && (c == Change::Sprite || c == Change::ReEnabled))
+        b.list->Find("Row3/Icon")->GetComponent<Image>()->SetSprite("Blood");
+    if ((applied && c == Change::Disabled) || (!applied && c == Change::Enabled))
+        b.list->Find("Row3/Icon")->GetComponent<Image>()->SetEnabled(false);
+    if (applied && c == Change::HiddenShown)
+        b.list->Find("Row3/Icon")->GetComponent<Image>()->color = {0, 1, 0, 1};
     return b;
 }
 
@@ -152,6 +180,42 @@ void Apply(Built& b, Change c) {
             break;
         case Change::Reparented:
             b.badge->SetParent(b.list, false);
+            break;
+        case Change::Reactivated:
+            b.list->Find("Row2")->SetActive(true);
+            break;
+        case Change::IconHidden:
+            b.list->Find("Row3/Icon")->SetActive(false);
+            break;
+        case Change::Instantiated:
+            Prefabs::Instantiate("Test/Row", b.list);
+            break;
+        case Change::Sprite:
+            b.list->Find("Row3/Icon")->GetComponent<Image>()->SetSprite("Blood");
+            break;
+        case Change::HiddenShown: {
+            SceneObject& icon = *b.list->Find("Row3/Icon");
+            icon.SetActive(false);
+            icon.GetComponent<Image>()->color = {0, 1, 0, 1};
+            icon.SetActive(true);
+            break;
+        }
+        case Change::ReEnabled: {
+            Image& icon = *b.list->Find("Row3/Icon")->GetComponent<Image>();
+            icon.SetEnabled(false);
+            icon.SetSprite("Blood");
+            icon.SetEnabled(true);
+            break;
+        }
+        case Change::Disabled:
+            b.list->Find("Row3/Icon")->GetComponent<Image>()->SetEnabled(false);
+            break;
+        case Change::Enabled:
+            b.list->Find("Row3/Icon")->GetComponent<Image>()->SetEnabled(true);
+            break;
+        case Change::GraphicSwap:
+            Engine::DestroyNow(*b.badge->GetComponent<Image>());
+            b.badge->AddComponent<Label>().text = "New";
             break;
     }
 }
@@ -206,7 +270,9 @@ TEST_P(UiChangeTest, ChangeInAHookShowsThatFrameAsIfBuiltWithIt) {
     const std::map<std::string, Rect> expected = Placed(*fresh.canvas);
     const Drawn expectedDrawn = Copy(DrawList::Current());
 
-    if (c != Change::Colour) {
+    if (c != Change::Colour && c != Change::Sprite && c != Change::GraphicSwap &&
+        c != Change::HiddenShown && c != Change::ReEnabled && c != Change::Disabled &&
+        c != Change::Enabled) {
         EXPECT_NE(before, after) << "the change moved nothing";
     }
     ASSERT_EQ(after.size(), expected.size());
@@ -230,20 +296,22 @@ TEST_P(UiChangeTest, ChangeInAHookShowsThatFrameAsIfBuiltWithIt) {
         EXPECT_EQ(drawn.batches[i].texture, expectedDrawn.batches[i].texture) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, UiChangeTest,
-                         ::testing::Values(ChangeCase{"Size", Change::Size},
-                                           ChangeCase{"Anchors", Change::Anchors},
-                                           ChangeCase{"Text", Change::Text},
-                                           ChangeCase{"ChildAdded", Change::ChildAdded},
-                                           ChangeCase{"ChildRemoved", Change::ChildRemoved},
-                                           ChangeCase{"Activation", Change::Activation},
-                                           ChangeCase{"ScreenSize", Change::ScreenSize},
-                                           ChangeCase{"Colour", Change::Colour},
-                                           ChangeCase{"Reordered", Change::Reordered},
-                                           ChangeCase{"Reparented", Change::Reparented}),
-                         [](const ::testing::TestParamInfo<ChangeCase>& p) {
-                             return std::string(p.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UiChangeTest,
+    ::testing::Values(
+        ChangeCase{"Size", Change::Size}, ChangeCase{"Anchors", Change::Anchors},
+        ChangeCase{"Text", Change::Text}, ChangeCase{"ChildAdded", Change::ChildAdded},
+        ChangeCase{"ChildRemoved", Change::ChildRemoved},
+        ChangeCase{"Activation", Change::Activation}, ChangeCase{"ScreenSize", Change::ScreenSize},
+        ChangeCase{"Colour", Change::Colour}, ChangeCase{"Reordered", Change::Reordered},
+        ChangeCase{"Reparented", Change::Reparented},
+        ChangeCase{"Reactivated", Change::Reactivated},
+        ChangeCase{"IconHidden", Change::IconHidden},
+        ChangeCase{"Instantiated", Change::Instantiated}, ChangeCase{"Sprite", Change::Sprite},
+        ChangeCase{"GraphicSwap", Change::GraphicSwap},
+        ChangeCase{"HiddenShown", Change::HiddenShown}, ChangeCase{"ReEnabled", Change::ReEnabled},
+        ChangeCase{"Disabled", Change::Disabled}, ChangeCase{"Enabled", Change::Enabled}),
+    [](const ::testing::TestParamInfo<ChangeCase>& p) { return std::string(p.param.name); });
 
 // Changes in turn, each walked from a list the pass before rewrote: a row added, then a
 // child under the badge that follows the list.
@@ -304,6 +372,65 @@ TEST_F(UiPassCountTest, ChangeInOneRowRedoesThatRowOnly) {
     // The row's elements and the path down to it, not the 160 others.
     EXPECT_LE(after.placed - settled.placed, 10u);
     EXPECT_LE(after.laidOut - settled.laidOut, 2u * 10);  // per axis, not the 160
+}
+
+TEST_F(UiPassCountTest, LabelHiddenAndShownInOneFrameRedoesThatLabelOnly) {
+    Built b = Build(*scene, Change::Text, false);
+    for (int i = kRows; i < 40; ++i) AddRow(*b.list, i, "Row name");
+    SceneObject& count = *b.list->Find("Row20/Count");
+    RunFrames(2);
+    const UiSystem::PassCounts settled = UiSystem::counts();
+    count.SetActive(false);
+    count.SetActive(true);
+    RunFrames(1);
+    const UiSystem::PassCounts after = UiSystem::counts();
+    EXPECT_LE(after.placed - settled.placed, 10u);  // the path down to it, not the 160 others
+    EXPECT_EQ(after.laidOut, settled.laidOut);
+    // Hidden for good, it is not drawn the next frame.
+    const size_t graphics = UiSystem::graphicCount();
+    count.SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::graphicCount(), graphics - 1);
+}
+
+// An image kind of its own, the size of an image, so the allocator hands it the block of an
+// image just destroyed: the pass must poll it as what it is, not as the image it replaced.
+class CountedImage : public Image {
+  public:
+    static inline int polls = 0;
+    uint8_t PollChanges() override {
+        ++polls;
+        return Image::PollChanges();
+    }
+};
+static_assert(sizeof(CountedImage) == sizeof(Image));
+
+TEST_F(UiPassCountTest, GraphicReplacedInPlaceIsPolledAsItsOwnKind) {
+    SceneObject& canvas = MakeCanvas("Canvas");
+    SceneObject& o = Box(canvas, "Icon", 10, 10, 40, 40);
+    Image& first = o.AddComponent<Image>();
+    const auto block = reinterpret_cast<uintptr_t>(&first);
+    RunFrames(2);
+    // While its canvas is off, the image goes (its block freed at the frame's end) and the
+    // new kind comes a frame later, in its place.
+    canvas.GetComponent<Canvas>()->SetEnabled(false);
+    Engine::Destroy(first);
+    RunFrames(1);
+    CountedImage& second = o.AddComponent<CountedImage>();
+    // The small-block allocator hands out the block just freed (sanitizer builds, on the
+    // ordinary heap, may not: there the case is weaker but still holds).
+    RecordProperty("same_block", reinterpret_cast<uintptr_t>(&second) == block ? 1 : 0);
+    CountedImage::polls = 0;
+    canvas.GetComponent<Canvas>()->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_GE(CountedImage::polls, 1);
+    // A colour written directly a frame later is drawn that frame.
+    const int polled = CountedImage::polls;
+    const uint64_t drawn = UiSystem::counts().drawn;
+    second.color = {0, 1, 0, 1};
+    RunFrames(1);
+    EXPECT_GT(CountedImage::polls, polled);
+    EXPECT_EQ(UiSystem::counts().drawn, drawn + 1);
 }
 
 TEST_F(UiPassCountTest, TapsHitWhereAnElementWasMovedBetweenFrames) {
