@@ -16,7 +16,9 @@
 #include "campaign/tombs/StartTombPopupView.h"
 #include "campaign/tombs/TombStageListItemView.h"
 #include "campaign/tombs/TombsController.h"
+#include "campaign/tombs/TombsDefeatView.h"
 #include "campaign/tombs/TombsManager.h"
+#include "campaign/tombs/TombsTokenView.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "engine/ui/Label.h"
@@ -200,6 +202,34 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     EXPECT_EQ(Dust(), dust + 50) << "the reward was paid twice";
 }
 
+// The tomb battle scene counts the tokens the player holds: its defeat panel offers a retry
+// and its stage list shows the count.
+TEST_F(GameModesRunTest, TheTombBattleCountsTheTokensHeld) {
+    StartWithTombs();
+    TombsManager::Instance()->AddTokens(3);
+    const int tokens = TombsManager::Tokens();
+    ASSERT_GE(tokens, 2);
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    ASSERT_NO_FATAL_FAILURE(PickTombCard());
+    RunFrames(1);
+    Tap(std::string(kStartPopup) + "/Start");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }));
+    ASSERT_TRUE(RunUntil([] { return TombsManager::Tokens() > 0; }))
+        << "the battle scene counts no tokens";
+    EXPECT_EQ(TombsManager::Tokens(), tokens - 1) << "the entry's token is spent once";
+    auto* defeat = engine::Engine::FindObjectOfType<TombsDefeatView>(true);
+    ASSERT_NE(defeat, nullptr);
+    defeat->NecromancerDied(nullptr);
+    EXPECT_TRUE(defeat->retryBtn->object().activeSelf()) << "tokens left offer a retry";
+    defeat->Back();
+    RunFor(0.5);
+    ASSERT_TRUE(Shown(kScreen));
+    EXPECT_EQ(Get<TombsTokenView>(std::string(kScreen) + "/Tokens").textLabel->text,
+              std::to_string(tokens - 1));
+}
+
 // The list follows the faction each time the popup opens, with no change of the cards between.
 TEST_F(GameModesRunTest, TheTombPopupListsTheSelectedFactionsCardsEachTimeItOpens) {
     StartWithTombs();
@@ -293,17 +323,18 @@ TEST_F(GameModesRunTest, ATombWonShowsItsVictoryAndItsStageListPaysIt) {
     RunFor(2.5);
     EXPECT_FALSE(Item(1).animating);
     EXPECT_TRUE(Item(1).cleared->activeSelf());
-    // Dust is held in the inventory, which lives in the main scene: the reward waits for it.
-    EXPECT_EQ(tombs.JustCleared(), (std::vector<int32_t>{1}));
+    // The battle scene has the inventory: the stage list pays the reward when it shows it.
+    EXPECT_TRUE(tombs.JustCleared().empty());
+    EXPECT_EQ(Dust(), dust + 50);
     Tap(kListBack);
     Tap(kPickerBack);
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == kMainScene && IdleManager::IsReady(); }));
     RunFor(0.5);
-    EXPECT_EQ(Dust(), dust);
+    EXPECT_EQ(Dust(), dust + 50) << "the reward paid in the battle scene was kept";
     Tap(std::string(kPage) + "/TombsButton");
     RunFor(2.5);
     EXPECT_TRUE(tombs.JustCleared().empty());
-    EXPECT_EQ(Dust(), dust + 50);
+    EXPECT_EQ(Dust(), dust + 50) << "paid twice";
 }
 
 TEST_F(GameModesRunTest, AnEndlessRunGrowsItsWavesInItsOwnScene) {
