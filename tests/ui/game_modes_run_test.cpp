@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleManager.h"
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
 #include "campaign/EndlessManager.h"
@@ -21,13 +22,16 @@
 #include "campaign/tombs/TombsTokenView.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/SceneTransitioner.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemObject.h"
+#include "inventory/MinionCardButton.h"
 #include "inventory/TeamMinionCardPooledView.h"
 #include "inventory/summon/GachaManager.h"
+#include "platform/Preferences.h"
 #include "platform/localization/Localization.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
@@ -86,6 +90,16 @@ class GameModesRunTest : public GameRunTest {
         const auto listed = Listed();
         ASSERT_FALSE(listed.empty()) << "no card of the faction listed";
         TapCentre(listed.front()->object());
+    }
+    // The zombie tomb 1 entered with the first listed card.
+    void EnterFirstTomb() {
+        Tap(std::string(kPage) + "/TombsButton");
+        Tap(kSelect);
+        Tap(std::string(kScreen) + "/List/Tomb1");
+        ASSERT_NO_FATAL_FAILURE(PickTombCard());
+        RunFrames(1);
+        Tap(std::string(kStartPopup) + "/Start");
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }));
     }
     // The tomb battle's exit: answered no it stays; answered yes its stage list shows, and
     // from there the way back to the menu.
@@ -209,13 +223,7 @@ TEST_F(GameModesRunTest, TheTombBattleCountsTheTokensHeld) {
     TombsManager::Instance()->AddTokens(3);
     const int tokens = TombsManager::Tokens();
     ASSERT_GE(tokens, 2);
-    Tap(std::string(kPage) + "/TombsButton");
-    Tap(kSelect);
-    Tap(std::string(kScreen) + "/List/Tomb1");
-    ASSERT_NO_FATAL_FAILURE(PickTombCard());
-    RunFrames(1);
-    Tap(std::string(kStartPopup) + "/Start");
-    ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }));
+    ASSERT_NO_FATAL_FAILURE(EnterFirstTomb());
     ASSERT_TRUE(RunUntil([] { return TombsManager::Tokens() > 0; }))
         << "the battle scene counts no tokens";
     EXPECT_EQ(TombsManager::Tokens(), tokens - 1) << "the entry's token is spent once";
@@ -228,6 +236,32 @@ TEST_F(GameModesRunTest, TheTombBattleCountsTheTokensHeld) {
     ASSERT_TRUE(Shown(kScreen));
     EXPECT_EQ(Get<TombsTokenView>(std::string(kScreen) + "/Tokens").textLabel->text,
               std::to_string(tokens - 1));
+}
+
+// The defeat panel's best team shows the stored cards' faces, not blank tiles.
+TEST_F(GameModesRunTest, TheTombDefeatShowsTheBestTeamsCards) {
+    StartWithTombs();
+    TombsManager::Instance()->AddTokens(2);
+    ASSERT_NO_FATAL_FAILURE(EnterFirstTomb());
+    const BagObject* bag = battle::BattleManager::Instance()->Bag();
+    ASSERT_TRUE(bag && !std::ranges::empty(bag->Slots()));
+    const auto slot = *bag->Slots().begin();
+    auto* defeat = engine::Engine::FindObjectOfType<TombsDefeatView>(true);
+    ASSERT_NE(defeat, nullptr);
+    // A best score the defeat does not beat, so the stored team shows.
+    platform::Preferences::SetInt(defeat->HighScorePlayerPrefsKey(), 1'000'000'000);
+    platform::Preferences::SetString(defeat->HighScoreTeamPlayerPrefsKey(), slot->ID);
+    defeat->NecromancerDied(nullptr);
+    RunFrames(2);
+    ASSERT_FALSE(defeat->minions.empty());
+    MinionCardButton* card = defeat->minions.front().get();
+    ASSERT_TRUE(card && card->object().activeInTree());
+    const auto* definition = InventoryManager::CardsDatabase()->GetItem(slot->Item->Index);
+    ASSERT_NE(definition, nullptr);
+    ASSERT_TRUE(card->Portrait);
+    EXPECT_FALSE(card->Portrait->sprite().empty()) << "a blank tile";
+    EXPECT_EQ(card->Portrait->sprite(), definition->ItemSprite);
+    EXPECT_TRUE(card->Portrait->object().activeInTree());
 }
 
 // The list follows the faction each time the popup opens, with no change of the cards between.
