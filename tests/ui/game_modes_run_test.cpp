@@ -29,6 +29,7 @@
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemObject.h"
 #include "inventory/MinionCardButton.h"
+#include "inventory/TeamMinionCardButton.h"
 #include "inventory/TeamMinionCardPooledView.h"
 #include "inventory/summon/GachaManager.h"
 #include "platform/Preferences.h"
@@ -262,6 +263,33 @@ TEST_F(GameModesRunTest, TheTombDefeatShowsTheBestTeamsCards) {
     EXPECT_FALSE(card->Portrait->sprite().empty()) << "a blank tile";
     EXPECT_EQ(card->Portrait->sprite(), definition->ItemSprite);
     EXPECT_TRUE(card->Portrait->object().activeInTree());
+}
+
+// The team strip of the tomb popup edits the team both ways: a tapped team card leaves it and
+// is listed again.
+TEST_F(GameModesRunTest, ATappedTombTeamCardLeavesTheTeam) {
+    StartWithTombs();
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    auto& popup = Get<StartTombPopupView>(kStartPopup);
+    BagObject* team = popup.teamBag;
+    ASSERT_NE(team, nullptr);
+    ASSERT_EQ(team->Count(), 0);
+    const size_t listed = Listed().size();
+    ASSERT_NO_FATAL_FAILURE(PickTombCard());
+    ASSERT_EQ(team->Count(), 1);
+    RunFrames(2);
+    TeamMinionCardButton* picked = nullptr;
+    for (auto* tile :
+         Object(std::string(kStartPopup) + "/Team").GetComponentsInChildren<TeamMinionCardButton>())
+        if (tile->Slot && tile->Slot->Item && tile->Slot->Item->Index >= 0) picked = tile;
+    ASSERT_NE(picked, nullptr) << "the team strip shows no card";
+    TapCentre(picked->object());
+    EXPECT_EQ(team->Count(), 0) << "the tapped card stayed in the team";
+    EXPECT_EQ(Listed().size(), listed) << "the card is listed again";
+    RunFrames(1);
+    EXPECT_FALSE(popup.StartButton->interactable) << "an empty team cannot start";
 }
 
 // The list follows the faction each time the popup opens, with no change of the cards between.
