@@ -22,6 +22,7 @@
 #include "campaign/tombs/TombsTokenView.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/SceneTransitioner.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/InventoryManager.h"
@@ -290,6 +291,23 @@ TEST_F(GameModesRunTest, ATappedTombTeamCardLeavesTheTeam) {
     EXPECT_EQ(Listed().size(), listed) << "the card is listed again";
     RunFrames(1);
     EXPECT_FALSE(popup.StartButton->interactable) << "an empty team cannot start";
+}
+
+// Every sprite the menu and a battle draw has an icon: a name missing from the sprite table
+// would show as a lettered placeholder.
+TEST_F(GameModesRunTest, EverySpriteDrawnHasAnIcon) {
+    // Names are interned for the whole process: only those this run adds are checked, so
+    // other tests' made-up names do not count.
+    engine::SpriteId first = 1;
+    while (!engine::Sprites::Name(first).empty()) ++first;
+    StartWithTombs();
+    TombsManager::Instance()->AddTokens(2);
+    ASSERT_NO_FATAL_FAILURE(EnterFirstTomb());
+    RunFor(2);
+    std::vector<std::string> missing;
+    for (engine::SpriteId id = first; !engine::Sprites::Name(id).empty(); ++id)
+        if (engine::Sprites::Info(id).placeholder) missing.push_back(engine::Sprites::Name(id));
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 // The list follows the faction each time the popup opens, with no change of the cards between.
