@@ -238,6 +238,15 @@ TEST_F(GameModesRunTest, TheTombBattleCountsTheTokensHeld) {
     ASSERT_TRUE(Shown(kScreen));
     EXPECT_EQ(Get<TombsTokenView>(std::string(kScreen) + "/Tokens").textLabel->text,
               std::to_string(tokens - 1));
+    // A retry spends one more token and reloads the battle, which counts it.
+    TombsManager::Retry();
+    RunFor(2);  // the reload's transition
+    ASSERT_TRUE(RunUntil([] {
+        return ActiveScene() == TombsManager::kTombBattleScene && InventoryManager::IsReady();
+    })) << "the retry never reloaded the battle";
+    RunFrames(2);
+    EXPECT_EQ(TombsManager::Tokens(), tokens - 2);
+    EXPECT_EQ(TombsManager::Instance()->save.Retries, 0) << "nothing left to charge later";
 }
 
 // The defeat panel's best team shows the stored cards' faces, not blank tiles.
