@@ -275,6 +275,9 @@ std::string HoursText(int hours) {
 
 void MinionCardFace::DrawCard(const BagSlot& slot) {
     if (!slot.Item) return;
+    // A tile built before the scene's inventory registered (a battle scene's panels) takes
+    // the cards database when it first draws.
+    if (!Database) Database = InventoryManager::CardsDatabase();
     const Item& item = *slot.Item;
     const MinionCardObject* card =
         item.Index < 0 ? EmptySlot.get() : Definition<MinionCardObject>(Database, item.Index);

@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "inventory/InventoryManager.h"
 #include "liveops/RewardView.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/EndlessScreens.h"
@@ -84,6 +85,9 @@ void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
     TombsManager* tombs = TombsManager::Instance();
     engine::ConfigAsset* context = tombs ? tombs->context.get() : nullptr;
     using Battlefield = CampaignBattleScene::Battlefield;
+    // The tomb tokens are misc-bag currency: without an inventory of its own the scene would
+    // count none, and its defeat panel and stage list would offer no retry or challenge.
+    scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
     CampaignBattleScene::BuildBattlefield(scene, context, [&scene](Battlefield& field) {
         // Where the tomb's end panels lead.
         TombsController& screen = TombsScreen::Build(scene);

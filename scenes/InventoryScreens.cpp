@@ -158,8 +158,11 @@ SceneObject& Holder(SceneObject& window, const std::string& name, Vec2 position,
 }
 
 // A scrolling list of one bag's cells.
+// The provider sits on the list, or on `providerOn` when tiles outside the list (a team strip
+// beside it) must find it among their parents too.
 InventoryPooledDataProvider& AddList(SceneObject& parent, const std::string& name, Vec2 anchor,
-                                     Vec2 position, Vec2 size, const char* cell, BagObject* bag) {
+                                     Vec2 position, Vec2 size, const char* cell, BagObject* bag,
+                                     SceneObject* providerOn = nullptr) {
     SceneObject& view = LayoutHelpers::Child(parent, name, anchor, position, size);
     view.SetActive(false);
     view.AddComponent<engine::ui::Image>().color = kPanel;
@@ -172,7 +175,7 @@ InventoryPooledDataProvider& AddList(SceneObject& parent, const std::string& nam
     recycling.rowPrefab = ItemTilePrefabs::Name(cell);
     recycling.rowHeight = 170;
     auto& list = view.AddComponent<RecyclingScrollList>();
-    auto& provider = view.AddComponent<InventoryPooledDataProvider>();
+    auto& provider = (providerOn ? *providerOn : view).AddComponent<InventoryPooledDataProvider>();
     provider.SetBag(bag);
     provider.ScrollList = &list;
     view.SetActive(true);
@@ -629,8 +632,9 @@ InventoryView& InventoryScreens::Build(SceneObject& canvas) {
 InventoryPooledDataProvider& InventoryScreens::AddBagList(SceneObject& parent,
                                                           const std::string& name, Vec2 anchor,
                                                           Vec2 position, Vec2 size,
-                                                          const char* cell, BagObject* bag) {
-    return AddList(parent, name, anchor, position, size, cell, bag);
+                                                          const char* cell, BagObject* bag,
+                                                          SceneObject* providerOn) {
+    return AddList(parent, name, anchor, position, size, cell, bag, providerOn);
 }
 
 BagView& InventoryScreens::AddBagGrid(SceneObject& parent, const std::string& name, Vec2 position,

@@ -29,7 +29,8 @@ class InventoryScreens {
     static InventoryPooledDataProvider& AddBagList(engine::SceneObject& parent,
                                                    const std::string& name, engine::Vec2 anchor,
                                                    engine::Vec2 position, engine::Vec2 size,
-                                                   const char* cell, BagObject* bag);
+                                                   const char* cell, BagObject* bag,
+                                                   engine::SceneObject* providerOn = nullptr);
     static BagView& AddBagGrid(engine::SceneObject& parent, const std::string& name,
                                engine::Vec2 position, engine::Vec2 size, const char* tile,
                                BagObject* bag, int columns);

@@ -44,24 +44,19 @@ std::string NumberFilter::Duration(platform::TimeSpan t, int displayLimit) {
     const int64_t minutes = t.ticks / (60 * kSecond) % 60;
     const int64_t seconds = t.ticks / kSecond % 60;
     const bool unlimited = displayLimit <= 0;
+    // The parts are joined by single spaces, with none after the last one shown.
     std::string text;
     int shown = 0;
-    if (days >= 1) {
-        text += std::to_string(days) + Term("Time/days_abbr") + " ";
-        shown = 1;
-    }
-    if (hours >= 1 && (unlimited || shown < displayLimit)) {
-        text += std::to_string(hours) + Term("Time/hours_abbr") + " ";
+    const auto part = [&](int64_t amount, const char* term) {
+        if (amount < 1 || !(unlimited || shown < displayLimit)) return;
+        if (shown > 0) text += ' ';
+        text += std::to_string(amount) + Term(term);
         ++shown;
-    }
-    if (minutes >= 1 && (unlimited || shown < displayLimit)) {
-        text += std::to_string(minutes) + Term("Time/minutes_abbr") + " ";
-        ++shown;
-    }
-    if (seconds >= 1 && (unlimited || shown < displayLimit)) {
-        text += std::to_string(seconds) + Term("Time/seconds_abbr");
-        ++shown;
-    }
+    };
+    part(days, "Time/days_abbr");
+    part(hours, "Time/hours_abbr");
+    part(minutes, "Time/minutes_abbr");
+    part(seconds, "Time/seconds_abbr");
     if (shown == 0)
         text = fmt::format("0{} 0{}", Term("Time/minutes_abbr"), Term("Time/seconds_abbr"));
     return text;

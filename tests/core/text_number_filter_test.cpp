@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "core/text/BigIntegerFormatter.h"
 #include "core/text/NumberFilter.h"
@@ -100,27 +102,51 @@ TimeSpan Span(int64_t days, int64_t hours, int64_t minutes, int64_t seconds, int
     return TimeSpan{(((days * 24 + hours) * 60 + minutes) * 60 + seconds) * kSecond + ms * 10'000};
 }
 
-TEST_F(NumberFilterTest, Duration) {
-    const TimeSpan full = Span(1, 2, 3, 4);
-    EXPECT_EQ(NumberFilter::Duration(full), "1d 2h 3m 4s");
-    EXPECT_EQ(NumberFilter::Duration(full, 2), "1d 2h ");
-    EXPECT_EQ(NumberFilter::Duration(full, 1), "1d ");
-    EXPECT_EQ(NumberFilter::Duration(full, -1), "1d 2h 3m 4s");
-    EXPECT_EQ(NumberFilter::Duration(Span(0, 2, 0, 5), 2), "2h 5s");
-    EXPECT_EQ(NumberFilter::Duration(Span(0, 0, 0, 5)), "5s");
-    EXPECT_EQ(NumberFilter::Duration(Span(0, 0, 0, 0)), "0m 0s");
-    EXPECT_EQ(NumberFilter::Duration(Span(0, 0, 0, 0, 500)), "0m 0s");
-    EXPECT_EQ(NumberFilter::Duration(Span(0, 0, -5, 0)), "0m 0s");
-    EXPECT_EQ(NumberFilter::Duration(Span(0, 3, 0, 0)), "3h ");
-    // The days part is never held back and has no grouping.
-    EXPECT_EQ(NumberFilter::Duration(Span(12345, 0, 1, 0), 1), "12345d ");
-    EXPECT_EQ(NumberFilter::Duration(90.0, 1), "1m ");
+struct DurationCase {
+    const char* name;
+    TimeSpan span;
+    int displayLimit;
+    const char* expected;
+};
+
+void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.name; }
+
+class NumberFilterDuration : public NumberFilterTest,
+                             public ::testing::WithParamInterface<DurationCase> {};
+
+// The parts shown are joined by one space each, and nothing trails the last one, also when a
+// later part is zero or held back by the limit.
+TEST_P(NumberFilterDuration, ShowsItsPartsWithoutATrailingSpace) {
+    EXPECT_EQ(NumberFilter::Duration(GetParam().span, GetParam().displayLimit),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, NumberFilterDuration,
+    ::testing::Values(DurationCase{"AllParts", Span(1, 2, 3, 4), 0, "1d 2h 3m 4s"},
+                      DurationCase{"LimitTwo", Span(1, 2, 3, 4), 2, "1d 2h"},
+                      DurationCase{"LimitOne", Span(1, 2, 3, 4), 1, "1d"},
+                      DurationCase{"NegativeLimitIsNone", Span(1, 2, 3, 4), -1, "1d 2h 3m 4s"},
+                      DurationCase{"ZeroMinutesSkipped", Span(0, 2, 0, 5), 2, "2h 5s"},
+                      DurationCase{"SecondsOnly", Span(0, 0, 0, 5), 0, "5s"},
+                      DurationCase{"Zero", Span(0, 0, 0, 0), 0, "0m 0s"},
+                      DurationCase{"BelowASecond", Span(0, 0, 0, 0, 500), 0, "0m 0s"},
+                      DurationCase{"Negative", Span(0, 0, -5, 0), 0, "0m 0s"},
+                      DurationCase{"HoursThenZeros", Span(0, 3, 0, 0), 0, "3h"},
+                      DurationCase{"AnHour", Span(0, 1, 0, 0), 0, "1h"},
+                      DurationCase{"LastPartZero", Span(0, 21, 30, 0), 0, "21h 30m"},
+                      DurationCase{"DaysNeverHeldBack", Span(12345, 0, 1, 0), 1, "12345d"},
+                      DurationCase{"DaysAndZeroHours", Span(2, 0, 0, 0), 0, "2d"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(NumberFilterTest, DurationOfSeconds) {
+    EXPECT_EQ(NumberFilter::Duration(90.0, 1), "1m");
     EXPECT_EQ(NumberFilter::Duration(90.0), "1m 30s");
     // To the nearest millisecond, halves away from zero.
     EXPECT_EQ(NumberFilter::Duration(0.9995), "1s");
     EXPECT_EQ(NumberFilter::Duration(0.9994), "0m 0s");
     EXPECT_EQ(NumberFilter::Duration(-3.0), "0m 0s");
-    EXPECT_EQ(NumberFilter::Duration(3 * 3600.0 + 59 * 60, 3), "3h 59m ");
+    EXPECT_EQ(NumberFilter::Duration(3 * 3600.0 + 59 * 60, 3), "3h 59m");
 }
 
 TEST_F(NumberFilterTest, UnitsFollowTheLanguage) {

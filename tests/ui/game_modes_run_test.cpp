@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleManager.h"
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
 #include "campaign/EndlessManager.h"
@@ -16,16 +17,23 @@
 #include "campaign/tombs/StartTombPopupView.h"
 #include "campaign/tombs/TombStageListItemView.h"
 #include "campaign/tombs/TombsController.h"
+#include "campaign/tombs/TombsDefeatView.h"
 #include "campaign/tombs/TombsManager.h"
+#include "campaign/tombs/TombsTokenView.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/SceneTransitioner.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemObject.h"
+#include "inventory/MinionCardButton.h"
+#include "inventory/TeamMinionCardButton.h"
 #include "inventory/TeamMinionCardPooledView.h"
 #include "inventory/summon/GachaManager.h"
+#include "platform/Preferences.h"
 #include "platform/localization/Localization.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
@@ -84,6 +92,16 @@ class GameModesRunTest : public GameRunTest {
         const auto listed = Listed();
         ASSERT_FALSE(listed.empty()) << "no card of the faction listed";
         TapCentre(listed.front()->object());
+    }
+    // The zombie tomb 1 entered with the first listed card.
+    void EnterFirstTomb() {
+        Tap(std::string(kPage) + "/TombsButton");
+        Tap(kSelect);
+        Tap(std::string(kScreen) + "/List/Tomb1");
+        ASSERT_NO_FATAL_FAILURE(PickTombCard());
+        RunFrames(1);
+        Tap(std::string(kStartPopup) + "/Start");
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == TombsManager::kTombBattleScene; }));
     }
     // The tomb battle's exit: answered no it stays; answered yes its stage list shows, and
     // from there the way back to the menu.
@@ -200,6 +218,107 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     EXPECT_EQ(Dust(), dust + 50) << "the reward was paid twice";
 }
 
+// The tomb battle scene counts the tokens the player holds: its defeat panel offers a retry
+// and its stage list shows the count.
+TEST_F(GameModesRunTest, TheTombBattleCountsTheTokensHeld) {
+    StartWithTombs();
+    TombsManager::Instance()->AddTokens(3);
+    const int tokens = TombsManager::Tokens();
+    ASSERT_GE(tokens, 2);
+    ASSERT_NO_FATAL_FAILURE(EnterFirstTomb());
+    ASSERT_TRUE(RunUntil([] { return TombsManager::Tokens() > 0; }))
+        << "the battle scene counts no tokens";
+    EXPECT_EQ(TombsManager::Tokens(), tokens - 1) << "the entry's token is spent once";
+    auto* defeat = engine::Engine::FindObjectOfType<TombsDefeatView>(true);
+    ASSERT_NE(defeat, nullptr);
+    defeat->NecromancerDied(nullptr);
+    EXPECT_TRUE(defeat->retryBtn->object().activeSelf()) << "tokens left offer a retry";
+    defeat->Back();
+    RunFor(0.5);
+    ASSERT_TRUE(Shown(kScreen));
+    EXPECT_EQ(Get<TombsTokenView>(std::string(kScreen) + "/Tokens").textLabel->text,
+              std::to_string(tokens - 1));
+    // A retry spends one more token and reloads the battle, which counts it.
+    TombsManager::Retry();
+    RunFor(2);  // the reload's transition
+    ASSERT_TRUE(RunUntil([] {
+        return ActiveScene() == TombsManager::kTombBattleScene && InventoryManager::IsReady();
+    })) << "the retry never reloaded the battle";
+    RunFrames(2);
+    EXPECT_EQ(TombsManager::Tokens(), tokens - 2);
+    EXPECT_EQ(TombsManager::Instance()->save.Retries, 0) << "nothing left to charge later";
+}
+
+// The defeat panel's best team shows the stored cards' faces, not blank tiles.
+TEST_F(GameModesRunTest, TheTombDefeatShowsTheBestTeamsCards) {
+    StartWithTombs();
+    TombsManager::Instance()->AddTokens(2);
+    ASSERT_NO_FATAL_FAILURE(EnterFirstTomb());
+    const BagObject* bag = battle::BattleManager::Instance()->Bag();
+    ASSERT_TRUE(bag && !std::ranges::empty(bag->Slots()));
+    const auto slot = *bag->Slots().begin();
+    auto* defeat = engine::Engine::FindObjectOfType<TombsDefeatView>(true);
+    ASSERT_NE(defeat, nullptr);
+    // A best score the defeat does not beat, so the stored team shows.
+    platform::Preferences::SetInt(defeat->HighScorePlayerPrefsKey(), 1'000'000'000);
+    platform::Preferences::SetString(defeat->HighScoreTeamPlayerPrefsKey(), slot->ID);
+    defeat->NecromancerDied(nullptr);
+    RunFrames(2);
+    ASSERT_FALSE(defeat->minions.empty());
+    MinionCardButton* card = defeat->minions.front().get();
+    ASSERT_TRUE(card && card->object().activeInTree());
+    const auto* definition = InventoryManager::CardsDatabase()->GetItem(slot->Item->Index);
+    ASSERT_NE(definition, nullptr);
+    ASSERT_TRUE(card->Portrait);
+    EXPECT_FALSE(card->Portrait->sprite().empty()) << "a blank tile";
+    EXPECT_EQ(card->Portrait->sprite(), definition->ItemSprite);
+    EXPECT_TRUE(card->Portrait->object().activeInTree());
+}
+
+// The team strip of the tomb popup edits the team both ways: a tapped team card leaves it and
+// is listed again.
+TEST_F(GameModesRunTest, ATappedTombTeamCardLeavesTheTeam) {
+    StartWithTombs();
+    Tap(std::string(kPage) + "/TombsButton");
+    Tap(kSelect);
+    Tap(std::string(kScreen) + "/List/Tomb1");
+    auto& popup = Get<StartTombPopupView>(kStartPopup);
+    BagObject* team = popup.teamBag;
+    ASSERT_NE(team, nullptr);
+    ASSERT_EQ(team->Count(), 0);
+    const size_t listed = Listed().size();
+    ASSERT_NO_FATAL_FAILURE(PickTombCard());
+    ASSERT_EQ(team->Count(), 1);
+    RunFrames(2);
+    TeamMinionCardButton* picked = nullptr;
+    for (auto* tile :
+         Object(std::string(kStartPopup) + "/Team").GetComponentsInChildren<TeamMinionCardButton>())
+        if (tile->Slot && tile->Slot->Item && tile->Slot->Item->Index >= 0) picked = tile;
+    ASSERT_NE(picked, nullptr) << "the team strip shows no card";
+    TapCentre(picked->object());
+    EXPECT_EQ(team->Count(), 0) << "the tapped card stayed in the team";
+    EXPECT_EQ(Listed().size(), listed) << "the card is listed again";
+    RunFrames(1);
+    EXPECT_FALSE(popup.StartButton->interactable) << "an empty team cannot start";
+}
+
+// Every sprite the menu and a battle draw has an icon: a name missing from the sprite table
+// would show as a lettered placeholder.
+TEST_F(GameModesRunTest, EverySpriteDrawnHasAnIcon) {
+    // Names are interned for the whole process: only those this run adds are checked, so
+    // other tests' made-up names do not count.
+    engine::SpriteId first = 1;
+    while (!engine::Sprites::Name(first).empty()) ++first;
+    StartWithTombs();
+    TombsManager::Instance()->AddTokens(2);
+    ASSERT_NO_FATAL_FAILURE(EnterFirstTomb());
+    RunFor(2);
+    std::vector<std::string> missing;
+    for (engine::SpriteId id = first; !engine::Sprites::Name(id).empty(); ++id)
+        if (engine::Sprites::Info(id).placeholder) missing.push_back(engine::Sprites::Name(id));
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
 // The list follows the faction each time the popup opens, with no change of the cards between.
 TEST_F(GameModesRunTest, TheTombPopupListsTheSelectedFactionsCardsEachTimeItOpens) {
     StartWithTombs();
@@ -293,17 +412,18 @@ TEST_F(GameModesRunTest, ATombWonShowsItsVictoryAndItsStageListPaysIt) {
     RunFor(2.5);
     EXPECT_FALSE(Item(1).animating);
     EXPECT_TRUE(Item(1).cleared->activeSelf());
-    // Dust is held in the inventory, which lives in the main scene: the reward waits for it.
-    EXPECT_EQ(tombs.JustCleared(), (std::vector<int32_t>{1}));
+    // The battle scene has the inventory: the stage list pays the reward when it shows it.
+    EXPECT_TRUE(tombs.JustCleared().empty());
+    EXPECT_EQ(Dust(), dust + 50);
     Tap(kListBack);
     Tap(kPickerBack);
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == kMainScene && IdleManager::IsReady(); }));
     RunFor(0.5);
-    EXPECT_EQ(Dust(), dust);
+    EXPECT_EQ(Dust(), dust + 50) << "the reward paid in the battle scene was kept";
     Tap(std::string(kPage) + "/TombsButton");
     RunFor(2.5);
     EXPECT_TRUE(tombs.JustCleared().empty());
-    EXPECT_EQ(Dust(), dust + 50);
+    EXPECT_EQ(Dust(), dust + 50) << "paid twice";
 }
 
 TEST_F(GameModesRunTest, AnEndlessRunGrowsItsWavesInItsOwnScene) {
