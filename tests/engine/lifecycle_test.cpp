@@ -399,13 +399,14 @@ class WakeTest : public Lifecycle, public ::testing::WithParamInterface<WakeCase
 
 TEST_P(WakeTest, TheRestOfTheBatchSeesIt) {
     const WakeCase& c = GetParam();
-    Prefabs::Register("Waking", [&c](SceneObject& root) {
+    // Held from its making: the actor may destroy it before Instantiate returns.
+    Ref<Recorder> b;
+    Prefabs::Register("Waking", [&c, &b](SceneObject& root) {
         root.AddComponent<WakeActor>(c);
-        root.AddComponent<Recorder>("b");
+        b = Ref<Recorder>(root.AddComponent<Recorder>("b"));
         root.CreateChild("kid").AddComponent<Recorder>("kid");
     });
-    SceneObject& root = Prefabs::Instantiate("Waking");
-    Ref<Recorder> b(B(root));
+    Prefabs::Instantiate("Waking");
     RunFrames(2);
     EXPECT_EQ(TraceOf("b"), c.b);
     EXPECT_EQ(TraceOf("kid"), c.kid);
