@@ -8,8 +8,11 @@
 #include <fmt/format.h>
 #include <boost/describe.hpp>
 
+#include "battle/flow/ICampaign.h"
 #include "core/config/RemoteConfigurationManager.h"
 #include "core/save/DataManager.h"
+#include "core/startup/IStageProgress.h"
+#include "economy/ICampaignProgress.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/RichText.h"
@@ -353,5 +356,73 @@ void CampaignManager::OnDisable() {
     DataManager::OnLoad.Remove(this, &CampaignManager::OnLoad);
     RemoteConfigurationManager::OnFetchCompleted.Remove(this, &CampaignManager::RePopulate);
 }
+
+// --- the campaign a battle is fought for
+
+namespace {
+// Forwards to the statics, which load the manager's asset on first use. It registers when the
+// program starts, so a battle asking through it loads the asset at the moment it always did.
+class BattleCampaign final : public battle::ICampaign {
+  public:
+    BattleCampaign() { Register(this); }
+
+    int32_t StageCount() override {
+        return static_cast<int32_t>(CampaignManager::Kingdom().stages.size());
+    }
+    const Stage* StageAt(int32_t stageIndex) override {
+        const auto& stages = CampaignManager::Kingdom().stages;
+        if (stageIndex < 0 || static_cast<size_t>(stageIndex) >= stages.size()) return nullptr;
+        return &stages[static_cast<size_t>(stageIndex)];
+    }
+    const std::vector<Wave>* WavesAt(int32_t stageIndex) override {
+        const Stage* stage = StageAt(stageIndex);
+        return stage ? &stage->waves : nullptr;
+    }
+    int32_t KingdomId() override { return CampaignManager::Kingdom().kingdomId; }
+    StageDifficulty Difficulty() override { return CampaignManager::Get().CurrentDifficulty(); }
+    void CompleteStage(int32_t stageIndex) override { CampaignManager::CompleteStage(stageIndex); }
+    std::vector<CurrencyDouble> StageRewards(int32_t kingdom, StageDifficulty difficulty,
+                                             int32_t stage) override {
+        CampaignManager* campaign = CampaignManager::Instance();
+        if (!campaign) return {};
+        return campaign->StageRewards(kingdom, difficulty, stage);
+    }
+};
+
+BattleCampaign battleCampaign;
+}  // namespace
+
+// --- the progress the start-up chain tells a new player by
+
+namespace {
+// Forwards to the static, which loads the manager's asset on first use; registered when the
+// program starts, like the battle's campaign.
+class StartupStageProgress final : public IStageProgress {
+  public:
+    StartupStageProgress() { Register(this); }
+
+    int32_t StagesCleared() override { return CampaignManager::StagesCleared(); }
+};
+
+StartupStageProgress startupStageProgress;
+}  // namespace
+
+// --- the campaign the idle income is paid for
+
+namespace {
+// Forwards to the statics, which load the manager's asset on first use. It registers when the
+// program starts, so the income asking through it loads the asset at the moment it always did.
+class IncomeCampaign final : public ICampaignProgress {
+  public:
+    IncomeCampaign() { Register(this); }
+
+    KingdomState State(int kingdomIndex) override {
+        return CampaignManager::GetKingdom(kingdomIndex).State();
+    }
+    bool K2Unlocked() override { return CampaignManager::K2Unlocked(); }
+};
+
+IncomeCampaign incomeCampaign;
+}  // namespace
 
 }  // namespace dusk

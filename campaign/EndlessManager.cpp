@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "core/events/EventManager.h"
+#include "core/notify/INotificationScheduler.h"
 #include "core/save/DataManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "engine/Random.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"
-#include "liveops/NotificationsManager.h"
 #include "platform/Json.h"
 #include "platform/Object.h"
 
@@ -110,7 +110,8 @@ bool EndlessManager::StartReward(EndlessReward& reward, DateTime now) {
         if (r->Started() && !r->Unlocked(now)) return false;
     reward.UnlockStartTime = {DateTimeManager::ToTicks(now), platform::DateTime::Kind::Utc};
     Save();
-    NotificationsManager::ScheduleEndlessNotification(reward.UnlockTimeLeft(now));
+    if (INotificationScheduler* notifications = INotificationScheduler::Registered())
+        notifications->ScheduleEndlessNotification(reward.UnlockTimeLeft(now));
     return true;
 }
 
@@ -123,7 +124,8 @@ void EndlessManager::BoostReward(EndlessReward& reward, DateTime now) {
     if (reward.BoostTimeLeft(now, table.AdCooldownInMinutes) > Ticks::zero()) return;
     reward.RemoveTime(table.AdTimeInMinutes, now);
     Save();
-    NotificationsManager::ScheduleEndlessNotification(reward.UnlockTimeLeft(now));
+    if (INotificationScheduler* notifications = INotificationScheduler::Registered())
+        notifications->ScheduleEndlessNotification(reward.UnlockTimeLeft(now));
 }
 
 void EndlessManager::RemoveReward(const EndlessReward& reward) {

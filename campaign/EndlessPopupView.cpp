@@ -20,6 +20,10 @@ namespace dusk {
 
 using engine::SceneObject;
 
+void EndlessPopupView::OpenPage() { object().SetActive(true); }
+
+bool EndlessPopupView::ReopenOnStart() { return EndlessManager::RestoreView(); }
+
 void EndlessPopupView::OnCreate() {
     Popup::OnCreate();
     if (engine::ui::Label* r = Record.get()) _recordWaveString = std::exchange(r->text, {});

@@ -1,11 +1,13 @@
 #pragma once
 // Endless mode's popup in the main menu: the record wave, the power of the endless team, the
 // play button and the four reward slots. The reward of the last run waits in the reward pop-up
-// and joins the list when it lands. Opening it settles the request to reopen it.
+// and joins the list when it lands. The main screen's GUI manager reopens it on request when it
+// starts (IGUIPage); opening it settles the request.
 #include <string>
 
 #include "engine/Ref.h"
 #include "platform/prefabs/PrefabRef.h"
+#include "ui/IGUIPage.h"
 #include "ui/Popup.h"
 
 namespace dusk::engine {
@@ -23,7 +25,7 @@ namespace dusk {
 class EndlessChestPopupView;
 class EndlessRewardPopup;
 
-class EndlessPopupView : public Popup {
+class EndlessPopupView : public Popup, public IGUIPage {
   public:
     static constexpr int kSlots = 4;
 
@@ -38,6 +40,10 @@ class EndlessPopupView : public Popup {
 
     void PressedPlay();
     void UpdateRewards();
+
+    void OpenPage() override;
+    // Asked for on entering an endless run (EndlessManager::RestoreView).
+    bool ReopenOnStart() override;
 
     void OnCreate() override;
     void OnEnable() override;

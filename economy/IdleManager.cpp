@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "core/events/EventManager.h"
+#include "core/rewards/ICurrencyCollector.h"
+#include "economy/IInventory.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
@@ -14,10 +16,11 @@
 #include "engine/Time.h"
 #include "engine/fx/Camera.h"
 #include "engine/input/Input.h"
-#include "inventory/InventoryManager.h"
 #include "online/AnalyticsManager.h"
+#include "online/ICurrencyBalances.h"
 #include "platform/FormatError.h"
 #include "platform/Preferences.h"
+#include "ui/IWallet.h"
 #include "ui/TweenExplosionController.h"
 
 namespace dusk {
@@ -82,8 +85,8 @@ double IdleManager::AscensionCurrency() {
     return m && m->ascensionCurrency ? m->ascensionCurrency->Value : 0;
 }
 double IdleManager::ReliquaryCurrency() {
-    InventoryManager::BagCurrency* bag = InventoryManager::MiscBagCurrency();
-    return bag ? bag->Amount(CurrencyType::Hearts) : 0;
+    IInventory* inventory = IInventory::Registered();
+    return inventory ? inventory->CurrencyAmount(CurrencyType::Hearts) : 0;
 }
 float IdleManager::GameTime() {
     IdleManager* m = Instance();
@@ -192,7 +195,7 @@ void IdleManager::AddCurrency(CurrencyType currency, double amount, float delay)
     if (!m || m->Deferred(name, delay,
                           [currency, amount] { AddCurrency(currency, std::floor(amount), 0); }))
         return;
-    InventoryManager::AddCurrency(currency, ToInt(amount));
+    IInventory::Get().AddCurrency(currency, ToInt(amount));
     m->Save();
 }
 
@@ -217,8 +220,10 @@ void IdleManager::AddAny(CurrencyType currency, double amount) {
 
 void IdleManager::AddCurrencyWithAnimation(CurrencyType type, double amount) {
     if (type == CurrencyType::TomesRandom) {
-        for (const auto& [tome, count] : InventoryManager::ConvertTomes(amount))
-            AddCurrencyWithAnimation(tome, count);
+        // The tomes are items: without an inventory none is drawn.
+        if (IInventory* inventory = IInventory::Registered())
+            for (const auto& [tome, count] : inventory->ConvertTomes(amount))
+                AddCurrencyWithAnimation(tome, count);
         return;
     }
     CollectCurrency(type, amount);
@@ -282,7 +287,7 @@ void IdleManager::FoundersReset() {
         m->ascensionCurrency->Reset();
         m->reliquaryCurrency->Reset();
     }
-    InventoryManager::AddCurrency(CurrencyType::Hearts, ToInt(-ReliquaryCurrency()));
+    IInventory::Get().AddCurrency(CurrencyType::Hearts, ToInt(-ReliquaryCurrency()));
     if (m) m->Save();
 }
 
@@ -337,7 +342,7 @@ void IdleManager::LoadSaveData(std::shared_ptr<IdleSaveFile> save) {
 
 engine::Routine<> IdleManager::Initialize(bool loadedSaveFile) {
     if (loadedSaveFile && reliquaryCurrency->Value > 0) {
-        InventoryManager::AddCurrency(CurrencyType::Hearts, ToInt(reliquaryCurrency->Value));
+        IInventory::Get().AddCurrency(CurrencyType::Hearts, ToInt(reliquaryCurrency->Value));
         reliquaryCurrency->Reset();
         Save();
     }
@@ -357,5 +362,57 @@ void IdleManager::OnPause(bool paused) {
     SetGamePaused(paused);
     if (paused) SetPauseTime(LocalNow());
 }
+
+// --- the balances the analytics report --------------------------------------------------------
+
+namespace {
+// Forwards to the statics. It registers when the program starts, so the analytics read the
+// balances from the first report on.
+class AnalyticsBalances final : public ICurrencyBalances {
+  public:
+    AnalyticsBalances() { Register(this); }
+
+    bool IsReady() override { return PersistantManager<IdleManager, IdleSaveFile>::IsReady(); }
+    double Blood() override { return IdleManager::PremiumCurrency(); }
+    double Nether() override { return IdleManager::SoftCurrency(); }
+    double Souls() override { return IdleManager::AscensionCurrency(); }
+};
+
+AnalyticsBalances analyticsBalances;
+}  // namespace
+
+// --- the wallet the GUI reads -----------------------------------------------------------------
+
+namespace {
+// Forwards to the statics, which answer without an instance too. It registers when the program
+// starts, so the main screen's splash and menu read the wallet from their first frame.
+class GUIWallet final : public IWallet {
+  public:
+    GUIWallet() { Register(this); }
+
+    bool IsReady() override { return IdleManager::IsReady(); }
+    double Blood() override { return IdleManager::PremiumCurrency(); }
+    float GameTime() override { return IdleManager::GameTime(); }
+};
+
+GUIWallet guiWallet;
+}  // namespace
+
+// --- the collector the code below the economy pays through --------------------------------
+
+namespace {
+// Forwards to the static, which logs and pays nothing without an instance. It registers when
+// the program starts, so a reward paid through it is paid as it always was.
+class CurrencyCollector final : public ICurrencyCollector {
+  public:
+    CurrencyCollector() { Register(this); }
+
+    void AddCurrencyWithAnimation(CurrencyType type, double amount) override {
+        IdleManager::AddCurrencyWithAnimation(type, amount);
+    }
+};
+
+CurrencyCollector currencyCollector;
+}  // namespace
 
 }  // namespace dusk

@@ -8,15 +8,15 @@
 #include <limits>
 #include <stdexcept>
 
-#include "campaign/CampaignManager.h"
 #include "core/events/EventManager.h"
 #include "core/save/DataManager.h"
 #include "core/time/DateTimeManager.h"
+#include "economy/ICampaignProgress.h"
+#include "economy/IInventory.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeBoostController.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "inventory/InventoryManager.h"
 #include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/Nrbf.h"
@@ -55,8 +55,8 @@ const T& ValueOr(const RemoteReferenceData<T>* asset) {
 
 IncomeSystem::IncomeSystem()
     : payment(&IdleManager::AddCurrencyWithAnimation), cardPayment([](GeneratorType type) {
-          return InventoryManager::Instance() &&
-                 InventoryManager::AddCardAndReturnItem(type, 1, 1) != nullptr;
+          IInventory* inventory = IInventory::Registered();
+          return inventory && inventory->AddCard(type);
       }) {}
 
 void IncomeSystem::Bind(std::string_view json) {
@@ -107,11 +107,12 @@ double IncomeSystem::CurrencyIncomePerDay(CurrencyType currency, bool nextStage,
                                           bool useAdsBonus) const {
     const IncomeRuntimeData& data = RuntimeData();
     const int32_t ahead = nextStage ? 1 : 0;
-    KingdomState k1 = CampaignManager::GetKingdom(0).State();
+    ICampaignProgress& campaign = ICampaignProgress::Get();
+    KingdomState k1 = campaign.State(0);
     k1.stage += ahead;
     double amount = 0 + K1IncomeDefinitions().Income(currency, k1).amount;
-    if (CampaignManager::K2Unlocked()) {
-        KingdomState k2 = CampaignManager::GetKingdom(1).State();
+    if (campaign.K2Unlocked()) {
+        KingdomState k2 = campaign.State(1);
         k2.stage += ahead;
         amount += K2IncomeDefinitions().Income(currency, k2).amount;
     }

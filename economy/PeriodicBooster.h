@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
-#include "battle/flow/AutoBattleControllerBase.h"
 #include "core/events/EventManager.h"
 #include "core/settings/SettingsManager.h"
+#include "economy/IAutoBattleState.h"
 #include "economy/IPeriodicBooster.h"
 #include "economy/PeriodicBoostType.h"
 #include "engine/Behaviour.h"
@@ -44,7 +44,7 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     bool showing = false;
     engine::Ref<PeriodicBoostsView> boostsView;  // on the same object; none shows no button
     bool initialized = false;
-    engine::Ref<battle::AutoBattleControllerBase> _autoController;  // none reads as off
+    engine::Ref<engine::Component> _autoController;  // an IAutoBattleState; none reads as off
 
     static T* Instance() { return instance->get(); }
 
@@ -87,7 +87,8 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
         }
         *instance = static_cast<T*>(this);
         boostsView = object().template GetComponent<PeriodicBoostsView>();
-        _autoController = engine::Engine::FindObjectOfType<battle::AutoBattleControllerBase>(true);
+        _autoController = dynamic_cast<engine::Component*>(
+            engine::Engine::FindObjectOfType<IAutoBattleState>(true));
     }
     void OnStart() override {
         if (Instance() == this) StartRoutine(StartUp());
@@ -125,7 +126,7 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     // Auto battle takes a showing offer by itself for a player without ads.
     engine::Routine<> ShouldAutoCollect() {
         co_await engine::Seconds(kAutoCollectDelay);
-        battle::AutoBattleControllerBase* autoBattle = _autoController.get();
+        const auto* autoBattle = dynamic_cast<const IAutoBattleState*>(_autoController.get());
         if (!autoBattle || !autoBattle->IsActive() || !showing || !SettingsManager::RemoveAds())
             co_return;
         if (Type() == PeriodicBoostType::FreshRecruits) {

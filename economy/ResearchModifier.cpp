@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "core/audio/IResearchProgress.h"
 #include "core/events/EventManager.h"
 #include "online/AnalyticsManager.h"
 
@@ -38,5 +39,21 @@ void ResearchModifier::Upgrade(ResearchUpgradeType researchType) {
     ++tier;
     EventManager::ON_RESEARCH_PURCHASED(*this);
 }
+
+// --- what the interface sounds read of a research bought
+
+namespace {
+// Registered when the program starts, so it is there whenever a research can be bought.
+class ResearchProgress final : public IResearchProgress {
+  public:
+    ResearchProgress() { Register(this); }
+
+    bool AtMaxTier(const ResearchModifier& research) override {
+        return research.tier == research.tierMax;
+    }
+};
+
+ResearchProgress researchProgress;
+}  // namespace
 
 }  // namespace dusk

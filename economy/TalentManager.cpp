@@ -8,10 +8,10 @@
 
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
+#include "economy/IInventory.h"
+#include "economy/IMinionPortraits.h"
 #include "engine/Log.h"
-#include "inventory/InventoryManager.h"
-#include "inventory/ItemDatabaseObject.h"
-#include "inventory/MinionCardObject.h"
+#include "engine/Resources.h"
 #include "platform/FormatError.h"
 
 namespace dusk {
@@ -131,11 +131,11 @@ bool TalentManager::IsMaxed(const dusk::TalentConfig& config,
 
 bool TalentManager::CanUpgrade(const dusk::TalentConfig& config,
                                const dusk::TalentProgress& progress) {
-    if (progress.progress < 0 || IsMaxed(config, progress) || !InventoryManager::IsReady())
+    IInventory* inventory = IInventory::Registered();
+    if (progress.progress < 0 || IsMaxed(config, progress) || !inventory || !inventory->IsReady())
         return false;
-    InventoryManager::BagCurrency* bag = InventoryManager::MiscBagCurrency();
     const CurrencyInt& price = config.cost[static_cast<size_t>(progress.progress)];
-    return bag && bag->Amount(price.type) >= price.amount;
+    return inventory->CurrencyAmount(price.type) >= price.amount;
 }
 
 bool TalentManager::TryUpgradeTalent(RaceType faction, int index) {
@@ -147,7 +147,7 @@ bool TalentManager::TryUpgradeTalent(RaceType faction, int index) {
     // Charged first: a failed charge leaves the tier unbought and nothing saved.
     const CurrencyInt price = config->cost[static_cast<size_t>(progress->progress)];
     try {
-        InventoryManager::AddCurrency(price.type, -price.amount);
+        IInventory::Get().AddCurrency(price.type, -price.amount);
     } catch (const std::exception& e) {
         engine::Log::Error("TalentManager: talent {} could not be paid: {}", index, e.what());
         return false;
@@ -226,35 +226,36 @@ void TalentManager::ResetSave() {
 std::optional<std::string> TalentManager::MinionPortrait(GeneratorType type) {
     TalentManager* m = Instance();
     if (!m || !m->minionDatabase) return std::nullopt;
-    for (const auto& item : m->minionDatabase->Items) {
-        const auto* card = dynamic_cast<const MinionCardObject*>(item.get());
-        if (!card) {
-            if (item) engine::Log::Warning("TalentManager: {} is no minion card", item->name);
-            continue;
-        }
-        if (card->GeneratorType == type) return card->ItemSprite;
-    }
-    return std::nullopt;
+    IMinionPortraits* portraits = IMinionPortraits::Registered();
+    if (!portraits) return std::nullopt;
+    return portraits->Portrait(*m->minionDatabase.get(), type);
 }
 
 void TalentManager::Bind(std::string_view json) {
     const auto j = nlohmann::ordered_json::parse(json, nullptr, false);
     if (j.is_discarded() || !j.is_object())
         throw platform::FormatError("TalentManager: the asset is not a JSON object");
-    auto load = [&]<class T>(const char* key, engine::Ref<T>& into) {
+    // The asset name under `key`; none when the key is missing.
+    auto named = [&](const char* key) -> std::optional<std::string> {
         auto it = j.find(key);
-        if (it == j.end()) return;
+        if (it == j.end()) return std::nullopt;
         if (!it->is_string())
             throw platform::FormatError(std::string("TalentManager: \"") + key +
                                         "\" does not name an asset");
-        into = &engine::Resources::Load<T>(it->get<std::string>());
+        return it->get<std::string>();
+    };
+    auto load = [&](const char* key, engine::Ref<BranchConfigReference>& into) {
+        if (auto name = named(key)) into = &engine::Resources::Load<BranchConfigReference>(*name);
     };
     load("necroBranchRemote", necroBranchRemote);
     load("zombieBranchRemote", zombieBranchRemote);
     load("etherealBranchRemote", etherealBranchRemote);
     load("vampiricBranchRemote", vampiricBranchRemote);
     load("skeletonBranchRemote", skeletonBranchRemote);
-    load("minionDatabase", minionDatabase);
+    // The cards are the inventory's: without their source the grimoire shows no portraits.
+    if (auto name = named("minionDatabase"))
+        if (IMinionPortraits* portraits = IMinionPortraits::Registered())
+            minionDatabase = portraits->LoadDatabase(*name);
 }
 
 void TalentManager::OnEnable() {

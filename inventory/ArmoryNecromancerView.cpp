@@ -4,9 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/BattleSettings.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "core/config/MinionUpgradeConfig.h"
 #include "core/config/NecromancerUpgradeConfigReference.h"
 #include "core/events/EventManager.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/RequirementCards.h"
@@ -107,7 +109,7 @@ void ArmoryNecromancerView::OnDisable() {
 void ArmoryNecromancerView::SetData(std::shared_ptr<dusk::Item> item) {
     if (!item) return;
     _item = std::move(item);
-    _necromancer = std::make_unique<Minion>(battle::BattleManager::MinionData(
+    _necromancer = std::make_unique<Minion>(IMinionModels::Get().MinionData(
         GeneratorType::BattleNecromancer, _item->Rank, _item->Level));
     ClearFodderBag();
     BagObject* bag = upgradeBag.get();
@@ -192,7 +194,7 @@ void ArmoryNecromancerView::OnTick() {
         const bool withEquipment = Equipment && Equipment->isOn();
         const double h = withEquipment ? m.HealthWithEquipment() : m.Health();
         const double d = withEquipment ? m.DamageWithEquipment() : m.Damage();
-        const BattleSettings& settings = battle::BattleManager::Settings();
+        const BattleSettings& settings = BattleSettingsConfiguration::InUse();
         SetStat(Power, StatType::Power, h + d);
         SetStat(Mana, StatType::Mana, settings.ManaCapacity);
         SetStat(ManaRegen, StatType::ManaRegen, settings.ManaRegen);

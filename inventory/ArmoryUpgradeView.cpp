@@ -6,8 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "abilities/preview/AbilityPreviewList.h"
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/MinionUpgradeConfig.h"
 #include "core/config/MinionUpgradeConfigReference.h"
@@ -25,6 +24,8 @@
 #include "engine/ui/Toggle.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
+#include "inventory/IAbilityPreview.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemDatabaseObject.h"
@@ -129,14 +130,14 @@ void ArmoryUpgradeView::SetData(std::shared_ptr<dusk::Item> card, BagObject* bag
     item = std::move(card);
     bagObject = bag;
     itemObject = definition;
-    minion = std::make_unique<dusk::Minion>(battle::BattleManager::MinionData(*item));
+    minion = std::make_unique<dusk::Minion>(IMinionModels::Get().MinionData(*item));
     if (BagObject* b = upgradeBag.get()) b->Clear();
     if (BagObject* b = fodderBag.get()) b->Clear();
     ShowObject(Previous, bag && bag->PreviousItem(*item));
     ShowObject(Next, bag && bag->NextItem(*item));
     if (engine::ui::Toggle* t = Lock.get()) t->SetIsOnWithoutNotify(item->Locked);
     BuildRequirements();
-    if (AbilityPreviewList* abilities = AbilityPreview.get())
+    if (auto* abilities = dynamic_cast<IAbilityPreview*>(AbilityPreview.get()))
         abilities->SetData(definition->GeneratorType);
 }
 

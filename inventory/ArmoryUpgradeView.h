@@ -21,7 +21,6 @@ class Label;
 class Toggle;
 }  // namespace ui
 }  // namespace engine
-class AbilityPreviewList;
 class BagObject;
 class InventoryPooledDataProvider;
 class ItemDatabaseObject;
@@ -60,7 +59,8 @@ class ArmoryUpgradeView : public engine::Behaviour {
     engine::Ref<engine::SceneObject> RankUpNotification;
     engine::Ref<engine::ui::Label> RankUpText;
     engine::Ref<engine::SceneObject> Result;
-    engine::Ref<AbilityPreviewList> AbilityPreview;  // the shown minion's abilities
+    engine::Ref<engine::Behaviour>
+        AbilityPreview;  // the shown minion's abilities (an IAbilityPreview)
 
     UpgradeEffect effect;  // at most one each half second
 

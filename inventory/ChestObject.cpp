@@ -1,6 +1,7 @@
 #include "inventory/ChestObject.h"
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/Item.h"
 
 namespace dusk {
@@ -11,7 +12,7 @@ std::shared_ptr<Item> ChestObject::CreateItem(int rank, int level) const {
     for (int t = 0; t <= static_cast<int>(GeneratorType::Zapstein); ++t) {
         const auto type = static_cast<GeneratorType>(t);
         if (type == GeneratorType::None || type == GeneratorType::BattleNecromancer) continue;
-        if (battle::BattleManager::MinionData(type, rank, level).Released())
+        if (IMinionModels::Get().MinionData(type, rank, level).Released())
             item->MinionsAvailable.push_back(type);
     }
     return item;

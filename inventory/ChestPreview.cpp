@@ -1,12 +1,13 @@
 #include "inventory/ChestPreview.h"
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
 #include "inventory/ChestObject.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
@@ -87,7 +88,7 @@ void ChestPreview::FillOdds(BagObject& odds, int rank, int level, const Keep& ke
     for (const auto& entry : cards->Items) {
         const auto* card = dynamic_cast<const MinionCardObject*>(entry.get());
         if (!card || card->GeneratorType == GeneratorType::None) continue;
-        const Minion minion = battle::BattleManager::MinionData(card->GeneratorType, rank, level);
+        const Minion minion = IMinionModels::Get().MinionData(card->GeneratorType, rank, level);
         if (minion.Released() && keep(*card, minion))
             odds.AddItem(card->CreateItem(rank, level), 1, false);
     }

@@ -4,7 +4,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <vector>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "core/time/DateTimeManager.h"
 #include "economy/IdleManager.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The gift-chest reveal's page object: its layout and timing settings only. The main screen
-// shows it by activating its object (GUIManager::ShowGift); the reveal that would play them is
-// not part of the game yet.
+// shows it by activating its object (GUIManager::ShowGift, through IGUIPage); the reveal that
+// would play them is not part of the game yet.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/tween/Ease.h"
+#include "ui/IGUIPage.h"
 
 namespace dusk::engine {
 class SceneObject;
@@ -22,7 +23,7 @@ class Label;
 
 namespace dusk {
 
-class GiftView : public engine::Behaviour {
+class GiftView : public engine::Behaviour, public IGUIPage {
   public:
     int ColumnMax = 3;  // gifts per row
     float MiddlePause = 0.5f;
@@ -48,6 +49,8 @@ class GiftView : public engine::Behaviour {
     int rowIndex = 0;
     bool pressedButton = false;
     engine::RoutineHandle routine;
+
+    void OpenPage() override;
 };
 
 }  // namespace dusk

@@ -7,13 +7,15 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "core/config/CheckedRecord.h"
 #include "core/config/EquipmentSettingsReference.h"
 #include "core/config/MinionUpgradeConfigReference.h"
 #include "core/events/EventManager.h"
 #include "core/time/DateTimeManager.h"
 #include "core/util/Extensions.h"
+#include "economy/IInventory.h"
+#include "economy/IMinionPortraits.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -23,6 +25,7 @@
 #include "inventory/ChestObject.h"
 #include "inventory/EquipmentObject.h"
 #include "inventory/GuaranteedCard.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryView.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
@@ -336,7 +339,7 @@ engine::Routine<bool> InventoryManager::AddCardReward(
     // Some minion of the race has this rarity and reaches the rank.
     const auto reaches = [&](int r) {
         return std::any_of(types.begin(), types.end(), [&](GeneratorType t) {
-            const Minion minion = battle::BattleManager::MinionData(t, rank, level);
+            const Minion minion = IMinionModels::Get().MinionData(t, rank, level);
             return static_cast<int>(minion.rarity) == r && minion.maxRank >= rank;
         });
     };
@@ -381,7 +384,7 @@ engine::Routine<bool> InventoryManager::AddCardReward(
     std::vector<GeneratorType> candidates;
     if (chosen)
         for (GeneratorType t : types) {
-            const Minion minion = battle::BattleManager::MinionData(t, 1, 1);
+            const Minion minion = IMinionModels::Get().MinionData(t, 1, 1);
             if (static_cast<int>(minion.rarity) == *chosen && minion.Released())
                 candidates.push_back(t);
         }
@@ -394,7 +397,7 @@ engine::Routine<bool> InventoryManager::AddCardReward(
         const auto firstReleased = [](const std::vector<GeneratorType>& from) {
             std::optional<GeneratorType> found;
             for (GeneratorType t : from)
-                if (battle::BattleManager::MinionData(t, 1, 1).Released()) {
+                if (IMinionModels::Get().MinionData(t, 1, 1).Released()) {
                     found = t;
                     break;
                 }
@@ -641,7 +644,7 @@ engine::Routine<> InventoryManager::Initialize(bool loadedSaveFile) {
             throw std::logic_error(fmt::format("inventory: two cards of minion type {}",
                                                static_cast<int>(card->GeneratorType)));
         if (card->GeneratorType == GeneratorType::None) continue;
-        const RaceType race = battle::BattleManager::MinionData(card->GeneratorType, 1, 1).race;
+        const RaceType race = IMinionModels::Get().MinionData(card->GeneratorType, 1, 1).race;
         raceLookup[race].push_back(card->GeneratorType);
         raceLookup[RaceType::All].push_back(card->GeneratorType);
     }
@@ -678,7 +681,7 @@ engine::Routine<> InventoryManager::QuickUpgradeSwitches() {
             throw std::out_of_range(
                 fmt::format("inventory: no card of minion type {}", static_cast<int>(type)));
         const ItemObject* card = cardsDatabase->GetItem(it->second);
-        if (battle::BattleManager::MinionData(type, 1, 1).Released()) {
+        if (IMinionModels::Get().MinionData(type, 1, 1).Released()) {
             if (!quickUpgradeBag->Exists(it->second))
                 quickUpgradeBag->AddItem(card->CreateItem(0, 0),
                                          card->ItemRarity < ItemRarity::Epic ? 1 : 0, false);
@@ -749,7 +752,7 @@ void InventoryManager::OnCardsRemoved(BagObject& /*bag*/, const BagObject::Items
 }
 
 void InventoryManager::RefundLevelUpgrades(const Item& card, int amount) {
-    const Minion minion = battle::BattleManager::MinionData(card);
+    const Minion minion = IMinionModels::Get().MinionData(card);
     for (const auto& [currency, cost] : MinionUpgrade().CumulatedLevelUpgradeCost(minion))
         IdleManager::AddCurrencyWithAnimation(currency, cost * amount);
 }
@@ -780,5 +783,58 @@ void InventoryManager::OnDisable() {
     for (EventManager::Event* e : SaveEvents()) e->Remove(this, &InventoryManager::OnSaveEvent);
     if (cardsBag) cardsBag->OnItemsRemoved.Remove(this, &InventoryManager::OnCardsRemoved);
 }
+
+// --- the inventory the economy reaches ------------------------------------------------------
+
+namespace {
+// Forwards to the statics. It registers when the program starts, so the economy's calls do
+// what calling the manager did, also while no manager exists.
+class EconomyInventory final : public IInventory {
+  public:
+    EconomyInventory() { Register(this); }
+
+    bool IsReady() override { return InventoryManager::IsReady(); }
+    int CurrencyAmount(CurrencyType type) override {
+        InventoryManager::BagCurrency* bag = InventoryManager::MiscBagCurrency();
+        return bag ? bag->Amount(type) : 0;
+    }
+    void AddCurrency(CurrencyType type, int amount) override {
+        InventoryManager::AddCurrency(type, amount);
+    }
+    platform::Dictionary<CurrencyType, int> ConvertTomes(double amount) override {
+        return InventoryManager::ConvertTomes(amount);
+    }
+    bool AddCard(GeneratorType type) override {
+        return InventoryManager::Instance() &&
+               InventoryManager::AddCardAndReturnItem(type, 1, 1) != nullptr;
+    }
+};
+
+EconomyInventory economyInventory;
+
+// The grimoire's portraits: the minion cards of the database it names.
+class GrimoirePortraits final : public IMinionPortraits {
+  public:
+    GrimoirePortraits() { Register(this); }
+
+    engine::Ref<ItemDatabaseObject> LoadDatabase(std::string_view name) override {
+        return &engine::Resources::Load<ItemDatabaseObject>(name);
+    }
+    std::optional<std::string> Portrait(const ItemDatabaseObject& database,
+                                        GeneratorType type) override {
+        for (const auto& item : database.Items) {
+            const auto* card = dynamic_cast<const MinionCardObject*>(item.get());
+            if (!card) {
+                if (item) engine::Log::Warning("TalentManager: {} is no minion card", item->name);
+                continue;
+            }
+            if (card->GeneratorType == type) return card->ItemSprite;
+        }
+        return std::nullopt;
+    }
+};
+
+GrimoirePortraits grimoirePortraits;
+}  // namespace
 
 }  // namespace dusk

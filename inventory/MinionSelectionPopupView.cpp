@@ -2,13 +2,14 @@
 
 #include <string_view>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "inventory/BagItemButton.h"
 #include "inventory/ChestObject.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledView.h"
 #include "inventory/InventoryView.h"
@@ -56,7 +57,7 @@ void MinionSelectionPopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject*
     const auto& lookup = InventoryManager::CardsLookup();
     for (GeneratorType type : chest.MinionsAvailable) {
         // A minion that cannot reach the chest's rank is not offered.
-        if (battle::BattleManager::MinionData(type, chest.Rank, chest.Level).maxRank < chest.Rank)
+        if (IMinionModels::Get().MinionData(type, chest.Rank, chest.Level).maxRank < chest.Rank)
             continue;
         auto card = lookup.find(type);
         if (card == lookup.end()) continue;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/flow/BattleManager.h"
 #include "battle/flow/Minion.h"
 #include "core/config/MinionUpgradeConfig.h"
 #include "core/config/MinionUpgradeConfigReference.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 
 namespace dusk {
@@ -107,7 +107,7 @@ engine::Routine<> QuickUpgradeManager::Scan() {
             std::find(processedRanks.begin(), processedRanks.end(), card->Rank + 1) ==
                 processedRanks.end())
             continue;
-        Minion model = battle::BattleManager::MinionData(*card);
+        Minion model = IMinionModels::Get().MinionData(*card);
         if (card->Rank >= model.maxRank) continue;
         const auto rows = config.CurrentRankUpRequirement(model);
         std::vector<std::shared_ptr<Item>> used{card};

@@ -3,7 +3,7 @@
 // ProcessQuickUpgrade.
 #include <fmt/format.h>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "core/config/MinionUpgradeConfig.h"
 #include "core/events/EventManager.h"
 #include "engine/Engine.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
@@ -44,7 +45,7 @@ std::unique_ptr<BagObject> RequirementBag(const Item& card) {
     bag->IgnoreSorting = true;
     bag->Database = InventoryManager::CardsDatabase();
     bag->OnEnable();
-    const Minion model = battle::BattleManager::MinionData(card);
+    const Minion model = IMinionModels::Get().MinionData(card);
     for (const RankUpRequirement& r :
          QuickUpgradeManager::MinionUpgrade().CurrentRankUpRequirement(model)) {
         const int index = r.Type == RankUpType::Specific ? card.Index : 0;

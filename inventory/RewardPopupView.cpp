@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "battle/flow/BattleManager.h"
+#include "battle/flow/Minion.h"
 #include "core/events/EventManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "inventory/BagSlot.h"
 #include "inventory/ChildLookup.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryTexts.h"
 #include "inventory/Item.h"
@@ -72,7 +73,7 @@ void RewardPopupView::SetUp() {
         MinionPreviewController::Enable(card->GeneratorType);
         if (Title) {
             std::string name =
-                battle::BattleManager::MinionData(card->GeneratorType, 1, 1).DisplayName();
+                IMinionModels::Get().MinionData(card->GeneratorType, 1, 1).DisplayName();
             std::erase_if(name, [](unsigned char c) { return std::isspace(c) != 0; });
             Title->text = InventoryTexts::Term("Minions/" + name);
         }

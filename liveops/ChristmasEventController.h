@@ -8,9 +8,9 @@ namespace dusk {
 class ChristmasEventController : public EventCurrencyController<ChristmasEventController> {
   public:
     // With delay 0 or less at once, else that many seconds of game time later.
-    static void AddCookies(double amount, float delay) { AddToTotal(amount, delay); }
-    static double Cookies() { return Total(); }
-    static void UnlockSkins() { UnlockEventSkins(WardrobeEventContext::Christmas); }
+    static void AddCookies(double amount, float delay);
+    static double Cookies();
+    static void UnlockSkins();
 };
 
 }  // namespace dusk

@@ -8,9 +8,9 @@ namespace dusk {
 class HalloweenEventController : public EventCurrencyController<HalloweenEventController> {
   public:
     // With delay 0 or less at once, else that many seconds of game time later.
-    static void AddPumpkins(double amount, float delay) { AddToTotal(amount, delay); }
-    static double Pumpkins() { return Total(); }
-    static void UnlockSkins() { UnlockEventSkins(WardrobeEventContext::Halloween); }
+    static void AddPumpkins(double amount, float delay);
+    static double Pumpkins();
+    static void UnlockSkins();
 };
 
 }  // namespace dusk

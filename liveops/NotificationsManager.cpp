@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/events/EventManager.h"
+#include "core/notify/INotificationScheduler.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -34,6 +35,22 @@ platform::LocalNotification Build(const NotificationFormat& f, platform::LocalTi
 }
 
 platform::LocalNotifications& Service() { return platform::LocalNotifications::Instance(); }
+
+// The income storage and the endless chest schedule through this. It registers when the program
+// starts and forwards to the manager's statics, which do nothing without an instance.
+class Scheduler final : public INotificationScheduler {
+  public:
+    Scheduler() { Register(this); }
+    bool IsReady() override { return NotificationsManager::IsReady(); }
+    void ScheduleIncomeNotification(Ticks duration) override {
+        NotificationsManager::ScheduleIncomeNotification(duration);
+    }
+    void ScheduleEndlessNotification(Ticks duration) override {
+        NotificationsManager::ScheduleEndlessNotification(duration);
+    }
+};
+
+Scheduler scheduler;
 }  // namespace
 
 bool NotificationsManager::IsReady() {
@@ -72,8 +89,7 @@ void NotificationsManager::ScheduleCalendarNotification(const NotificationFormat
 void NotificationsManager::ScheduleDurationNotification(const NotificationFormat& format,
                                                         Ticks duration) {
     if (!Instance()) return;
-    const platform::LocalNotification n =
-        Build(format, Service().Now() + duration.count());
+    const platform::LocalNotification n = Build(format, Service().Now() + duration.count());
     if (Service().Status(format.Identifier) == platform::NotificationStatus::Scheduled)
         Service().Cancel(format.Identifier);
     if (duration <= Ticks::zero()) return;

@@ -7,6 +7,7 @@
 #include "battle/flow/BattleManager.h"
 #include "campaign/CampaignManager.h"
 #include "core/save/DataManager.h"
+#include "core/startup/ITutorialBattle.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -191,5 +192,20 @@ void TutorialManager::OnEnable() {
 }
 
 void TutorialManager::OnDisable() { DataManager::OnLoad.Remove(this, &TutorialManager::Load); }
+
+// --- the way in the start-up chain sends a new player
+
+namespace {
+// Forwards to the static routine; registered when the program starts, so the chain reaches the
+// manager's asset through it as it did directly.
+class StartupTutorialBattle final : public ITutorialBattle {
+  public:
+    StartupTutorialBattle() { Register(this); }
+
+    engine::Routine<> EnterBattle() override { return TutorialManager::EnterBattle(); }
+};
+
+StartupTutorialBattle startupTutorialBattle;
+}  // namespace
 
 }  // namespace dusk

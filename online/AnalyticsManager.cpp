@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/save/DataManager.h"
-#include "economy/IdleManager.h"
 #include "engine/CaughtErrors.h"
 #include "engine/Routine.h"
 #include "online/AnalyticsTimerService.h"
+#include "online/ICurrencyBalances.h"
 
 namespace dusk::idle_analytics {
 
@@ -209,10 +209,12 @@ engine::Routine<> AnalyticsManager::Initialize(bool /*loadedSaveFile*/) {
 engine::Routine<> AnalyticsManager::CurrencyRoutine() {
     for (;;) {
         co_await engine::Seconds(CurrencyReportSeconds);
-        const double blood = IdleManager::PremiumCurrency();
-        const double nether = IdleManager::SoftCurrency();
-        const double souls = IdleManager::AscensionCurrency();
-        if (PersistantManager<IdleManager, IdleSaveFile>::IsReady()) {
+        // Without the economy's balances every balance reads 0, as without its manager.
+        ICurrencyBalances* balances = ICurrencyBalances::Registered();
+        const double blood = balances ? balances->Blood() : 0;
+        const double nether = balances ? balances->Nether() : 0;
+        const double souls = balances ? balances->Souls() : 0;
+        if (balances && balances->IsReady()) {
             CurrentCurrency("Blood", blood);
             CurrentCurrency("Nether", nether);
             CurrentCurrency("Souls", souls);

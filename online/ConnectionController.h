@@ -7,6 +7,7 @@
 // connection lost and shows its view, which closes again with the next answer.
 #include <string>
 
+#include "core/startup/IConnectionStatus.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "platform/app/Operation.h"
@@ -17,7 +18,7 @@ class SceneObject;
 
 namespace dusk {
 
-class ConnectionController : public engine::Behaviour {
+class ConnectionController : public engine::Behaviour, public IConnectionStatus {
   public:
     static constexpr double kProbeInterval = 10;
     static constexpr double kProbeTimeout = 15;
@@ -27,7 +28,7 @@ class ConnectionController : public engine::Behaviour {
     engine::Ref<engine::SceneObject> connectionView;
 
     // False until the first probe succeeds.
-    bool isConnected() const { return isConnected_; }
+    bool isConnected() const override { return isConnected_; }
     int failures() const { return failCount_; }
     bool checking() const { return checking_; }
     bool WantsToQuit() const { return wantsToQuit_; }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/startup/IPlayerLogin.h"
 #include "core/startup/SceneTransitioner.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -127,5 +128,20 @@ void LoginController::OnPause(bool paused) {
     if (PlayFabManager* m = PlayFabManager::Instance()) m->ForgetAllCredentials();
     SceneTransitioner::LoadScene(1, true);
 }
+
+// --- the login the start-up chain drives
+
+namespace {
+// Forwards to the statics, which act on the instance and do nothing without one.
+class StartupLogin final : public IPlayerLogin {
+  public:
+    StartupLogin() { Register(this); }
+
+    void Login(bool loadCloud) override { LoginController::Login(loadCloud); }
+    bool LoggedIn() override { return LoginController::LoggedIn(); }
+};
+
+StartupLogin startupLogin;
+}  // namespace
 
 }  // namespace dusk

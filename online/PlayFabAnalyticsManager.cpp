@@ -5,10 +5,10 @@
 #include <ctime>
 #include <exception>
 
-#include "battle/flow/AutoBattleController.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "online/AnalyticsManager.h"
+#include "online/AutoBattlePreference.h"
 #include "online/PlayFabManager.h"
 #include "platform/Preferences.h"
 #include "platform/app/AppInfo.h"
@@ -37,8 +37,7 @@ nlohmann::ordered_json PlayFabAnalyticsManager::LevelBody(int level, int kingdom
     body["Level"] = level;
     body["Kingdom"] = kingdom;
     body["Difficulty"] = difficulty;
-    body["AutoSpawn"] =
-        platform::Preferences::GetInt(battle::AutoBattleController::kPreferenceKey, 0);
+    body["AutoSpawn"] = platform::Preferences::GetInt(kAutoBattlePreferenceKey, 0);
     return body;
 }
 

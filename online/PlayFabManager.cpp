@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "core/save/DataManager.h"
+#include "core/save/ICloudSaveQueue.h"
 #include "core/time/DateTimeManager.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
@@ -209,5 +210,22 @@ void PlayFabManager::DeleteFilesMissingFrom(const std::vector<DataEntry>& data) 
             Log("Deleted " + key + ", which the cloud copy does not hold");
     }
 }
+
+// --- the cloud copy following the local saves
+
+namespace {
+// Asks for the cloud-save service, which loads the manager's asset on first use; registered
+// when the program starts, so the save store reaches the asset at the moment it always did.
+class CloudSaveQueue final : public ICloudSaveQueue {
+  public:
+    CloudSaveQueue() { Register(this); }
+
+    void QueueSave() override {
+        if (PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService()) cloud->QueueSave();
+    }
+};
+
+CloudSaveQueue cloudSaveQueue;
+}  // namespace
 
 }  // namespace dusk::play_fab

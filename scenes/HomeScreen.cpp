@@ -47,6 +47,7 @@
 #include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ArmoryScreen.h"
+#include "scenes/BloodRiteScreen.h"
 #include "scenes/CampaignMapScreen.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
@@ -55,15 +56,14 @@
 #include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
-#include "scenes/BloodRiteScreen.h"
 #include "scenes/KingdomSelectionScreen.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/ResearchPage.h"
 #include "scenes/RewardTiles.h"
 #include "scenes/SettingsScreen.h"
-#include "scenes/SpecialOffersScreens.h"
 #include "scenes/ShopScreens.h"
+#include "scenes/SpecialOffersScreens.h"
 #include "scenes/TombsScreen.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/RemoveAdsView.h"
@@ -258,11 +258,15 @@ void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
     }
 }
 
-void BuildShopPage(SceneObject& content, MenuView& menu, GUIManager& gui, PageHelper& pages) {
+// Registers the shop with the GUI manager, which opens it for anyone (GUIManager::ShowShop).
+dusk::ShopView& BuildShopPage(SceneObject& content, MenuView& menu, GUIManager& gui,
+                              PageHelper& pages) {
     SceneObject& page = AddPage(content, "ShopPage", menu, "Shop");
-    gui.ShopView = &page.AddComponent<dusk::ShopView>();
+    auto& shop = page.AddComponent<dusk::ShopView>();
+    gui.ShopView = &shop;
     menu.VampireAnimation = &AddDecoration(page, "Vampire", "Drinker", {0, 220}, 150);
-    ShopScreens::BuildPage(page, *gui.ShopView, pages);
+    ShopScreens::BuildPage(page, shop, pages);
+    return shop;
 }
 
 void BuildGachaPage(SceneObject& content, MenuView& menu) {
@@ -713,7 +717,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     SceneObject& content = viewport.CreateChild("Content");
     swiper.content = &engine::ui::RectOf(content);
 
-    BuildShopPage(content, menu, gui, pages);
+    dusk::ShopView& shop = BuildShopPage(content, menu, gui, pages);
     BuildGachaPage(content, menu);
     engine::ui::Button& reliquaryEntry = BuildCampaignPage(content, menu, gui);
     BuildArmoryPage(content, menu, pages);
@@ -723,7 +727,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildSeasonLooks(scene, canvas);
     BuildMenu(canvas, swiper, gui, pages);
     CollectedLootFeed::Build(canvas, kTopBarHeight);
-    gui.ShopView->ShopToggle = gui.MenuToggles[kShopPage];
+    shop.ShopToggle = gui.MenuToggles[kShopPage];
 
     // The swiper tells where a change ends; the menu view also needs where it began.
     auto from = std::make_shared<int>(kCampaignPage);
@@ -749,7 +753,7 @@ void HomeScreen::Build(engine::Scene& scene) {
             [p = engine::Ref<SceneObject>(&piggyPopup)] {
                 if (p) p->SetActive(true);
             });
-    SpecialOffersScreens::Build(scene, *canvas.Find("HomePopups"), *gui.ShopView);
+    SpecialOffersScreens::Build(scene, *canvas.Find("HomePopups"), shop);
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
     if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage")) {
         KingdomSelectionScreen::Build(scene, *page);
@@ -764,7 +768,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     InventoryScreens::Build(canvas);
     if (SceneObject* screen = canvas.Find("InventoryScreen"))
         if (auto* view = screen->GetComponent<InventoryView>())
-            gui.ShopView->ChestPopupView = view->ChestPopupView;
+            shop.ChestPopupView = view->ChestPopupView;
     BuildSplash(canvas, gui);
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);

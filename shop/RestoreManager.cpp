@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/settings/SettingsView.h"
+#include "core/settings/ISettingsScreen.h"
 #include "engine/Ref.h"
 #include "engine/Reset.h"
 #include "engine/Time.h"
@@ -68,8 +68,7 @@ void RestoreManager::Deactivate() {
     q.centered = true;
     // Whatever the answer, the settings screen that pressed restore shows again.
     q.answer = [](bool) {
-        if (SettingsView* settings = (*SettingsView::Instance).get())
-            settings->object().SetActive(true);
+        if (ISettingsScreen* settings = ISettingsScreen::Registered()) settings->ShowAgain();
     };
     GUIManager::ShowQuestion(q);
     LoadingController::Deactivate();

@@ -12,6 +12,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/config/CatalogReference.h"
 #include "core/events/EventManager.h"
+#include "core/rewards/ISeasonalEvent.h"
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/NumberFilter.h"
@@ -26,8 +27,6 @@
 #include "inventory/ChestPopupView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemObject.h"
-#include "liveops/ChristmasEventController.h"
-#include "liveops/HalloweenEventController.h"
 #include "online/AnalyticsManager.h"
 #include "platform/app/AppInfo.h"
 #include "platform/localization/Localization.h"
@@ -114,9 +113,9 @@ void ApplyOther(const std::string& subtype) {
     } else if (subtype == "blood_sacrament") {
         if (auto* rite = BloodRiteControllerK2::Instance()) rite->Unlock();
     } else if (subtype == "halloween_vlad" || subtype == "halloween_didozo") {
-        HalloweenEventController::UnlockSkins();
+        if (ISeasonalEvent* halloween = ISeasonalEvent::Halloween()) halloween->UnlockSkins();
     } else if (subtype == "christmas_vlad" || subtype == "christmas_didozo") {
-        ChristmasEventController::UnlockSkins();
+        if (ISeasonalEvent* christmas = ISeasonalEvent::Christmas()) christmas->UnlockSkins();
     }
 }
 
@@ -377,8 +376,10 @@ void ShopItemView::ApplyPayouts(const platform::StoreProduct& product,
                                                          "huge_halloween"};
     constexpr std::array<std::string_view, 3> kChristmas{"small_christmas", "big_christmas",
                                                          "extravagant_christmas"};
-    if (int i = IndexOf(kHalloween, name); i >= 0) HalloweenEventController::OnBundleBought(i);
-    if (int i = IndexOf(kChristmas, name); i >= 0) ChristmasEventController::OnBundleBought(i);
+    if (int i = IndexOf(kHalloween, name); i >= 0)
+        if (ISeasonalEvent* halloween = ISeasonalEvent::Halloween()) halloween->OnBundleBought(i);
+    if (int i = IndexOf(kChristmas, name); i >= 0)
+        if (ISeasonalEvent* christmas = ISeasonalEvent::Christmas()) christmas->OnBundleBought(i);
     if (name == "piggy_bank")
         if (PiggyBankManager* bank = PiggyBankManager::Instance()) bank->OnCollected();
     if (name.starts_with("didozo_pass_")) battle_pass::BattlePassManager::UnlockPremium();

@@ -280,6 +280,11 @@ void ShopView::Init() {
     StartRoutine(Setup(), "Setup");
 }
 
+void ShopView::OpenPage() {
+    object().SetActive(true);
+    ShopToggle->SetIsOn(true);
+}
+
 engine::Routine<> ShopView::Setup() {
     co_await engine::Until(
         [] { return CharacterController::IsReady() && DateTimeManager::IsReady(); });

@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "inventory/ItemType.h"
 #include "platform/Record.h"
+#include "ui/IGUIPage.h"
 
 namespace dusk::engine {
 class SceneObject;
@@ -36,7 +37,7 @@ class ChestPopupView;
 class ShopItemView;
 struct ShopSaveFile;
 
-class ShopView : public engine::Behaviour, public IDataProvider {
+class ShopView : public engine::Behaviour, public IDataProvider, public IGUIPage {
   public:
     static constexpr const char* StaticKey = "shop.save";
     std::string Key() const override { return StaticKey; }
@@ -109,6 +110,8 @@ class ShopView : public engine::Behaviour, public IDataProvider {
 
     // Starts the setup once (nothing when initialised).
     void Init();
+    // GUIManager::ShowShop: the page shows and its tab switches on.
+    void OpenPage() override;
     void ResetDailyDeals();
     void RefreshShop();
     void InitDeals(DateTime currentDate, bool resetRefreshes);

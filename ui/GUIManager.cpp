@@ -1,19 +1,26 @@
 #include "ui/GUIManager.h"
 
-#include "campaign/EndlessManager.h"
-#include "campaign/EndlessPopupView.h"
 #include "core/settings/SettingsManager.h"
-#include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Toggle.h"
-#include "inventory/GiftView.h"
-#include "shop/ShopView.h"
 #include "ui/CurrencyGainLabel.h"
+#include "ui/FullscreenPageCover.h"
+#include "ui/IGUIPage.h"
+#include "ui/IWallet.h"
+#include "ui/PatchDialog.h"
 
 namespace dusk {
 
 namespace {
+
+// The code below the GUI reaches the manager's full-screen rule and its question dialog
+// through these; they register when the program starts.
+[[maybe_unused]] const bool installed = [] {
+    FullscreenPageCover::Install();
+    PatchDialog::Install();
+    return true;
+}();
 
 GUIManager& Live() {
     GUIManager* m = GUIManager::Instance();
@@ -29,6 +36,19 @@ void AddGain(engine::Ref<CurrencyGainLabel> GUIManager::*label, double amount) {
     if (CurrencyGainLabel* l = (m->*label).get()) l->Add(amount);
 }
 
+// The pages above the GUI are set as their components, each of which implements IGUIPage.
+IGUIPage& PageOf(engine::Behaviour& page) { return dynamic_cast<IGUIPage&>(page); }
+
+double BloodHeld() {
+    IWallet* wallet = IWallet::Registered();
+    return wallet ? wallet->Blood() : 0;
+}
+
+bool WalletReady() {
+    IWallet* wallet = IWallet::Registered();
+    return wallet && wallet->IsReady();
+}
+
 }  // namespace
 
 void GUIManager::ShowPage(PageHelper::Page page) {
@@ -41,13 +61,9 @@ void GUIManager::ShowAction(PageHelper::PageAction action) {
     m.StartRoutine(m.PageHelper->Action(action));
 }
 
-void GUIManager::ShowShop() {
-    dusk::ShopView& shop = *Live().ShopView;
-    shop.object().SetActive(true);
-    shop.ShopToggle->SetIsOn(true);
-}
+void GUIManager::ShowShop() { PageOf(*Live().ShopView).OpenPage(); }
 
-void GUIManager::ShowGift() { Live().GiftView->object().SetActive(true); }
+void GUIManager::ShowGift() { PageOf(*Live().GiftView).OpenPage(); }
 
 void GUIManager::ShowQuestion(const Question& question) {
     Question asked = question;
@@ -85,7 +101,7 @@ void GUIManager::IncreaseBagSizeDialog(std::function<void()> onAnswer) {
 
 void GUIManager::ShowBloodPack(double cost) {
     using A = PageHelper::PageAction;
-    const double missing = cost - IdleManager::PremiumCurrency();
+    const double missing = cost - BloodHeld();
     A action = A::Shop_Blood_Bloodbath;
     if (missing <= 80)
         action = A::Shop_Blood_Small_Dose;
@@ -120,15 +136,16 @@ bool GUIManager::IsFullscreen() {
 void GUIManager::OnCreate() { *instance = this; }
 
 void GUIManager::OnStart() {
-    if (EndlessManager::RestoreView()) {
-        if (dusk::EndlessPopupView* popup = EndlessPopupView.get()) popup->object().SetActive(true);
+    if (engine::Behaviour* popup = EndlessPopupView.get()) {
+        IGUIPage& page = PageOf(*popup);
+        if (page.ReopenOnStart()) page.OpenPage();
     }
 }
 
 void GUIManager::OnTick() {
     if (engine::SceneObject* removeAds = RemoveAds.get())
         removeAds->SetActive(!SettingsManager::RemoveAds());
-    if (engine::SceneObject* splash = Splash.get()) splash->SetActive(!IdleManager::IsReady());
+    if (engine::SceneObject* splash = Splash.get()) splash->SetActive(!WalletReady());
 }
 
 }  // namespace dusk

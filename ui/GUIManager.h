@@ -3,6 +3,9 @@
 // tabs, the shop, the gift view, the endless popup, the splash and the remove-ads button, with
 // static entry points to open a page, press a page's button, ask a question, offer the right
 // blood pack and tell whether a full-screen page covers the battlefield.
+//
+// The shop, the gift view and the endless popup belong to features above the GUI: the screen
+// that builds each page sets its component here, and the manager opens it through IGUIPage.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,9 +27,6 @@ class Toggle;
 namespace dusk {
 
 class CurrencyGainLabel;
-class EndlessPopupView;
-class GiftView;
-class ShopView;
 
 class GUIManager : public engine::Behaviour {
   public:
@@ -42,13 +42,15 @@ class GUIManager : public engine::Behaviour {
     engine::Ref<engine::SceneObject> NetherCurrency;
     engine::Ref<CurrencyGainLabel> NetherCurrencyGain;
     engine::Ref<engine::SceneObject> RemoveAds;
-    engine::Ref<dusk::ShopView> ShopView;
-    engine::Ref<dusk::GiftView> GiftView;
+    // Each an IGUIPage.
+    engine::Ref<engine::Behaviour> ShopView;
+    engine::Ref<engine::Behaviour> GiftView;
     engine::Ref<CurrencyGainLabel> SoulsCurrencyGain;
     engine::Ref<engine::SceneObject> SoulsCurrencyTop;
     // Covers the screen until the idle economy is ready.
     engine::Ref<engine::SceneObject> Splash;
-    engine::Ref<dusk::EndlessPopupView> EndlessPopupView;
+    // An IGUIPage; opened again at the start when it asks to be.
+    engine::Ref<engine::Behaviour> EndlessPopupView;
 
     // The manager created last.
     static GUIManager* Instance() { return instance->get(); }

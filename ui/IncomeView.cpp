@@ -2,14 +2,14 @@
 
 #include <chrono>
 
-#include "core/time/DateTimeManager.h"
+#include "core/notify/INotificationScheduler.h"
 #include "core/text/Label_i2L.h"
+#include "core/time/DateTimeManager.h"
 #include "economy/IdleManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "liveops/NotificationsManager.h"
 #include "ui/DialogLayout.h"
 #include "ui/StyleGuide.h"
 
@@ -125,13 +125,14 @@ engine::Routine<> IncomeView::StartUp() {
     IncomeSystem* income = LoadedIncome();
     // The last battle's parked gains fly to the counters.
     income->TryCollectTempStash();
-    while (!NotificationsManager::IsReady()) co_await engine::NextFrame();
+    INotificationScheduler* notifications = INotificationScheduler::Registered();
+    while (!notifications || !notifications->IsReady()) co_await engine::NextFrame();
     const DateTime full =
         income->RuntimeData().LastCollectedDateTime() +
         std::chrono::duration_cast<Ticks>(
             std::chrono::duration<double, std::ratio<3600>>(IncomeSystem::HourCap()));
     const DateTime now = std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
-    if (full > now) NotificationsManager::ScheduleIncomeNotification(full - now);
+    if (full > now) notifications->ScheduleIncomeNotification(full - now);
 }
 
 void IncomeView::OnPointerClick(engine::ui::PointerEventData& /*e*/) { Collect(); }

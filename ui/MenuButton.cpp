@@ -1,12 +1,22 @@
 #include "ui/MenuButton.h"
 
 #include "core/audio/AudioManager.h"
-#include "economy/IdleManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/Toggle.h"
+#include "ui/IWallet.h"
 
 namespace dusk {
+
+namespace {
+
+// The taps of the game's first second are the start's own toggles, not the player's.
+float GameTime() {
+    IWallet* wallet = IWallet::Registered();
+    return wallet ? wallet->GameTime() : 0;
+}
+
+}  // namespace
 
 void MenuButton::ShowPage(engine::ui::PageSwiper* swiper, int32_t page) {
     if (!swiper) return;
@@ -20,7 +30,7 @@ void MenuButton::ShopChanged(bool value, bool& inShop) {
         inShop = false;
         return;
     }
-    if (inShop || IdleManager::GameTime() <= 1) return;
+    if (inShop || GameTime() <= 1) return;
     inShop = true;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEnableShopSFX();
 }
@@ -30,7 +40,7 @@ void MenuButton::ArmoryChanged(bool value, const engine::Event<>& onArmoryPresse
 }
 
 void MenuButton::Pressed(bool value, const engine::Event<>& onButtonPressed) {
-    if (value && IdleManager::GameTime() >= 1) onButtonPressed.Raise();
+    if (value && GameTime() >= 1) onButtonPressed.Raise();
 }
 
 void MenuButton::OnValueChanged(bool value) {

@@ -5,8 +5,20 @@
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "ui/Background.h"
+#include "ui/PopupFinder.h"
 
 namespace dusk {
+
+namespace {
+
+// The rating prompt, below the GUI, finds the open popups through this; it registers when the
+// program starts.
+[[maybe_unused]] const bool installed = [] {
+    PopupFinder::Install();
+    return true;
+}();
+
+}  // namespace
 
 void Popup::SetBackground(Background* value) { background = value; }
 

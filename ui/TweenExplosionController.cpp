@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "core/rewards/ISeasonalEvent.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -13,8 +14,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "liveops/ChristmasEventController.h"
-#include "liveops/HalloweenEventController.h"
 #include "ui/CanvasController.h"
 #include "ui/GUIManager.h"
 #include "ui/ParticleManager.h"
@@ -45,10 +44,12 @@ void Pay(CurrencyType currency, double amount) {
     try {
         switch (currency) {
             case CurrencyType::Pumpkins:
-                HalloweenEventController::AddPumpkins(amount, 0);
+                if (ISeasonalEvent* halloween = ISeasonalEvent::Halloween())
+                    halloween->AddCurrency(amount);
                 return;
             case CurrencyType::Cookies:
-                ChristmasEventController::AddCookies(amount, 0);
+                if (ISeasonalEvent* christmas = ISeasonalEvent::Christmas())
+                    christmas->AddCurrency(amount);
                 return;
             default:
                 // Tomes of a random race are split by the inventory.

@@ -5,9 +5,9 @@
 #include "abilities/effects/BlockEffect.h"
 #include "abilities/effects/TauntEffect.h"
 #include "abilities/framework/EquipmentModifiers.h"
-#include "battle/flow/BattleManager.h"
 #include "battle/units/BattleMinion.h"
 #include "battle/units/BattleUnit.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "economy/TalentManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -64,9 +64,9 @@ float StatusEffectsComponent::DefaultStatModifer(StatType stat) const {
         case StatType::DamagePercent:
             return 1.0f + (_bloodLust ? _bloodLust->DamageModifier() : 0.0f);
         case StatType::CriticalChance:
-            return BattleManager::Settings().BaseCritChance;
+            return BattleSettingsConfiguration::InUse().BaseCritChance;
         case StatType::CriticalDamage:
-            return BattleManager::Settings().BaseCritDamage;
+            return BattleSettingsConfiguration::InUse().BaseCritDamage;
         default:
             return 1.0f;
     }

@@ -8,9 +8,11 @@
 #include "abilities/framework/AbilityInterfaces.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "abilities/framework/AbilityTrigger.h"
+#include "abilities/framework/IUnitHold.h"
 #include "abilities/records/AbilityReferenceData.h"
-#include "battle/components/TargetableComponent.h"
-#include "battle/units/UnitHold.h"
+#include "battle/components/IHealthDataProvider.h"
+#include "battle/components/TargetRef.h"
+#include "battle/units/ControlledBehaviour.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -54,17 +56,22 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
         return _rigidbody.get();
     }
     // The unit's own health component; throws std::bad_cast for another kind of targetable.
-    TargetableComponent* SelfTarget() {
+    ITargetable* SelfTarget() {
         if (!_selfTarget && System())
-            if (ITargetable* self = System()->SelfTarget())
-                _selfTarget = &dynamic_cast<TargetableComponent&>(*self);
+            if (ITargetable* self = System()->SelfTarget()) {
+                static_cast<void>(dynamic_cast<ControlledBehaviour<IHealthDataProvider>&>(*self));
+                _selfTarget = self;
+            }
         return _selfTarget.get();
     }
 
     // Held as the unit's controller holds a plain attack: paused, spawning, dying or gone.
     bool Held() {
         AbilitySystem* s = System();
-        return UnitHeld(s ? s->SelfTarget() : nullptr);
+        ITargetable* self = s ? s->SelfTarget() : nullptr;
+        if (const auto* hold = dynamic_cast<const IUnitHold*>(self)) return hold->Held();
+        // Only a unit's health knows its battle; any other target is held only off the field.
+        return !self || !self->IsValid();
     }
     // Not held, neither feared nor stunned.
     virtual bool CanCast() {
@@ -180,7 +187,7 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
     }
 
     engine::Ref<AbilitySystem> _system;
-    engine::Ref<TargetableComponent> _selfTarget;
+    TargetRef _selfTarget;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<StatusEffectsComponent> _statusEffects;
     engine::Ref<engine::Rigidbody> _rigidbody;

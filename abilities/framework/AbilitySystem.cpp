@@ -1,9 +1,9 @@
 #include "abilities/framework/AbilitySystem.h"
 
 #include "abilities/effects/StatusEffectsComponent.h"
-#include "battle/flow/BattleManager.h"
+#include "abilities/framework/IUnitController.h"
 #include "battle/misc/TargetLookup.h"
-#include "battle/units/BattleMinionController.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
@@ -91,10 +91,10 @@ void AbilitySystem::UpdateStats(StatusEffectsComponent* /*sender*/, StatType sta
     const StatusEffectsComponent* s = _statusEffects.get();
     if (stat == StatType::CriticalDamage)
         _critDamage = s ? s->StatModifier(StatType::CriticalDamage)
-                        : BattleManager::Settings().BaseCritDamage;
+                        : BattleSettingsConfiguration::InUse().BaseCritDamage;
     else if (stat == StatType::CriticalChance)
         _critChance = s ? s->StatModifier(StatType::CriticalChance)
-                        : BattleManager::Settings().BaseCritChance;
+                        : BattleSettingsConfiguration::InUse().BaseCritChance;
 }
 
 void AbilitySystem::OnEnergyGenerated(IEnergyGenerator* /*sender*/, int32_t energy) {
@@ -104,7 +104,7 @@ void AbilitySystem::OnEnergyGenerated(IEnergyGenerator* /*sender*/, int32_t ener
 
 void AbilitySystem::OnTakeDamage(ITargetable* /*sender*/, const TakeDamageInfo& info) {
     // Silent on purpose: ultimates notice this energy with the next generated energy.
-    if (info.damage > 0) _energy += BattleManager::Settings().EnergyOnDamageTaken;
+    if (info.damage > 0) _energy += BattleSettingsConfiguration::InUse().EnergyOnDamageTaken;
 }
 
 bool AbilitySystem::TrySpendEnergy(int32_t amount) {
@@ -113,8 +113,10 @@ bool AbilitySystem::TrySpendEnergy(int32_t amount) {
     return true;
 }
 
-int32_t AbilitySystem::MaxEnergy() const { return BattleManager::Settings().MaxEnergy; }
-int32_t AbilitySystem::EnergyPerHit() const { return BattleManager::Settings().EnergyPerHit; }
+int32_t AbilitySystem::MaxEnergy() const { return BattleSettingsConfiguration::InUse().MaxEnergy; }
+int32_t AbilitySystem::EnergyPerHit() const {
+    return BattleSettingsConfiguration::InUse().EnergyPerHit;
+}
 
 bool AbilitySystem::InRange() const {
     const IEnergyGenerator* g = Generator();
@@ -194,8 +196,13 @@ bool AbilitySystem::TargetIsBehind(ITargetable* t) const {
 }
 
 engine::SceneObject* AbilitySystem::Root(engine::SceneObject* parent) const {
+    return RootOf(parent, LookUpType::Minions);
+}
+
+engine::SceneObject* AbilitySystem::RootOf(engine::SceneObject* parent, LookUpType side) {
     for (engine::SceneObject* p = parent; p; p = p->parent())
-        if (p->GetComponent<BattleMinionController>()) return p;
+        for (const IUnitController* c : p->GetComponents<IUnitController>())
+            if (c->Side() == side) return p;
     return nullptr;
 }
 

@@ -96,6 +96,8 @@ class AbilitySystem : public ControlledBehaviour<enemies::IUnit> {
     void Subscribe() override;
     void UnSubscribe() override;
 
+    // The nearest of `parent` and its ancestors that holds a controller of `side`.
+    static engine::SceneObject* RootOf(engine::SceneObject* parent, LookUpType side);
     void OnEnergyGenerated(IEnergyGenerator* sender, int32_t energy);
     void OnTakeDamage(ITargetable* sender, const TakeDamageInfo& info);
     void UpdateStats(StatusEffectsComponent* sender, StatType stat);

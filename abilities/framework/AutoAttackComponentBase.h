@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "abilities/components/ProjectileSpawnPositionComponent.h"
+#include "abilities/framework/IProjectile.h"
 #include "abilities/framework/TriggerAbilityComponent.h"
 #include "battle/components/TargetRef.h"
-#include "battle/flow/BattleManager.h"
 #include "battle/misc/PositionProvider.h"
-#include "battle/units/ProjectileController.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "core/util/Extensions.h"
 #include "engine/Reset.h"
 #include "engine/Transform.h"
@@ -44,7 +45,7 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
 
     float TargetDistance() const { return _targetDistance; }
     float Range() const override { return range; }
-    int32_t EnergyPerHit() const { return BattleManager::Settings().EnergyPerHit; }
+    int32_t EnergyPerHit() const { return BattleSettingsConfiguration::InUse().EnergyPerHit; }
     ITargetable* CachedTarget() const override { return _target.get(); }
     virtual float DamagePercentage() { return this->Ability().damagePercentage; }
     bool HasValidTarget() const override { return IsValid(_target.get()); }
@@ -188,8 +189,8 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
         }
         std::optional<engine::Vec3> aim;
         if (ITargetable* t = _target.get()) aim = t->Position();
-        if (auto* controller = copy.GetComponent<ProjectileController>())
-            controller->Setup(aim, system.DamageInfo(p), range);
+        if (auto* shot = copy.GetComponent<IProjectile>())
+            shot->Setup(aim, system.DamageInfo(p), range);
     }
 
     static inline engine::ProcessValue<int32_t> sharedOffsetIndex_;

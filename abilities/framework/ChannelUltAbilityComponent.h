@@ -6,7 +6,7 @@
 
 #include "abilities/framework/AbilityComponent.h"
 #include "abilities/framework/AbilitySound.h"
-#include "battle/flow/BattleManager.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "engine/Routine.h"
 
 namespace dusk::battle {
@@ -23,7 +23,7 @@ class ChannelUltAbilityComponent : public AbilityComponent<T> {
     uint64_t triggerAudioClipDelay = 0;  // samples at 44,100 a second
     engine::Ref<engine::AudioSource> _loopAudioSource, _triggerAudioSource;
 
-    int32_t MaxEnergy() const { return BattleManager::Settings().MaxEnergy; }
+    int32_t MaxEnergy() const { return BattleSettingsConfiguration::InUse().MaxEnergy; }
     bool Channeling() const { return channeling_; }
 
     void OnEnergyChanged(int32_t energy) {

@@ -1,8 +1,5 @@
 #include "abilities/framework/EnemyAbilitySystem.h"
 
-#include "battle/units/BattleEnemyController.h"
-#include "engine/SceneObject.h"
-
 namespace dusk::battle {
 
 std::vector<ITargetable*> EnemyAbilitySystem::AOETargets(const engine::Collider& area,
@@ -17,9 +14,7 @@ bool EnemyAbilitySystem::TargetIsBehind(ITargetable* t) const {
 }
 
 engine::SceneObject* EnemyAbilitySystem::Root(engine::SceneObject* parent) const {
-    for (engine::SceneObject* p = parent; p; p = p->parent())
-        if (p->GetComponent<BattleEnemyController>()) return p;
-    return nullptr;
+    return RootOf(parent, LookUpType::Enemies);
 }
 
 }  // namespace dusk::battle

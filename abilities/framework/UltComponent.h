@@ -1,7 +1,7 @@
 #pragma once
 // An ultimate that runs its own routine once the unit's energy charge is full.
 #include "abilities/framework/AbilityComponent.h"
-#include "battle/flow/BattleManager.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "engine/Routine.h"
 
 namespace dusk::battle {
@@ -9,7 +9,7 @@ namespace dusk::battle {
 template <class T>
 class UltComponent : public AbilityComponent<T> {
   public:
-    int32_t MaxEnergy() const { return BattleManager::Settings().MaxEnergy; }
+    int32_t MaxEnergy() const { return BattleSettingsConfiguration::InUse().MaxEnergy; }
     bool CanCast() override {
         AbilitySystem* s = this->System();
         return AbilityComponent<T>::CanCast() && s && s->Energy() >= MaxEnergy();

@@ -2,14 +2,14 @@
 // An ultimate cast through the trigger cycle once the charge is full; the charge is spent when
 // its effect fires.
 #include "abilities/framework/TriggerAbilityComponent.h"
-#include "battle/flow/BattleManager.h"
+#include "core/config/BattleSettingsConfiguration.h"
 
 namespace dusk::battle {
 
 template <class T>
 class UltTriggerComponent : public TriggerAbilityComponent<T> {
   public:
-    int32_t MaxEnergy() const { return BattleManager::Settings().MaxEnergy; }
+    int32_t MaxEnergy() const { return BattleSettingsConfiguration::InUse().MaxEnergy; }
     bool CanCast() override {
         AbilitySystem* s = this->System();
         return TriggerAbilityComponent<T>::CanCast() && s && s->Energy() >= MaxEnergy();

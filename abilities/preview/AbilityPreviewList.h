@@ -7,12 +7,13 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "inventory/IAbilityPreview.h"
 
 namespace dusk {
 
 class AbilityPreviewPopup;
 
-class AbilityPreviewList : public engine::Behaviour {
+class AbilityPreviewList : public engine::Behaviour, public IAbilityPreview {
   public:
     GeneratorType _debugType = GeneratorType::Zombie;
     std::string abilityTemplate;  // the prefab of one AbilityPreviewButton
@@ -21,7 +22,7 @@ class AbilityPreviewList : public engine::Behaviour {
 
     // Replaces the row's buttons at once with those of `type`; a type without a list leaves
     // the row empty.
-    void SetData(GeneratorType type);
+    void SetData(GeneratorType type) override;
     void Debug() { SetData(_debugType); }
 };
 

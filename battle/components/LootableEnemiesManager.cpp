@@ -5,13 +5,12 @@
 #include "battle/components/LootSpawnController.h"
 #include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/LootableEnemiesReference.h"
+#include "core/rewards/ISeasonalEvent.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "inventory/InventoryManager.h"
-#include "liveops/ChristmasEventController.h"
-#include "liveops/HalloweenEventController.h"
 
 namespace dusk::battle {
 
@@ -41,10 +40,12 @@ void LootableEnemiesManager::GiveUserCurrency(const RewardConfig& reward) {
     const CurrencyType type = reward.currencyType;
     switch (type) {
         case CurrencyType::Pumpkins:
-            HalloweenEventController::AddPumpkins(amount, 0);
+            if (ISeasonalEvent* halloween = ISeasonalEvent::Halloween())
+                halloween->AddCurrency(amount);
             return;
         case CurrencyType::Cookies:
-            ChristmasEventController::AddCookies(amount, 0);
+            if (ISeasonalEvent* christmas = ISeasonalEvent::Christmas())
+                christmas->AddCurrency(amount);
             return;
         case CurrencyType::CoffinsNormal:
         case CurrencyType::CoffinsFaction:

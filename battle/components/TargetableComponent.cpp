@@ -8,6 +8,7 @@
 #include "battle/components/EffectBase.h"
 #include "battle/misc/TargetLookup.h"
 #include "battle/second_generation/RespawnController.h"
+#include "battle/units/UnitHold.h"
 #include "core/util/Extensions.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -33,6 +34,8 @@ double TargetableComponent::MaxHealth() const {
 bool TargetableComponent::IsValidForDamage() const {
     return initialized && !isDying_ && !isSpawning_ && health > 0 && !destroyRequested();
 }
+
+bool TargetableComponent::Held() const { return UnitHeld(this); }
 
 bool TargetableComponent::Free() const {
     const StatusEffectsComponent* s = StatusEffects.get();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "abilities/framework/IUnitHold.h"
 #include "battle/components/IHealthDataProvider.h"
 #include "battle/components/ITargetable.h"
 #include "battle/components/TakeDamageInfo.h"
@@ -24,7 +25,9 @@ namespace dusk::battle {
 class EffectBase;
 class StatusEffectsComponent;
 
-class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>, public ITargetable {
+class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>,
+                            public ITargetable,
+                            public IUnitHold {
   public:
     // The unit a part belongs to: the nearest object from the part up that holds the unit's
     // health, else the part itself. Never the container the unit was spawned under.
@@ -79,6 +82,9 @@ class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>, pub
     void UpdateEffect(std::shared_ptr<StatusEffect> effect) override;
     void SizeChange(float abilitySizeModifier, float duration) override;
     engine::Object& TargetObject() override { return *this; }
+
+    // --- IUnitHold: the rule the unit's controller holds its attack by ---
+    bool Held() const override;
 
     // Back to life with a share of the base maximum and a while of invulnerability.
     void Respawn(float healthPercentage, float invulnerableDuration);

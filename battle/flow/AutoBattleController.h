@@ -5,6 +5,7 @@
 #include "battle/flow/AutoBattleControllerBase.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "online/AutoBattlePreference.h"
 
 namespace dusk::engine::ui {
 class Button;
@@ -16,7 +17,7 @@ class ManaController;
 
 class AutoBattleController : public AutoBattleControllerBase {
   public:
-    static constexpr const char* kPreferenceKey = "autobattle";
+    static constexpr const char* kPreferenceKey = kAutoBattlePreferenceKey;
     static constexpr double kSpawnInterval = 1;  // seconds of unscaled time between summons
     static constexpr float kAboveWithoutEnemies = 0.5f;
     static constexpr float kBelowEnemy = 0.3f;

@@ -4,10 +4,12 @@
 
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
+#include "core/config/IBattleSettingsSource.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
+#include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
@@ -39,10 +41,7 @@ CampaignBattleContextAsset* BattleManager::Context() {
     return m._context;
 }
 
-const BattleSettings& BattleManager::Settings() {
-    if (BattleManager* m = Instance(); m && m->settings) return m->settings->Value();
-    return engine::Resources::Load<BattleSettingsConfiguration>(kSettingsAsset).Value();
-}
+const BattleSettings& BattleManager::Settings() { return BattleSettingsConfiguration::InUse(); }
 
 dusk::MinionFactory& BattleManager::MinionFactory() {
     CampaignBattleContextAsset* c = Required().campaignContext;
@@ -152,5 +151,32 @@ void BattleManager::LoseAnalytics() {
     AnalyticsManager::LevelFail(c->StageIndex(), c->KingdomIndex(),
                                 static_cast<int>(c->Difficulty()));
 }
+
+// The manager's statics load its asset on first use. The sources below forward to them and
+// register when the program starts, so asking through them loads the asset at the same moment.
+namespace {
+
+class SettingsSource final : public IBattleSettingsSource {
+  public:
+    SettingsSource() { Register(this); }
+    const BattleSettingsConfiguration* Settings() override {
+        BattleManager* m = BattleManager::Instance();
+        return m ? m->settings : nullptr;
+    }
+};
+
+class MinionModels final : public IMinionModels {
+  public:
+    MinionModels() { Register(this); }
+    dusk::Minion MinionData(const Item& item) override { return BattleManager::MinionData(item); }
+    dusk::Minion MinionData(GeneratorType type, int rank, int level) override {
+        return BattleManager::MinionData(type, rank, level);
+    }
+};
+
+SettingsSource settingsSource;
+MinionModels minionModels;
+
+}  // namespace
 
 }  // namespace dusk::battle

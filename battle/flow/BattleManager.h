@@ -29,7 +29,7 @@ DUSK_RECORD(BattleManagerNames, "BattleManagerNames", (), (campaignContext, bag,
 
 class BattleManager : public ScriptableSingletonManager<BattleManager> {
   public:
-    static constexpr const char* kSettingsAsset = "battle/BattleSettings";
+    static constexpr const char* kSettingsAsset = BattleSettingsConfiguration::kDefaultAsset;
 
     CampaignBattleContextAsset* campaignContext = nullptr;
     const BagObject* bag = nullptr;

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "battle/flow/ICampaign.h"
 #include "battle/flow/KingdomBattleEnvironmentsConfiguration.h"
-#include "campaign/CampaignManager.h"
-#include "campaign/kingdoms/Kingdom.h"
+#include "battle/flow/Wave.h"
 #include "engine/Resources.h"
 #include "platform/Json.h"
 
@@ -23,11 +23,10 @@ void CampaignBattleContextAsset::OnDisable() {
 }
 
 void CampaignBattleContextAsset::SelectStage(int32_t selectedStageIndex) {
-    const auto& stages = CampaignManager::Kingdom().stages;
-    if (selectedStageIndex < 0 || static_cast<size_t>(selectedStageIndex) >= stages.size())
-        throw std::out_of_range("selectedStageIndex");
+    const std::vector<Wave>* waves = ICampaign::Get().WavesAt(selectedStageIndex);
+    if (!waves) throw std::out_of_range("selectedStageIndex");
     _stageIndex = selectedStageIndex;
-    ReloadWaves(stages[static_cast<size_t>(selectedStageIndex)].waves);
+    ReloadWaves(*waves);
 }
 
 void CampaignBattleContextAsset::Bind(std::string_view json) {
@@ -52,26 +51,23 @@ battle::BattleEnvironment CampaignBattleContextAsset::BattleEnvironment() const 
 }
 
 void CampaignBattleContextAsset::CompleteStage(int32_t selectedStageIndex) {
-    CampaignManager::CompleteStage(selectedStageIndex);
+    ICampaign::Get().CompleteStage(selectedStageIndex);
 }
 
 const dusk::Stage& CampaignBattleContextAsset::Stage() const {
-    const auto& stages = CampaignManager::Kingdom().stages;
-    if (_stageIndex < 0 || static_cast<size_t>(_stageIndex) >= stages.size())
-        throw std::out_of_range("stage index outside the kingdom's stages");
-    return stages[static_cast<size_t>(_stageIndex)];
+    const dusk::Stage* stage = ICampaign::Get().StageAt(_stageIndex);
+    if (!stage) throw std::out_of_range("stage index outside the kingdom's stages");
+    return *stage;
 }
 
 bool CampaignBattleContextAsset::LastStage() const {
-    return _stageIndex >= static_cast<int32_t>(CampaignManager::Kingdom().stages.size()) - 1;
+    return _stageIndex >= ICampaign::Get().StageCount() - 1;
 }
 
-int32_t CampaignBattleContextAsset::KingdomIndex() const {
-    return CampaignManager::Kingdom().kingdomId;
-}
+int32_t CampaignBattleContextAsset::KingdomIndex() const { return ICampaign::Get().KingdomId(); }
 
 StageDifficulty CampaignBattleContextAsset::Difficulty() const {
-    return CampaignManager::Get().CurrentDifficulty();
+    return ICampaign::Get().Difficulty();
 }
 
 }  // namespace dusk::battle

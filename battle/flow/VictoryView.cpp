@@ -7,12 +7,13 @@
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CurrencyView.h"
+#include "battle/flow/ICampaign.h"
 #include "battle/second_generation/RespawnController.h"
-#include "campaign/CampaignManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/BattleSettings.h"
 #include "core/events/EventManager.h"
 #include "core/text/TextReplace.h"
+#include "economy/CurrencyDouble.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -33,7 +34,7 @@ std::string Term(std::string_view term) {
 }
 
 std::vector<CurrencyDouble> RewardsOf(const BattleStage& stage) {
-    CampaignManager* campaign = CampaignManager::Instance();
+    ICampaign* campaign = ICampaign::Registered();
     if (!campaign) return {};
     return campaign->StageRewards(stage.kingdom, stage.difficulty, stage.stage);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "abilities/framework/IUnitController.h"
 #include "battle/units/AbilityUnitController.h"
 #include "battle/units/BattleEnemy.h"
 #include "engine/Reset.h"
@@ -20,7 +21,7 @@ class Slider;
 
 namespace dusk::battle {
 
-class BattleEnemyController : public AbilityUnitController<BattleEnemy> {
+class BattleEnemyController : public AbilityUnitController<BattleEnemy>, public IUnitController {
   public:
     engine::Ref<engine::ui::Canvas> canvas;  // the health bar's world-space canvas
     engine::Ref<engine::ui::Slider> healthProgress;
@@ -42,6 +43,7 @@ class BattleEnemyController : public AbilityUnitController<BattleEnemy> {
     // The damage of every hit any enemy takes; the sender is that enemy's controller.
     static inline engine::StaticEvent<BattleEnemyController*, double> TakeDamage;
 
+    LookUpType Side() const override { return LookUpType::Enemies; }
     void SetLootableEnemyVisuals(bool lootable, int32_t rarity);
 
     void OnCreate() override;

@@ -1,14 +1,16 @@
 #pragma once
 // The controller of the player's summoned minions: it keeps the live minion count and raises
 // the game-wide minion-killed event.
+#include "abilities/framework/IUnitController.h"
 #include "battle/units/AbilityUnitController.h"
 #include "battle/units/BattleMinion.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::battle {
 
-class BattleMinionController : public AbilityUnitController<BattleMinion> {
+class BattleMinionController : public AbilityUnitController<BattleMinion>, public IUnitController {
   public:
+    LookUpType Side() const override { return LookUpType::Minions; }
     void OnEnable() override;
     void OnDisable() override;
 

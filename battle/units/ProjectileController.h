@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "abilities/framework/IProjectile.h"
 #include "battle/components/TakeDamageInfo.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -22,7 +23,9 @@ namespace dusk::battle {
 
 class BurnEffect;
 
-class ProjectileController : public engine::Behaviour, public engine::ContactListener {
+class ProjectileController : public engine::Behaviour,
+                             public engine::ContactListener,
+                             public IProjectile {
   public:
     float maxFizzleDistance = 1.3f;
     float speed = 1.0f;
@@ -36,7 +39,8 @@ class ProjectileController : public engine::Behaviour, public engine::ContactLis
 
     // With a point it flies there; without one it takes the nearest target of its side in
     // range, and removes itself when there is none.
-    void Setup(std::optional<engine::Vec3> target, const TakeDamageInfo& info, float range);
+    void Setup(std::optional<engine::Vec3> target, const TakeDamageInfo& info,
+               float range) override;
     // Explodes as on contact (animation events).
     void DestroySelf();
     float MaxDistance() const { return fizzleStartDistance; }

@@ -1,8 +1,8 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/audio/IResearchProgress.h"
 #include "core/events/EventManager.h"
 #include "core/settings/SettingsManager.h"
-#include "economy/ResearchModifier.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -106,7 +106,9 @@ void AudioManager::UnMuteSfx() {
 }
 
 void AudioManager::OnResearchPurchased(const EventSender&, ResearchModifier& m) {
-    if (m.tier == m.tierMax)
+    // The research's own code registers the reader; without one, the ordinary sound.
+    IResearchProgress* progress = IResearchProgress::Registered();
+    if (progress && progress->AtMaxTier(m))
         PlayMaxResearchSFX();
     else
         PlayResearchSFX();

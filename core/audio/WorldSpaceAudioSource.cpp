@@ -1,14 +1,16 @@
 #include "core/audio/WorldSpaceAudioSource.h"
 
+#include "core/audio/IScreenCover.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSource.h"
-#include "ui/GUIManager.h"
 
 namespace dusk {
 
 void WorldSpaceAudioSource::UpdateVolume() {
-    if (engine::AudioSource* source = audioSource.get())
-        source->volume = GUIManager::IsFullscreen() ? 0.0f : 1.0f;
+    if (engine::AudioSource* source = audioSource.get()) {
+        IScreenCover* cover = IScreenCover::Registered();
+        source->volume = cover && cover->IsFullscreen() ? 0.0f : 1.0f;
+    }
 }
 
 void WorldSpaceAudioSource::OnCreate() {

@@ -14,7 +14,7 @@ class WorldSpaceAudioSource : public engine::Behaviour {
     // The source of the same object, taken at creation.
     engine::Ref<engine::AudioSource> audioSource;
 
-    // Volume 0 while GUIManager::IsFullscreen, else 1.
+    // Volume 0 while a full-screen page covers the field (IScreenCover), else 1.
     void UpdateVolume();
 
     void OnCreate() override;

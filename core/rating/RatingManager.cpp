@@ -1,13 +1,12 @@
 #include "core/rating/RatingManager.h"
 
 #include "core/events/EventManager.h"
+#include "core/rating/IPopupFinder.h"
 #include "core/save/DataManager.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "platform/Nrbf.h"
-#include "ui/Popup.h"
 
 namespace dusk {
 
@@ -45,8 +44,8 @@ bool RatingManager::PopupClosed() const {
 void RatingManager::OnCreate() {
     Behaviour::OnCreate();
     LoadSaveFile();
-    for (Popup* popup : engine::Engine::FindObjectsOfType<Popup>(true))
-        popups.emplace_back(popup->object());
+    if (IPopupFinder* finder = IPopupFinder::Registered())
+        for (engine::SceneObject* popup : finder->PopupObjects()) popups.emplace_back(popup);
 }
 
 void RatingManager::OnStart() {

@@ -4,8 +4,8 @@
 // give with it; granting is each feature's job.
 #include <cstdint>
 
-#include "core/util/ArrayIndex2D.h"
 #include "core/types/CurrencyType.h"
+#include "core/util/ArrayIndex2D.h"
 #include "inventory/ItemType.h"
 #include "platform/Record.h"
 
@@ -28,7 +28,8 @@ struct RewardConfig {
     // The picture variant of an equipment reward; -1 means the item's own picture.
     ArrayIndex2D spriteIndex{-1, -1};
 
-    // The item definition this reward names (RewardHelper::ItemObject), or null.
+    // The item definition this reward names (RewardHelper::ItemObject, through the registered
+    // IRewardItemLookup), or null.
     dusk::ItemObject* ItemObject() const;
 
     bool operator==(const RewardConfig&) const = default;

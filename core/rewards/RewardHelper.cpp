@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/rewards/IRewardItemLookup.h"
 #include "engine/Resources.h"
 #include "platform/Json.h"
 
@@ -50,5 +51,22 @@ dusk::ItemObject* RewardHelper::ItemObject(const RewardConfig& config) {
         return nullptr;
     }
 }
+
+// --- the lookup the reward record asks
+
+namespace {
+// Forwards to the static, which loads the helper's asset on first use; registered when the
+// program starts, so a reward asking through it loads the asset at the moment it always did.
+class RewardItemLookup final : public IRewardItemLookup {
+  public:
+    RewardItemLookup() { Register(this); }
+
+    dusk::ItemObject* ItemObject(const RewardConfig& config) override {
+        return RewardHelper::ItemObject(config);
+    }
+};
+
+RewardItemLookup rewardItemLookup;
+}  // namespace
 
 }  // namespace dusk

@@ -11,12 +11,12 @@
 
 #include <fmt/format.h>
 
+#include "core/save/ICloudSaveQueue.h"
 #include "core/save/IDataProvider.h"
 #include "core/save/SaveProviders.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
-#include "online/PlayFabManager.h"
 #include "platform/Base64.h"
 #include "platform/DataFolder.h"
 #include "platform/FileWriter.h"
@@ -280,8 +280,7 @@ std::vector<std::pair<uint64_t, bool>> DataManager::Finish(std::chrono::millisec
         }
         Log(fmt::format("Saved {}", write.key));
         Preferences::SetString(kLastSaved, FormatInvariant(DateTimeManager::UtcNow()));
-        if (play_fab::PlayFabCloudSave* cloud = play_fab::PlayFabManager::CloudSaveService())
-            cloud->QueueSave();
+        if (ICloudSaveQueue* cloud = ICloudSaveQueue::Registered()) cloud->QueueSave();
         if (!write.queued) continue;
         if (writes.SerialOf(write.key) == write.serial) PendingQueue().erase(write.key);
         if (Preferences::Has(kLostSaves)) KeepQueue();

@@ -1,5 +1,6 @@
 #include "core/settings/SettingsView.h"
 
+#include "core/settings/ISettingsScreen.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/Label_i2L.h"
 #include "engine/Log.h"
@@ -145,5 +146,22 @@ void SettingsView::OnEnable() {
     UpdateFloatingCombatButtons();
     idle_analytics::AnalyticsManager::PressedSettings();
 }
+
+// --- the entry the restore of purchases shows the screen again by
+
+namespace {
+// Registered when the program starts; it reopens the screen made last, whoever pressed restore.
+class SettingsScreen final : public ISettingsScreen {
+  public:
+    SettingsScreen() { Register(this); }
+
+    void ShowAgain() override {
+        if (SettingsView* settings = (*SettingsView::Instance).get())
+            settings->object().SetActive(true);
+    }
+};
+
+SettingsScreen settingsScreen;
+}  // namespace
 
 }  // namespace dusk

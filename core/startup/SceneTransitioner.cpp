@@ -3,12 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "campaign/CampaignManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/RemoteConfigurationManager.h"
 #include "core/save/DataManager.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/startup/IConnectionStatus.h"
+#include "core/startup/IPlayerLogin.h"
+#include "core/startup/IStageProgress.h"
+#include "core/startup/ITutorialBattle.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/UpdateController.h"
 #include "core/time/DateTimeManager.h"
@@ -19,9 +22,6 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
-#include "liveops/TutorialManager.h"
-#include "online/ConnectionController.h"
-#include "online/LoginController.h"
 #include "platform/app/OnlineServices.h"
 #include "platform/remote/RemoteConfig.h"
 
@@ -59,6 +59,16 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 // collector's manual mode during it have nothing to act on.
 void CollectMemory() {}
 void SetMemoryCollectorManual(bool /*manual*/) {}
+
+// Without a login front nothing starts and nobody is ever logged in.
+void Login(bool loadCloud) {
+    if (IPlayerLogin* login = IPlayerLogin::Registered()) login->Login(loadCloud);
+}
+
+bool LoggedIn() {
+    IPlayerLogin* login = IPlayerLogin::Registered();
+    return login && login->LoggedIn();
+}
 
 }  // namespace
 
@@ -147,7 +157,7 @@ void SceneTransitioner::LoadManagers() {
 
 bool SceneTransitioner::Connected(const SceneTransitioner& self) {
     // Without a watchdog nobody could ever report a connection: nothing to wait for.
-    const ConnectionController* c = self._connectionController.get();
+    const auto* c = dynamic_cast<const IConnectionStatus*>(self._connectionController.get());
     return !c || c->isConnected();
 }
 
@@ -175,16 +185,18 @@ engine::Routine<> SceneTransitioner::OnTempSceneActivated() {
         co_await engine::NextFrame();
     }
 
-    LoginController::Login(true);
-    while (!LoginController::LoggedIn()) co_await engine::NextFrame();
+    Login(true);
+    while (!LoggedIn()) co_await engine::NextFrame();
     co_await engine::NextFrame();
 
-    if (CampaignManager::StagesCleared() != 0 || _nextSceneIndex == TUTORIAL_SCENE_INDEX) {
+    if (IStageProgress::Get().StagesCleared() != 0 || _nextSceneIndex == TUTORIAL_SCENE_INDEX) {
         auto target = engine::Scenes::LoadAsync(_nextSceneIndex, engine::LoadMode::Additive);
         co_await Complete(std::move(target));
     } else {
         Note("a new player: the tutorial battle comes first");
-        StartRoutine(TutorialManager::EnterBattle(), "EnterBattle");
+        // Without the tutorial's code there is no battle to enter.
+        if (ITutorialBattle* tutorial = ITutorialBattle::Registered())
+            StartRoutine(tutorial->EnterBattle(), "EnterBattle");
     }
 }
 
@@ -200,8 +212,8 @@ engine::Routine<> SceneTransitioner::OnTempSceneActivatedFastTrack() {
         while (RequestPending()) co_await engine::NextFrame();
     }
 
-    LoginController::Login(false);
-    while (!LoginController::LoggedIn()) co_await engine::NextFrame();
+    Login(false);
+    while (!LoggedIn()) co_await engine::NextFrame();
 
     target->allowActivation = true;
     co_await Complete(std::move(target));

@@ -21,7 +21,6 @@ struct SceneOperation;
 
 namespace dusk {
 
-class ConnectionController;
 class ScriptableSingletonManagerBase;
 class UpdateController;
 
@@ -32,7 +31,8 @@ class SceneTransitioner : public engine::Behaviour {
     // Cover shown while a transition runs.
     engine::Ref<engine::SceneObject> splash;
     engine::Ref<UpdateController> _updateController;
-    engine::Ref<ConnectionController> _connectionController;
+    // The connectivity watchdog, an IConnectionStatus.
+    engine::Ref<engine::Behaviour> _connectionController;
     // At start, leave the boot scene for scene 1.
     bool autoTransition = true;
     // The configuration-asset managers loaded at every transition, in this order.

@@ -15,6 +15,7 @@
 #include "abilities/framework/UltComponent.h"
 #include "abilities/records/AbilityReferences.h"
 #include "abilities/records/UnitAbilities.h"
+#include "battle/flow/BattleManager.h"
 #include "battle/units/ProjectileController.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"

@@ -86,7 +86,7 @@ TEST_F(ArmoryAbilityPreviewTest, WitchDoctorsRowWithThePopupOpen) {
         .backgroundColor = engine::Color::FromBytes(24, 16, 36);
     // The test cards hold no WitchDoctor: the view's row is shown for the type itself.
     Open(AddCard("Wraith", 3, 27));
-    view->AbilityPreview->SetData(GeneratorType::WitchDoctor);
+    view->AbilityPreview.As<AbilityPreviewList>()->SetData(GeneratorType::WitchDoctor);
     Frames(3);
     ASSERT_EQ(Row().childCount(), Shown(GeneratorType::WitchDoctor));
     Tap(std::string(kRow) + "/" + Row().child(1).name);

@@ -1,0 +1,9 @@
+#include "inventory/GiftView.h"
+
+#include "engine/SceneObject.h"
+
+namespace dusk {
+
+void GiftView::OpenPage() { object().SetActive(true); }
+
+}  // namespace dusk
