@@ -2,7 +2,7 @@
 // Stand-in for the battle maps until they are built: the ground's grass sprite per season.
 #include <string>
 
-#include "liveops/SeasonType.h"
+#include "core/types/SeasonType.h"
 
 namespace dusk {
 

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "core/config/MinionUpgradeConfigReference.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -17,6 +16,7 @@
 #include "inventory/BagObject.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/MinionUpgradeConfigReference.h"
 #include "inventory/QuickUpgradeManager.h"
 #include "scenes/ArmoryScreen.h"
 #include "ui/LayoutHelpers.h"

@@ -13,10 +13,10 @@
 
 #include "abilities/effects/StatusEffect.h"
 #include "abilities/effects/StatusEffectsComponent.h"
-#include "battle/components/TakeDamageInfo.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "battle/units/UnitPresentation.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -21,11 +21,11 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "online/AdsSaveFile.h"
 #include "online/PlayFabCloudSave.h"
 #include "online/PlayFabManager.h"
 #include "platform/Nrbf.h"
 #include "platform/backend/EmbeddedBackend.h"
-#include "shop/AdsSaveFile.h"
 #include "shop/LimitedSaveFile.h"
 #include "shop/ShopSaveFile.h"
 

@@ -7,6 +7,7 @@
 
 #include "core/settings/SettingsManager.h"
 #include "economy/TalentManager.h"
+#include "economy/views/NodeBranchView.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Toggle.h"
 #include "scenes/GrimoireScreen.h"
 #include "ui/LayoutHelpers.h"
-#include "ui/NodeBranchView.h"
 #include "ui/ZoomContent.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/GameRun.h"
+#include "campaign/map/FloatingUITween.h"
 #include "core/save/DataManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Toggle.h"
 #include "ui/CanvasDisabledEvent.h"
 #include "ui/FloatingUI.h"
-#include "ui/FloatingUITween.h"
 #include "ui/GraphicRaycasterEx.h"
 #include "ui/HorizontalScrollEdges.h"
 #include "ui/ScrollRectArrows.h"

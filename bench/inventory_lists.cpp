@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -23,6 +22,7 @@
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionCardButton.h"
 #include "inventory/RecyclingScrollList.h"
 #include "ui/LayoutHelpers.h"

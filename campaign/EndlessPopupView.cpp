@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "battle/flow/IBattleContext.h"
-#include "battle/flow/Minion.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/endless/EndlessRewardPopup.h"
 #include "campaign/endless/EndlessRewardView.h"
@@ -13,7 +12,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "liveops/RewardView.h"
+#include "inventory/Minion.h"
+#include "inventory/views/RewardView.h"
 #include "platform/localization/Localization.h"
 
 namespace dusk {

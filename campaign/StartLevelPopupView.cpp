@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "abilities/AbilityHelper.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/IBattleContext.h"
-#include "battle/flow/Minion.h"
 #include "campaign/CampaignManager.h"
 #include "campaign/kingdoms/Stage.h"
 #include "core/text/Label_i2L.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/AbilityHelper.h"
+#include "inventory/Minion.h"
 
 namespace dusk {
 

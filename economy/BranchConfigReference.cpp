@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "economy/views/gog/Extensions.h"
 #include "engine/Log.h"
 #include "platform/Json.h"
-#include "ui/gog/Extensions.h"
 
 namespace dusk {
 

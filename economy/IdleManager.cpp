@@ -9,6 +9,7 @@
 #include "core/rewards/ICurrencyCollector.h"
 #include "economy/IInventory.h"
 #include "economy/IncomeSystem.h"
+#include "economy/views/TweenExplosionController.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Routine.h"
@@ -21,7 +22,6 @@
 #include "platform/FormatError.h"
 #include "platform/Preferences.h"
 #include "ui/IWallet.h"
-#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 

@@ -5,16 +5,16 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/config/ReliquaryBoostConfigReference.h"
 #include "core/events/EventManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/NumberFilter.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
+#include "economy/ReliquaryBoostConfigReference.h"
+#include "economy/views/TweenExplosionController.h"
 #include "engine/Resources.h"
 #include "ui/GUIManager.h"
 #include "ui/Question.h"
-#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 

@@ -18,7 +18,7 @@
 #include "economy/BoostSaveFile.h"
 #include "economy/ReliquaryBoostConfig.h"
 #include "engine/Ref.h"
-#include "shop/AdsManager.h"
+#include "online/AdsManager.h"
 
 namespace dusk {
 

@@ -11,9 +11,10 @@
 #include <nlohmann/json.hpp>
 #include "core/events/EventManager.h"
 #include "core/settings/SettingsManager.h"
+#include "core/types/PeriodicBoostType.h"
 #include "economy/IAutoBattleState.h"
 #include "economy/IPeriodicBooster.h"
-#include "economy/PeriodicBoostType.h"
+#include "economy/views/PeriodicBoostsView.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -25,7 +26,6 @@
 #include "engine/Time.h"
 #include "platform/Json.h"
 #include "platform/remote/RemoteConfig.h"
-#include "ui/PeriodicBoostsView.h"
 
 namespace dusk {
 

@@ -3,7 +3,7 @@
 #include "core/types/RaceType.h"
 #include "economy/GoGSave.h"
 #include "economy/TalentConfig.h"
-#include "inventory/TalentStat.h"
+#include "economy/TalentStat.h"
 
 namespace dusk {
 

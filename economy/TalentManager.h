@@ -16,9 +16,9 @@
 #include "economy/BranchConfigReference.h"
 #include "economy/GoGSave.h"
 #include "economy/TalentDTO.h"
+#include "economy/TalentStat.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
-#include "inventory/TalentStat.h"
 
 namespace dusk {
 

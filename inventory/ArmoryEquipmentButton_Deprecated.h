@@ -2,9 +2,9 @@
 // The gear tier toggle of an earlier armory, kept so older layouts still bind: it shows whether
 // its tier (or, at 0 and below, its skin id) is the slot's shown one and owned, and a toggle
 // turned on shows it.
+#include "core/types/EquipmentType.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "inventory/EquipmentType.h"
 
 namespace dusk {
 

@@ -4,12 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/Minion.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/BattleSettings.h"
 #include "core/config/BattleSettingsConfiguration.h"
-#include "core/config/MinionUpgradeConfig.h"
-#include "core/config/NecromancerUpgradeConfigReference.h"
 #include "core/events/EventManager.h"
 #include "core/text/NumberFilter.h"
 #include "engine/Engine.h"
@@ -23,11 +20,14 @@
 #include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/Minion.h"
+#include "inventory/MinionUpgradeConfig.h"
+#include "inventory/NecromancerUpgradeConfigReference.h"
 #include "inventory/RequirementCards.h"
 #include "inventory/UpgradeMinionCardButton.h"
+#include "inventory/views/ItemFace.h"
 #include "online/AnalyticsManager.h"
 #include "platform/localization/Localization.h"
-#include "ui/ItemFace.h"
 #include "ui/MinionPreviewController.h"
 #include "ui/StyleGuide.h"
 

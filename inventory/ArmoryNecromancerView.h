@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/flow/Minion.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "inventory/BagObject.h"
 #include "inventory/Item.h"
 #include "inventory/LevelUpRules.h"
+#include "inventory/Minion.h"
 
 namespace dusk {
 

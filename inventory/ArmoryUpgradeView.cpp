@@ -6,10 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/Minion.h"
 #include "core/audio/AudioManager.h"
-#include "core/config/MinionUpgradeConfig.h"
-#include "core/config/MinionUpgradeConfigReference.h"
 #include "core/events/EventManager.h"
 #include "core/text/NumberFilter.h"
 #include "economy/IdleManager.h"
@@ -30,14 +27,17 @@
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/LevelUpRules.h"
+#include "inventory/Minion.h"
 #include "inventory/MinionCardObject.h"
+#include "inventory/MinionUpgradeConfig.h"
+#include "inventory/MinionUpgradeConfigReference.h"
 #include "inventory/QuickUpgradeManager.h"
 #include "inventory/RequirementCards.h"
 #include "inventory/UpgradeMinionCardButton.h"
 #include "inventory/UpgradeMinionResultButton.h"
+#include "inventory/views/ItemFace.h"
 #include "online/AnalyticsManager.h"
 #include "platform/localization/Localization.h"
-#include "ui/ItemFace.h"
 #include "ui/MinionPreviewController.h"
 #include "ui/StyleGuide.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/Minion.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "inventory/Item.h"
 #include "inventory/LevelUpRules.h"
+#include "inventory/Minion.h"
 
 namespace dusk {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "inventory/BagItemButton.h"
 #include "inventory/BagSlot.h"
+#include "inventory/MinionBaseValuesReference.h"
 
 namespace dusk {
 

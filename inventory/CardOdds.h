@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/ItemRarity.h"
+#include "core/types/ItemRarity.h"
 
 namespace dusk {
 

@@ -13,11 +13,11 @@
 
 #include "core/save/PersistantManager.h"
 #include "core/save/SaveProviders.h"
+#include "core/types/EquipmentType.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "inventory/CharacterSaveFile.h"
 #include "inventory/EquipmentDetails.h"
-#include "inventory/EquipmentType.h"
 #include "inventory/WardrobeCharacter.h"
 
 namespace dusk {

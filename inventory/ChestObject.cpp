@@ -1,8 +1,8 @@
 #include "inventory/ChestObject.h"
 
-#include "battle/flow/Minion.h"
 #include "inventory/IMinionModels.h"
 #include "inventory/Item.h"
+#include "inventory/Minion.h"
 
 namespace dusk {
 

@@ -1,6 +1,5 @@
 #include "inventory/ChestPreview.h"
 
-#include "battle/flow/Minion.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -11,6 +10,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/Minion.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/PreviewChestButton.h"
 #include "inventory/PreviewMinionChestButton.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "inventory/ItemObject.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 
 namespace dusk {
 

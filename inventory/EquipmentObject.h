@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/types/EquipmentType.h"
 #include "engine/Ref.h"
 #include "inventory/EquipmentSprite.h"
-#include "inventory/EquipmentType.h"
 #include "inventory/ItemObject.h"
 
 namespace dusk {

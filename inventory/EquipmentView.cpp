@@ -26,10 +26,10 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/PreviewEquipmentButton.h"
+#include "online/AdsManager.h"
 #include "platform/Preferences.h"
 #include "platform/Values.h"
 #include "platform/localization/Localization.h"
-#include "shop/AdsManager.h"
 #include "ui/GUIManager.h"
 #include "ui/StyleGuide.h"
 

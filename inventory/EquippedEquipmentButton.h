@@ -1,9 +1,9 @@
 #pragma once
 // One of the necromancer's four worn slots: shows the piece worn in it (none when bare); a press
 // opens that piece in the equipment view.
+#include "core/types/EquipmentType.h"
 #include "engine/Ref.h"
 #include "inventory/EquipmentButton.h"
-#include "inventory/EquipmentType.h"
 
 namespace dusk {
 

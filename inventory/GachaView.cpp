@@ -4,7 +4,6 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <vector>
 
-#include "battle/flow/Minion.h"
 #include "core/time/DateTimeManager.h"
 #include "economy/IdleManager.h"
 #include "engine/SceneObject.h"
@@ -19,6 +18,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryTexts.h"
 #include "inventory/Item.h"
+#include "inventory/Minion.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/RewardPopupView.h"
 #include "ui/GUIManager.h"

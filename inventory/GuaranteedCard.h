@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/types/GeneratorType.h"
-#include "inventory/ItemRarity.h"
+#include "core/types/ItemRarity.h"
 #include "platform/Record.h"
 
 namespace dusk {

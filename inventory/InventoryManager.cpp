@@ -7,10 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/Minion.h"
 #include "core/config/CheckedRecord.h"
-#include "core/config/EquipmentSettingsReference.h"
-#include "core/config/MinionUpgradeConfigReference.h"
 #include "core/events/EventManager.h"
 #include "core/time/DateTimeManager.h"
 #include "core/util/Extensions.h"
@@ -24,11 +21,14 @@
 #include "engine/Time.h"
 #include "inventory/ChestObject.h"
 #include "inventory/EquipmentObject.h"
+#include "inventory/EquipmentSettingsReference.h"
 #include "inventory/GuaranteedCard.h"
 #include "inventory/IMinionModels.h"
 #include "inventory/InventoryView.h"
+#include "inventory/Minion.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
+#include "inventory/MinionUpgradeConfigReference.h"
 #include "inventory/MiscObject.h"
 #include "inventory/RarityRate.h"
 #include "platform/remote/RemoteConfig.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/units/MinionBaseValuesReference.h"
 #include "inventory/InventoryPooledData.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionFragmentObject.h"
 
 namespace dusk {

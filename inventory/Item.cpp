@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "abilities/framework/EquipmentModifiers.h"
-#include "core/config/EquipmentSettings.h"
 #include "core/events/EventManager.h"
 #include "engine/Random.h"
+#include "inventory/EquipmentModifiers.h"
 #include "inventory/EquipmentObject.h"
+#include "inventory/EquipmentSettings.h"
 #include "inventory/Guid.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemObject.h"

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/util/ArrayIndex2D.h"
+#include "core/types/EquipmentType.h"
 #include "core/types/GeneratorType.h"
+#include "core/util/ArrayIndex2D.h"
 #include "engine/Event.h"
-#include "inventory/EquipmentType.h"
 #include "inventory/ItemStat.h"
 #include "platform/Record.h"
 

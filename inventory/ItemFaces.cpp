@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <boost/describe/enum_to_string.hpp>
 
-#include "battle/flow/MinionBase.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "core/util/Extensions.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -16,6 +14,8 @@
 #include "inventory/EquipmentObject.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/MinionBase.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
 #include "inventory/MiscObject.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "ui/ItemFace.h"
+#include "inventory/views/ItemFace.h"
 
 namespace dusk {
 

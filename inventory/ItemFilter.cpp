@@ -1,10 +1,10 @@
 #include "inventory/ItemFilter.h"
 
-#include "battle/flow/MinionBase.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "inventory/BagObject.h"
 #include "inventory/EquipmentObject.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/MinionBase.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/types/EquipmentType.h"
 #include "core/types/GeneratorType.h"
+#include "core/types/ItemRarity.h"
 #include "core/types/RaceType.h"
 #include "engine/Ref.h"
-#include "inventory/EquipmentType.h"
-#include "inventory/ItemRarity.h"
 
 namespace dusk {
 

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/types/ItemRarity.h"
+#include "core/types/ItemType.h"
 #include "engine/Resources.h"
-#include "inventory/ItemRarity.h"
-#include "inventory/ItemType.h"
 #include "platform/Record.h"
 
 namespace dusk {

@@ -2,7 +2,7 @@
 // One rolled stat of a piece of equipment, for units of one race (All: every unit,
 // Necromancer: the necromancer).
 #include "core/types/RaceType.h"
-#include "inventory/MinionStat.h"
+#include "economy/MinionStat.h"
 
 namespace dusk {
 

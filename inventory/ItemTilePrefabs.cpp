@@ -1,6 +1,5 @@
 #include "inventory/ItemTilePrefabs.h"
 
-#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -22,6 +21,7 @@
 #include "inventory/GachaOddsMinionCardButton.h"
 #include "inventory/GachaOddsMinionCardView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/PreviewChestButton.h"
 #include "inventory/PreviewEquipmentButton.h"
 #include "inventory/PreviewMinionChestButton.h"

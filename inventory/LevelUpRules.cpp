@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "battle/flow/Minion.h"
-#include "core/config/MinionUpgradeConfig.h"
 #include "core/text/NumberFilter.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
@@ -12,6 +10,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "inventory/Minion.h"
+#include "inventory/MinionUpgradeConfig.h"
 #include "platform/localization/Localization.h"
 #include "ui/StyleGuide.h"
 

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "battle/flow/Minion.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -14,6 +13,7 @@
 #include "inventory/InventoryPooledView.h"
 #include "inventory/InventoryView.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/Minion.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/RewardPopupView.h"
 #include "platform/localization/Localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A card in a chest's preview: "x3" under the card, and the chest's rarity colours over the
 // card's own.
-#include "inventory/ItemRarity.h"
+#include "core/types/ItemRarity.h"
 #include "inventory/MinionCardButton.h"
 
 namespace dusk {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/flow/Minion.h"
-#include "core/config/MinionUpgradeConfig.h"
-#include "core/config/MinionUpgradeConfigReference.h"
 #include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/Minion.h"
+#include "inventory/MinionUpgradeConfig.h"
+#include "inventory/MinionUpgradeConfigReference.h"
 
 namespace dusk {
 

@@ -3,8 +3,6 @@
 // ProcessQuickUpgrade.
 #include <fmt/format.h>
 
-#include "battle/flow/Minion.h"
-#include "core/config/MinionUpgradeConfig.h"
 #include "core/events/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -19,7 +17,9 @@
 #include "inventory/IMinionModels.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/Minion.h"
 #include "inventory/MinionCardObject.h"
+#include "inventory/MinionUpgradeConfig.h"
 #include "inventory/ProcessQuickUpgrade.h"
 #include "inventory/QuickUpgradeButton.h"
 #include "inventory/QuickUpgradeManager.h"

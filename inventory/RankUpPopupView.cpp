@@ -1,6 +1,5 @@
 #include "inventory/RankUpPopupView.h"
 
-#include "core/config/MinionUpgradeConfig.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -11,8 +10,9 @@
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardButton.h"
 #include "inventory/MinionCardObject.h"
+#include "inventory/MinionUpgradeConfig.h"
 #include "inventory/RequirementCards.h"
-#include "ui/ItemFace.h"
+#include "inventory/views/ItemFace.h"
 
 namespace dusk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A chest's draw weight. The position in its list decides the rarity it weighs (the first weighs
 // Uncommon); Rarity documents it.
-#include "inventory/ItemRarity.h"
+#include "core/types/ItemRarity.h"
 #include "platform/Record.h"
 
 namespace dusk {

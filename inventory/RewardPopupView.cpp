@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "battle/flow/Minion.h"
 #include "core/events/EventManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -16,6 +15,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryTexts.h"
 #include "inventory/Item.h"
+#include "inventory/Minion.h"
 #include "inventory/MinionCardObject.h"
 #include "ui/MinionPreviewController.h"
 

@@ -5,7 +5,7 @@
 #include "core/units/RankModifiersReference.h"
 #include "engine/ui/Label.h"
 #include "inventory/InventoryManager.h"
-#include "ui/ItemFace.h"
+#include "inventory/views/ItemFace.h"
 #include "ui/StyleGuide.h"
 
 namespace dusk {

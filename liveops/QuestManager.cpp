@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "core/save/DataManager.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
+#include "inventory/MinionBaseValuesReference.h"
 // Keeps the earlier quest records readable in every program with the quests.
 #include "liveops/LegacyQuests.h"
 #include "platform/Json.h"

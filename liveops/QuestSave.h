@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/time/DateTimeManager.h"
-#include "liveops/QuestEventType.h"
+#include "core/types/QuestEventType.h"
 #include "platform/Record.h"
 
 namespace dusk::quest {

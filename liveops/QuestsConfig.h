@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/rewards/RewardConfig.h"
-#include "liveops/QuestEventType.h"
+#include "core/types/QuestEventType.h"
 #include "platform/Record.h"
 
 namespace dusk::quest {

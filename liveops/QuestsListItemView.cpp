@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/rewards/RewardHelper.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -14,7 +13,8 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemObject.h"
-#include "liveops/RewardView.h"
+#include "inventory/RewardHelper.h"
+#include "inventory/views/RewardView.h"
 #include "platform/localization/Localization.h"
 
 namespace dusk::quest {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/util/CanvasSettings.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "liveops/CanvasSettings.h"
 
 namespace dusk::engine {
 class SceneObject;

@@ -7,9 +7,9 @@
 
 #include "core/rewards/RewardConfig.h"
 #include "core/types/GeneratorType.h"
+#include "online/AdsManager.h"
+#include "online/LimitedOffer.h"
 #include "platform/store/StoreProduct.h"
-#include "shop/AdsManager.h"
-#include "shop/LimitedOffer.h"
 
 namespace dusk::idle_analytics {
 

@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/console/DebugConsole.h"
+#include "online/AdsManager.h"
 #include "platform/app/AppInfo.h"
 #include "platform/store/Store.h"
-#include "shop/AdsManager.h"
 #include "shop/RestoreManager.h"
 
 namespace dusk {

@@ -4,9 +4,7 @@
 
 #include "abilities/preview/AbilityPreviewList.h"
 #include "core/text/Label_i2L.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "core/units/RankModifiersReference.h"
-#include "economy/LevelUpButton.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
@@ -35,6 +33,8 @@
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemFaces.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/LevelUpButton.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionFodderPopupView.h"
 #include "inventory/ProcessQuickUpgrade.h"
 #include "inventory/QuickUpgradeButton.h"

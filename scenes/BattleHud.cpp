@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BoosterDidozoAidController.h"
+#include "battle/flow/FreshRecruitsController.h"
 #include "battle/second_generation/RouletteMinionView.h"
-#include "economy/BoosterDidozoAidController.h"
+#include "battle/views/BoostViews.h"
+#include "battle/views/FreshRecruitsView.h"
+#include "battle/views/HitEffectV2.h"
 #include "economy/BoosterMinionSpeedController.h"
-#include "economy/FreshRecruitsController.h"
+#include "economy/views/ActiveBuffsView.h"
+#include "economy/views/PeriodicBoostButton.h"
+#include "economy/views/PeriodicBoostsView.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -22,14 +28,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/ActiveBuffsView.h"
-#include "ui/BoostViews.h"
 #include "ui/DialogLayout.h"
-#include "ui/FreshRecruitsView.h"
-#include "ui/HitEffectV2.h"
 #include "ui/LayoutHelpers.h"
-#include "ui/PeriodicBoostButton.h"
-#include "ui/PeriodicBoostsView.h"
 #include "ui/ScaleDownUI.h"
 #include "ui/WaveCanvas.h"
 

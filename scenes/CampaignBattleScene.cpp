@@ -32,7 +32,6 @@
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
 #include "battle/flow/WavePupupTextView.h"
-#include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/RespawnConfigReference.h"
@@ -43,6 +42,7 @@
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "battle/units/MinionSpawnController.h"
+#include "battle/views/ThemeController.h"
 #include "campaign/CampaignManager.h"
 #include "campaign/kingdoms/Kingdom.h"
 #include "core/config/LootableEnemiesConfiguration.h"
@@ -50,6 +50,7 @@
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/units/EnemyBaseValuesReference.h"
+#include "core/units/PositionProvider.h"
 #include "economy/IdleManager.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
@@ -80,7 +81,6 @@
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/WaveCanvas.h"
-#include "ui/ThemeController.h"
 
 namespace dusk {
 

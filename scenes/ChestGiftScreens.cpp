@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 #include "scenes/QuestScreens.h"
 #include "shop/ChestGiftController.h"
 #include "shop/ChestGiftView.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/CollectedLootController.h"
 #include "inventory/CollectedLootView.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 #include "scenes/QuestScreens.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"

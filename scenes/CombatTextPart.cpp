@@ -5,6 +5,8 @@
 
 #include "battle/components/TargetableComponent.h"
 #include "battle/units/UnitPresentation.h"
+#include "battle/views/FloatingDamageComponent.h"
+#include "battle/views/FloatingStatusEffectComponent.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -12,9 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/DialogLayout.h"
-#include "ui/FloatingDamageComponent.h"
 #include "ui/FloatingDamageText.h"
-#include "ui/FloatingStatusEffectComponent.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/WaveCanvas.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/QuestScreens.h"
 #include "ui/DialogLayout.h"

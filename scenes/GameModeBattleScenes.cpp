@@ -24,7 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/InventoryManager.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/EndlessScreens.h"
 #include "scenes/QuestScreens.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/views/ThemeController.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/EndlessPopupView.h"
 #include "campaign/bloodrite/BloodRiteControllerK1.h"
@@ -19,6 +20,10 @@
 #include "economy/ForceSave.h"
 #include "economy/IdleManager.h"
 #include "economy/LevelManager.h"
+#include "economy/views/IncomeView.h"
+#include "economy/views/MainView.h"
+#include "economy/views/ReliquaryMenuButtonController.h"
+#include "economy/views/TweenExplosionController.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -43,6 +48,7 @@
 #include "inventory/InventoryView.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/summon/GachaManager.h"
+#include "inventory/views/ReliquaryView.h"
 #include "platform/localization/Localization.h"
 #include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
@@ -66,6 +72,7 @@
 #include "scenes/SpecialOffersScreens.h"
 #include "scenes/TombsScreen.h"
 #include "shop/PiggyBankManager.h"
+#include "shop/PiggyBankMenuController.h"
 #include "shop/RemoveAdsView.h"
 #include "shop/ShopView.h"
 #include "ui/ConfirmationPrefab.h"
@@ -73,22 +80,15 @@
 #include "ui/DebugManager.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
-#include "ui/IncomeView.h"
 #include "ui/InfoButton.h"
 #include "ui/LayoutHelpers.h"
-#include "ui/MainView.h"
 #include "ui/MenuButtonV2.h"
 #include "ui/MenuView.h"
 #include "ui/NavigationMenu.h"
 #include "ui/PageHelper.h"
 #include "ui/ParticleManager.h"
-#include "ui/PiggyBankMenuController.h"
 #include "ui/Popup.h"
-#include "ui/ReliquaryMenuButtonController.h"
-#include "ui/ReliquaryView.h"
 #include "ui/StyleGuide.h"
-#include "ui/ThemeController.h"
-#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "economy/IncomeBoostController.h"
+#include "economy/views/HeartsCounter.h"
+#include "economy/views/IncomeBoostButton.h"
+#include "economy/views/IncomeBoostPopupView.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -13,9 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "scenes/PlacedLabel.h"
-#include "ui/HeartsCounter.h"
-#include "ui/IncomeBoostButton.h"
-#include "ui/IncomeBoostPopupView.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/StyleGuide.h"
 

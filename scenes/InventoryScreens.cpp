@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -30,6 +29,7 @@
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/InventoryView.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionSelectionPopupView.h"
 #include "inventory/MiscBagCurrencyLabel.h"
 #include "inventory/MiscObject.h"

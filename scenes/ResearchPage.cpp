@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/text/Label_i2L.h"
+#include "economy/views/ResearchUpgradeView.h"
+#include "economy/views/ResearchView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/Slider.h"
 #include "scenes/PlacedLabel.h"
 #include "ui/LayoutHelpers.h"
-#include "ui/ResearchUpgradeView.h"
-#include "ui/ResearchView.h"
 
 namespace dusk {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/rewards/RewardConfig.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "core/units/RankModifiersReference.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -16,21 +15,22 @@
 #include "engine/ui/RectTransform.h"
 #include "inventory/ChestObject.h"
 #include "inventory/EquipmentObject.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
 #include "inventory/MiscObject.h"
 #include "inventory/SkinObject.h"
+#include "inventory/views/ChestRewardView.h"
+#include "inventory/views/EquipmentRewardView.h"
+#include "inventory/views/FragmentRewardView.h"
+#include "inventory/views/MinionRewardView.h"
+#include "inventory/views/MiscRewardView.h"
+#include "inventory/views/SkinRewardView.h"
 #include "platform/localization/Localization.h"
-#include "ui/ChestRewardView.h"
 #include "ui/CurrencyRewardView.h"
 #include "ui/DialogLayout.h"
-#include "ui/EquipmentRewardView.h"
-#include "ui/FragmentRewardView.h"
 #include "ui/LayoutHelpers.h"
-#include "ui/MinionRewardView.h"
-#include "ui/MiscRewardView.h"
 #include "ui/Popup.h"
-#include "ui/SkinRewardView.h"
 
 namespace dusk {
 

@@ -12,9 +12,9 @@
 #include "campaign/tombs/TombsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/RemoteConfigurationManager.h"
+#include "core/config/ThemeManager.h"
 #include "core/patch/PatchManager.h"
 #include "core/rating/RatingManager.h"
-#include "core/rewards/RewardHelper.h"
 #include "core/save/DataManager.h"
 #include "core/save/SaveTheSave.h"
 #include "core/settings/SettingsManager.h"
@@ -33,13 +33,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/RewardHelper.h"
 #include "inventory/WardrobeManager.h"
 #include "liveops/QuestManager.h"
 #include "liveops/QuestResetController.h"
-#include "liveops/ThemeManager.h"
 #include "liveops/TutorialManager.h"
+#include "online/AdsManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/AnalyticsTimerService.h"
+#include "online/AppLovinAdsManager.h"
 #include "online/AppsFlyerAnalyticsManager.h"
 #include "online/AppsFlyerWrapper.h"
 #include "online/ConnectionController.h"
@@ -55,8 +57,6 @@
 #include "scenes/LoginScreens.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/StoreScreens.h"
-#include "shop/AdsManager.h"
-#include "shop/AppLovinAdsManager.h"
 #include "shop/AppTrackingTransparencyHandler.h"
 #include "shop/BattlePassManager.h"
 #include "shop/PiggyBankEventService.h"
@@ -139,16 +139,25 @@ void BuildConnectionView(SceneObject& parent, ConnectionController& controller) 
 std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
     std::vector<engine::Ref<ScriptableSingletonManagerBase>> managers;
     for (ScriptableSingletonManagerBase* m : std::initializer_list<ScriptableSingletonManagerBase*>{
-             DataManager::Instance(), SettingsManager::Instance(),
-             RemoteConfigurationManager::Instance(), RewardHelper::Instance(),
-             play_fab::PlayFabManager::Instance(), IncomeSystem::Instance(),
-             CampaignManager::Instance(), TutorialManager::Instance(), TombsManager::Instance(),
-             EndlessManager::Instance(), WardrobeManager::Instance(),
+             DataManager::Instance(),
+             SettingsManager::Instance(),
+             RemoteConfigurationManager::Instance(),
+             RewardHelper::Instance(),
+             play_fab::PlayFabManager::Instance(),
+             IncomeSystem::Instance(),
+             CampaignManager::Instance(),
+             TutorialManager::Instance(),
+             TombsManager::Instance(),
+             EndlessManager::Instance(),
+             WardrobeManager::Instance(),
              quest::QuestManager::Instance(),
              abilities::MinionAbilitiesConfigurationManager::Instance(),
-             abilities::EnemyAbilitiesConfigurationManager::Instance(), ResearchManager::Instance(),
-             TalentManager::Instance(), PatchManager::Instance(),
-             GlobalShaderVariablesManager::Instance(), PiggyBankEventService::Instance(),
+             abilities::EnemyAbilitiesConfigurationManager::Instance(),
+             ResearchManager::Instance(),
+             TalentManager::Instance(),
+             PatchManager::Instance(),
+             GlobalShaderVariablesManager::Instance(),
+             PiggyBankEventService::Instance(),
              battle_pass::BattlePassManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "economy/TalentManager.h"
+#include "economy/views/NodeBranchEditorView.h"
+#include "economy/views/TalentEditorControls.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -15,8 +17,6 @@
 #include "scenes/GrimoireScreen.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
-#include "ui/NodeBranchEditorView.h"
-#include "ui/TalentEditorControls.h"
 
 namespace dusk {
 

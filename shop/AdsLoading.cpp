@@ -2,7 +2,7 @@
 
 #include "core/settings/SettingsManager.h"
 #include "engine/SceneObject.h"
-#include "shop/AdsManager.h"
+#include "online/AdsManager.h"
 
 namespace dusk {
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "core/events/EventManager.h"
-#include "core/rewards/RewardHelper.h"
 #include "core/save/DataManager.h"
 #include "core/time/DateTimeManager.h"
 #include "economy/IdleManager.h"
@@ -15,6 +14,7 @@
 #include "inventory/BagSlot.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemObject.h"
+#include "inventory/RewardHelper.h"
 #include "platform/Json.h"
 #include "ui/GUIManager.h"
 

@@ -3,13 +3,13 @@
 #include <chrono>
 
 #include "core/events/EventManager.h"
-#include "core/rewards/RewardHelper.h"
 #include "core/save/DataManager.h"
 #include "engine/Log.h"
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/ItemObject.h"
+#include "inventory/RewardHelper.h"
 #include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/Values.h"

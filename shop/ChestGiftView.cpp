@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inventory/ItemObject.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 #include "online/AnalyticsManager.h"
 #include "platform/localization/Localization.h"
 #include "shop/ChestGiftController.h"

@@ -3,7 +3,7 @@
 // claims for free, or after a rewarded ad once the free claims are used.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "shop/AdsManager.h"
+#include "online/AdsManager.h"
 
 namespace dusk::engine {
 class SceneObject;

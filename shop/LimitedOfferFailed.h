@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shop/LimitedOffer.h"
+#include "online/LimitedOffer.h"
 
 namespace dusk {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/save/SaveFile.h"
+#include "online/LimitedOffer.h"
 #include "platform/Values.h"
-#include "shop/LimitedOffer.h"
 #include "shop/LimitedOfferFailed.h"
 
 namespace dusk {

@@ -13,10 +13,10 @@
 #include "core/save/IDataProvider.h"
 #include "core/time/DateTimeManager.h"
 #include "core/types/CurrencyType.h"
+#include "core/types/ItemType.h"
 #include "engine/Behaviour.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
-#include "inventory/ItemType.h"
 #include "platform/Record.h"
 #include "ui/IGUIPage.h"
 

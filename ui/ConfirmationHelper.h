@@ -6,8 +6,8 @@
 
 #include "engine/Ref.h"
 #include "engine/render/RichText.h"
-#include "liveops/ConfirmationDisplayModel.h"
 #include "platform/Record.h"
+#include "ui/ConfirmationDisplayModel.h"
 #include "ui/ConfirmationView.h"
 #include "ui/Question.h"
 

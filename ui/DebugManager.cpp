@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/types/CurrencyType.h"
+#include "core/types/EquipmentType.h"
 #include "core/types/GeneratorType.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/console/DebugConsole.h"
-#include "inventory/EquipmentType.h"
 #include "online/PlayFabManager.h"
 #include "platform/app/AppInfo.h"
 #include "platform/remote/RemoteConfig.h"

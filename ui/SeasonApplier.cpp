@@ -1,6 +1,6 @@
 #include "ui/SeasonApplier.h"
 
-#include "liveops/ThemeManager.h"
+#include "core/config/ThemeManager.h"
 
 namespace dusk {
 

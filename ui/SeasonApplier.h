@@ -1,9 +1,9 @@
 #pragma once
 // Base of the scene objects that take on the season's look: they wait for the season to be known
 // and apply it once; a later change waits for the next load of the scene.
+#include "core/types/SeasonType.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
-#include "liveops/SeasonType.h"
 
 namespace dusk {
 

@@ -3,7 +3,7 @@
 // has chosen, a set shared by every execute component that each battle scene starts empty.
 #include <vector>
 
-#include "battle/components/TargetRef.h"
+#include "core/units/TargetRef.h"
 #include "engine/Behaviour.h"
 
 namespace dusk::battle {

@@ -2,7 +2,7 @@
 // A soul-link source: the units that share the hits one of them takes.
 #include <vector>
 
-#include "battle/components/TargetRef.h"
+#include "core/units/TargetRef.h"
 
 namespace dusk::battle {
 

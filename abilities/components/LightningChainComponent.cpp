@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "abilities/framework/TargetMock.h"
-#include "battle/misc/TargetLookup.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 

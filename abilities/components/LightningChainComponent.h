@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/components/TargetRef.h"
+#include "core/units/TargetRef.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "abilities/effects/StackEffect.h"
-#include "abilities/effects/StatusEffectType.h"
+#include "core/types/StatusEffectType.h"
 
 namespace dusk::battle {
 

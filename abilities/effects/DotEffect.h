@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "abilities/effects/StackEffect.h"
-#include "abilities/effects/StatusEffectType.h"
-#include "battle/components/TakeDamageInfo.h"
+#include "core/types/StatusEffectType.h"
+#include "core/units/TakeDamageInfo.h"
 
 namespace dusk::battle {
 

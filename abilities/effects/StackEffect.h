@@ -5,7 +5,7 @@
 
 #include "abilities/effects/EffectOrigin.h"
 #include "abilities/effects/StatusEffect.h"
-#include "abilities/effects/StatusEffectType.h"
+#include "core/types/StatusEffectType.h"
 
 namespace dusk::battle {
 

@@ -4,7 +4,7 @@
 // BleedEffect, BurnEffect, BloodLustEffect) and the taunt marker (TauntEffect). Times are game
 // time.
 #include "abilities/effects/EffectOrigin.h"
-#include "abilities/effects/StatusEffectType.h"
+#include "core/types/StatusEffectType.h"
 
 namespace dusk::battle {
 

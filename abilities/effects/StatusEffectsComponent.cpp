@@ -4,14 +4,14 @@
 
 #include "abilities/effects/BlockEffect.h"
 #include "abilities/effects/TauntEffect.h"
-#include "abilities/framework/EquipmentModifiers.h"
-#include "battle/units/BattleMinion.h"
-#include "battle/units/BattleUnit.h"
 #include "core/config/BattleSettingsConfiguration.h"
+#include "core/units/BattleUnit.h"
 #include "economy/TalentManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "inventory/BattleMinion.h"
+#include "inventory/EquipmentModifiers.h"
 
 namespace dusk::battle {
 

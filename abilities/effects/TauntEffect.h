@@ -4,8 +4,8 @@
 
 #include "abilities/effects/EffectOrigin.h"
 #include "abilities/effects/StatusEffect.h"
-#include "abilities/effects/StatusEffectType.h"
-#include "battle/components/TargetRef.h"
+#include "core/types/StatusEffectType.h"
+#include "core/units/TargetRef.h"
 
 namespace dusk::battle {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/components/ITargetProvider.h"
+#include "core/units/ITargetProvider.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"

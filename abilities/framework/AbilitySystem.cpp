@@ -2,8 +2,8 @@
 
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/IUnitController.h"
-#include "battle/misc/TargetLookup.h"
 #include "core/config/BattleSettingsConfiguration.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"

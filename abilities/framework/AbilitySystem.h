@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "abilities/framework/AbilityInterfaces.h"
-#include "battle/components/TakeDamageInfo.h"
-#include "battle/units/ControlledBehaviour.h"
 #include "core/types/StatType.h"
+#include "core/units/ControlledBehaviour.h"
 #include "core/units/IUnit.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Math.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A unit's controller as the ability framework sees it: the side it leads. An ability system
 // finds its unit's root as the nearest object holding a controller of its side.
-#include "battle/components/ITargetable.h"
+#include "core/units/ITargetable.h"
 
 namespace dusk::battle {
 

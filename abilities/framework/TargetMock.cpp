@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/components/TakeDamageInfo.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 

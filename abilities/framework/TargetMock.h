@@ -3,7 +3,7 @@
 // never hurt; what reaches it is logged.
 #include <memory>
 
-#include "battle/components/ITargetable.h"
+#include "core/units/ITargetable.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

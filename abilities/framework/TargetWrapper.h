@@ -2,7 +2,7 @@
 // A queued target of a chain effect: its position is read while the target lives and kept
 // afterwards, so a link towards a unit destroyed on the way ends where the unit last stood.
 #include "abilities/framework/AbilityInterfaces.h"
-#include "battle/components/TargetRef.h"
+#include "core/units/TargetRef.h"
 #include "engine/Math.h"
 
 namespace dusk::battle {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "abilities/AbilityHelper.h"
 #include "abilities/preview/AbilityPreviewButton.h"
 #include "abilities/records/MinionAbilitiesConfigurationManager.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
-#include "ui/AbilityHelper.h"
 
 namespace dusk {
 

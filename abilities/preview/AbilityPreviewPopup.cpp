@@ -1,9 +1,9 @@
 #include "abilities/preview/AbilityPreviewPopup.h"
 
 #include "abilities/Ability.h"
+#include "abilities/AbilityHelper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "ui/AbilityHelper.h"
 
 namespace dusk {
 

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "abilities/Ability.h"
-#include "abilities/effects/StatusEffectType.h"
 #include "abilities/framework/ICooldown.h"
 #include "core/types/StatType.h"
+#include "core/types/StatusEffectType.h"
 #include "platform/Record.h"
 
 namespace dusk::battle {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/components/TakeDamageInfo.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "battle/components/AttackComponent.h"
-#include "battle/components/ITargetable.h"
-#include "battle/misc/TargetLookup.h"
+#include "core/units/ITargetable.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Ref.h"
 #include "platform/prefabs/ComponentDescription.h"
 

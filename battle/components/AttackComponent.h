@@ -6,9 +6,9 @@
 #include <string>
 
 #include "battle/components/IAttacker.h"
-#include "battle/units/ControlledBehaviour.h"
-#include "battle/units/IAttackDataProvider.h"
 #include "core/types/StatType.h"
+#include "core/units/ControlledBehaviour.h"
+#include "core/units/IAttackDataProvider.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "platform/prefabs/ComponentDescription.h"

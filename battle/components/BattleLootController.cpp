@@ -6,7 +6,6 @@
 
 #include "battle/units/BattleEnemyController.h"
 #include "core/audio/AudioManager.h"
-#include "core/rewards/RewardHelper.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -24,6 +23,7 @@
 #include "inventory/InventoryPooledData.h"
 #include "inventory/Item.h"
 #include "inventory/MinionCardObject.h"
+#include "inventory/RewardHelper.h"
 #include "inventory/RewardMinionCardPooledView.h"
 #include "platform/Preferences.h"
 #include "ui/StyleGuide.h"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "battle/components/ITargetable.h"
 #include "battle/components/TargetProvider.h"
-#include "battle/components/TargetRef.h"
-#include "battle/misc/TargetLookup.h"
+#include "core/units/ITargetable.h"
+#include "core/units/TargetLookup.h"
+#include "core/units/TargetRef.h"
 #include "engine/Ref.h"
 #include "engine/Reset.h"
 #include "platform/prefabs/ComponentDescription.h"

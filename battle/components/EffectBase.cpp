@@ -1,6 +1,6 @@
 #include "battle/components/EffectBase.h"
 
-#include "battle/misc/PositionProvider.h"
+#include "core/units/PositionProvider.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
-#include "battle/components/ITargetProvider.h"
-#include "battle/components/ITargetable.h"
 #include "battle/components/LookAtTarget.h"
+#include "core/units/ITargetProvider.h"
+#include "core/units/ITargetable.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 

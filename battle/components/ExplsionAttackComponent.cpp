@@ -1,7 +1,7 @@
 #include "battle/components/ExplsionAttackComponent.h"
 
 #include "battle/components/TargetableComponent.h"
-#include "battle/misc/PositionProvider.h"
+#include "core/units/PositionProvider.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 

@@ -4,9 +4,9 @@
 
 #include "battle/components/BattleLootController.h"
 #include "battle/components/LootableEnemiesManager.h"
-#include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
+#include "core/units/PositionProvider.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"

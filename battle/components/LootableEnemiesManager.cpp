@@ -40,12 +40,8 @@ void LootableEnemiesManager::GiveUserCurrency(const RewardConfig& reward) {
     const CurrencyType type = reward.currencyType;
     switch (type) {
         case CurrencyType::Pumpkins:
-            if (ISeasonalEvent* halloween = ISeasonalEvent::Halloween())
-                halloween->AddCurrency(amount);
-            return;
         case CurrencyType::Cookies:
-            if (ISeasonalEvent* christmas = ISeasonalEvent::Christmas())
-                christmas->AddCurrency(amount);
+            if (ISeasonalEvent* event = ISeasonalEvent::Of(type)) event->AddCurrency(amount);
             return;
         case CurrencyType::CoffinsNormal:
         case CurrencyType::CoffinsFaction:

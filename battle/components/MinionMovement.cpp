@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "battle/flow/BattleManager.h"
-#include "battle/misc/TargetLookup.h"
 #include "battle/units/BattleNecromancerController.h"
+#include "core/units/TargetLookup.h"
 #include "core/util/Extensions.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Time.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/components/MovementComponent.h"
-#include "battle/components/TargetRef.h"
+#include "core/units/TargetRef.h"
 #include "engine/Reset.h"
 #include "platform/prefabs/ComponentDescription.h"
 

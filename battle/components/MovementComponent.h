@@ -2,9 +2,9 @@
 // Sets the unit's rigid-body velocity once per physics step, while its move animation plays;
 // MinionMovement and EnemyMovement say where each side walks.
 #include "battle/components/IMover.h"
-#include "battle/units/ControlledBehaviour.h"
-#include "battle/units/IMovementDataProvider.h"
 #include "core/types/StatType.h"
+#include "core/units/ControlledBehaviour.h"
+#include "core/units/IMovementDataProvider.h"
 #include "engine/Ref.h"
 #include "engine/Reset.h"
 #include "platform/prefabs/ComponentDescription.h"

@@ -1,7 +1,7 @@
 #include "battle/components/SplashView.h"
 
+#include "core/config/ThemeManager.h"
 #include "engine/SceneObject.h"
-#include "liveops/ThemeManager.h"
 
 namespace dusk::battle {
 

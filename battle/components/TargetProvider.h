@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "battle/components/ITargetProvider.h"
-#include "battle/components/ITargetable.h"
+#include "core/units/ITargetProvider.h"
+#include "core/units/ITargetable.h"
 #include "engine/Behaviour.h"
 
 namespace dusk::battle {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "abilities/framework/IUnitHold.h"
-#include "battle/components/IHealthDataProvider.h"
-#include "battle/components/ITargetable.h"
-#include "battle/components/TakeDamageInfo.h"
-#include "battle/units/ControlledBehaviour.h"
+#include "core/units/ControlledBehaviour.h"
+#include "core/units/IHealthDataProvider.h"
+#include "core/units/ITargetable.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

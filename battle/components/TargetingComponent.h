@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/components/TargetRef.h"
+#include "core/units/TargetRef.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -8,13 +8,13 @@
 #include "battle/flow/IBattleContext.h"
 #include "battle/flow/IManaSpenderView.h"
 #include "battle/flow/ManaController.h"
-#include "battle/flow/Minion.h"
-#include "battle/misc/TargetLookup.h"
 #include "battle/units/BattleMinionController.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "inventory/Minion.h"
 #include "platform/Preferences.h"
 
 namespace dusk::battle {

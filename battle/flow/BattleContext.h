@@ -8,12 +8,12 @@
 
 #include "battle/flow/IBattleContext.h"
 #include "battle/flow/MinionFactory.h"
-#include "core/units/MinionBaseValuesReference.h"
-#include "core/units/MinionListReference.h"
+#include "battle/flow/WavesReference.h"
 #include "core/units/RankModifiersReference.h"
-#include "core/units/WavesReference.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
+#include "inventory/MinionBaseValuesReference.h"
+#include "inventory/MinionListReference.h"
 
 namespace dusk {
 struct Stage;

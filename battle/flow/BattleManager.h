@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/Minion.h"
 #include "battle/flow/MinionFactory.h"
 #include "core/config/BattleSettings.h"
 #include "core/config/BattleSettingsConfiguration.h"
 #include "core/save/ScriptableSingletonManager.h"
+#include "inventory/Minion.h"
 
 namespace dusk {
 class BagObject;

@@ -3,10 +3,10 @@
 // family: EnemyBase, EnemyConfig, EnemyDefinition, EnemyFactory.
 #include <string>
 
-#include "battle/flow/EnemyBase.h"
-#include "battle/flow/EnemyConfig.h"
 #include "battle/flow/EnemyDefinition.h"
 #include "core/types/EnemyType.h"
+#include "core/units/EnemyBase.h"
+#include "core/units/EnemyConfig.h"
 #include "core/units/Unit.h"
 
 namespace dusk {

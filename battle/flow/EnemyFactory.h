@@ -1,10 +1,10 @@
 #pragma once
 // Builds enemy models from their definitions.
 #include "battle/flow/Enemy.h"
-#include "battle/flow/EnemyBase.h"
-#include "battle/flow/EnemyConfig.h"
 #include "battle/flow/EnemyDefinition.h"
 #include "core/types/EnemyType.h"
+#include "core/units/EnemyBase.h"
+#include "core/units/EnemyConfig.h"
 #include "core/units/IUnitFactoryDependencies.h"
 #include "core/units/UnitFactory.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/flow/Minion.h"
+#include "inventory/Minion.h"
 
 namespace dusk::battle {
 

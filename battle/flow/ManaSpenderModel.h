@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "battle/flow/Minion.h"
 #include "core/types/GeneratorType.h"
+#include "core/types/ItemRarity.h"
 #include "core/types/RaceType.h"
-#include "inventory/ItemRarity.h"
+#include "inventory/Minion.h"
 
 namespace dusk::battle {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The remote-backed asset of one minion kind's config.
-#include "battle/flow/MinionConfig.h"
 #include "core/config/CheckedRemoteReferenceData.h"
+#include "core/units/MinionConfig.h"
 
 namespace dusk {
 

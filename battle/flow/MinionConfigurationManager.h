@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/flow/MinionConfig.h"
 #include "battle/flow/MinionConfigReference.h"
 #include "core/save/ScriptableSingletonManager.h"
 #include "core/units/IUnitConfigProvider.h"
+#include "core/units/MinionConfig.h"
 
 namespace dusk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Builds minion models; the battle context and the factory reference asset provide its inputs.
-#include "battle/flow/Minion.h"
 #include "core/units/UnitFactory.h"
+#include "inventory/Minion.h"
 
 namespace dusk {
 

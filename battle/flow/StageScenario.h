@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/Minion.h"
 #include "battle/flow/Wave.h"
 #include "core/types/EnemyType.h"
 #include "core/types/GeneratorType.h"
+#include "inventory/Minion.h"
 #include "platform/Record.h"
 
 namespace dusk::battle {

@@ -1,7 +1,7 @@
 #pragma once
 // What finds a team minion by its type.
-#include "battle/flow/Minion.h"
 #include "core/types/GeneratorType.h"
+#include "inventory/Minion.h"
 
 namespace dusk::battle::minions {
 

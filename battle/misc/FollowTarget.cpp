@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "battle/misc/TargetLookup.h"
+#include "core/units/TargetLookup.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the battle camera on the foremost minion, never showing less than a lower limit.
-#include "battle/components/TargetRef.h"
+#include "core/units/TargetRef.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

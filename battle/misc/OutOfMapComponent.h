@@ -3,7 +3,7 @@
 // instance checks once every 29 frames, staggered by a shared counter of 30.
 #include <vector>
 
-#include "battle/misc/PositionProvider.h"
+#include "core/units/PositionProvider.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "platform/prefabs/ComponentDescription.h"

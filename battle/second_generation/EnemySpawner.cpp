@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/EnemyTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemy.h"
 #include "battle/units/BattleEnemyController.h"
+#include "core/units/PositionProvider.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 

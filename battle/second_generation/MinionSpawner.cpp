@@ -4,15 +4,15 @@
 #include <string>
 
 #include "battle/flow/IBattleContext.h"
-#include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
-#include "battle/units/BattleMinion.h"
 #include "battle/units/BattleMinionController.h"
 #include "core/events/EventManager.h"
+#include "core/units/PositionProvider.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "inventory/BattleMinion.h"
 
 namespace dusk::combat_v2 {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The second generation's minion spawner: creates minion units from their models.
-#include "battle/flow/Minion.h"
 #include "battle/second_generation/MinionSpawnerBase.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "inventory/Minion.h"
 
 namespace dusk::engine {
 class Collider;

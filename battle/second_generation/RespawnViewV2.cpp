@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "abilities/framework/AbilitySystem.h"
-#include "battle/components/ITargetable.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/IBattleContext.h"
 #include "battle/flow/IManaController.h"
@@ -13,6 +12,7 @@
 #include "battle/second_generation/ManaControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "core/settings/SettingsManager.h"
+#include "core/units/ITargetable.h"
 #include "core/util/Extensions.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
@@ -20,7 +20,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "shop/AdsManager.h"
+#include "online/AdsManager.h"
 #include "ui/StyleGuide.h"
 
 namespace dusk::combat_v2 {

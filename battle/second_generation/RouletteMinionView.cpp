@@ -1,8 +1,8 @@
 #include "battle/second_generation/RouletteMinionView.h"
 
-#include "battle/flow/Minion.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "inventory/Minion.h"
 
 namespace dusk::combat_v2 {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "abilities/effects/StatusEffectType.h"
 #include "abilities/effects/StatusEffectsComponent.h"
-#include "battle/components/TakeDamageInfo.h"
 #include "battle/components/TargetableComponent.h"
+#include "core/types/StatusEffectType.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/fx/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The battle data record of an enemy.
-#include "battle/units/BattleUnit.h"
 #include "core/types/EnemyType.h"
+#include "core/units/BattleUnit.h"
 
 namespace dusk::battle {
 

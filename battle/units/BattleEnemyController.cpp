@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/components/LootableEnemiesManager.h"
+#include "battle/misc/CameraManager.h"
 #include "battle/units/EnemyCount.h"
 #include "core/events/EventManager.h"
 #include "engine/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
-#include "ui/CameraManager.h"
 
 namespace dusk::battle {
 

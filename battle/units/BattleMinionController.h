@@ -3,7 +3,7 @@
 // the game-wide minion-killed event.
 #include "abilities/framework/IUnitController.h"
 #include "battle/units/AbilityUnitController.h"
-#include "battle/units/BattleMinion.h"
+#include "inventory/BattleMinion.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::battle {

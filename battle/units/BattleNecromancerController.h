@@ -3,8 +3,8 @@
 // waits for the respawn decision.
 #include <functional>
 
-#include "battle/components/TakeDamageInfo.h"
 #include "battle/units/BattleMinionController.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

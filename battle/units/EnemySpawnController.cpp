@@ -3,11 +3,11 @@
 #include <string>
 
 #include "battle/flow/BattleManager.h"
-#include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/EnemyTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/EnemyCount.h"
+#include "core/units/PositionProvider.h"
 #include "engine/Prefabs.h"
 
 namespace dusk::battle {

@@ -5,8 +5,8 @@
 
 #include "battle/flow/Enemy.h"
 #include "battle/units/BattleEnemy.h"
-#include "battle/units/BattleUnit.h"
 #include "battle/units/IEnemySpawner.h"
+#include "core/units/BattleUnit.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

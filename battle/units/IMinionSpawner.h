@@ -1,7 +1,7 @@
 #pragma once
 // What spawns minion units from their models; the Didozo-aid boost calls its DidozoHoarde.
-#include "battle/flow/Minion.h"
 #include "engine/Math.h"
+#include "inventory/Minion.h"
 
 namespace dusk::battle {
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "battle/flow/BattleManager.h"
-#include "battle/misc/PositionProvider.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/BattleMinionController.h"
 #include "core/events/EventManager.h"
+#include "core/units/PositionProvider.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Turns a summon into minion units (bats come several at a time) and tells the game.
-#include "battle/flow/Minion.h"
 #include "battle/second_generation/MinionSpawnerBase.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "inventory/Minion.h"
 
 namespace dusk::engine {
 class Collider;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/misc/TargetLookup.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

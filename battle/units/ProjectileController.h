@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "abilities/framework/IProjectile.h"
-#include "battle/components/TakeDamageInfo.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -4,7 +4,6 @@
 
 #include "campaign/EndlessManager.h"
 #include "campaign/EndlessPopupView.h"
-#include "core/rewards/RewardHelper.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/NumberFilter.h"
 #include "core/text/TextReplace.h"
@@ -18,6 +17,7 @@
 #include "inventory/ChestPreview.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
+#include "inventory/RewardHelper.h"
 #include "platform/localization/Localization.h"
 #include "ui/GUIManager.h"
 #include "ui/StyleGuide.h"

@@ -10,7 +10,7 @@
 
 #include "campaign/endless/EndlessReward.h"
 #include "engine/Ref.h"
-#include "shop/AdsManager.h"
+#include "online/AdsManager.h"
 #include "ui/Popup.h"
 
 namespace dusk::engine {

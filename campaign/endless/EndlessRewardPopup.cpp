@@ -2,14 +2,14 @@
 
 #include "campaign/EndlessManager.h"
 #include "campaign/EndlessPopupView.h"
-#include "core/rewards/RewardHelper.h"
 #include "engine/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/ItemObject.h"
-#include "liveops/RewardView.h"
+#include "inventory/RewardHelper.h"
+#include "inventory/views/RewardView.h"
 #include "ui/Background.h"
 
 namespace dusk {

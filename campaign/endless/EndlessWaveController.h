@@ -7,10 +7,10 @@
 #include <map>
 #include <vector>
 
-#include "battle/flow/EnemyConfig.h"
 #include "battle/units/BattleEnemy.h"
 #include "battle/units/BattleUnitController.h"
 #include "campaign/endless/EndlessModeReference.h"
+#include "core/units/EnemyConfig.h"
 #include "core/units/EnemyConfigsReference.h"
 #include "engine/Behaviour.h"
 #include "engine/Random.h"

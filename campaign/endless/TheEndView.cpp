@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 #include "platform/localization/Localization.h"
 #include "ui/ConfirmationController.h"
 

@@ -7,9 +7,9 @@
 
 #include "battle/flow/Enemy.h"
 #include "battle/flow/EnemyFactory.h"
-#include "battle/flow/RankModifiers.h"
 #include "campaign/kingdoms/Stage.h"
 #include "campaign/kingdoms/StageDefinition.h"
+#include "core/units/RankModifiers.h"
 #include "core/units/UnitBaseValues.h"
 #include "core/units/UnitConfigs.h"
 

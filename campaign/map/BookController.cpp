@@ -4,12 +4,12 @@
 
 #include "campaign/map/ChestController.h"
 #include "campaign/map/MapItems.h"
+#include "economy/views/TweenExplosionController.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 

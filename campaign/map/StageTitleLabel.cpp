@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
+#include "abilities/AbilityHelper.h"
 #include "campaign/CampaignManager.h"
 #include "campaign/kingdoms/Stage.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "platform/localization/Localization.h"
-#include "ui/AbilityHelper.h"
 
 namespace dusk {
 

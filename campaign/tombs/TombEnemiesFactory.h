@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "battle/flow/EnemyFactory.h"
-#include "battle/flow/RankModifiers.h"
 #include "battle/flow/Wave.h"
 #include "campaign/kingdoms/StageFactory.h"
 #include "campaign/tombs/TombDefinition.h"
+#include "core/units/RankModifiers.h"
 #include "core/units/UnitBaseValues.h"
 #include "core/units/UnitConfigs.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/InventoryTexts.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 #include "online/AnalyticsManager.h"
 #include "ui/GUIManager.h"
 #include "ui/StyleGuide.h"

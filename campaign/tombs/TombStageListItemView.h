@@ -12,8 +12,8 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/tween/Ease.h"
+#include "online/AdsManager.h"
 #include "platform/prefabs/PrefabRef.h"
-#include "shop/AdsManager.h"
 #include "ui/TweeningBehaviour.h"
 
 namespace dusk::engine {

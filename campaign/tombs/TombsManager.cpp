@@ -11,16 +11,16 @@
 #include "core/settings/SettingsManager.h"
 #include "core/startup/SceneTransitioner.h"
 #include "economy/IdleManager.h"
+#include "economy/views/TweenExplosionController.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemObject.h"
+#include "online/AdsManager.h"
 #include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/Object.h"
 #include "platform/Values.h"
-#include "shop/AdsManager.h"
-#include "ui/TweenExplosionController.h"
 
 namespace dusk {
 

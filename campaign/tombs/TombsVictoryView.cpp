@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inventory/InventoryTexts.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 
 namespace dusk {
 

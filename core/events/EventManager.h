@@ -10,9 +10,9 @@
 #include <source_location>
 
 #include "core/events/EventSender.h"
-#include "economy/PeriodicBoostType.h"
+#include "core/types/PeriodicBoostType.h"
+#include "core/types/QuestEventType.h"
 #include "engine/Event.h"
-#include "liveops/QuestEventType.h"
 #include "platform/store/StoreProduct.h"
 
 namespace dusk {

@@ -11,6 +11,16 @@ constinit ISeasonalEvent* christmas = nullptr;
 
 ISeasonalEvent* ISeasonalEvent::Halloween() { return halloween; }
 ISeasonalEvent* ISeasonalEvent::Christmas() { return christmas; }
+ISeasonalEvent* ISeasonalEvent::Of(CurrencyType currency) {
+    switch (currency) {
+        case CurrencyType::Pumpkins:
+            return halloween;
+        case CurrencyType::Cookies:
+            return christmas;
+        default:
+            return nullptr;
+    }
+}
 void ISeasonalEvent::RegisterHalloween(ISeasonalEvent* event) { halloween = event; }
 void ISeasonalEvent::RegisterChristmas(ISeasonalEvent* event) { christmas = event; }
 

@@ -4,6 +4,8 @@
 // note its bundles. The live operations register Halloween and Christmas when the program
 // starts; an event nobody registered takes nothing.
 
+#include "core/types/CurrencyType.h"
+
 namespace dusk {
 
 class ISeasonalEvent {
@@ -20,6 +22,9 @@ class ISeasonalEvent {
     static ISeasonalEvent* Halloween();
     // The event of the Cookies; null when none is registered.
     static ISeasonalEvent* Christmas();
+    // The event whose currency `currency` is (Pumpkins, Cookies); null for any other currency
+    // or when the event is not registered.
+    static ISeasonalEvent* Of(CurrencyType currency);
     static void RegisterHalloween(ISeasonalEvent* event);
     static void RegisterChristmas(ISeasonalEvent* event);
 };

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "core/types/CurrencyType.h"
+#include "core/types/ItemType.h"
 #include "core/util/ArrayIndex2D.h"
-#include "inventory/ItemType.h"
 #include "platform/Record.h"
 
 namespace dusk {

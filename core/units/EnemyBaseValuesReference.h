@@ -1,7 +1,7 @@
 #pragma once
 // EnemyBaseValuesReference: the asset of every enemy kind's base values.
-#include "battle/flow/EnemyBase.h"
 #include "core/types/EnemyType.h"
+#include "core/units/EnemyBase.h"
 #include "core/units/UnitBaseValuesReference.h"
 
 namespace dusk {

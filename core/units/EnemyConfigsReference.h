@@ -1,7 +1,7 @@
 #pragma once
 // EnemyConfigsReference: the asset of every enemy kind's remote config.
-#include "battle/flow/EnemyConfig.h"
 #include "core/types/EnemyType.h"
+#include "core/units/EnemyConfig.h"
 #include "core/units/UnitConfigsReference.h"
 
 namespace dusk {

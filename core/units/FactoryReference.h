@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "battle/flow/RankModifiers.h"
 #include "core/units/IUnitConfigProvider.h"
 #include "core/units/IUnitFactoryDependencies.h"
+#include "core/units/RankModifiers.h"
 #include "core/units/RankModifiersReference.h"
 #include "core/units/UnitBaseValues.h"
 #include "engine/Resources.h"

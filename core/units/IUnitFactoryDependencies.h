@@ -1,7 +1,7 @@
 #pragma once
 // What a unit factory is built from: configs, base values, the rank table and the growth.
-#include "battle/flow/RankModifiers.h"
 #include "core/units/IUnitConfigProvider.h"
+#include "core/units/RankModifiers.h"
 #include "core/units/UnitBaseValues.h"
 
 namespace dusk {

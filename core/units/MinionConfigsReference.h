@@ -1,7 +1,7 @@
 #pragma once
 // MinionConfigsReference: the asset of every minion kind's remote config.
-#include "battle/flow/MinionConfig.h"
 #include "core/types/GeneratorType.h"
+#include "core/units/MinionConfig.h"
 #include "core/units/UnitConfigsReference.h"
 
 namespace dusk {

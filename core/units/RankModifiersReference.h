@@ -1,7 +1,7 @@
 #pragma once
 // RankModifiersReference: the remote-backed asset of a unit family's rank table.
-#include "battle/flow/RankModifiers.h"
 #include "core/config/CheckedRemoteReferenceData.h"
+#include "core/units/RankModifiers.h"
 
 namespace dusk {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "battle/flow/RankModifiers.h"
-#include "battle/flow/UnitHelper.h"
 #include "core/units/IUnit.h"
+#include "core/units/RankModifiers.h"
 #include "core/units/UnitBase.h"
+#include "core/units/UnitHelper.h"
 
 namespace dusk {
 

@@ -1,5 +1,6 @@
 #include "core/util/Extensions.h"
 
+#include "core/util/CanvasSettings.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
-#include "liveops/CanvasSettings.h"
 
 namespace dusk {
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/AbilityHelper.h"
 #include "abilities/records/EnemyAbilitiesConfigurationManager.h"
 #include "abilities/records/MinionAbilitiesConfigurationManager.h"
 #include "engine/Resources.h"
@@ -19,7 +20,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "tests/support/EngineTest.h"
-#include "ui/AbilityHelper.h"
 
 namespace dusk::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "abilities/framework/EquipmentModifiers.h"
 #include "inventory/BagObject.h"
+#include "inventory/EquipmentModifiers.h"
 #include "inventory/Item.h"
 #include "tests/support/EngineTest.h"
 

@@ -11,7 +11,6 @@
 #include "battle/flow/EnemyFactory.h"
 #include "battle/flow/MinionConfigurationManager.h"
 #include "battle/flow/MinionFactory.h"
-#include "battle/misc/TargetLookup.h"
 #include "battle/second_generation/EnemyTemplatesAsset.h"
 #include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/units/BattleEnemyController.h"
@@ -20,14 +19,15 @@
 #include "battle/units/MinionSpawnController.h"
 #include "battle/units/UnitPrefabs.h"
 #include "core/units/EnemyBaseValuesReference.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "core/units/MinionConfigsReference.h"
 #include "core/units/RankModifiersReference.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "inventory/MinionBaseValuesReference.h"
 
 namespace dusk::test {
 

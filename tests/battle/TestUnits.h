@@ -7,7 +7,7 @@
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/units/BattleEnemy.h"
-#include "battle/units/BattleUnit.h"
+#include "core/units/BattleUnit.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/CircleCollider.h"

@@ -8,10 +8,10 @@
 #include "core/config/CatalogConfiguration.h"
 #include "core/config/KingdomsConfiguration.h"
 #include "core/config/ReinforcementsConfiguration.h"
-#include "core/config/ReliquaryBoostConfigReference.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "core/units/MinionConfigsReference.h"
 #include "core/units/RankModifiersReference.h"
+#include "economy/ReliquaryBoostConfigReference.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {

@@ -14,12 +14,14 @@
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BehaviourWithBattleContext.h"
 #include "battle/flow/KingdomBattleEnvironments.h"
-#include "battle/misc/PositionProvider.h"
+#include "battle/misc/CameraManager.h"
 #include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/units/TypeLookup.h"
 #include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/LootableEnemiesReference.h"
+#include "core/config/ThemeManager.h"
 #include "core/events/EventManager.h"
+#include "core/units/PositionProvider.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -35,10 +37,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
-#include "liveops/ThemeManager.h"
 #include "tests/battle/Arena.h"
 #include "tests/support/EngineTest.h"
-#include "ui/CameraManager.h"
 
 namespace dusk::test {
 namespace {

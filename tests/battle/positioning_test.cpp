@@ -5,10 +5,10 @@
 
 #include "battle/misc/FollowTarget.h"
 #include "battle/misc/OutOfMapComponent.h"
-#include "battle/misc/PositionProvider.h"
 #include "battle/misc/PositionRendererSorter.h"
-#include "battle/misc/TargetLookup.h"
 #include "battle/misc/ZOrdering.h"
+#include "core/units/PositionProvider.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"

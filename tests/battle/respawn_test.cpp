@@ -23,7 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "shop/AdsManager.h"
+#include "online/AdsManager.h"
 #include "tests/battle/Arena.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/LocalAds.h"

@@ -16,7 +16,6 @@
 #include "battle/second_generation/TemplateCatalogues.h"
 #include "battle/units/UnitPrefabs.h"
 #include "core/units/EnemyBaseValuesReference.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "core/units/RankModifiersReference.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -29,6 +28,7 @@
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "inventory/MinionBaseValuesReference.h"
 
 namespace dusk::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "battle/flow/ManaController.h"
 #include "battle/flow/ManaSpenderView.h"
 #include "battle/flow/TouchArea.h"
-#include "battle/misc/TargetLookup.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"

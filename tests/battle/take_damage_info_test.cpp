@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "battle/components/TakeDamageInfo.h"
+#include "core/units/TakeDamageInfo.h"
 #include "tests/battle/TestUnits.h"
 #include "tests/support/EngineTest.h"
 

@@ -13,10 +13,10 @@
 #include "battle/components/MovementComponent.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/components/TargetingComponent.h"
-#include "battle/units/BattleMinion.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/CircleCollider.h"
+#include "inventory/BattleMinion.h"
 #include "tests/battle/TestUnits.h"
 #include "tests/support/EngineTest.h"
 

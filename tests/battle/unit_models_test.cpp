@@ -2,11 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "abilities/framework/EquipmentModifiers.h"
 #include "battle/flow/EnemyFactory.h"
 #include "core/settings/SettingsManager.h"
 #include "economy/TalentManager.h"
 #include "engine/Resources.h"
+#include "inventory/EquipmentModifiers.h"
 #include "tests/battle/UnitModelFixture.h"
 
 namespace dusk::test {

@@ -18,7 +18,6 @@
 #include "campaign/endless/EndlessRewardPopup.h"
 #include "campaign/endless/EndlessRewardView.h"
 #include "campaign/endless/TheEndView.h"
-#include "core/rewards/RewardHelper.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
@@ -31,6 +30,7 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/PreviewChestButton.h"
 #include "inventory/PreviewMinionChestButton.h"
+#include "inventory/RewardHelper.h"
 #include "tests/inventory/InventoryFixture.h"
 #include "tests/support/LocalAds.h"
 

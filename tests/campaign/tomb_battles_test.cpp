@@ -7,8 +7,8 @@
 
 #include "campaign/tombs/TombsManager.h"
 #include "campaign/tombs/TombsReEnter.h"
-#include "core/rewards/RewardHelper.h"
 #include "economy/IdleManager.h"
+#include "inventory/RewardHelper.h"
 #include "tests/campaign/TombTokens.h"
 #include "tests/inventory/InventoryFixture.h"
 

@@ -11,8 +11,8 @@
 #include "campaign/tombs/TombsDailyTokens.h"
 #include "campaign/tombs/TombsManager.h"
 #include "core/settings/SettingsManager.h"
+#include "online/AdsManager.h"
 #include "platform/Nrbf.h"
-#include "shop/AdsManager.h"
 #include "tests/campaign/TombTokens.h"
 #include "tests/inventory/InventoryFixture.h"
 

@@ -1,10 +1,10 @@
 // A skin's decoration: shown while its skin is the active one, the disable target the reverse.
 #include <gtest/gtest.h>
 
-#include "core/components/EventAsset.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Image.h"
+#include "inventory/EventAsset.h"
 #include "tests/inventory/WardrobeFixture.h"
 
 namespace dusk::test {

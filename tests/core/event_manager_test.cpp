@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "battle/units/BattleEnemy.h"
-#include "battle/units/BattleMinion.h"
-#include "battle/units/BattleUnit.h"
+#include "core/units/BattleUnit.h"
 #include "economy/ResearchModifier.h"
+#include "inventory/BattleMinion.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk {

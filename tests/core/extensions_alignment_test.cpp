@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "core/util/CanvasSettings.h"
 #include "core/util/Extensions.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "liveops/CanvasSettings.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {

@@ -3,11 +3,11 @@
 // the rank table that editor validation leaves alone.
 #include <gtest/gtest.h>
 
+#include "battle/flow/WavesReference.h"
 #include "core/config/ReferenceData.h"
 #include "core/config/RemoteReferenceData.h"
-#include "core/units/MinionListReference.h"
 #include "core/units/RankModifiersReference.h"
-#include "core/units/WavesReference.h"
+#include "inventory/MinionListReference.h"
 #include "tests/core/RemoteConfigTest.h"
 
 namespace dusk {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/rewards/RewardHelper.h"
 #include "engine/Resources.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/RewardHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {

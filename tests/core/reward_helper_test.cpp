@@ -1,6 +1,6 @@
 // The reward record and the item lookup: which database a reward names, the fallback for an
 // unknown index, and none for everything else.
-#include "core/rewards/RewardHelper.h"
+#include "inventory/RewardHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/misc/InstantiateTemplate.h"
 #include "core/components/ActiveStateEvents.h"
 #include "core/components/ClearAnim.h"
 #include "core/components/DestroyWhenDisabled.h"
 #include "core/components/FloatingText.h"
 #include "core/components/FollowAxes.h"
-#include "core/components/InstantiateTemplate.h"
 #include "core/components/MaterialOffset.h"
 #include "core/components/RandomObjectSpawner.h"
-#include "core/components/ReskinAnimation.h"
-#include "core/components/ReskinDidozo.h"
 #include "core/components/SpriteLookScript.h"
 #include "core/components/ToggleScaleAnimation.h"
 #include "core/components/TrailWidthScaler.h"
@@ -34,6 +32,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/ReskinAnimation.h"
+#include "inventory/ReskinDidozo.h"
 #include "tests/inventory/WardrobeFixture.h"
 #include "tests/support/EngineTest.h"
 

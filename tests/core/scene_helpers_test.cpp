@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/components/ConditionalEquipment.h"
 #include "core/components/FixChildrenScale.h"
 #include "core/components/HierarchyExtensions.h"
 #include "core/components/RotateAround.h"
@@ -15,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "inventory/ConditionalEquipment.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {

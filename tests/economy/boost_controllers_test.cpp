@@ -8,20 +8,20 @@
 #include <string>
 
 #include "battle/flow/AutoBattleControllerBase.h"
+#include "battle/flow/BoosterDidozoAidController.h"
+#include "battle/flow/FreshRecruitsController.h"
 #include "battle/second_generation/MinionSpawnerBase.h"
 #include "core/settings/SettingsManager.h"
 #include "economy/BoosterAutoCollectController.h"
-#include "economy/BoosterDidozoAidController.h"
 #include "economy/BoosterDropRateController.h"
 #include "economy/BoosterManaRegenController.h"
 #include "economy/BoosterMinionSpeedController.h"
-#include "economy/FreshRecruitsController.h"
+#include "economy/views/PeriodicBoostsView.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "platform/remote/RemoteConfig.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixedRemoteConfig.h"
-#include "ui/PeriodicBoostsView.h"
 
 namespace dusk::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <string>
 
-#include "core/config/ReliquaryBoostConfigReference.h"
 #include "core/events/EventManager.h"
 #include "core/settings/SettingsManager.h"
+#include "economy/ReliquaryBoostConfigReference.h"
 #include "engine/Resources.h"
-#include "shop/AdsManager.h"
+#include "online/AdsManager.h"
 #include "tests/economy/income_fixture.h"
 #include "tests/support/LocalAds.h"
 

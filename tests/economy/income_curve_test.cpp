@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "core/config/ReliquaryBoostConfigReference.h"
-#include "core/config/ReliquaryBoostConfigWrapper.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeSystem.h"
 #include "economy/KingdomCurrencyIncomeDefinition.h"
 #include "economy/KingdomCurrencyIncomeDefinitions.h"
+#include "economy/ReliquaryBoostConfigReference.h"
+#include "economy/ReliquaryBoostConfigWrapper.h"
 #include "engine/Resources.h"
 #include "platform/Json.h"
 #include "tests/economy/KingdomIncomeTestCase.h"

@@ -1,6 +1,6 @@
 // The armory's level-up button on its own: a tap, a hold that repeats faster and faster, real
 // time for the waits and game time for the hold, and the interactable gate.
-#include "economy/LevelUpButton.h"
+#include "inventory/LevelUpButton.h"
 
 #include <gtest/gtest.h>
 

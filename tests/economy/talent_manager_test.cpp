@@ -7,7 +7,7 @@
 
 #include "core/settings/SettingsManager.h"
 #include "economy/TalentManager.h"
-#include "inventory/TalentStat.h"
+#include "economy/TalentStat.h"
 #include "platform/Json.h"
 #include "tests/core/SaveStoreTest.h"
 #include "tests/economy/EconomyFixture.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/views/TweenExplosionController.h"
 #include "engine/Time.h"
 #include "liveops/ChristmasEventController.h"
 #include "liveops/HalloweenEventController.h"
@@ -16,7 +17,6 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "ui/GUIManager.h"
-#include "ui/TweenExplosionController.h"
 
 namespace dusk::test {
 namespace {

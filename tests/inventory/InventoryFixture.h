@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "battle/flow/BattleManager.h"
-#include "core/config/EquipmentSettingsReference.h"
-#include "core/config/MinionUpgradeConfigReference.h"
 #include "core/events/EventManager.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "core/units/RankModifiersReference.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -25,10 +22,13 @@
 #include "engine/Scenes.h"
 #include "inventory/ChestObject.h"
 #include "inventory/EquipmentObject.h"
+#include "inventory/EquipmentSettingsReference.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryView.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
+#include "inventory/MinionUpgradeConfigReference.h"
 #include "inventory/MiscObject.h"
 #include "tests/core/SaveStoreTest.h"
 

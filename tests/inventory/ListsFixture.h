@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "inventory/ItemFaces.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "tests/inventory/InventoryFixture.h"
 
 namespace dusk::test {

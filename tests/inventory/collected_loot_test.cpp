@@ -13,7 +13,7 @@
 #include "inventory/CollectedLootController.h"
 #include "inventory/CollectedLootView.h"
 #include "inventory/CombatDropSaveFile.h"
-#include "liveops/RewardView.h"
+#include "inventory/views/RewardView.h"
 #include "platform/DataFolder.h"
 #include "platform/Json.h"
 #include "platform/Nrbf.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "engine/input/Input.h"
+#include "inventory/views/InventoryDebug.h"
 #include "tests/inventory/InventoryFixture.h"
-#include "ui/InventoryDebug.h"
 
 namespace dusk::test {
 namespace {

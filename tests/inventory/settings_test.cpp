@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "battle/flow/Minion.h"
 #include "core/config/EquipmentDustConfigReference.h"
 #include "core/config/EquipmentRerollReference.h"
-#include "core/config/EquipmentSettingsReference.h"
-#include "core/config/MinionUpgradeConfigReference.h"
 #include "engine/Random.h"
+#include "inventory/EquipmentSettingsReference.h"
+#include "inventory/Minion.h"
+#include "inventory/MinionUpgradeConfigReference.h"
 #include "platform/Json.h"
 #include "tests/support/EngineTest.h"
 

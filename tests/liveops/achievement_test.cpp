@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/events/EventManager.h"
-#include "core/units/MinionBaseValuesReference.h"
 #include "engine/Resources.h"
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/MinionBaseValuesReference.h"
 #include "liveops/AchievementGroup.h"
 #include "online/AnalyticsManager.h"
 #include "platform/localization/Localization.h"

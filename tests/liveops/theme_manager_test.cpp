@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/config/ThemeManager.h"
 #include "engine/Scenes.h"
-#include "liveops/ThemeManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixedRemoteConfig.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "online/AdsSaveFile.h"
 #include "platform/Json.h"
-#include "shop/AdsSaveFile.h"
 #include "shop/LimitedSaveFile.h"
 #include "shop/ShopSaveFile.h"
 #include "tests/core/SaveStoreTest.h"

@@ -4,8 +4,8 @@
 // after it is shown.
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
-#include "shop/AdsManager.h"
-#include "shop/AppLovinAdsManager.h"
+#include "online/AdsManager.h"
+#include "online/AppLovinAdsManager.h"
 
 namespace dusk::test {
 

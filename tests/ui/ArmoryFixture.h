@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "core/config/MinionUpgradeConfigReference.h"
 #include "economy/IdleManager.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -13,6 +12,7 @@
 #include "inventory/ArmoryUpgradeView.h"
 #include "inventory/ArmoryView.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/MinionUpgradeConfigReference.h"
 #include "inventory/QuickUpgradeManager.h"
 #include "scenes/ArmoryScreen.h"
 #include "tests/inventory/InventoryFixture.h"

@@ -1,6 +1,6 @@
 // Running-boost indicators: one per running minion-speed or mana boost, gone at its end, and
 // a timer that never shows 0 while the boost runs.
-#include "ui/ActiveBuffsView.h"
+#include "economy/views/ActiveBuffsView.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "abilities/AbilityHelper.h"
 #include "abilities/preview/AbilityPreviewList.h"
 #include "abilities/preview/AbilityPreviewPopup.h"
 #include "abilities/records/MinionAbilitiesConfigurationManager.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Label.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/ArmoryFixture.h"
-#include "ui/AbilityHelper.h"
 
 namespace dusk::test {
 namespace {

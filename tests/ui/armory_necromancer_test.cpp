@@ -3,12 +3,12 @@
 // last rank shows no step.
 #include <gtest/gtest.h>
 
-#include "core/config/NecromancerUpgradeConfigReference.h"
 #include "core/events/EventManager.h"
 #include "core/units/RankModifiersReference.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inventory/ArmoryNecromancerView.h"
+#include "inventory/NecromancerUpgradeConfigReference.h"
 #include "inventory/UpgradeMinionCardButton.h"
 #include "inventory/UpgradeNecromancerResultView.h"
 #include "tests/ui/ArmoryFixture.h"

@@ -8,26 +8,26 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/components/TakeDamageInfo.h"
 #include "battle/components/TargetableComponent.h"
+#include "battle/flow/BoosterDidozoAidController.h"
+#include "battle/flow/FreshRecruitsController.h"
 #include "battle/flow/IManaSpenderView.h"
 #include "battle/flow/ManaController.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleNecromancerController.h"
+#include "battle/views/FreshRecruitsView.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneIndices.h"
-#include "economy/BoosterDidozoAidController.h"
+#include "core/units/TakeDamageInfo.h"
 #include "economy/BoosterMinionSpeedController.h"
-#include "economy/FreshRecruitsController.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
+#include "online/AdsManager.h"
 #include "scenes/CampaignBattleScene.h"
-#include "shop/AdsManager.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/FloatingDamageText.h"
-#include "ui/FreshRecruitsView.h"
 
 namespace dusk::test {
 namespace {

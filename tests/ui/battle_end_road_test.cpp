@@ -21,7 +21,6 @@
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/VictoryView.h"
 #include "battle/flow/WaveController.h"
-#include "battle/misc/TargetLookup.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
 #include "battle/second_generation/ShieldControllerV2.h"
@@ -30,6 +29,7 @@
 #include "core/events/EventManager.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/fx/SpriteRenderer.h"
@@ -41,8 +41,8 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/Item.h"
 #include "inventory/RewardMinionCardPooledView.h"
+#include "online/AdsManager.h"
 #include "platform/Preferences.h"
-#include "shop/AdsManager.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {

@@ -17,8 +17,11 @@
 #include "battle/flow/ManaController.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/RouletteMinionView.h"
+#include "battle/views/BoostViews.h"
+#include "battle/views/FreshRecruitsView.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/NumberFilter.h"
+#include "economy/views/PeriodicBoostsView.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "engine/fx/ParticleSystem.h"
@@ -30,10 +33,7 @@
 #include "tests/support/LocalAds.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "ui/BoostVFX.h"
-#include "ui/BoostViews.h"
-#include "ui/FreshRecruitsView.h"
 #include "ui/LayoutHelpers.h"
-#include "ui/PeriodicBoostsView.h"
 
 namespace dusk::test {
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/views/TweenController.h"
+#include "economy/views/TweenExplosionController.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -16,8 +18,6 @@
 #include "ui/CurrencyGainLabel.h"
 #include "ui/GUIManager.h"
 #include "ui/ParticleManager.h"
-#include "ui/TweenController.h"
-#include "ui/TweenExplosionController.h"
 
 namespace dusk::test {
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/misc/CameraManager.h"
 #include "battle/units/BattleMinionController.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "engine/Engine.h"
@@ -13,7 +14,6 @@
 #include "engine/fx/Camera.h"
 #include "engine/tween/Curves.h"
 #include "tests/support/EngineTest.h"
-#include "ui/CameraManager.h"
 
 namespace dusk {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "abilities/effects/StatusEffect.h"
 #include "abilities/effects/StatusEffectsComponent.h"
-#include "battle/components/TakeDamageInfo.h"
 #include "battle/components/TargetableComponent.h"
 #include "core/settings/SettingsManager.h"
+#include "core/units/TakeDamageInfo.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
@@ -113,13 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
     Hits, NumberKinds,
     ::testing::Values(
         NumberCase{"Heal250", TakeDamageInfo(nullptr, -250, true), "250", Kind::Heal, {0, 1, 0, 1}},
-        NumberCase{"Bleed12", TakeDamageInfo(nullptr, 12, StatusEffectType::Bleed), "12",
-                   Kind::Bleed, {1, 0, 0, 1}},
-        NumberCase{"Burn7", TakeDamageInfo(nullptr, 7, StatusEffectType::Burn), "7", Kind::Burn,
+        NumberCase{"Bleed12",
+                   TakeDamageInfo(nullptr, 12, StatusEffectType::Bleed),
+                   "12",
+                   Kind::Bleed,
+                   {1, 0, 0, 1}},
+        NumberCase{"Burn7",
+                   TakeDamageInfo(nullptr, 7, StatusEffectType::Burn),
+                   "7",
+                   Kind::Burn,
                    {1, 128.0f / 255, 0, 1}},
-        NumberCase{"StunTickIsDamage", TakeDamageInfo(nullptr, 5, StatusEffectType::Stunned), "5",
-                   Kind::Damage, {1, 1, 1, 1}},
-        NumberCase{"Critical", Critical(40), "40", Kind::Damage, {1, 0.92156863f, 0.015686275f, 1}}),
+        NumberCase{"StunTickIsDamage",
+                   TakeDamageInfo(nullptr, 5, StatusEffectType::Stunned),
+                   "5",
+                   Kind::Damage,
+                   {1, 1, 1, 1}},
+        NumberCase{
+            "Critical", Critical(40), "40", Kind::Damage, {1, 0.92156863f, 0.015686275f, 1}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CombatTextTest, ACriticalIsBoldLargerAndDrawnAboveNormalNumbers) {

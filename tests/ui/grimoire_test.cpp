@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "campaign/kingdoms/StageRewards.h"
+#include "campaign/views/GrimoireMenuButton.h"
 #include "core/patch/PatchManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/NumberFilter.h"
 #include "economy/TalentManager.h"
+#include "economy/views/LineView.h"
+#include "economy/views/NodeBranchView.h"
+#include "economy/views/NodePopupView.h"
+#include "economy/views/NodeViewBase.h"
 #include "engine/Engine.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/ui/Button.h"
@@ -24,11 +29,6 @@
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
 #include "ui/ConfirmationView.h"
-#include "ui/GrimoireMenuButton.h"
-#include "ui/LineView.h"
-#include "ui/NodeBranchView.h"
-#include "ui/NodePopupView.h"
-#include "ui/NodeViewBase.h"
 #include "ui/StyleGuide.h"
 #include "ui/ZoomContent.h"
 

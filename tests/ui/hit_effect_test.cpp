@@ -11,6 +11,7 @@
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/WaveControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
+#include "battle/views/HitEffectV2.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/fx/Material.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/battle/TestContext.h"
 #include "tests/support/EngineTest.h"
-#include "ui/HitEffectV2.h"
 #include "ui/LayoutHelpers.h"
 
 namespace dusk::test {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "battle/components/TargetableComponent.h"
-#include "battle/misc/TargetLookup.h"
 #include "core/time/DateTimeManager.h"
+#include "core/units/TargetLookup.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
 #include "engine/Application.h"

@@ -12,6 +12,7 @@
 #include "economy/IdleManager.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeSystem.h"
+#include "economy/views/IncomeBoostButton.h"
 #include "engine/Engine.h"
 #include "engine/fx/Material.h"
 #include "engine/render/Screen.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/home_fixture.h"
-#include "ui/IncomeBoostButton.h"
 
 namespace dusk::test {
 namespace {

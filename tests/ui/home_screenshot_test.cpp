@@ -10,12 +10,12 @@
 #include "campaign/CampaignManager.h"
 #include "economy/IdleManager.h"
 #include "economy/IncomeSystem.h"
+#include "economy/views/IncomeView.h"
+#include "economy/views/MainView.h"
 #include "engine/ui/Label.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/CurrencyGainLabel.h"
-#include "ui/IncomeView.h"
-#include "ui/MainView.h"
 
 namespace dusk::test {
 namespace {

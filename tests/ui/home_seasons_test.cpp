@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "core/config/ThemeManager.h"
 #include "engine/Resources.h"
 #include "engine/fx/Material.h"
 #include "engine/fx/SpriteRenderer.h"
-#include "liveops/ThemeManager.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {

@@ -10,12 +10,12 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "inventory/views/MiscRewardView.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
 #include "ui/ConfirmationView.h"
 #include "ui/MenuButtonV2.h"
-#include "ui/MiscRewardView.h"
 
 namespace dusk::test {
 namespace {

@@ -9,12 +9,12 @@
 
 #include "core/time/DateTimeManager.h"
 #include "economy/IncomeSystem.h"
+#include "economy/views/IncomeView.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "liveops/NotificationsManager.h"
 #include "tests/liveops/RecordingNotifications.h"
 #include "tests/ui/burst_fixture.h"
-#include "ui/IncomeView.h"
 #include "ui/MinionUnlockView.h"
 
 namespace dusk::test {

@@ -1,12 +1,13 @@
 // The boosts strip: two offers on screen, the rest queued paused and brought on in type order
 // as places free, duplicates only logged, and the types without a button showing nothing.
-#include "ui/PeriodicBoostsView.h"
+#include "economy/views/PeriodicBoostsView.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "economy/views/PeriodicBoostButton.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
-#include "ui/PeriodicBoostButton.h"
 #include "ui/ScaleDownUI.h"
 
 namespace dusk::test {

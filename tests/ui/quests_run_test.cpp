@@ -23,7 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "liveops/QuestManager.h"
 #include "liveops/QuestsListItemView.h"
-#include "shop/AdsManager.h"
+#include "online/AdsManager.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {

@@ -5,22 +5,22 @@
 #include <string>
 
 #include "campaign/CampaignManager.h"
+#include "campaign/views/ReliquaryUpgradesNotificationView.h"
 #include "core/text/NumberFilter.h"
 #include "economy/IncomeBoostController.h"
 #include "economy/IncomeSystem.h"
+#include "economy/views/ReliquaryBoosterNotificationView.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/views/ReliquaryView.h"
 #include "platform/Preferences.h"
 #include "platform/localization/Localization.h"
 #include "tests/economy/EconomyFixture.h"
-#include "ui/ReliquaryBoosterNotificationView.h"
-#include "ui/ReliquaryUpgradesNotificationView.h"
 #include "ui/ReliquaryUpgradesToggle.h"
-#include "ui/ReliquaryView.h"
 
 namespace dusk::test {
 namespace {

@@ -1,6 +1,6 @@
 // One research panel: what it shows below and at the last tier, the minion views that show
 // nothing, and buying with exactly enough Blood.
-#include "ui/ResearchUpgradeView.h"
+#include "economy/views/ResearchUpgradeView.h"
 
 #include <gtest/gtest.h>
 

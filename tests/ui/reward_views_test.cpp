@@ -14,12 +14,12 @@
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFragmentObject.h"
 #include "inventory/MiscObject.h"
+#include "inventory/views/ChestRewardView.h"
+#include "inventory/views/EquipmentRewardView.h"
+#include "inventory/views/FragmentRewardView.h"
+#include "inventory/views/MinionRewardView.h"
+#include "inventory/views/MiscRewardView.h"
 #include "tests/engine/ui_fixture.h"
-#include "ui/ChestRewardView.h"
-#include "ui/EquipmentRewardView.h"
-#include "ui/FragmentRewardView.h"
-#include "ui/MinionRewardView.h"
-#include "ui/MiscRewardView.h"
 
 namespace dusk {
 namespace {

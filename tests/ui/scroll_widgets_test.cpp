@@ -6,15 +6,15 @@
 #include <cmath>
 
 #include "campaign/CampaignManager.h"
+#include "campaign/map/FloatingUITween.h"
+#include "campaign/map/MagneticCampaignMapArrow.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/ui_fixture.h"
-#include "ui/FloatingUITween.h"
 #include "ui/HorizontalScrollEdges.h"
-#include "ui/MagneticCampaignMapArrow.h"
 #include "ui/ScrollRectArrows.h"
 
 namespace dusk {

@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "core/patch/PatchManager.h"
-#include "core/settings/LanguageSelection.h"
-#include "core/settings/LanguageSelectionButton.h"
 #include "core/settings/SettingsManager.h"
-#include "core/settings/SettingsView.h"
 #include "core/text/Label_i2L.h"
 #include "economy/IdleManager.h"
 #include "engine/console/DebugConsole.h"
@@ -23,9 +20,12 @@
 #include "platform/app/AppInfo.h"
 #include "platform/app/Links.h"
 #include "platform/localization/Localization.h"
+#include "scenes/SettingsView.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
 #include "ui/ConfirmationView.h"
+#include "ui/LanguageSelection.h"
+#include "ui/LanguageSelectionButton.h"
 
 namespace dusk::test {
 namespace {

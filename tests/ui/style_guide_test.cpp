@@ -8,13 +8,13 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "abilities/Ability.h"
+#include "abilities/AbilityHelper.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/support/EngineTest.h"
-#include "ui/AbilityHelper.h"
 #include "ui/AutoColor.h"
 #include "ui/AutoCurrencyImage.h"
 #include "ui/AutoRaceImage.h"

@@ -11,6 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/views/NodeBranchEditorView.h"
+#include "economy/views/NodeViewMock.h"
+#include "economy/views/TalentEditorControls.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -20,9 +23,6 @@
 #include "scenes/GrimoireScreen.h"
 #include "scenes/TalentEditorScene.h"
 #include "tests/support/EngineTest.h"
-#include "ui/NodeBranchEditorView.h"
-#include "ui/NodeViewMock.h"
-#include "ui/TalentEditorControls.h"
 
 namespace dusk::test {
 namespace {

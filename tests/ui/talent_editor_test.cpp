@@ -8,14 +8,14 @@
 
 #include "economy/BranchConfigReference.h"
 #include "economy/TalentManager.h"
+#include "economy/views/LineView.h"
+#include "economy/views/NodeBranchEditorView.h"
+#include "economy/views/NodeViewMock.h"
+#include "economy/views/gog/Extensions.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "scenes/GrimoireScreen.h"
 #include "tests/support/EngineTest.h"
-#include "ui/LineView.h"
-#include "ui/NodeBranchEditorView.h"
-#include "ui/NodeViewMock.h"
-#include "ui/gog/Extensions.h"
 
 namespace dusk::test {
 namespace {

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/views/ThemeController.h"
+#include "campaign/EnvironmentEffectsManager.h"
+#include "core/config/ThemeManager.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/Scenes.h"
 #include "engine/anim/SpriteLibrary.h"
@@ -11,14 +14,11 @@
 #include "engine/fx/Material.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "liveops/ThemeManager.h"
 #include "platform/FormatError.h"
 #include "tests/support/EngineTest.h"
-#include "ui/EnvironmentEffectsManager.h"
 #include "ui/GlobalShaderVariablesManager.h"
 #include "ui/LightController.h"
 #include "ui/SpriteLibrarySets.h"
-#include "ui/ThemeController.h"
 
 namespace dusk::test {
 namespace {

@@ -16,6 +16,8 @@
 
 #include "economy/BranchConfigReference.h"
 #include "economy/TalentManager.h"
+#include "economy/views/NodeBranchEditorView.h"
+#include "economy/views/gog/Extensions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -24,8 +26,6 @@
 #include "platform/DataFolder.h"
 #include "platform/Json.h"
 #include "scenes/GrimoireScreen.h"
-#include "ui/NodeBranchEditorView.h"
-#include "ui/gog/Extensions.h"
 
 namespace {
 

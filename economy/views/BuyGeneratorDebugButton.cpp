@@ -1,0 +1,9 @@
+#include "economy/views/BuyGeneratorDebugButton.h"
+
+#include "economy/IdleManager.h"
+
+namespace dusk {
+
+void BuyGeneratorDebugButton::BuyGenerator() { IdleManager::AddGenerator(Type, nullptr, false); }
+
+}  // namespace dusk

@@ -1,0 +1,49 @@
+#include "economy/views/IncomeBoostButton.h"
+
+#include "economy/IncomeBoostController.h"
+#include "engine/SceneObject.h"
+#include "engine/fx/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace dusk {
+
+float IncomeBoostButton::Fill() {
+    const int32_t charges = IncomeBoostController::MaxCharges();
+    if (charges <= 0) return 0;
+    return static_cast<float>(IncomeBoostController::FillAmount()) / static_cast<float>(charges);
+}
+
+void IncomeBoostButton::OnCreate() {
+    if (!button) button = GetComponent<engine::ui::Button>();
+}
+
+void IncomeBoostButton::OnEnable() {
+    if (engine::ui::Button* b = button.get()) b->onClick.Add(this, &IncomeBoostButton::Toggle);
+}
+
+void IncomeBoostButton::OnDisable() {
+    if (engine::ui::Button* b = button.get()) b->onClick.Remove(this, &IncomeBoostButton::Toggle);
+}
+
+void IncomeBoostButton::Toggle() {
+    if (!IncomeBoostController::IsReady()) return;
+    if (engine::SceneObject* v = view.get()) v->SetActive(!v->activeSelf());
+}
+
+void IncomeBoostButton::OnTick() {
+    if (!IncomeBoostController::IsReady()) return;
+    const bool premium = IncomeBoostController::Premium();
+    if (engine::SceneObject* n = notification.get())
+        n->SetActive(IncomeBoostController::Interactable() ||
+                     IncomeBoostController::UpgradesAvailable() > 0);
+    if (engine::ui::Label* t = timerText.get()) t->text = IncomeBoostController::TimeLeftString();
+    if (engine::ui::Label* t = boostText.get()) t->text = premium ? "x4" : "x2";
+    const float fill = Fill();
+    if (engine::Material* m = glowMaterial.get()) m->SetFloat(FillAmount, fill);
+    if (engine::Material* m = smokeMaterial.get()) m->SetFloat(FadeIn, fill);
+    if (engine::SceneObject* o = lantern.get()) o->SetActive(!premium);
+    if (engine::SceneObject* o = premiumLantern.get()) o->SetActive(premium);
+}
+
+}  // namespace dusk

@@ -1,9 +1,0 @@
-#include "ui/BuyGeneratorDebugButton.h"
-
-#include "economy/IdleManager.h"
-
-namespace dusk {
-
-void BuyGeneratorDebugButton::BuyGenerator() { IdleManager::AddGenerator(Type, nullptr, false); }
-
-}  // namespace dusk
