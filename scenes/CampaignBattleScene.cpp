@@ -74,6 +74,7 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
+#include "scenes/AdButtonSigns.h"
 #include "scenes/BattleHud.h"
 #include "scenes/CollectedLootFeed.h"
 #include "ui/AutoCurrencyImage.h"
@@ -328,6 +329,8 @@ void BuildRespawnPopup(SceneObject& canvas, combat_v2::RespawnController& contro
     popup.bloodCostTMP = &DialogLayout::AddLabel(blood.object().CreateChild("Cost"), "", 24);
     engine::ui::Button& giveUp = DialogLayout::AddButton(window, "GiveUp", "Give up", 0);
     popup.adsBtn = &ad;
+    AdButtonSigns::Add(ad.object(), nullptr,
+                       ad.object().GetComponentInChildren<engine::ui::Label>(true));
     popup.bloodBtn = &blood;
     ad.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(true); }));
     blood.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(true); }));
