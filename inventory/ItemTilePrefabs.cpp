@@ -89,9 +89,9 @@ engine::SceneObject& CountedCard(engine::SceneObject& tile) {
 }
 
 // The new-item dot in a tile's top right corner; hidden until the tile is given an unseen item.
-ItemNotificationView& AddBadge(engine::SceneObject& root) {
+ItemNotificationView& AddBadge(engine::SceneObject& root, engine::SceneObject& card) {
     engine::SceneObject& dot =
-        LayoutHelpers::Child(root, "Notification", {1, 1}, {-12, -12}, {22, 22});
+        LayoutHelpers::Child(card, "Notification", {1, 1}, {-4, -4}, {20, 20});
     auto& image = dot.AddComponent<engine::ui::Image>();
     image.color = engine::Color::FromBytes(230, 50, 60);
     image.raycastTarget = false;
@@ -107,11 +107,11 @@ void Register(const char* className, engine::SceneObject& (*layout)(engine::Scen
               bool badge = false) {
     engine::Prefabs::Register(ItemTilePrefabs::Name(className), [layout,
                                                                  badge](engine::SceneObject& root) {
-        layout(root);
+        engine::SceneObject& card = layout(root);
         root.AddComponent<engine::ui::Image>().color = engine::Color::Clear();  // takes the taps
         root.AddComponent<engine::ui::Button>();
         T& face = root.AddComponent<T>();
-        if (badge) face.notificationView = &AddBadge(root);
+        if (badge) face.notificationView = &AddBadge(root, card);
         face.OnValidate();
         Defaults(face);
     });
