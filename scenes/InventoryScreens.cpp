@@ -186,6 +186,8 @@ P& AddListOf(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 pos
     auto& list = view.AddComponent<RecyclingScrollList>();
     auto& provider = (providerOn ? *providerOn : view).AddComponent<P>();
     if (setUp) setUp(provider);
+    // The first frame it is shown builds the list, whatever the bag did before.
+    provider.UpdateData(false);
     provider.ScrollList = &list;
     view.SetActive(true);
     return provider;
