@@ -176,7 +176,7 @@ FloatingUITween& AddGuideArrow(SceneObject& parent, const std::string& name, Vec
                                float rotation, MagneticCampaignMapArrow& guide) {
     SceneObject& o = LayoutHelpers::Child(parent, name, anchor, at, {56, 56});
     LayoutHelpers::AddImage(o, "Arrow", Color::FromBytes(255, 214, 120), true);
-    o.transform().localRotation = rotation;
+    o.transform().localRotation = rotation;  // the sprite points down
     auto& fade = o.AddComponent<engine::ui::CanvasGroup>();
     fade.alpha = 0;
     fade.blocksRaycasts = false;
@@ -200,9 +200,9 @@ void AddGuideArrows(SceneObject& root, int kingdomIndex, engine::ui::ScrollView&
     guide.contentPanel = &content;
     guide.aboveCheckRect = &marker;
     guide.belowCheckRect = &marker;
-    guide.aboveArrow = &AddGuideArrow(root, "AboveArrow", {0.5f, 1}, {0, -40}, 0, guide);
-    guide.belowArrow = &AddGuideArrow(root, "BelowArrow", {0.5f, 0}, {0, 40}, 180, guide);
-    guide.mapArrow = &AddGuideArrow(marker.object(), "MapArrow", {0.5f, 1}, {0, 40}, 180, guide);
+    guide.aboveArrow = &AddGuideArrow(root, "AboveArrow", {0.5f, 1}, {0, -40}, 180, guide);
+    guide.belowArrow = &AddGuideArrow(root, "BelowArrow", {0.5f, 0}, {0, 40}, 0, guide);
+    guide.mapArrow = &AddGuideArrow(marker.object(), "MapArrow", {0.5f, 1}, {0, 40}, 0, guide);
 }
 
 void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,

@@ -130,6 +130,7 @@ TEST_F(ArmoryRun, UpgradesHoodDustRerollConsumableAndARestartKeepsThem) {
     for (const auto& item : listed->Items()) listedIndices.push_back(item->Index);
     EXPECT_EQ(listedIndices,
               std::vector<int>{InventoryManager::CardsLookup().at(GeneratorType::Skeleton)});
+    SaveShot("armory_fodder_selection.png");
     Tap(fodder + "/Close");
     EXPECT_FALSE(Object(fodder).activeInTree());
     Tap("HomeCanvas/Armory/QuickUpgradePopup/Window/Upgrade");
