@@ -88,10 +88,11 @@ engine::SceneObject& CountedCard(engine::SceneObject& tile) {
     return CardWithLabel(tile, "Amount");
 }
 
-// The new-item dot in a tile's top right corner; hidden until the tile is given an unseen item.
+// The new-item dot on the top right corner of a tile's frame (104 by 134, centred); hidden until
+// the tile is given an unseen item.
 ItemNotificationView& AddBadge(engine::SceneObject& root, engine::SceneObject& card) {
     engine::SceneObject& dot =
-        LayoutHelpers::Child(card, "Notification", {1, 1}, {-4, -4}, {20, 20});
+        LayoutHelpers::Child(card, "Notification", {0.5f, 0.5f}, {48, 63}, {20, 20});
     auto& image = dot.AddComponent<engine::ui::Image>();
     image.color = engine::Color::FromBytes(230, 50, 60);
     image.raycastTarget = false;
