@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/PrefabNames.h"
 #include "engine/detail/EngineImpl.h"
 
 namespace dusk::engine {
@@ -247,6 +248,13 @@ void Prefabs::Register(std::string name, Builder builder) {
 bool Prefabs::Exists(std::string_view name) {
     auto& p = EngineImpl().prefabs;
     return p.find(name) != p.end();
+}
+
+std::vector<std::string> PrefabNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : EngineImpl().prefabs) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 SceneObject& Engine::Impl::InstantiatePrefab(std::string_view name, SceneObject* parent,

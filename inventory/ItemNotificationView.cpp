@@ -16,6 +16,11 @@ void ItemNotificationView::Listen(bool on) {
 }
 
 void ItemNotificationView::SetItem(std::shared_ptr<Item> item) {
+    // A pooled row scrolled on to another item: the one it showed was in view and is left behind.
+    if (_item && _item != item && isActiveAndEnabled() && !_item->Seen) {
+        Listen(false);
+        _item->SetSeen(true, "force");
+    }
     _item = std::move(item);
     if (!_item) {
         Listen(false);

@@ -21,6 +21,7 @@
 #include "inventory/GachaOddsMinionCardButton.h"
 #include "inventory/GachaOddsMinionCardView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ItemNotificationView.h"
 #include "inventory/MinionBaseValuesReference.h"
 #include "inventory/PreviewChestButton.h"
 #include "inventory/PreviewEquipmentButton.h"
@@ -87,18 +88,34 @@ engine::SceneObject& CountedCard(engine::SceneObject& tile) {
     return CardWithLabel(tile, "Amount");
 }
 
+// The new-item dot on the top right corner of a tile's frame (104 by 134, centred); hidden until
+// the tile is given an unseen item.
+ItemNotificationView& AddBadge(engine::SceneObject& root, engine::SceneObject& card) {
+    engine::SceneObject& dot =
+        LayoutHelpers::Child(card, "Notification", {0.5f, 0.5f}, {48, 63}, {20, 20});
+    auto& image = dot.AddComponent<engine::ui::Image>();
+    image.color = engine::Color::FromBytes(230, 50, 60);
+    image.raycastTarget = false;
+    dot.SetActive(false);
+    auto& badge = root.AddComponent<ItemNotificationView>();
+    badge.notification = &dot;
+    return badge;
+}
+
+// `badge`: the tile shows a collection item the player has not looked at yet.
 template <class T>
-void Register(const char* className, engine::SceneObject& (*layout)(engine::SceneObject&)) {
-    engine::Prefabs::Register(ItemTilePrefabs::Name(className),
-                              [layout](engine::SceneObject& root) {
-                                  layout(root);
-                                  root.AddComponent<engine::ui::Image>().color =
-                                      engine::Color::Clear();  // takes the taps
-                                  root.AddComponent<engine::ui::Button>();
-                                  T& face = root.AddComponent<T>();
-                                  face.OnValidate();
-                                  Defaults(face);
-                              });
+void Register(const char* className, engine::SceneObject& (*layout)(engine::SceneObject&),
+              bool badge = false) {
+    engine::Prefabs::Register(ItemTilePrefabs::Name(className), [layout,
+                                                                 badge](engine::SceneObject& root) {
+        engine::SceneObject& card = layout(root);
+        root.AddComponent<engine::ui::Image>().color = engine::Color::Clear();  // takes the taps
+        root.AddComponent<engine::ui::Button>();
+        T& face = root.AddComponent<T>();
+        if (badge) face.notificationView = &AddBadge(root, card);
+        face.OnValidate();
+        Defaults(face);
+    });
 }
 
 // A card with a caption under it ("1/2" of a requirement, the power gain of a result).
@@ -156,17 +173,18 @@ void ItemTilePrefabs::RegisterAll() {
     Register<UpgradeMinionResultButton>("UpgradeMinionResultButton", &PowerCard);
     Register<QuickUpgradeMinionCardButton>("QuickUpgradeMinionCardButton", &AmountCard);
     Register<QuickUpgradeMinionResultButton>("QuickUpgradeMinionResultButton", &ToggleCard);
-    Register<ArmoryMinionCardPooledView>("ArmoryMinionCardPooledView", &ItemTileLayout::Card);
+    Register<ArmoryMinionCardPooledView>("ArmoryMinionCardPooledView", &ItemTileLayout::Card, true);
     Register<SelectionMinionCardButton>("SelectionMinionCardButton", &ChoiceCard);
     Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
     Register<GachaOddsMinionCardButton>("GachaOddsMinionCardButton", &OddsCard);
     Register<SummonOddsMinionCardButton>("SummonOddsMinionCardButton", &OddsCard);
     Register<ChestOddsMinionCardButton>("ChestOddsMinionCardButton", &OddsCard);
-    Register<MinionCardPooledView>("MinionCardPooledView", &ItemTileLayout::Card);
+    Register<MinionCardPooledView>("MinionCardPooledView", &ItemTileLayout::Card, true);
     Register<PreviewMinionChestButton>("PreviewMinionChestButton", &CountedCard);
-    Register<BagMinionFragmentPooledView>("BagMinionFragmentPooledView", &ItemTileLayout::Fragment);
-    Register<BagChestPooledView>("BagChestPooledView", &ItemTileLayout::Chest);
-    Register<BagMiscPooledView>("BagMiscPooledView", &ItemTileLayout::Misc);
+    Register<BagMinionFragmentPooledView>("BagMinionFragmentPooledView", &ItemTileLayout::Fragment,
+                                          true);
+    Register<BagChestPooledView>("BagChestPooledView", &ItemTileLayout::Chest, true);
+    Register<BagMiscPooledView>("BagMiscPooledView", &ItemTileLayout::Misc, true);
     Register<GachaOddsMinionCardView>("GachaOddsMinionCardView", &OddsCard);
     Register<SummonOddsMinionCardPooledView>("SummonOddsMinionCardPooledView", &OddsCard);
     Register<ChestOddsMinionCardPooledView>("ChestOddsMinionCardPooledView", &OddsCard);

@@ -28,6 +28,7 @@
 #include "inventory/BagSizeLabel.h"
 #include "inventory/CardsBagUpgradeButton.h"
 #include "inventory/FodderMinionCardView.h"
+#include "inventory/FodderSelectionPopupView.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/ItemDatabaseObject.h"
@@ -50,6 +51,7 @@
 #include "inventory/UpgradeNecromancerResultView.h"
 #include "scenes/AbilityPreviewScreen.h"
 #include "scenes/EquipmentScreen.h"
+#include "scenes/InventoryScreens.h"
 #include "ui/Background.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
@@ -528,6 +530,19 @@ void BuildRankPath(SceneObject& upgradeView, ArmoryUpgradeView& view) {
         });
 }
 
+// The cards a quick-upgrade row would consume; its requirement cards fill and open it. Built after
+// the dialog, so it is drawn over it.
+FodderSelectionPopupView& BuildFodderSelectionPopup(SceneObject& layer) {
+    SceneObject& window = DialogLayout::Build(layer, "FodderSelectionPopup", "", "", true);
+    LayoutHelpers::Place(window, {0.5f, 0.5f}, {0, 0}, {480, 640});
+    Term(window, "Title", {0.5f, 1}, {0, -40}, {400, 50}, 28, "Armory", "Fodder");
+    DialogLayout::AddCloseButton(window);
+    // The provider sits on the popup's object, where the requirement cards look for it.
+    InventoryScreens::AddBagList(window, "List", {0.5f, 0.5f}, {0, -20}, {440, 500},
+                                 "MinionCardPooledView", nullptr, &window);
+    return window.AddComponent<FodderSelectionPopupView>();
+}
+
 // The quick-upgrade dialog of one rank.
 QuickUpgradePopupView& BuildQuickUpgradePopup(SceneObject& layer) {
     SceneObject& window = DialogLayout::Build(layer, "QuickUpgradePopup", "", "", true);
@@ -542,6 +557,7 @@ QuickUpgradePopupView& BuildQuickUpgradePopup(SceneObject& layer) {
     popup.UpgradeButton = &DialogLayout::AddButton(window, "Upgrade", "", 0);
     Term(popup.UpgradeButton->object(), "Caption", {0.5f, 0.5f}, {0, 0}, {200, 50}, 24, "Common",
          "Upgrade");
+    popup.FodderSelectionPopupView = &BuildFodderSelectionPopup(layer);
     return popup;
 }
 

@@ -18,10 +18,13 @@
 #include "battle/components/EndWaveScript.h"
 #include "battle/components/LootSpawnController.h"
 #include "battle/components/LootableEnemiesManager.h"
+#include "battle/components/SpawnAreaDetails.h"
+#include "battle/components/SpawnManager.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/CameraSizeCollider.h"
 #include "battle/flow/CurrencyView.h"
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/ManaController.h"
@@ -74,6 +77,7 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
+#include "scenes/AdButtonSigns.h"
 #include "scenes/BattleHud.h"
 #include "scenes/CollectedLootFeed.h"
 #include "ui/AutoCurrencyImage.h"
@@ -328,6 +332,8 @@ void BuildRespawnPopup(SceneObject& canvas, combat_v2::RespawnController& contro
     popup.bloodCostTMP = &DialogLayout::AddLabel(blood.object().CreateChild("Cost"), "", 24);
     engine::ui::Button& giveUp = DialogLayout::AddButton(window, "GiveUp", "Give up", 0);
     popup.adsBtn = &ad;
+    AdButtonSigns::Add(ad.object(), nullptr,
+                       ad.object().GetComponentInChildren<engine::ui::Label>(true));
     popup.bloodBtn = &blood;
     ad.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(true); }));
     blood.onClick.Add(engine::Delegate<>::Of(popup, [&popup] { popup.OnInput(true); }));
@@ -489,6 +495,23 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
     engine::Prefabs::Instantiate("battle/Necromancer", scene).transform().SetPosition({0, 0, 0});
 }
 
+// What the field's helpers read of it: the camera's view as an area, the enemies inside their
+// spawn area, and the places minions are made, fall and come back.
+void AddFieldMarkers(SceneObject& root) {
+    SceneObject& view = root.CreateChild("CameraView");
+    view.AddComponent<engine::BoxCollider>().isTrigger = true;
+    view.AddComponent<battle::CameraSizeCollider>();
+    if (SceneObject* enemyArea = root.Find("EnemySpawnArea"))
+        enemyArea->AddComponent<battle::SpawnAreaDetails>();
+    auto& spawns = root.AddComponent<battle::SpawnManager>();
+    if (SceneObject* minionArea = root.Find("MinionSpawnArea")) {
+        spawns.SpawnArea = minionArea->GetComponent<engine::BoxCollider>();
+        spawns.RespawnPoint = minionArea;
+    }
+    spawns.DeathPoint = &root.CreateChild("DeathPoint");
+    spawns.SpawnParent = root.Find("Minions");
+}
+
 }  // namespace
 
 void CampaignBattleScene::Register() {
@@ -610,6 +633,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     BuildWorld(scene, root);
     AddLoot(root);
     AddShield(scene);
+    AddFieldMarkers(root);
     auto* enemySpawner = root.GetComponent<battle::EnemySpawnController>();
     auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();
 

@@ -8,6 +8,8 @@
 #include "campaign/StartLevelPopupView.h"
 #include "campaign/map/ChestControllerV2.h"
 #include "campaign/map/ChestImage.h"
+#include "campaign/map/FloatingUITween.h"
+#include "campaign/map/MagneticCampaignMapArrow.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/StageControllerV2.h"
 #include "campaign/map/StageTitleLabel.h"
@@ -169,6 +171,40 @@ void CampaignMapScreen::LayOutStartLevelPopup(SceneObject& window, StartLevelPop
     DialogLayout::AddCloseButton(window);
 }
 
+// One guiding arrow: a bobbing, fading button that passes its tap to the map's arrows.
+FloatingUITween& AddGuideArrow(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 at,
+                               float rotation, MagneticCampaignMapArrow& guide) {
+    SceneObject& o = LayoutHelpers::Child(parent, name, anchor, at, {56, 56});
+    LayoutHelpers::AddImage(o, "Arrow", Color::FromBytes(255, 214, 120), true);
+    o.transform().localRotation = rotation;  // the sprite points down
+    auto& fade = o.AddComponent<engine::ui::CanvasGroup>();
+    fade.alpha = 0;
+    fade.blocksRaycasts = false;
+    auto& arrow = o.AddComponent<FloatingUITween>();
+    arrow.fadeGroup = &fade;
+    arrow.magneticCampaignManager = &guide;
+    arrow.fadeState = FloatingUITween::FadeState::FadedOut;
+    arrow.height = 12;
+    arrow.time = 0.6f;
+    o.AddComponent<engine::ui::Button>().onClick.Add(&arrow, &FloatingUITween::ButtonPressed);
+    return arrow;
+}
+
+// The arrows that lead to the stage to play: above or below the map while it is scrolled out of
+// view, over it while it is in view. The hover marker sits on that stage.
+void AddGuideArrows(SceneObject& root, int kingdomIndex, engine::ui::ScrollView& scroll,
+                    engine::ui::RectTransform& content, engine::ui::RectTransform& marker) {
+    auto& guide = root.AddComponent<MagneticCampaignMapArrow>();
+    guide.kingdomIndex = kingdomIndex;
+    guide.scrollRect = &scroll;
+    guide.contentPanel = &content;
+    guide.aboveCheckRect = &marker;
+    guide.belowCheckRect = &marker;
+    guide.aboveArrow = &AddGuideArrow(root, "AboveArrow", {0.5f, 1}, {0, -40}, 180, guide);
+    guide.belowArrow = &AddGuideArrow(root, "BelowArrow", {0.5f, 0}, {0, 40}, 0, guide);
+    guide.mapArrow = &AddGuideArrow(marker.object(), "MapArrow", {0.5f, 1}, {0, 40}, 0, guide);
+}
+
 void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,
                                  StartLevelPopupView& popup) {
     SceneObject& root = holder.CreateChild("Map");
@@ -200,6 +236,7 @@ void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,
         LayoutHelpers::Child(content, "StartHover", {0.5f, 0.5f}, {0, 0}, {84, 84});
     LayoutHelpers::AddImage(hover, "", Color::FromBytes(255, 236, 190, 90));
     map.startHover = &engine::ui::RectOf(hover);
+    AddGuideArrows(root, kingdomIndex, scroll, engine::ui::RectOf(content), *map.startHover);
     root.SetActive(true);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/views/RewardView.h"
+#include "scenes/AdButtonSigns.h"
 #include "scenes/QuestScreens.h"
 #include "shop/ChestGiftController.h"
 #include "shop/ChestGiftView.h"
@@ -49,6 +50,7 @@ void BuildEntry(SceneObject& root) {
     view.priceTMP = &AddText(b, "Price", {0.5f, 0.5f}, {0, 0}, {126, 60}, 22);
     SceneObject& ads = LayoutHelpers::Child(b, "Ads", {0.5f, 0.5f}, {0, 0}, {126, 60});
     AddText(ads, "Caption", {0.5f, 0.5f}, {0, 0}, {126, 60}, 22).text = "AD";
+    AdButtonSigns::Add(ads, nullptr, nullptr);
     ads.SetActive(false);
     view.adsContainer = &ads;
     SceneObject& done = LayoutHelpers::Child(root, "Collected", {0.5f, 0.5f}, {0, 0}, {480, 140});

@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/views/RewardView.h"
+#include "scenes/AdButtonSigns.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/QuestScreens.h"
 #include "ui/DialogLayout.h"
@@ -112,6 +113,7 @@ EndlessChestPopupView& BuildChestPopup(SceneObject& popups, EndlessPopupView& en
     chest.StartText = Caption(*chest.Start);
     chest.PremiumText = Caption(*chest.Premium);
     chest.WatchAdText = Caption(*chest.WatchAd);
+    AdButtonSigns::Add(chest.WatchAd->object(), nullptr, nullptr);
     for (engine::ui::Button* b :
          {chest.Start.get(), chest.Premium.get(), chest.Claim.get(), chest.WatchAd.get()})
         b->object().SetActive(false);

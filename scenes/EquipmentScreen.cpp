@@ -29,6 +29,7 @@
 #include "inventory/PreviewEquipmentButton.h"
 #include "inventory/RecyclingScrollList.h"
 #include "platform/localization/Localization.h"
+#include "scenes/AdButtonSigns.h"
 #include "scenes/ArmoryScreen.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
@@ -237,6 +238,7 @@ EquipmentView& BuildView(SceneObject& layer) {
          Term("Title/RerollStats", "Reroll Stats"));
     ui::Button& watchAd = Button(rerollStats, "Watch Ad", {0.5f, 0}, {-120, 32}, {200, 48}, "");
     ui::Button& premium = Button(rerollStats, "Premium", {0.5f, 0}, {120, 32}, {200, 48}, "");
+    AdButtonSigns::Add(watchAd.object(), nullptr, nullptr);
 
     auto& view = window.AddComponent<EquipmentView>();
     view.Title = &Text(window, "Title", {0.5f, 1}, {0, -40}, {360, 44}, 30);

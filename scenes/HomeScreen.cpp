@@ -14,6 +14,7 @@
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsDailyTokens.h"
 #include "campaign/tombs/TombsNotificationView.h"
+#include "campaign/tombs/TombsReEnter.h"
 #include "core/patch/PatchController.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
@@ -628,6 +629,12 @@ void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject
     SceneObject& badge = LayoutHelpers::Child(tombsEntry, "Badge", {1, 1}, {-14, -14}, {24, 24});
     AddImage(badge, "", Color::FromBytes(220, 60, 60));
     tombsEntry.AddComponent<TombsNotificationView>().notification = &badge;
+    // Back from a cleared tomb whose reward waits in the tombs screen: the entry says so.
+    SceneObject& waiting =
+        LayoutHelpers::Child(tombsEntry, "RewardWaiting", {0.5f, 1}, {0, 16}, {124, 28});
+    AddLabel(waiting, "Reward!", 20, TextAlign::Center);
+    waiting.SetActive(false);
+    tombsEntry.AddComponent<TombsReEnter>().activate.emplace_back(&waiting);
     AddLabel(LayoutHelpers::Child(tombsEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Tombs",
              20, TextAlign::Center);
 

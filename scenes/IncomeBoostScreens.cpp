@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "scenes/AdButtonSigns.h"
 #include "scenes/PlacedLabel.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/StyleGuide.h"
@@ -106,6 +107,7 @@ void IncomeBoostScreens::BuildPanel(SceneObject& window) {
     view.button = &charge.AddComponent<engine::ui::Button>();
     view.buttonText = &PlacedLabel(charge, "Caption", {0.5f, 0.5f}, {0, 0}, {144, 90}, 22);
     view.buttonNotification = &Badge(charge);
+    AdButtonSigns::Add(charge, nullptr, nullptr);
 
     // The Hearts held, over the panel's left end while it is open.
     SceneObject& hearts = LayoutHelpers::Child(panel, "Hearts", {0, 1}, {44, 16}, {84, 32});

@@ -1,7 +1,10 @@
 #include "scenes/InventoryScreens.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -17,7 +20,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "inventory/BagNotificationView.h"
 #include "inventory/BagSizeLabel.h"
+#include "inventory/BagToggleNotificationView.h"
 #include "inventory/BagView.h"
 #include "inventory/ChestPopupView.h"
 #include "inventory/ConsumablePopupView.h"
@@ -26,7 +31,9 @@
 #include "inventory/GachaView.h"
 #include "inventory/InventoryInfoPopupView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventoryMiscPooledDataProvider.h"
 #include "inventory/InventoryPooledDataProvider.h"
+#include "inventory/InventorySummonPooledDataProvider.h"
 #include "inventory/InventoryView.h"
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionBaseValuesReference.h"
@@ -160,9 +167,11 @@ SceneObject& Holder(SceneObject& window, const std::string& name, Vec2 position,
 // A scrolling list of one bag's cells.
 // The provider sits on the list, or on `providerOn` when tiles outside the list (a team strip
 // beside it) must find it among their parents too.
-InventoryPooledDataProvider& AddList(SceneObject& parent, const std::string& name, Vec2 anchor,
-                                     Vec2 position, Vec2 size, const char* cell, BagObject* bag,
-                                     SceneObject* providerOn = nullptr) {
+// The list's view without its provider: `P` fills it.
+template <class P>
+P& AddListOf(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+             const char* cell, SceneObject* providerOn = nullptr,
+             const std::function<void(P&)>& setUp = {}) {
     SceneObject& view = LayoutHelpers::Child(parent, name, anchor, position, size);
     view.SetActive(false);
     view.AddComponent<engine::ui::Image>().color = kPanel;
@@ -175,11 +184,21 @@ InventoryPooledDataProvider& AddList(SceneObject& parent, const std::string& nam
     recycling.rowPrefab = ItemTilePrefabs::Name(cell);
     recycling.rowHeight = 170;
     auto& list = view.AddComponent<RecyclingScrollList>();
-    auto& provider = (providerOn ? *providerOn : view).AddComponent<InventoryPooledDataProvider>();
-    provider.SetBag(bag);
+    auto& provider = (providerOn ? *providerOn : view).AddComponent<P>();
+    if (setUp) setUp(provider);
+    // The first frame it is shown builds the list, whatever the bag did before.
+    provider.UpdateData(false);
     provider.ScrollList = &list;
     view.SetActive(true);
     return provider;
+}
+
+InventoryPooledDataProvider& AddList(SceneObject& parent, const std::string& name, Vec2 anchor,
+                                     Vec2 position, Vec2 size, const char* cell, BagObject* bag,
+                                     SceneObject* providerOn = nullptr) {
+    return AddListOf<InventoryPooledDataProvider>(
+        parent, name, anchor, position, size, cell, providerOn,
+        [bag](InventoryPooledDataProvider& p) { p.SetBag(bag); });
 }
 
 // A grid of one bag's tiles.
@@ -319,6 +338,62 @@ InventoryInfoPopupView& BuildInfoPopup(SceneObject& layer) {
 
 // --- the bag screen ---
 
+// A red dot in the top right corner of a tab or button, lit while `bags` hold an unseen item.
+template <class V>
+V& AddBagBadge(SceneObject& on, std::vector<BagObject*> bags) {
+    SceneObject& dot = LayoutHelpers::Child(on, "Notification", {1, 1}, {-10, -10}, {20, 20});
+    auto& image = dot.AddComponent<engine::ui::Image>();
+    image.color = Color::FromBytes(230, 50, 60);
+    image.raycastTarget = false;
+    dot.SetActive(false);
+    const bool wasActive = on.activeSelf();
+    on.SetActive(false);  // set up before its first enable
+    auto& badge = on.AddComponent<V>();
+    for (BagObject* bag : bags)
+        if (bag) badge.bags.emplace_back(bag);
+    badge.notification = &dot;
+    if constexpr (std::is_same_v<V, BagToggleNotificationView>)
+        badge.toggle = on.GetComponent<engine::ui::Toggle>();
+    on.SetActive(wasActive);
+    return badge;
+}
+
+std::vector<BagObject*> CollectionBags() {
+    return {BagAsset("CardsBag"), BagAsset("FragmentsBag"), BagAsset("ChestsBag"),
+            BagAsset("MiscBag")};
+}
+
+// The misc bag in its four kinds, one list each under a row of small tabs.
+void BuildMiscCategories(SceneObject& panel, Vec2 listAt, Vec2 listSize) {
+    using Category = InventoryMiscPooledDataProvider::CategoryType;
+    const std::array<std::pair<const char*, Category>, 4> categories{{
+        {"Consumables", Category::Consumable},
+        {"Chests", Category::Chests},
+        {"Skills", Category::SkillCurrency},
+        {"Currencies", Category::MiscCurrency},
+    }};
+    SceneObject& row = LayoutHelpers::Child(panel, "Categories", {0.5f, 1}, {0, -186}, {520, 48});
+    auto& group = row.AddComponent<engine::ui::ToggleGroup>();
+    const Vec2 below{listAt.x, listAt.y - 30};
+    const Vec2 size{listSize.x, listSize.y - 60};
+    for (size_t i = 0; i < categories.size(); ++i) {
+        const auto [name, category] = categories[i];
+        auto& list = AddListOf<InventoryMiscPooledDataProvider>(
+            panel, std::string(name) + "List", {0.5f, 1}, below, size, "BagMiscPooledView", nullptr,
+            [category](InventoryMiscPooledDataProvider& p) {
+                p.Bag = BagAsset("MiscBag");
+                p.categoryType = category;
+            });
+        auto& tab = AddToggle(row, name, name, {0.5f, 0.5f},
+                              {-195.f + 130.f * static_cast<float>(i), 0}, {124, 44}, &group, 18);
+        ShowWith(tab, list.object());
+        if (i == 0)
+            tab.SetIsOnWithoutNotify(true);
+        else
+            list.object().SetActive(false);
+    }
+}
+
 SceneObject& BuildBagScreen(SceneObject& layer) {
     SceneObject& screen = layer.CreateChild("Bag Screen");
     engine::ui::RectOf(screen).Stretch();
@@ -343,9 +418,17 @@ SceneObject& BuildBagScreen(SceneObject& layer) {
     // Cards, with the race and rarity filters above them.
     SceneObject& cards = LayoutHelpers::Child(screen, "Cards", {0.5f, 1}, {0, 0}, {540, 960});
     engine::ui::RectOf(cards).Stretch();
-    auto& cardList = AddList(cards, "List", {0.5f, 1}, listAt, {500, 660}, "MinionCardPooledView",
+    auto& cardList = AddList(cards, "List", {0.5f, 1}, listAt, {500, 480}, "MinionCardPooledView",
                              BagAsset("CardsBag"));
-    engine::ui::RectOf(cardList.object()).SetAnchoredPosition({0, -610});
+    engine::ui::RectOf(cardList.object()).SetAnchoredPosition({0, -520});
+    // The coffins held, beside the cards while no filter hides any card.
+    AddText(cards, "CoffinsTitle", "Coffins", {0.5f, 1}, {0, -778}, {300, 26}, 18);
+    AddListOf<InventorySummonPooledDataProvider>(cards, "Coffins", {0.5f, 1}, {0, -872}, {500, 170},
+                                                 "BagMiscPooledView", nullptr,
+                                                 [&cardList](InventorySummonPooledDataProvider& p) {
+                                                     p.MiscBag = BagAsset("MiscBag");
+                                                     p.mainDataProvider = &cardList;
+                                                 });
     cardList.SetMinionBase(
         cardList.Filter().MinionBase.get()
             ? cardList.Filter().MinionBase.get()
@@ -386,20 +469,26 @@ SceneObject& BuildBagScreen(SceneObject& layer) {
     const std::array<Page, 3> pages{{
         {"Fragments", "BagMinionFragmentPooledView", BagAsset("FragmentsBag")},
         {"Chests", "BagChestPooledView", BagAsset("ChestsBag")},
-        {"Misc", "BagMiscPooledView", BagAsset("MiscBag")},
+        {"Misc", "BagMiscPooledView", nullptr},
     }};
     auto& cardsTab =
         AddToggle(tabs, "CardsTab", "Cards", {0.5f, 0.5f}, {-195, 0}, {124, 52}, &group);
     ShowWith(cardsTab, cards);
+    AddBagBadge<BagToggleNotificationView>(cardsTab.object(), {BagAsset("CardsBag")});
     for (size_t i = 0; i < pages.size(); ++i) {
         SceneObject& panel =
             LayoutHelpers::Child(screen, pages[i].name, {0.5f, 1}, {0, 0}, {540, 960});
         engine::ui::RectOf(panel).Stretch();
-        AddList(panel, "List", {0.5f, 1}, listAt, listSize, pages[i].cell, pages[i].bag);
+        if (pages[i].bag)
+            AddList(panel, "List", {0.5f, 1}, listAt, listSize, pages[i].cell, pages[i].bag);
+        else
+            BuildMiscCategories(panel, listAt, listSize);
         panel.SetActive(false);
         auto& tab = AddToggle(tabs, std::string(pages[i].name) + "Tab", pages[i].name, {0.5f, 0.5f},
                               {-65.f + 130.f * static_cast<float>(i), 0}, {124, 52}, &group);
         ShowWith(tab, panel);
+        AddBagBadge<BagToggleNotificationView>(tab.object(),
+                                               {pages[i].bag ? pages[i].bag : BagAsset("MiscBag")});
     }
     cardsTab.SetIsOnWithoutNotify(true);
     return screen;
@@ -566,10 +655,11 @@ GachaCurrencyPopup& BuildCoffinPopup(SceneObject& layer) {
 }
 
 void AddBagButton(SceneObject& page, SceneObject& screen, Vec2 position) {
-    AddButton(page, "BagButton", "Bag", {1, 0}, position, {110, 60})
-        .onClick.AddLambda([s = engine::Ref<SceneObject>(&screen)] {
-            if (s) s->SetActive(true);
-        });
+    auto& button = AddButton(page, "BagButton", "Bag", {1, 0}, position, {110, 60});
+    button.onClick.AddLambda([s = engine::Ref<SceneObject>(&screen)] {
+        if (s) s->SetActive(true);
+    });
+    AddBagBadge<BagNotificationView>(button.object(), CollectionBags());
 }
 
 }  // namespace
@@ -611,8 +701,13 @@ InventoryView& InventoryScreens::Build(SceneObject& canvas) {
         info.minionSummonFactionTab =
             gacha->Find("MinionSummonTab/Faction")->GetComponent<engine::ui::Toggle>();
     }
-    if (SceneObject* armory = canvas.Find("Pages/Content/ArmoryPage"))
+    if (SceneObject* armory = canvas.Find("Pages/Content/ArmoryPage")) {
         AddBagButton(*armory, *view.Screen, {-70, 40});
+        // The necromancer's panel is where the skill currencies are spent.
+        if (SceneObject* necromancer = armory->Find("NecromancerTab"))
+            view.InfoPopupView->necromancerSkillsTab =
+                necromancer->GetComponent<engine::ui::Toggle>();
+    }
     SceneObject* guiObject = canvas.scene() ? canvas.scene()->FindRoot("GUIManager") : nullptr;
     if (GUIManager* gui = guiObject ? guiObject->GetComponent<GUIManager>() : nullptr)
         for (const auto& toggle : gui->MenuToggles)

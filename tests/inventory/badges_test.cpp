@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventManager.h"
+#include "core/text/NumberFilter.h"
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -9,7 +10,6 @@
 #include "inventory/BagSizeLabel.h"
 #include "inventory/BagToggleNotificationView.h"
 #include "inventory/ItemNotificationView.h"
-#include "core/text/NumberFilter.h"
 #include "inventory/MiscBagCurrencyLabel.h"
 #include "tests/inventory/ListsFixture.h"
 
@@ -104,6 +104,26 @@ TEST_F(BadgesTest, ARecycledBadgeListensOnlyToItsCurrentItem) {
     engine::Engine::DestroyNow(o);
     EXPECT_EQ(second->SeenChanged.Count(), 0u) << "a destroyed badge lets its item go";
     second->SetSeen(true, "force");
+}
+
+// A pooled row scrolled on to another item: the item it showed was in view and is seen now.
+TEST_F(BadgesTest, ABadgeInViewHandedAnotherItemMarksTheOneItShowedSeen) {
+    auto shown = Card("Ghost"), next = Card("Wraith"), hidden = Card("Zombie");
+    engine::SceneObject& o = Holder("Tile");
+    auto& badge = o.AddComponent<ItemNotificationView>();
+    badge.notification = o.Find("Badge");
+    // Out of view nothing was seen: the row is being filled before it is shown.
+    badge.SetItem(hidden);
+    badge.SetItem(shown);
+    EXPECT_FALSE(hidden->Seen);
+    o.SetActive(true);
+    badge.SetItem(shown);
+    EXPECT_FALSE(shown->Seen) << "the same item again is no scroll";
+    EXPECT_EQ(Count(EventManager::ITEM_SEEN, [&] { badge.SetItem(next); }), 1);
+    EXPECT_TRUE(shown->Seen);
+    EXPECT_EQ(shown->SeenChanged.Count(), 0u);
+    EXPECT_FALSE(next->Seen);
+    EXPECT_TRUE(Shown(o)) << "the new item is unseen";
 }
 
 TEST_F(BadgesTest, TheSizeLabelCountsRealSlotsOutOfTheSize) {

@@ -20,10 +20,12 @@
 #include "inventory/FodderEquipmentPooledView.h"
 #include "inventory/FodderMinionCardView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventoryPooledDataProvider.h"
 #include "inventory/InventoryView.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MiscObject.h"
 #include "inventory/QuickUpgradeManager.h"
+#include "inventory/QuickUpgradeMinionCardButton.h"
 #include "inventory/UpgradeMinionCardButton.h"
 #include "tests/ui/home_fixture.h"
 
@@ -111,6 +113,26 @@ TEST_F(ArmoryRun, UpgradesHoodDustRerollConsumableAndARestartKeepsThem) {
     ASSERT_TRUE(RunUntil([] { return QuickUpgradeManager::IsReady(); }, 600));
     Tap(kArmory + "/MinionPanel/QuickUpgrade");
     Tap(kArmory + "/MinionPanel/RankChips/Rank2");
+    // A requirement card lists the copy it would consume in the fodder popup.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return !Object("HomeCanvas/Armory/QuickUpgradePopup/Window/Rows")
+                        .GetComponentsInChildren<QuickUpgradeMinionCardButton>(false)
+                        .empty();
+        },
+        60));
+    TapFirst<QuickUpgradeMinionCardButton>("HomeCanvas/Armory/QuickUpgradePopup/Window/Rows");
+    const std::string fodder = "HomeCanvas/Armory/FodderSelectionPopup/Window";
+    ASSERT_TRUE(Object(fodder).activeInTree());
+    BagObject* listed = Get<InventoryPooledDataProvider>(fodder).GetBag();
+    ASSERT_NE(listed, nullptr);
+    std::vector<int> listedIndices;
+    for (const auto& item : listed->Items()) listedIndices.push_back(item->Index);
+    EXPECT_EQ(listedIndices,
+              std::vector<int>{InventoryManager::CardsLookup().at(GeneratorType::Skeleton)});
+    SaveShot("armory_fodder_selection.png");
+    Tap(fodder + "/Close");
+    EXPECT_FALSE(Object(fodder).activeInTree());
     Tap("HomeCanvas/Armory/QuickUpgradePopup/Window/Upgrade");
     EXPECT_EQ(skeletons(2), 1);
     EXPECT_EQ(skeletons(1), 0);

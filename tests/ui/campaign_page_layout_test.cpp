@@ -10,10 +10,13 @@
 
 #include "campaign/CampaignManager.h"
 #include "campaign/kingdoms/CampaignDifficultySelector.h"
+#include "campaign/map/FloatingUITween.h"
+#include "campaign/map/MagneticCampaignMapArrow.h"
 #include "core/patch/PatchManager.h"
 #include "engine/fx/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/CampaignMapScreen.h"
 #include "scenes/KingdomSelectionScreen.h"
 #include "tests/ui/home_fixture.h"
@@ -120,6 +123,37 @@ TEST_F(CampaignPageLayoutTest, TheOpenedDifficultyListLeavesTheMoonInSight) {
     constexpr float kRadius = 48;  // the moon's picture, about
     const Box around{moon.x - kRadius, moon.y - kRadius, moon.x + kRadius, moon.y + kRadius};
     EXPECT_FALSE(list.Overlaps(around)) << "list " << list << ", moon " << around;
+}
+
+// The stage to play in view: the arrow over it shows. Scrolled away to the top of the map: the
+// arrow at the bottom edge shows instead, and a tap on it scrolls the map back to the stage.
+TEST_F(CampaignPageLayoutTest, TheGuidingArrowsLeadBackToTheStageToPlay) {
+    using State = FloatingUITween::FadeState;
+    // The map arrow rides on the hover marker, which moves to the stage to play.
+    auto& guide = Get<MagneticCampaignMapArrow>(kMap);
+    auto state = [&guide](const char* arrow) {
+        const std::string name = arrow;
+        FloatingUITween* tween = name == "MapArrow"     ? guide.mapArrow.get()
+                                 : name == "AboveArrow" ? guide.aboveArrow.get()
+                                                        : guide.belowArrow.get();
+        return tween->fadeState;
+    };
+    RunFor(1);
+    EXPECT_EQ(state("MapArrow"), State::FadedIn);
+    EXPECT_EQ(state("BelowArrow"), State::FadedOut);
+
+    auto& scroll = Get<engine::ui::ScrollView>(kMap);
+    scroll.SetVerticalNormalizedPosition(1);
+    RunFor(1);
+    EXPECT_EQ(state("BelowArrow"), State::FadedIn);
+    EXPECT_EQ(state("AboveArrow"), State::FadedOut);
+    EXPECT_EQ(state("MapArrow"), State::FadedOut);
+
+    Play("tap-object " + kMap + "/BelowArrow");
+    RunFor(1);
+    EXPECT_LT(scroll.verticalNormalizedPosition(), 0.2f);
+    EXPECT_EQ(state("MapArrow"), State::FadedIn);
+    EXPECT_EQ(state("BelowArrow"), State::FadedOut);
 }
 
 TEST_F(CampaignPageLayoutTest, TheTitleFollowsTheCurrentKingdom) {

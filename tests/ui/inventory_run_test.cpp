@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/patch/PatchManager.h"
 #include "economy/IdleManager.h"
@@ -21,6 +22,7 @@
 #include "inventory/InventoryPooledView.h"
 #include "inventory/InventorySaveFile.h"
 #include "inventory/InventoryView.h"
+#include "inventory/ItemNotificationView.h"
 #include "inventory/OddsPopupView.h"
 #include "inventory/RewardPopupView.h"
 #include "inventory/SummonPopupView.h"
@@ -180,6 +182,39 @@ TEST_F(InventoryRun, BagScreenOpensAChestSummonsScrollsAndARestartKeepsIt) {
     Start(false);
     EXPECT_EQ(Owned(), owned);
     EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency(), blood);
+}
+
+// A chest the player has not looked at lights the Bag button and the Chests tab until its page is
+// in view; its tile shows the dot, and leaving the screen marks the chest seen.
+TEST_F(InventoryRun, NewItemBadgesLightUntilTheItemIsSeen) {
+    WriteInventory();
+    Start(true);
+    for (BagObject* bag : {InventoryManager::CardsBag(), InventoryManager::FragmentsBag(),
+                           InventoryManager::MiscBag()})
+        for (const auto& item : bag->Items()) item->SetSeen(true, "force");
+    std::vector<std::shared_ptr<Item>> chests;
+    for (const auto& item : InventoryManager::ChestsBag()->Items()) chests.push_back(item);
+    ASSERT_EQ(chests.size(), 1u);
+    const std::shared_ptr<Item> chest = chests.front();
+    ASSERT_FALSE(chest->Seen);
+    OpenSummonPage();
+    EXPECT_TRUE(Shown(kGacha + "/BagButton/Notification"));
+    Tap(kGacha + "/BagButton");
+    EXPECT_TRUE(Shown(kBag + "/Tabs/ChestsTab/Notification"));
+    EXPECT_FALSE(Shown(kBag + "/Tabs/CardsTab/Notification"));
+
+    Tap(kBag + "/Tabs/ChestsTab");
+    EXPECT_FALSE(Shown(kBag + "/Tabs/ChestsTab/Notification")) << "its page is in view";
+    const auto badges =
+        Object(kBag + "/Chests").GetComponentsInChildren<ItemNotificationView>(false);
+    ASSERT_FALSE(badges.empty());
+    EXPECT_EQ(badges.front()->item(), chest);
+    EXPECT_TRUE(badges.front()->notification->activeSelf());
+    EXPECT_FALSE(chest->Seen) << "in view, not yet out of it";
+
+    Tap(kBag + "/Close");
+    EXPECT_TRUE(chest->Seen);
+    EXPECT_FALSE(Shown(kGacha + "/BagButton/Notification"));
 }
 
 struct RaceQuestionCase {

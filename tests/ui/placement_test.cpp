@@ -1,0 +1,317 @@
+// Every component class of the game is placed: the whole game is started, every scene loaded and
+// every prefab built, and the component types met on the way are listed. A class is placed when
+// it, or a class derived from it, is met; the classes nothing in the game's design uses are named
+// below with the reason. A new class that is neither fails the test.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/PrefabNames.h"
+#include "engine/Prefabs.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/TypeName.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The classes the design gives no user, each with the part of the design that leaves it so.
+const std::map<std::string, std::string> kNoUser = {
+    {"AGTest", "Tweening base: a development test behaviour, not used by the game's screens"},
+    {"AgAnimation", "Tweening base: a development test behaviour, not used by the game's screens"},
+    {"AgAnimationTester",
+     "Tweening base: a development test behaviour, not used by the game's screens"},
+    {"CurrencyTimeLabel", "Income view and currency labels: a retired view with no behaviour"},
+    {"AscensionPopupView", "Income view and currency labels: a retired view with no behaviour"},
+    {"MinionUnlockView", "Income view and currency labels: a retired view with no behaviour"},
+    {"WelcomeBackView", "Income view and currency labels: a retired view with no behaviour"},
+    {"WaveManager", "Scene helper components: a retired wave spawner that no code uses"},
+};
+
+// Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
+// leaves it when it is placed (the test then asks for its removal).
+const std::set<std::string> kAwaitingPlacement = {
+    "AbilityWithCooldownComponent",
+    "ArmoryEquipmentButton_Deprecated",
+    "ArmoryMinionButton",
+    "ArmoryMinionCardButton",
+    "AutoColor",
+    "BagChestButton",
+    "BagMinionFragmentButton",
+    "BagMiscButton",
+    "BookController",
+    "BoostVFX",
+    "BoosterAutoCollectController",
+    "BoosterAutoCollectView",
+    "BoosterDropRateController",
+    "BoosterDropRateView",
+    "BoosterManaRegenController",
+    "BosterManaRegenView",
+    "CameraManager",
+    "CanvasController",
+    "CanvasDisabledEvent",
+    "ChannelUltAbilityComponent",
+    "ChestController",
+    "ChestGiftItemView",
+    "ChildTargetTag",
+    "ChristmasEventController",
+    "ClearAnim",
+    "ClosestTargetBurst",
+    "ColliderFitterComponent",
+    "ConditionalEquipment",
+    "ContentFitterRefresh",
+    "ContentSizeFitterEx",
+    "CustomText",
+    "DebugObject",
+    "DestroyWhenDisabled",
+    "Dropdown",
+    "DynamicTargetTag",
+    "EffectBase",
+    "EnemyLookAtTarget",
+    "EnemySpawner",
+    "EquipmentFodderPopupView",
+    "EquipmentPowerLabel",
+    "EventAsset",
+    "EventCurrencyController",
+    "ExecuteComponent",
+    "ExplsionAttackComponent",
+    "FillImage",
+    "FixChildrenScale",
+    "FloatingText",
+    "FloatingUI",
+    "FodderMinionCardButton",
+    "FodderSelectionMinionCardButton",
+    "FodderSelectionMinionCardView",
+    "FollowAxes",
+    "FollowBackground",
+    "FollowTarget",
+    "FragmentTargetTag",
+    "GraphicRaycasterEx",
+    "GridLayoutScale",
+    "GrimoireMinionButton",
+    "HalloweenEventController",
+    "HorizontalScrollEdges",
+    "ImageAnimationUI",
+    "InstantiateEffect",
+    "InstantiateTemplate",
+    "InteractableToggle",
+    "Label_i2L_3DText",
+    "LevelUpIndicator",
+    "LightController",
+    "LightningChainComponent",
+    "LookAtTarget",
+    "MaterialOffset",
+    "MenuButton",
+    "MinionPreviewController",
+    "MinionSpawner",
+    "MinionUpgradeIndicator",
+    "NodeBranchEditorView",
+    "OcclusionManager",
+    "OutOfMapComponent",
+    "ParallaxScrollingUIElement",
+    "ParentCanvas",
+    "ParticleRunOnEnable",
+    "PassengerManager",
+    "PlatformDetails",
+    "PositionRendererSorter",
+    "ProgressButton",
+    "QuickUpgradeView",
+    "RandomObjectSpawner",
+    "RaycastThresholdUI",
+    "References",
+    "ReliquaryBoosterNotificationView",
+    "ReliquaryNotificationBadge",
+    "ReliquaryUpgradesNotificationView",
+    "ReliquaryUpgradesToggle",
+    "ResetScrollRect",
+    "ReskinAnimation",
+    "ReskinDidozo",
+    "RespawnView",
+    "RotateAround",
+    "SafePaddingStretch",
+    "ScrollRectArrows",
+    "SelectionMinionCardPooledView",
+    "ShowAndHide",
+    "SplashView",
+    "SpriteLookScript",
+    "StageController",
+    "TalentEditorControls",
+    "TargetingComponent",
+    "TextIconHandler",
+    "TitleTreeView",
+    "ToggleCanvas",
+    "ToggleScaleAnimation",
+    "ToggleValueEvents",
+    "TrailWidthScaler",
+    "TutorialHighlight",
+    "TutorialInfoCardContent",
+    "TutorialInfoCardContentFirstTimeMinionReveal",
+    "TutorialInfoCardContentSimpleText",
+    "TutorialInfoCardContentTextAndImages",
+    "UltComponent",
+    "UltTriggerComponent",
+    "UnscaledTimeForShader",
+    "UpgradeEquipmentButton",
+    "WardrobeSkinImage",
+    "WaveControllerV2",
+    "WavePopupView",
+    "WeightedRandomSpawner",
+    "WorldSpaceAudioSource",
+    "ZOrdering",
+};
+
+const std::vector<std::string> kGameFolders = {"core",      "online",    "ui",     "economy",
+                                               "inventory", "abilities", "battle", "campaign",
+                                               "shop",      "liveops",   "scenes"};
+
+struct Declared {
+    std::map<std::string, std::set<std::string>> bases;  // class -> direct bases
+    std::map<std::string, std::string> header;           // class -> header, game classes only
+};
+
+// The name a base is written with: "public engine::ui::Popup" and "Base<T>" give "Popup", "Base".
+std::string BaseName(std::string part) {
+    part = part.substr(0, part.find('<'));
+    while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.pop_back();
+    const auto space = part.find_last_of(" \t\n");
+    if (space != std::string::npos) part = part.substr(space + 1);
+    const auto colon = part.rfind(':');
+    return colon == std::string::npos ? part : part.substr(colon + 1);
+}
+
+// Class heads "class X : public A, B {" of every header under `root`/`folder`.
+void ReadHeads(const fs::path& root, const std::string& folder, bool game, Declared& out) {
+    static const std::regex head(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)");
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (std::sregex_iterator it(s.begin(), s.end(), head), end; it != end; ++it) {
+            const std::string name = (*it)[1];
+            // The bases, split at the commas outside template arguments.
+            int depth = 0;
+            std::string part;
+            for (char c : (*it)[2].str() + ",") {
+                depth += (c == '<') - (c == '>');
+                if (c != ',' || depth > 0) {
+                    part += c;
+                    continue;
+                }
+                if (const std::string b = BaseName(part); !b.empty()) out.bases[name].insert(b);
+                part.clear();
+            }
+            if (game) out.header[name] = fs::relative(entry.path(), root).string();
+        }
+    }
+}
+
+// The game's component classes: every class whose bases lead to the engine's Component.
+std::map<std::string, std::string> GameComponents(const Declared& d) {
+    std::set<std::string> components{"Component", "Behaviour"};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, bases] : d.bases)
+            if (!components.count(name))
+                for (const auto& b : bases)
+                    if (components.count(b)) {
+                        components.insert(name);
+                        grew = true;
+                        break;
+                    }
+    }
+    std::map<std::string, std::string> game;
+    for (const auto& [name, header] : d.header)
+        if (components.count(name)) game[name] = header;
+    return game;
+}
+
+void Collect(const engine::SceneObject& o, std::set<std::string>& found) {
+    for (const auto& c : o.components()) found.insert(engine::ShortTypeName(typeid(*c)));
+    for (size_t i = 0; i < o.childCount(); ++i) Collect(o.child(i), found);
+}
+
+void CollectLoaded(std::set<std::string>& found) {
+    std::vector<engine::Scene*> scenes = engine::Scenes::Loaded();
+    scenes.push_back(&engine::Scenes::KeptScene());
+    for (engine::Scene* scene : scenes)
+        for (engine::SceneObject* root : scene->roots()) Collect(*root, found);
+}
+
+class PlacementTest : public GameRunTest {};
+
+TEST_F(PlacementTest, EveryComponentClassIsPlacedOrHasNoUser) {
+    const fs::path root = fs::path(DUSK_FIXTURES_DIR).parent_path().parent_path();
+    Declared declared;
+    ReadHeads(root, "engine", false, declared);
+    for (const auto& folder : kGameFolders) ReadHeads(root, folder, true, declared);
+    const auto classes = GameComponents(declared);
+    ASSERT_GT(classes.size(), 100u) << "the class heads were not read from " << root;
+
+    Start(true);
+    std::set<std::string> found;
+    CollectLoaded(found);
+    // Every other scene, as the game loads it.
+    for (int index = 0; index < 64; ++index) {
+        if (!engine::Scenes::IsRegistered(index) || index == kBootScene) continue;
+        engine::Scenes::Load(index);
+        RunFor(1);
+        CollectLoaded(found);
+    }
+    // Every prefab, built under a switched-off holder so none of it starts running.
+    engine::Scenes::Load(kMainScene);
+    RunFor(0.5);
+    engine::SceneObject& holder = engine::Scenes::Active()->CreateObject("PrefabHolder");
+    holder.SetActive(false);
+    for (const std::string& name : engine::PrefabNames()) {
+        engine::SceneObject& made = engine::Prefabs::Instantiate(name, &holder);
+        Collect(made, found);
+    }
+    engine::Engine::Destroy(holder);
+    RunFor(0.1);
+
+    // A base class is placed through the classes derived from it.
+    std::set<std::string> placed = found;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, bases] : declared.bases)
+            if (placed.count(name))
+                for (const auto& b : bases) grew |= placed.insert(b).second;
+    }
+
+    std::vector<std::string> missing, listedButPlaced;
+    for (const auto& [name, header] : classes) {
+        const bool isPlaced = placed.count(name) > 0;
+        const bool listed = kNoUser.count(name) > 0 || kAwaitingPlacement.count(name) > 0;
+        if (!isPlaced && !listed) missing.push_back(name + " (" + header + ")");
+        if (isPlaced && listed) listedButPlaced.push_back(name);
+    }
+    for (const auto& [name, why] : kNoUser)
+        EXPECT_TRUE(classes.count(name)) << name << " is listed but is no component class";
+    for (const auto& name : kAwaitingPlacement)
+        EXPECT_TRUE(classes.count(name)) << name << " is listed but is no component class";
+    std::string report;
+    for (const auto& m : missing) report += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " component classes are neither placed nor listed:" << report;
+    std::string stale;
+    for (const auto& m : listedButPlaced) stale += "\n  " + m;
+    EXPECT_TRUE(listedButPlaced.empty()) << "listed as unplaced, yet placed:" << stale;
+}
+
+}  // namespace
+}  // namespace dusk::test
