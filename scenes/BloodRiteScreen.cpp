@@ -133,8 +133,8 @@ void BuildButton(SceneObject& page, BloodRiteView& view, int kingdom) {
     o.AddComponent<engine::ui::Image>().color = kRow;
     LayoutHelpers::AddImage(LayoutHelpers::Child(o, "Icon", {0.5f, 0.5f}, {0, 6}, {36, 36}),
                             "Currency_Blood", Color::White());
-    DialogLayout::AddLabel(LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 10}, {90, 20}),
-                           kingdom == 0 ? "Rite" : "Sacrament", 14);
+    DialogLayout::AddTerm(LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 10}, {90, 20}), "Menu",
+                          kingdom == 0 ? "Rite" : "Sacrament", 14);
     SceneObject& watcher = LayoutHelpers::Child(o, "Notification", {1, 1}, {-8, -8}, {22, 22});
     SceneObject& badge = LayoutHelpers::Child(watcher, "Badge", {0.5f, 0.5f}, {0, 0}, {22, 22});
     LayoutHelpers::AddImage(badge, "", Color::FromBytes(220, 60, 60));

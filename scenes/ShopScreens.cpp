@@ -437,7 +437,8 @@ SceneObject& ShopScreens::BuildBattlePassButton(SceneObject& page, SceneObject& 
     progress.AddComponent<engine::ui::Image>().color = Color::FromBytes(20, 8, 12);
     SceneObject& fill = progress.CreateChild("Fill");
     engine::ui::RectOf(fill).Stretch();
-    fill.AddComponent<engine::ui::Image>().color = Color::FromBytes(230, 190, 90);
+    // Dark enough that the white count over it stays readable.
+    fill.AddComponent<engine::ui::Image>().color = Color::FromBytes(146, 88, 200);
     auto& slider = progress.AddComponent<engine::ui::Slider>();
     slider.interactable = false;
     slider.fillRect = &engine::ui::RectOf(fill);
