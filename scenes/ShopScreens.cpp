@@ -1,6 +1,8 @@
 #include "scenes/ShopScreens.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/config/CatalogConfiguration.h"
@@ -8,7 +10,9 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -282,6 +286,29 @@ void OneTimeProducts(SceneObject& section) {
 }
 
 }  // namespace
+
+bool ShopScreens::ShowOneTimeProduct(const std::string& tile) {
+    engine::Scene* scene = engine::Scenes::Active();
+    SceneObject* canvas = scene ? scene->FindRoot("HomeCanvas") : nullptr;
+    SceneObject* scroll = canvas ? canvas->Find("Pages/Content/ShopPage/Scroll") : nullptr;
+    SceneObject* entry = scroll ? scroll->Find("Content/OneTime/" + tile) : nullptr;
+    auto* view = scroll ? scroll->GetComponent<engine::ui::ScrollView>() : nullptr;
+    if (!entry || !view || !view->content) return false;
+    GUIManager::ShowShop();
+    // How far the tile's top lies below the content's top, in the content's units.
+    engine::Vec2 content[4], product[4];
+    view->content->GetScreenCorners(content);
+    engine::ui::RectOf(*entry).GetScreenCorners(product);
+    const float height = view->content->rect().height;
+    const float scale = height > 0 ? std::abs(content[1].y - content[0].y) / height : 1;
+    const float below = std::abs(content[1].y - product[1].y) / (scale > 0 ? scale : 1);
+    constexpr float kAbove = 60;  // room for the section's title
+    const float most = std::max(0.f, height - engine::ui::RectOf(*scroll).rect().height);
+    view->content->SetAnchoredPosition(
+        {view->content->anchoredPosition().x, std::clamp(below - kAbove, 0.f, most)});
+    view->StopMovement();
+    return true;
+}
 
 void ShopScreens::Register() {
     engine::Prefabs::Register(kDailyTile, DailyTile);
