@@ -73,7 +73,8 @@ void LoginScreens::BuildLoginPopup(SceneObject& parent, LoginController& c) {
     c.GuestView = guest;
     OnClick(DialogLayout::AddButton(guest, "Guest", "Play as guest", 1), c,
             [&c] { c.PressedGuest(); });
-    auto& change = DialogLayout::AddButton(account, "Change", "Change account", 0);
+    // A returning guest sees only the guest choice: this button is where the sign-in is.
+    auto& change = DialogLayout::AddButton(account, "Change", "Sign in or switch", 0);
     c.ChangeButton = change.object();
     OnClick(change, c, [&c] {
         if (c.SocialView) c.SocialView->SetActive(true);

@@ -392,7 +392,10 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
                             "PiggyBank", Color::White());
     auto& view = window.AddComponent<PiggyBankPopupView>();
     view.bloodTMP = &Text(window, "Blood", {0.5f, 1}, {0, -260}, {400, 40}, 28);
-    view.levelTMP = &Text(window, "Level", {0.5f, 1}, {0, -300}, {400, 30}, 20);
+    // The level's number after its word, so it reads as a level.
+    Term(LayoutHelpers::Child(window, "LevelCaption", {0.5f, 1}, {-30, -300}, {140, 30}),
+         "ArmoryView", "Level", 20);
+    view.levelTMP = &Text(window, "Level", {0.5f, 1}, {50, -300}, {60, 30}, 20);
     view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -360}, {420, 70}, 20);
     view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -440}, {420, 70}, 18);
     SceneObject& full = LayoutHelpers::Child(window, "Full", {0.5f, 1}, {90, -150}, {80, 32});
