@@ -31,8 +31,10 @@ std::vector<std::shared_ptr<BagSlot>> InventoryPooledDataProvider::FilteredItems
     const BagObject* bag = Bag.get();
     if (!bag) return kept;
     const ItemDatabaseObject* database = bag->Database.get();
+    // A fixed-size bag's placeholders keep free places; they are not items to list (the
+    // database's fallback would draw each as a blank card).
     for (const auto& slot : bag->Container.Items)
-        if (slot && filter_.Passes(*slot, database)) kept.push_back(slot);
+        if (slot && !slot->IsPlaceholder() && filter_.Passes(*slot, database)) kept.push_back(slot);
     auto definition = [&](const BagSlot& s) -> const ItemObject* {
         const int i = s.Item->Index;
         if (!database || i < 0 || static_cast<size_t>(i) >= database->Items.size()) return nullptr;

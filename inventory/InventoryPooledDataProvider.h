@@ -57,7 +57,8 @@ class InventoryPooledDataProvider : public BagListDataProvider {
     // Listens to the new bag instead of the old; the list follows at the next update.
     void SetBag(BagObject* bag);
 
-    // The bag's current slots that pass the filter, in the order of the cached shape.
+    // The bag's current real slots (no placeholders) that pass the filter, in the order of the
+    // cached shape.
     std::vector<std::shared_ptr<BagSlot>> FilteredItems();
     Entries GetData() override;
 

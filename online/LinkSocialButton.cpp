@@ -1,11 +1,14 @@
 #include "online/LinkSocialButton.h"
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "online/PlayFabManager.h"
+#include "platform/localization/Localization.h"
 
 namespace dusk::play_fab {
 
@@ -33,8 +36,9 @@ void LinkSocialButton::OnStart() {
 void LinkSocialButton::OnTick() {
     engine::ui::Label* label = btnTextTMP.get();
     if (!label) return;
-    const char* text = PlayFabManager::LinkedSocial() ? "Unlink Device" : "Link Device";
-    if (label->text != text) label->text = text;
+    const char* term = PlayFabManager::LinkedSocial() ? "Menu/UnlinkDevice" : "Menu/LinkDevice";
+    std::string text = platform::Localization::GetTranslation(term).value_or("");
+    if (label->text != text) label->text = std::move(text);
 }
 
 }  // namespace dusk::play_fab

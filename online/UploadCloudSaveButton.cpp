@@ -3,8 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "online/PlayFabCloudSave.h"
 #include "online/PlayFabManager.h"
+#include "platform/localization/Localization.h"
 
 namespace dusk::play_fab {
 
@@ -37,15 +41,43 @@ void UploadCloudSaveButton::OnStart() {
     lastClicked = DateTimeManager::FromTicks(0);
 }
 
+std::string UploadCloudSaveButton::OutcomeTerm(bool started, bool pending, bool succeeded) {
+    if (!started) return "Menu/UploadRefused";
+    if (pending) return {};
+    return succeeded ? "Menu/UploadDone" : "Menu/UploadFailed";
+}
+
 void UploadCloudSaveButton::Press() {
-    if (PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService()) cloud->Save();
+    PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService();
+    if (cloud) cloud->Save();
     lastClicked = std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
+    // A refused upload (no login, no download yet, another file operation) never runs.
+    watching_ = cloud && cloud->Uploading();
+    if (!watching_) ShowStatus(OutcomeTerm(false, false, false));
+}
+
+void UploadCloudSaveButton::ShowStatus(const std::string& term) {
+    statusLeft_ = StatusSeconds;
+    if (engine::ui::Label* label = statusTMP.get())
+        label->text = platform::Localization::GetTranslation(term).value_or("");
 }
 
 void UploadCloudSaveButton::OnTick() {
+    const PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService();
+    if (watching_) {
+        const bool pending = cloud && cloud->Uploading();
+        if (!pending) {
+            watching_ = false;
+            ShowStatus(OutcomeTerm(true, false,
+                                   cloud && cloud->UploadingState == OperationState::Success));
+        }
+    } else if (statusLeft_ > 0) {
+        statusLeft_ -= engine::Time::unscaledDelta();
+        if (statusLeft_ <= 0)
+            if (engine::ui::Label* label = statusTMP.get()) label->text.clear();
+    }
     engine::ui::Button* b = uploadBTN.get();
     if (!b) return;
-    const PlayFabCloudSave* cloud = PlayFabManager::CloudSaveService();
     b->interactable = InMainScene(object()) && !(cloud && cloud->Uploading());
 }
 

@@ -21,6 +21,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "platform/app/AppInfo.h"
+#include "platform/localization/Localization.h"
+#include "platform/store/Store.h"
+#include "platform/store/StoreCatalogue.h"
+#include "scenes/ShopScreens.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/LayoutHelpers.h"
@@ -108,11 +113,24 @@ BloodRiteView& BuildScreen(engine::Scene& scene, int kingdom) {
         .onClick.AddLambda([s = engine::Ref<SceneObject>(&screen)] {
             if (s) s->SetActive(false);
         });
-    // The purchase runs in the shop, which unlocks the track when it completes.
+    // The purchase runs in the shop, which unlocks the track when it completes: the button
+    // names the product's price, closes this screen and shows the product there.
     for (auto* button : {&view.unlockButton, &view.unlockButtonK2}) {
-        *button = &AddTextButton(screen, button == &view.unlockButton ? "Unlock" : "UnlockK2",
-                                 "Unlock", {0.5f, 0}, {0, 60}, {220, 70}, kBlood);
-        (*button)->onClick.AddLambda([] { GUIManager::ShowShop(); });
+        const bool first = button == &view.unlockButton;
+        const char* product = first ? "blood_rite" : "blood_sacrament";
+        const platform::CatalogueProduct* p = platform::Store::Instance().Catalogue().Find(
+            std::string(platform::AppInfo::Identifier()) + "." + product);
+        const std::string price = p ? platform::PriceText(p->product) : std::string();
+        const std::string unlock =
+            platform::Localization::GetTranslation("Button/Unlock").value_or("Unlock");
+        *button = &AddTextButton(screen, first ? "Unlock" : "UnlockK2",
+                                 price.empty() ? unlock : unlock + " " + price, {0.5f, 0}, {0, 60},
+                                 {220, 70}, kBlood);
+        (*button)->onClick.AddLambda(
+            [s = engine::Ref<SceneObject>(&screen), tile = first ? "BloodRite" : "BloodSacrament"] {
+                if (s) s->SetActive(false);
+                if (!ShopScreens::ShowOneTimeProduct(tile)) GUIManager::ShowShop();
+            });
         (*button)->object().SetActive(false);
     }
 
@@ -133,8 +151,8 @@ void BuildButton(SceneObject& page, BloodRiteView& view, int kingdom) {
     o.AddComponent<engine::ui::Image>().color = kRow;
     LayoutHelpers::AddImage(LayoutHelpers::Child(o, "Icon", {0.5f, 0.5f}, {0, 6}, {36, 36}),
                             "Currency_Blood", Color::White());
-    DialogLayout::AddLabel(LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 10}, {90, 20}),
-                           kingdom == 0 ? "Rite" : "Sacrament", 14);
+    DialogLayout::AddTerm(LayoutHelpers::Child(o, "Caption", {0.5f, 0}, {0, 10}, {90, 20}), "Menu",
+                          kingdom == 0 ? "Rite" : "Sacrament", 14);
     SceneObject& watcher = LayoutHelpers::Child(o, "Notification", {1, 1}, {-8, -8}, {22, 22});
     SceneObject& badge = LayoutHelpers::Child(watcher, "Badge", {0.5f, 0.5f}, {0, 0}, {22, 22});
     LayoutHelpers::AddImage(badge, "", Color::FromBytes(220, 60, 60));

@@ -8,6 +8,7 @@
 #include "campaign/endless/EndlessRewardView.h"
 #include "campaign/endless/EndlessWaveController.h"
 #include "campaign/endless/TheEndView.h"
+#include "core/text/Label_i2L.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -159,6 +160,12 @@ EndlessRewardPopup& BuildRewardPopup(SceneObject& popups, EndlessPopupView& endl
 EndlessPopupView& EndlessScreens::BuildPopups(SceneObject& popups) {
     RegisterSlot();
     SceneObject& window = DialogLayout::Build(popups, "EndlessPopup", "Endless", "", true);
+    if (SceneObject* title = window.Find("Title")) {
+        auto& term = title->AddComponent<Label_i2L>();
+        term.label = title->GetComponent<engine::ui::Label>();
+        term.sheet = "Menu";
+        term.key = "Endless";
+    }
     engine::ui::RectOf(window).sizeDelta = {500, 640};
     auto& endless = window.AddComponent<EndlessPopupView>();
     endless.Record = &DialogLayout::AddLabel(

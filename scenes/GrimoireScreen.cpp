@@ -153,8 +153,9 @@ NodePopupView& BuildPopup(SceneObject& parent) {
     SceneObject& window = DialogLayout::Build(parent, "TalentPopup", "", "", true);
     auto& popup = window.AddComponent<NodePopupView>();
     popup.titleTMP = &AddText(window, "Tiers", {0.5f, 1}, {0, -56}, {300, 60}, 32);
-    popup.descriptionTMP = &AddText(window, "Description", {0.5f, 1}, {0, -100}, {420, 40}, 20);
-    SceneObject& icons = LayoutHelpers::Child(window, "Icons", {0.5f, 1}, {0, -140}, {80, 80});
+    popup.descriptionTMP = &AddText(window, "Description", {0.5f, 1}, {0, -98}, {420, 30}, 20);
+    // Under the talent's name.
+    SceneObject& icons = LayoutHelpers::Child(window, "Icons", {0.5f, 1}, {0, -152}, {80, 80});
     auto icon = [&](const char* name, RaceType race) {
         SceneObject& o = LayoutHelpers::Child(icons, name, {0.5f, 0.5f}, {0, 0}, {72, 72});
         AddImage(o, StyleGuide::RaceSprite(race), Color::White());

@@ -214,6 +214,12 @@ SceneObject& AddPage(SceneObject& content, const std::string& name, MenuView& me
     engine::ui::RectOf(page);
     page.AddComponent<engine::ui::Canvas>();
     menu.MenuCanvases.emplace_back(page.GetComponent<engine::ui::Canvas>());
+    // The sky (its moon) is the campaign's: every other page covers it.
+    if (name != "CampaignPage") {
+        auto& night = page.AddComponent<engine::ui::Image>();
+        night.color = kNight;
+        night.raycastTarget = false;
+    }
     if (!titleKey.empty()) {
         SceneObject& title = LayoutHelpers::Child(page, "Title", {0.5f, 1}, {0, -44}, {480, 56});
         AddTerm(title, "Menu", titleKey, 36, TextAlign::Center);
@@ -307,8 +313,7 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     // Each kingdom's map behind the pile; only the current kingdom's shows its stages.
     SceneObject& map = page.CreateChild("CampaignMapK1");
     engine::ui::RectOf(map).Stretch();
-    SceneObject& moon = LayoutHelpers::Child(map, "Moon", {0.5f, 1}, {180, -150}, {96, 96});
-    AddImage(moon, "Moon", Color::FromBytes(255, 236, 190, 170));
+    // (The sky's moon stands above the map: a second one here sat behind the Quests button.)
     // Under the pile, between the stage columns, so no stage stands on a picture.
     SceneObject& yard = LayoutHelpers::Child(map, "Graveyard", {0.5f, 0}, {-60, 195}, {120, 100});
     AddImage(yard, "Graveyard", Color::FromBytes(88, 66, 124));
@@ -384,7 +389,8 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     SceneObject& removeAds = LayoutHelpers::Child(page, "RemoveAds", {0, 1}, {58, -110}, {92, 64});
     AddButton(removeAds, kPanel).onClick.AddLambda([] { GUIManager::ShowShop(); });
     SceneObject& noAds = LayoutHelpers::Child(removeAds, "Caption", {0.5f, 0.5f}, {0, 0}, {88, 60});
-    AddTerm(noAds, "Menu", "RemoveAds", 18, TextAlign::Center);
+    // Two lines where the language's words are long ("Keine Werbung").
+    AddTerm(noAds, "Menu", "RemoveAds", 18, TextAlign::Center).wordWrap = true;
     removeAds.AddComponent<RemoveAdsView>();
     gui.RemoveAds = &removeAds;
     return reliquaryButton;
@@ -635,8 +641,8 @@ void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject
     AddLabel(waiting, "Reward!", 20, TextAlign::Center);
     waiting.SetActive(false);
     tombsEntry.AddComponent<TombsReEnter>().activate.emplace_back(&waiting);
-    AddLabel(LayoutHelpers::Child(tombsEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Tombs",
-             20, TextAlign::Center);
+    AddTerm(LayoutHelpers::Child(tombsEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Menu",
+            "Tombs", 20, TextAlign::Center);
 
     SceneObject& endlessEntry =
         LayoutHelpers::Child(page, "EndlessButton", {0, 0}, {202, 70}, {128, 120});
@@ -646,8 +652,8 @@ void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject
         });
     AddImage(LayoutHelpers::Child(endlessEntry, "Waves", {0.5f, 0.5f}, {0, 14}, {72, 72}),
              "Endless", Color::FromBytes(220, 120, 120));
-    AddLabel(LayoutHelpers::Child(endlessEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}),
-             "Endless", 20, TextAlign::Center);
+    AddTerm(LayoutHelpers::Child(endlessEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Menu",
+            "Endless", 20, TextAlign::Center);
     EndlessScreens::AddBadge(endlessEntry);
 }
 

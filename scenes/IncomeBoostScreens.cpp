@@ -78,7 +78,8 @@ void IncomeBoostScreens::BuildLantern(SceneObject& lanternImage, SceneObject& wi
     lantern.glowMaterial = &glowMaterial;
     lantern.smokeMaterial = &smokeMaterial;
     lantern.boostText = &PlacedLabel(entry, "Boost", {0, 1}, {24, -16}, {44, 26}, 20);
-    lantern.timerText = &PlacedLabel(entry, "Timer", {0.5f, 0}, {0, 40}, {124, 22}, 16);
+    // Between the lantern's foot and the caption.
+    lantern.timerText = &PlacedLabel(entry, "Timer", {0.5f, 0}, {0, 36}, {124, 18}, 14);
     lantern.notification = &Badge(entry);
 }
 

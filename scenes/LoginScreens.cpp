@@ -73,7 +73,8 @@ void LoginScreens::BuildLoginPopup(SceneObject& parent, LoginController& c) {
     c.GuestView = guest;
     OnClick(DialogLayout::AddButton(guest, "Guest", "Play as guest", 1), c,
             [&c] { c.PressedGuest(); });
-    auto& change = DialogLayout::AddButton(account, "Change", "Change account", 0);
+    // A returning guest sees only the guest choice: this button is where the sign-in is.
+    auto& change = DialogLayout::AddButton(account, "Change", "Sign in or switch", 0);
     c.ChangeButton = change.object();
     OnClick(change, c, [&c] {
         if (c.SocialView) c.SocialView->SetActive(true);
@@ -161,19 +162,25 @@ void LoginScreens::BuildAccountRow(SceneObject& parent) {
     SceneObject& upload = LayoutHelpers::Child(row, "Upload", {0.5f, 1}, {0, -24}, {140, 48});
     upload.AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(106, 70, 160);
     upload.AddComponent<engine::ui::Button>();
-    DialogLayout::AddLabel(LayoutHelpers::Child(upload, "Label", {0.5f, 0.5f}, {0, 0}, {140, 48}),
-                           "Upload", 20);
-    upload.AddComponent<play_fab::UploadCloudSaveButton>();
+    DialogLayout::AddTerm(LayoutHelpers::Child(upload, "Label", {0.5f, 0.5f}, {0, 0}, {140, 48}),
+                          "Menu", "Upload", 20);
+    auto& uploadButton = upload.AddComponent<play_fab::UploadCloudSaveButton>();
+    // The upload's outcome, under its button.
+    uploadButton.statusTMP = DialogLayout::AddLabel(
+        LayoutHelpers::Child(row, "UploadStatus", {0, 1}, {120, -60}, {240, 22}), "", 14);
 
+    // The device link has nothing to do on this back end (its press is empty; the login choice
+    // is the way to switch), so it is kept hidden rather than shown as a dead button.
     SceneObject& link = LayoutHelpers::Child(row, "Link", {0.5f, 1}, {0, -84}, {140, 48});
+    link.SetActive(false);
     link.AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(70, 56, 110);
     link.AddComponent<engine::ui::Button>();
     auto& linkButton = link.AddComponent<play_fab::LinkSocialButton>();
     linkButton.btnTextTMP = DialogLayout::AddLabel(
-        LayoutHelpers::Child(link, "Label", {0.5f, 0.5f}, {0, 0}, {140, 48}), "Link Device", 20);
+        LayoutHelpers::Child(link, "Label", {0.5f, 0.5f}, {0, 0}, {140, 48}), "", 20);
 
-    // Under the column, clear of the piggy bank's entry at the bottom.
-    SceneObject& id = LayoutHelpers::Child(parent, "UserId", {0, 1}, {130, -309}, {240, 30});
+    // In the column under the upload, above the map's first stage.
+    SceneObject& id = LayoutHelpers::Child(row, "UserId", {0, 1}, {120, -82}, {240, 22});
     id.AddComponent<PlayfabUserView>().userIdTMP = DialogLayout::AddLabel(id, "", 14);
 }
 

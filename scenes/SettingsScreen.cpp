@@ -120,7 +120,11 @@ LanguageSelection& BuildLanguages(SceneObject& popups) {
         entry.languageSelection = &selection;
         entry.buttonIcon = o.GetComponent<engine::ui::Image>();
         SceneObject& caption = LayoutHelpers::Child(o, "Name", {0.5f, 0.5f}, {0, 0}, {300, 56});
-        DialogLayout::AddLabel(caption, language.name, 26);
+        // Each language by its own name, whatever the language shown.
+        DialogLayout::AddLabel(caption,
+                               platform::Localization::GetTranslation("Languages/" + language.name)
+                                   .value_or(language.name),
+                               26);
         o.SetActive(true);
     }
     return selection;

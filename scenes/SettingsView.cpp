@@ -1,5 +1,11 @@
 #include "scenes/SettingsView.h"
 
+#include <algorithm>
+#include <ctime>
+#include <exception>
+
+#include <sys/stat.h>
+
 #include "core/settings/ISettingsScreen.h"
 #include "core/settings/SettingsManager.h"
 #include "core/text/Label_i2L.h"
@@ -12,6 +18,7 @@
 #include "online/PlayFabManager.h"
 #include "platform/app/AppInfo.h"
 #include "platform/app/Links.h"
+#include "platform/localization/Localization.h"
 #include "platform/text/DateFormat.h"
 #include "shop/RestoreManager.h"
 #include "ui/DebugManager.h"
@@ -118,18 +125,54 @@ void SettingsView::FillInfo() {
         AppInfoLabel->SetDynamicLabel("Settings", "AppInfo",
                                       {{"appVersion", platform::AppInfo::Version()},
                                        {"buildVersion", config.buildVersion},
-                                       {"time", config.buildTime},
+                                       {"time", ShownTime(BuildTime(config.buildTime))},
                                        {"tab", "\t"}},
                                       true);
     const play_fab::PlayFabAuthService* auth = play_fab::PlayFabManager::AuthService();
     const std::string id =
         auth && auth->LoginResult ? auth->PlayFabId() : std::string("user not loaded");
-    const std::string modified = platform::DateFormat::Format(
-        play_fab::PlayFabCloudSave::LastModifiedUTC(), "yyyyMMddHHmmss");
+    const std::string modified = ShownTime(play_fab::PlayFabCloudSave::LastModifiedUTC());
     if (CloudInfoLabel)
         CloudInfoLabel->SetDynamicLabel(
             "Settings", "CloudInfo", {{"playfabId", id}, {"lastModified", modified}, {"tab", "\t"}},
             true);
+}
+
+std::string SettingsView::ShownTime(platform::DateTime utc) {
+    if (utc.ticks <= 0) return {};
+    const std::time_t unix = static_cast<std::time_t>(
+        (utc.ticks - platform::DateFormat::kUnixEpochTicks) / platform::DateTime::kTicksPerSecond);
+    std::tm local{};
+    if (!localtime_r(&unix, &local)) return {};
+    // Back to ticks, now of the local wall clock (timegm reads the fields without a zone).
+    const int64_t wall = static_cast<int64_t>(timegm(&local));
+    const platform::DateTime shown{
+        platform::DateFormat::kUnixEpochTicks + wall * platform::DateTime::kTicksPerSecond,
+        platform::DateTime::Kind::Local};
+    const std::string format = platform::Localization::GetTranslation("Settings/DateTimeFormat")
+                                   .value_or("MM/dd/yyyy HH:mm");
+    try {
+        return platform::DateFormat::Format(shown, format);
+    } catch (const std::exception&) {
+        // A translation with a broken pattern still shows the moment.
+        return platform::DateFormat::Format(shown, "g");
+    }
+}
+
+platform::DateTime SettingsView::BuildTime(const std::string& stamp) {
+    std::tm t{};
+    if (stamp.size() == 14 &&
+        std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+        strptime(stamp.c_str(), "%Y%m%d%H%M%S", &t)) {
+        const int64_t unix = static_cast<int64_t>(timegm(&t));
+        return {platform::DateFormat::kUnixEpochTicks + unix * platform::DateTime::kTicksPerSecond,
+                platform::DateTime::Kind::Utc};
+    }
+    struct stat made {};
+    if (stat("/proc/self/exe", &made) != 0) return {};
+    return {platform::DateFormat::kUnixEpochTicks +
+                static_cast<int64_t>(made.st_mtime) * platform::DateTime::kTicksPerSecond,
+            platform::DateTime::Kind::Utc};
 }
 
 void SettingsView::OnCreate() {

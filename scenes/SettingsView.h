@@ -4,6 +4,8 @@
 // account, and the build and cloud lines. It opens and closes as a popup.
 #include <string>
 
+#include "platform/Values.h"
+
 #include "core/config/BuildConfig.h"
 #include "engine/Ref.h"
 #include "engine/Reset.h"
@@ -55,6 +57,11 @@ class SettingsView : public Popup {
     void UpdateFloatingCombatButtons();
     // The build line and the cloud line ("user not loaded" before a login).
     void FillInfo();
+    // A moment in the player's local time and the language's date form; blank for none
+    // (the minimum date, as the cloud save reads before any copy exists).
+    static std::string ShownTime(platform::DateTime utc);
+    // The build's time: the asset's "yyyyMMddHHmmss" stamp, else when the program was made.
+    static platform::DateTime BuildTime(const std::string& stamp);
 
     void OnCreate() override;
     void OnEnable() override;

@@ -1,6 +1,8 @@
 #include "scenes/ShopScreens.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/config/CatalogConfiguration.h"
@@ -8,7 +10,9 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -283,6 +287,29 @@ void OneTimeProducts(SceneObject& section) {
 
 }  // namespace
 
+bool ShopScreens::ShowOneTimeProduct(const std::string& tile) {
+    engine::Scene* scene = engine::Scenes::Active();
+    SceneObject* canvas = scene ? scene->FindRoot("HomeCanvas") : nullptr;
+    SceneObject* scroll = canvas ? canvas->Find("Pages/Content/ShopPage/Scroll") : nullptr;
+    SceneObject* entry = scroll ? scroll->Find("Content/OneTime/" + tile) : nullptr;
+    auto* view = scroll ? scroll->GetComponent<engine::ui::ScrollView>() : nullptr;
+    if (!entry || !view || !view->content) return false;
+    GUIManager::ShowShop();
+    // How far the tile's top lies below the content's top, in the content's units.
+    engine::Vec2 content[4], product[4];
+    view->content->GetScreenCorners(content);
+    engine::ui::RectOf(*entry).GetScreenCorners(product);
+    const float height = view->content->rect().height;
+    const float scale = height > 0 ? std::abs(content[1].y - content[0].y) / height : 1;
+    const float below = std::abs(content[1].y - product[1].y) / (scale > 0 ? scale : 1);
+    constexpr float kAbove = 60;  // room for the section's title
+    const float most = std::max(0.f, height - engine::ui::RectOf(*scroll).rect().height);
+    view->content->SetAnchoredPosition(
+        {view->content->anchoredPosition().x, std::clamp(below - kAbove, 0.f, most)});
+    view->StopMovement();
+    return true;
+}
+
 void ShopScreens::Register() {
     engine::Prefabs::Register(kDailyTile, DailyTile);
     engine::Prefabs::Register(kDealCurrency, [](SceneObject& root) {
@@ -365,7 +392,10 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
                             "PiggyBank", Color::White());
     auto& view = window.AddComponent<PiggyBankPopupView>();
     view.bloodTMP = &Text(window, "Blood", {0.5f, 1}, {0, -260}, {400, 40}, 28);
-    view.levelTMP = &Text(window, "Level", {0.5f, 1}, {0, -300}, {400, 30}, 20);
+    // The level's number after its word, so it reads as a level.
+    Term(LayoutHelpers::Child(window, "LevelCaption", {0.5f, 1}, {-30, -300}, {140, 30}),
+         "ArmoryView", "Level", 20);
+    view.levelTMP = &Text(window, "Level", {0.5f, 1}, {50, -300}, {60, 30}, 20);
     view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -360}, {420, 70}, 20);
     view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -440}, {420, 70}, 18);
     SceneObject& full = LayoutHelpers::Child(window, "Full", {0.5f, 1}, {90, -150}, {80, 32});
@@ -437,7 +467,8 @@ SceneObject& ShopScreens::BuildBattlePassButton(SceneObject& page, SceneObject& 
     progress.AddComponent<engine::ui::Image>().color = Color::FromBytes(20, 8, 12);
     SceneObject& fill = progress.CreateChild("Fill");
     engine::ui::RectOf(fill).Stretch();
-    fill.AddComponent<engine::ui::Image>().color = Color::FromBytes(230, 190, 90);
+    // Dark enough that the white count over it stays readable.
+    fill.AddComponent<engine::ui::Image>().color = Color::FromBytes(146, 88, 200);
     auto& slider = progress.AddComponent<engine::ui::Slider>();
     slider.interactable = false;
     slider.fillRect = &engine::ui::RectOf(fill);

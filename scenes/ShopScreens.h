@@ -1,6 +1,8 @@
 #pragma once
 // The shop page's sections in one scrolling column: the daily deals with their countdown and
 // refresh, the weekend value packs, the blood packs and the one-time products.
+#include <string>
+
 namespace dusk::engine {
 class SceneObject;
 }
@@ -23,6 +25,9 @@ class ShopScreens {
     // The battle pass's entry on `page`, opening `popup`.
     static engine::SceneObject& BuildBattlePassButton(engine::SceneObject& page,
                                                       engine::SceneObject& popup);
+    // Opens the shop page scrolled so that the one-time product tile `tile` ("BloodRite",
+    // "BloodSacrament", ...) stands near the top; false when the shop has no such tile.
+    static bool ShowOneTimeProduct(const std::string& tile);
 };
 
 }  // namespace dusk

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dusk {
 
@@ -79,8 +80,32 @@ void ConfirmationView::ToggleTitle(bool show) {
 }
 void ConfirmationView::ToggleQuestionText(bool show) { Show(ObjectOf(QuestionText), show); }
 void ConfirmationView::ToggleMessageText(bool show) { Show(ObjectOf(MessageText), show); }
-void ConfirmationView::ToggleYesButton(bool show) { Show(ObjectOf(YesButton), show); }
-void ConfirmationView::ToggleNoButton(bool show) { Show(ObjectOf(NoButton), show); }
+void ConfirmationView::ToggleYesButton(bool show) {
+    Show(ObjectOf(YesButton), show);
+    ArrangeButtons();
+}
+void ConfirmationView::ToggleNoButton(bool show) {
+    Show(ObjectOf(NoButton), show);
+    ArrangeButtons();
+}
+
+void ConfirmationView::ArrangeButtons() {
+    engine::SceneObject* yes = ObjectOf(YesButton);
+    engine::SceneObject* no = ObjectOf(NoButton);
+    if (!yes || !no) return;
+    engine::ui::RectTransform& yesRect = engine::ui::RectOf(*yes);
+    engine::ui::RectTransform& noRect = engine::ui::RectOf(*no);
+    // The places as built, taken before the first move.
+    if (!buttonPlaces_) buttonPlaces_ = {yesRect.anchoredPosition().x, noRect.anchoredPosition().x};
+    const auto [yesX, noX] = *buttonPlaces_;
+    const bool both = yes->activeSelf() && no->activeSelf();
+    const float centre = (yesX + noX) / 2;
+    auto place = [](engine::ui::RectTransform& r, float x) {
+        r.SetAnchoredPosition({x, r.anchoredPosition().y});
+    };
+    place(yesRect, both ? yesX : centre);
+    place(noRect, both ? noX : centre);
+}
 
 void ConfirmationView::SetAnswerEvent(Answer answer) {
     if (YesButton) YesButton->interactable = true;

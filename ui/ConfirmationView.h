@@ -5,7 +5,9 @@
 // while it is open replaces the texts, buttons and answer callback in place.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/text/TextReplace.h"
 #include "engine/Behaviour.h"
@@ -75,6 +77,8 @@ class ConfirmationView : public engine::Behaviour {
     void ToggleMessageText(bool show);
     void ToggleYesButton(bool show);
     void ToggleNoButton(bool show);
+    // A lone button stands at the centre of the pair's places; two take their own places.
+    void ArrangeButtons();
 
     // Makes both buttons pressable again and replaces the answer callback.
     void SetAnswerEvent(Answer answer);
@@ -106,6 +110,7 @@ class ConfirmationView : public engine::Behaviour {
     engine::Routine<> Countdown(int seconds);
     engine::RoutineHandle countdown_;
     std::string titleGradient_;  // the title's preset while its gradient is switched off
+    std::optional<std::pair<float, float>> buttonPlaces_;  // yes and no x, as built
 };
 
 }  // namespace dusk

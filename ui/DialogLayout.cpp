@@ -1,4 +1,5 @@
 #include "ui/DialogLayout.h"
+#include "core/text/Label_i2L.h"
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,16 @@ engine::ui::Label& DialogLayout::AddLabel(engine::SceneObject& object, const std
     label.fontSize = size;
     label.alignment = engine::TextAlign::Center;
     label.raycastTarget = false;
+    return label;
+}
+
+engine::ui::Label& DialogLayout::AddTerm(engine::SceneObject& object, const std::string& sheet,
+                                         const std::string& key, float size) {
+    engine::ui::Label& label = AddLabel(object, "", size);
+    auto& term = object.AddComponent<Label_i2L>();
+    term.label = &label;
+    term.sheet = sheet;
+    term.key = key;
     return label;
 }
 

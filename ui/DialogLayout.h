@@ -36,6 +36,9 @@ class DialogLayout {
     // A centred label filling `object`.
     static engine::ui::Label& AddLabel(engine::SceneObject& object, const std::string& text,
                                        float size);
+    // A centred label filling `object` that shows the term "sheet/key" in the player's language.
+    static engine::ui::Label& AddTerm(engine::SceneObject& object, const std::string& sheet,
+                                      const std::string& key, float size);
 };
 
 }  // namespace dusk

@@ -36,7 +36,9 @@ void BloodRiteListItem::_Update() {
     if (Label_i2L* i2l = titleI2L.get()) {
         TextReplace::KeyValuePairs pairs;
         pairs["amount"] = std::to_string(model.stagesNeeded);
-        i2l->SetDynamicLabel("Common", "StagesCompleted", pairs, true);
+        // "1 stage", not "1 stages".
+        i2l->SetDynamicLabel(
+            "Common", model.stagesNeeded == 1 ? "StageCompleted" : "StagesCompleted", pairs, true);
     }
 }
 

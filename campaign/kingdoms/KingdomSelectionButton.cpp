@@ -1,6 +1,7 @@
 #include "campaign/kingdoms/KingdomSelectionButton.h"
 
 #include <exception>
+#include <string>
 
 #include "campaign/CampaignManager.h"
 #include "campaign/kingdoms/Kingdom.h"
@@ -51,7 +52,16 @@ void KingdomSelectionButton::PressedButton() {
     KingdomSelectionView* view = _kingdomSelectionView.get();
     if (!m || !view) return;
     if (_locked) {
-        GUIManager::ShowNotice("Kingdom", "NormalKingdomComplete", {{"number", "1"}}, true);
+        // The title names the locked kingdom; the text the one whose Hard opens it.
+        using Pairs = TextReplace::KeyValuePairs;
+        GUIManager::QuestionPopupStyling styling;
+        styling.YesButtonType = ConfirmationHelper::ButtonType::Blue;
+        GUIManager::ShowQuestion({.titleKey = "Kingdom",
+                                  .questionKey = "NormalKingdomComplete",
+                                  .yesKey = "Close",
+                                  .titleReplaceKeys = Pairs{{"number", std::to_string(_index + 1)}},
+                                  .questionReplaceKeys = Pairs{{"number", std::to_string(_index)}}},
+                                 &styling);
         return;
     }
     m->SelectKingdom(view->Index);

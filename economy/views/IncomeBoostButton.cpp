@@ -37,7 +37,9 @@ void IncomeBoostButton::OnTick() {
     if (engine::SceneObject* n = notification.get())
         n->SetActive(IncomeBoostController::Interactable() ||
                      IncomeBoostController::UpgradesAvailable() > 0);
-    if (engine::ui::Label* t = timerText.get()) t->text = IncomeBoostController::TimeLeftString();
+    // Without a running boost there is no time to count down ("0m 0s" read as a fault).
+    if (engine::ui::Label* t = timerText.get())
+        t->text = IncomeBoostController::Active() ? IncomeBoostController::TimeLeftString() : "";
     if (engine::ui::Label* t = boostText.get()) t->text = premium ? "x4" : "x2";
     const float fill = Fill();
     if (engine::Material* m = glowMaterial.get()) m->SetFloat(FillAmount, fill);

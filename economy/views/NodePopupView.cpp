@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include "core/text/NumberFilter.h"
 #include "economy/TalentManager.h"
@@ -45,6 +46,32 @@ std::string NodePopupView::StatText(StatType type, double modifier, bool plusSig
     return fmt::format("{} {}{:.2f}%", StyleGuide::StatIconString(type, 150), sign, modifier * 100);
 }
 
+namespace {
+// An enum value's name in words: "AttackSpeed" reads "Attack Speed".
+template <class E>
+std::string Words(E value) {
+    const std::string name = boost::describe::enum_to_string(value, "");
+    std::string words;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const bool upper = name[i] >= 'A' && name[i] <= 'Z';
+        if (i > 0 && upper && !(name[i - 1] >= 'A' && name[i - 1] <= 'Z')) words += ' ';
+        words += name[i];
+    }
+    return words;
+}
+}  // namespace
+
+std::string NodePopupView::TalentName(const TalentConfig& config) {
+    std::string who;
+    if (config.minion != GeneratorType::None)
+        who = Words(config.minion);
+    else if (config.faction == RaceType::All)
+        who = Term("Common/AllMinions");
+    else
+        who = Words(config.faction);
+    return Words(config.type) + (who.empty() ? "" : " (" + who + ")");
+}
+
 void NodePopupView::SetModel(NodePopupViewModel value) {
     model = std::move(value);
     OnModelChanged();
@@ -56,7 +83,9 @@ void NodePopupView::OnModelChanged() {
     const int p = model.progress.progress;
     const bool maxed = TalentManager::IsMaxed(config, model.progress);
 
-    if (descriptionTMP) descriptionTMP->object().SetActive(false);
+    // The talent's name under its tiers: without it the popup named nothing.
+    if (descriptionTMP) descriptionTMP->object().SetActive(true);
+    SetText(descriptionTMP, TalentName(config));
     if (upgradeBTN) {
         upgradeBTN->object().SetActive(!maxed);
         upgradeBTN->interactable = TalentManager::CanUpgrade(config, model.progress);

@@ -43,6 +43,8 @@ class NodePopupView : public Popup {
     void Close() { Hide(); }
     // Health, Damage and Capacity as numbers, every other stat as a percentage (two places).
     static std::string StatText(StatType type, double modifier, bool plusSign);
+    // The talent's name and whom it serves: "Attack Speed (Zombie)", "Health (All minions)".
+    static std::string TalentName(const TalentConfig& config);
 };
 
 }  // namespace dusk

@@ -144,7 +144,7 @@ bool InputScript::Run(const Line& l, uint64_t frame) {
             return true;
         }
         case Line::Verb::Console:
-            Log::Info("console: {} -> {}", l.path, DebugConsole::Execute(l.path));
+            DebugConsole::Execute(l.path);  // it logs the line and its answer itself
             return true;
         case Line::Verb::Key:
             Input::KeyDown(l.key);

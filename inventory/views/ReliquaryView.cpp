@@ -15,6 +15,7 @@
 #include "inventory/InventoryManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/text/Composite.h"
+#include "platform/text/NumberFormat.h"
 #include "ui/DialogLayout.h"
 #include "ui/StyleGuide.h"
 
@@ -125,6 +126,16 @@ void ReliquaryView::OnCreate() {
         b->onClick.Add(this, &ReliquaryView::PressedButton);
 }
 
+std::pair<std::string, std::string> ReliquaryView::RateTexts(double now, double next) {
+    std::pair<std::string, std::string> texts{F(now), F(next)};
+    if (texts.first == texts.second && now != next) {
+        const auto& format = NumberFilter::nfi();
+        texts = {platform::NumberFormat::Format(now, "N2", format),
+                 platform::NumberFormat::Format(next, "N2", format)};
+    }
+    return texts;
+}
+
 void ReliquaryView::OnTick() {
     if (!IdleManager::IsReady()) return;
     IncomeSystem* income = IncomeSystem::Instance();
@@ -134,14 +145,17 @@ void ReliquaryView::OnTick() {
 
     SetText(LevelTMP, Composite::Format(levelString, track.level));
     const std::string level = L("ArmoryView/Level");
+    // At the top level the next rates are not shown; they still pair with the current ones.
+    const auto blood = RateTexts(income->BloodIncome() * 24, income->BloodIncomeUpgraded() * 24);
+    const auto nether = RateTexts(income->NetherIncome(), income->NetherIncomeUpgraded());
+    const auto souls = RateTexts(income->SoulsIncome(), income->SoulsIncomeUpgraded());
     if (premiumTrack)
-        SetText(CurrentLevelTMP,
-                Composite::Format(currentLevelString, level, track.level,
-                                  F(income->BloodIncome() * 24), L("BoosterView/EveryDay")));
+        SetText(CurrentLevelTMP, Composite::Format(currentLevelString, level, track.level,
+                                                   blood.first, L("BoosterView/EveryDay")));
     else
         SetText(CurrentLevelTMP,
-                Composite::Format(currentLevelString, level, track.level, F(income->NetherIncome()),
-                                  F(income->SoulsIncome()), L("BoosterView/EveryHour")));
+                Composite::Format(currentLevelString, level, track.level, nether.first, souls.first,
+                                  L("BoosterView/EveryHour")));
 
     engine::ui::Button* button = UpgradeButton.get();
     if (track.maxed) {
@@ -152,13 +166,11 @@ void ReliquaryView::OnTick() {
     } else {
         if (premiumTrack)
             SetText(NextLevelTMP, Composite::Format(nextLevelString, level, track.level + 1,
-                                                    F(income->BloodIncomeUpgraded() * 24),
-                                                    L("BoosterView/EveryDay")));
+                                                    blood.second, L("BoosterView/EveryDay")));
         else
-            SetText(NextLevelTMP, Composite::Format(nextLevelString, level, track.level + 1,
-                                                    F(income->NetherIncomeUpgraded()),
-                                                    F(income->SoulsIncomeUpgraded()),
-                                                    L("BoosterView/EveryHour")));
+            SetText(NextLevelTMP,
+                    Composite::Format(nextLevelString, level, track.level + 1, nether.second,
+                                      souls.second, L("BoosterView/EveryHour")));
         SetText(UpgradeTMP,
                 Composite::Format("{0}\n <size=100%><sprite name=\"icon_heart\"> {1}</size>",
                                   L("Common/Upgrade"), track.cost));

@@ -4,6 +4,7 @@
 // track adds Blood, shown per day. Both panels show which lantern the player owns.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -33,6 +34,10 @@ class ReliquaryView : public engine::Behaviour {
 
     // Buys the next level of this panel's track when it is affordable and not maxed.
     void PressedButton();
+
+    // A rate and its next level's, as shown; where the usual rounding would make the two
+    // read the same (a +5% step on a small rate), both keep two decimals so the gain shows.
+    static std::pair<std::string, std::string> RateTexts(double now, double next);
 
     void OnCreate() override;
     void OnTick() override;

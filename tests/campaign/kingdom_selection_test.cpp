@@ -26,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/localization/Localization.h"
 #include "tests/campaign/CampaignFixture.h"
 #include "tests/core/SaveStoreTest.h"
 
@@ -292,6 +293,28 @@ INSTANTIATE_TEST_SUITE_P(Titles, KingdomTitle,
                                            TitleCase{"Second", 1, "Reach"},
                                            TitleCase{"PastTheTitles", 2, ""}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// A shipped title reads in the player's language and follows a change of it; a title the
+// remote configuration renamed has no translation and shows as it is.
+TEST_F(KingdomSelectionTest, TheTitleReadsInThePlayersLanguage) {
+    KingdomsConfiguration titles;
+    titles.useRemote = false;
+    titles.data.title = {"The Hollow Vale", "A Renamed Reach"};
+    engine::SceneObject& o = Object("Title");
+    o.SetActive(false);
+    auto& label = o.AddComponent<KingdomSelectionTitleLabel>();
+    label._tmp = &o.AddComponent<engine::ui::Label>();
+    label.KingdomsConfiguration = &titles;
+    o.SetActive(true);
+    EXPECT_EQ(label._tmp->text, "The Hollow Vale");
+    ASSERT_TRUE(platform::Localization::SetCurrentLanguage("German"));
+    EXPECT_EQ(label._tmp->text, "Das Hohle Tal");
+    label.Index = 1;
+    label.Show();
+    EXPECT_EQ(label._tmp->text, "A Renamed Reach");
+    ASSERT_TRUE(platform::Localization::SetCurrentLanguage("English"));
+    o.SetActive(false);
+}
 
 TEST_F(KingdomSelectionTest, TheKingdomButtonShowsTheCurrentKingdomsPicture) {
     engine::SceneObject& o = Object("Kingdom");

@@ -1,6 +1,11 @@
 // Input state, touches and input scripts.
-#include "engine/input/Input.h"
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -180,6 +185,20 @@ TEST_F(InputScriptTest, KeysPressAndRelease) {
     }
     EXPECT_TRUE(seenDown);
     EXPECT_FALSE(Input::GetKey(Key::Enter));
+}
+
+// A console line's answer shows once in the log: the console writes it, the script does not.
+TEST_F(InputScriptTest, ConsoleLinesLogTheirAnswerOnce) {
+    DebugConsole::Register("echo-once", "test", [](const std::vector<std::string>&) {
+        return std::string("the answer");
+    });
+    auto s = InputScript::Parse("console echo-once");
+    Play(s, 2);
+    int answers = 0;
+    for (const LogLine& line : Log::Recent())
+        answers += line.text.find("the answer") != std::string::npos;
+    EXPECT_EQ(answers, 1);
+    DebugConsole::Unregister("echo-once");
 }
 
 }  // namespace

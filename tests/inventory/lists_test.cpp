@@ -79,6 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "card-generic"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A fixed-size bag keeps its free places as placeholders: the list shows only the cards.
+TEST_F(ListsTest, PlaceholdersAreNotListed) {
+    auto freePlace = [] { return std::make_shared<Item>("free-place", -1, 0, 0); };
+    BagObject& bag =
+        Bag("Cards", cards.get(), {Card("Zombie"), freePlace(), Card("Ghost"), freePlace()});
+    auto& p =
+        engine::Scenes::Active()->CreateObject("List").AddComponent<InventoryPooledDataProvider>();
+    p.SetBag(&bag);
+    p.SetMinionBase(minionBase);
+    EXPECT_EQ(Ids(p.FilteredItems()), (std::vector<std::string>{"card-zombie", "card-ghost"}));
+    EXPECT_EQ(p.GetData().size(), 2u);
+}
+
 TEST_F(ListsTest, AnEquipmentTypeKeepsOtherSlotsAndUntypedPieces) {
     auto db = InventoryAssets::Database(R"({"Kind": "Equipment", "Items": [
         {"name": "Hood", "ID": "eq-hood", "EquipmentType": "Head"},

@@ -88,6 +88,38 @@ TEST_F(ViewsTest, TheUploadButtonLivesInTheMainSceneAndWaitsForTheUpload) {
     EXPECT_EQ(Cloud().UploadingState, OperationState::Failed);
 }
 
+// The status label says how each press ended and clears after a while.
+TEST_F(ViewsTest, TheUploadButtonSaysHowTheUploadEnded) {
+    engine::SceneObject& main = InScene(1, "Upload");
+    auto& button = main.AddComponent<engine::ui::Button>();
+    auto& upload = main.AddComponent<play_fab::UploadCloudSaveButton>();
+    upload.statusTMP = AddLabel(main.CreateChild("Status"));
+    RunFrames(2);
+    ASSERT_TRUE(LogIn(false));
+    struct Case {
+        const char* name;
+        const char* fault;  // the backend call made to fail, or none
+        bool lockHeld;      // a download holds the file lock at the press
+        const char* shown;
+    } cases[] = {
+        {"done", nullptr, false, "Saved to the cloud"},
+        {"failed", "BeginUpload", false, "Upload failed"},
+        {"refused", nullptr, true, "Can't upload now"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RunUntil([] { return !Cloud().Uploading() && Cloud().GlobalFileLock == 0; }));
+        if (c.fault) backend->InjectError(c.fault, platform::backend_code::kNotAllowed);
+        if (c.lockHeld) Cloud().Load();
+        button.Submit();
+        ASSERT_TRUE(RunUntil([&] { return !Cloud().Uploading(); }));
+        RunFrames(1);
+        EXPECT_EQ(upload.statusTMP->text, c.shown);
+    }
+    RunFrames(static_cast<int>(upload.StatusSeconds * 60) + 2);
+    EXPECT_EQ(upload.statusTMP->text, "");
+}
+
 TEST_F(ViewsTest, TheLinkButtonNamesTheGuestsChoiceAndLeavesASocialLogin) {
     ASSERT_TRUE(LogIn(false, false));
     engine::SceneObject& guest = InScene(1, "Link");

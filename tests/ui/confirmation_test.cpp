@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 #include "ui/ConfirmationPrefab.h"
 
@@ -76,6 +77,29 @@ TEST_F(ConfirmationTest, EmptyKeysHideTheirParts) {
             EXPECT_EQ(view->TitleLabel->text, "Bag Full");
         }
         EXPECT_EQ(view->QuestionText->text, "Your bag is full. Upgrade it to make room for more?");
+    }
+}
+
+TEST_F(ConfirmationTest, ALoneButtonStandsCentred) {
+    struct Case {
+        const char *yes, *no;
+        float yesX, noX;  // expected x of the shown buttons (the pair stands at -112 and 112)
+    } cases[] = {{"Okay", "", 0, 0},
+                 {"Yes", "No", -112, 112},
+                 {"", "Close", 0, 0},
+                 {"Yes", "No", -112, 112}};
+    for (const auto& c : cases) {
+        ConfirmationController::ShowQuestion({"FullBag", "FullBagQ", c.yes, c.no});
+        RunFrames(1);
+        SCOPED_TRACE(std::string(c.yes) + "|" + c.no);
+        if (*c.yes) {
+            EXPECT_FLOAT_EQ(engine::ui::RectOf(view->YesButton->object()).anchoredPosition().x,
+                            c.yesX);
+        }
+        if (*c.no) {
+            EXPECT_FLOAT_EQ(engine::ui::RectOf(view->NoButton->object()).anchoredPosition().x,
+                            c.noX);
+        }
     }
 }
 

@@ -139,6 +139,29 @@ TEST_F(GrimoireNodesTest, ZoomStepsWholeAndStopsPastItsLimits) {
 
 // --- popup texts -----------------------------------------------------------------------------
 
+TEST(GrimoirePopupText, TalentsNameTheirStatAndWhomTheyServe) {
+    struct Case {
+        StatType type;
+        RaceType faction;
+        GeneratorType minion;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {StatType::AttackSpeed, RaceType::Zombie, GeneratorType::None, "Attack Speed (Zombie)"},
+        {StatType::Health, RaceType::All, GeneratorType::None, "Health (All minions)"},
+        {StatType::Damage, RaceType::Skeletal, GeneratorType::GraveWolf, "Damage (Grave Wolf)"},
+        {StatType::ManaRegen, RaceType::Necromancer, GeneratorType::None,
+         "Mana Regen (Necromancer)"},
+    };
+    for (const Case& c : cases) {
+        TalentConfig config;
+        config.type = c.type;
+        config.faction = c.faction;
+        config.minion = c.minion;
+        EXPECT_EQ(NodePopupView::TalentName(config), c.expected);
+    }
+}
+
 TEST(GrimoirePopupText, StatsPrintAsNumbersOrShares) {
     struct Case {
         StatType type;
@@ -224,6 +247,8 @@ TEST_F(GrimoireGameTest, ATierBoughtWithPagesUnlocksTheChildrenAndStaysAfterARes
     const TalentConfig& root = config.talents[0];
     const int tiers = static_cast<int>(root.cost.size());
     EXPECT_EQ(Popup().titleTMP->text, "0/" + std::to_string(tiers));
+    EXPECT_TRUE(Popup().descriptionTMP->object().activeSelf());
+    EXPECT_EQ(Popup().descriptionTMP->text, NodePopupView::TalentName(root));
     SaveShot("grimoire_popup.png");
 
     for (int i = 0; i < tiers; ++i) {

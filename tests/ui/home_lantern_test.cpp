@@ -56,12 +56,20 @@ TEST_F(HomeLanternTest, AChargeDoublesTheNextHourAlsoAfterARestart) {
     ASSERT_GT(nether, 0);
     ASSERT_GT(souls, 0);
     ASSERT_FALSE(IncomeBoostController::Active());
+    const auto timer = [] {
+        return engine::InputScript::FindPath(std::string(kEntry) + "/Timer")
+            ->GetComponent<engine::ui::Label>()
+            ->text;
+    };
+    EXPECT_EQ(timer(), "") << "no boost, no countdown on the lantern";
 
     Play(std::string("tap-object ") + kEntry);
     engine::SceneObject* charge = engine::InputScript::FindPath(kCharge);
     ASSERT_NE(charge, nullptr) << "no charge button in the reliquary window";
     Play(TapAt(*charge));
     ASSERT_TRUE(IncomeBoostController::Active());
+    RunFrames(1);
+    EXPECT_EQ(timer(), IncomeBoostController::TimeLeftString());
     EXPECT_NEAR(IncomeBoostController::SecondsLeft(), 3600, 5);
     EXPECT_EQ(IncomeBoostController::CurrentCharge(), 1);
     EXPECT_DOUBLE_EQ(income.CurrencyIncomePerDay(CurrencyType::Nether, false, false, true),

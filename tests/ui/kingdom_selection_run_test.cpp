@@ -63,7 +63,8 @@ TEST_F(KingdomSelectionRunTest, TheSecondKingdomExplainsItsLockThenIsChosen) {
     Tap(std::string(kScreen) + "/Select");
     RunFor(0.5);
     ASSERT_TRUE(Dialog()->object().activeInTree());
-    EXPECT_EQ(Dialog()->TitleLabel->text, "Kingdom 1");
+    // Headed by the kingdom the player pressed, not the one whose Hard opens it.
+    EXPECT_EQ(Dialog()->TitleLabel->text, "Kingdom 2");
     EXPECT_NE(Dialog()->QuestionText->text.find("kingdom 1"), std::string::npos);
     Tap(Dialog()->YesButton->object().Path());
     EXPECT_TRUE(Object(kScreen).activeSelf());

@@ -167,6 +167,40 @@ TEST_F(ReliquaryTest, CampaignPanelShowsTheHourlyRatesAndTheNextLevel) {
                                            L("BoosterView/EveryHour"));
 }
 
+// A +5% step on a small rate rounds to the same whole number; the pair then keeps decimals.
+TEST(ReliquaryRates, TheGainOfAStepAlwaysShows) {
+    struct Case {
+        double now, next;
+        const char *nowText, *nextText;
+    } cases[] = {
+        {20, 21, "20", "21"},          // whole steps read as they are
+        {20, 20.5, "20.00", "20.50"},  // the step is rounded away: both keep decimals
+        {12.4, 12.6, "12.40", "12.60"},
+        {1.5, 1.6, "1.50", "1.60"},  // below ten the usual form already has decimals
+        {30, 30, "30", "30"},        // no gain, nothing to show
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nowText);
+        const auto [now, next] = ReliquaryView::RateTexts(c.now, c.next);
+        EXPECT_EQ(now, c.nowText);
+        EXPECT_EQ(next, c.nextText);
+    }
+}
+
+TEST_F(ReliquaryTest, FirstLevelsReadDifferentIncomes) {
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 3);  // a small income
+    ASSERT_GT(income->NetherIncome(), 0);
+    for (int level : {0, 1}) {
+        SetCampaignLevel(level);
+        ReliquaryView& view = Panel(ReliquaryType::Campaign);
+        RunFrames(1);
+        SCOPED_TRACE(level);
+        auto rates = [](const std::string& text) { return text.substr(text.find(':')); };
+        EXPECT_NE(rates(view.CurrentLevelTMP->text), rates(view.NextLevelTMP->text))
+            << view.CurrentLevelTMP->text << " / " << view.NextLevelTMP->text;
+    }
+}
+
 // The blood track's hourly rate shows per day: level 2 is 20 a day, level 3 35, priced 90.
 TEST_F(ReliquaryTest, PremiumPanelShowsBloodPerDayAndItsPrice) {
     SetBloodLevel(2);

@@ -157,6 +157,35 @@ TEST_F(SettingsScreenTest, TheCloudLineSaysWhenNoUserIsLoaded) {
               std::string::npos);
 }
 
+// The footer's times read as dates in the player's language, in local time; none is blank.
+TEST_F(SettingsScreenTest, FooterTimesReadAsTheLanguagesDates) {
+    const char* zone = std::getenv("TZ");
+    const std::string savedZone = zone ? zone : "";
+    ::setenv("TZ", "Europe/Berlin", 1);  // an hour ahead of UTC in winter
+    ::tzset();
+    // 2026-01-02 15:04:05 UTC from its stamp.
+    const platform::DateTime moment = SettingsView::BuildTime("20260102150405");
+    struct Case {
+        const char* language;
+        std::string shown;
+    } cases[] = {{"English", "01/02/2026 16:04"},
+                 {"German", "02.01.2026 16:04"},
+                 {"French", "02/01/2026 16:04"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::Localization::SetCurrentLanguage(c.language));
+        EXPECT_EQ(SettingsView::ShownTime(moment), c.shown) << c.language;
+    }
+    ASSERT_TRUE(platform::Localization::SetCurrentLanguage("English"));
+    EXPECT_EQ(SettingsView::ShownTime(platform::DateTime::Min()), "");
+    // Without a stamp the build's time is when the program was made: some moment, not none.
+    EXPECT_GT(SettingsView::BuildTime("local build").ticks, moment.ticks);
+    if (zone)
+        ::setenv("TZ", savedZone.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
 TEST_F(SettingsScreenTest, TheDebugPageTakesTheScreensPlaceAndGivesItBack) {
     Start(true);
     PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
