@@ -1,7 +1,7 @@
 // Every minion and enemy template fights with the framework's auto attack, built as the game
 // builds them: the attack clip's timings, an animator that plays that clip on the framework's
 // trigger, and in a small arena the attack finds its target, is used on it and charges the
-// unit's energy. The necromancer keeps its plain attack.
+// unit's energy and hurts its opponent. The necromancer keeps its plain attack.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/AttackComponent.h"
+#include "battle/components/TargetableComponent.h"
 #include "battle/units/UnitPrefabs.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
@@ -159,7 +160,14 @@ TEST_F(FrameworkTemplatesTest, EveryTemplatesAutoAttackFindsUsesAndChargesInAnAr
             if (s->AutoAttackRef.get() == &attack->object()) system = s;
         ASSERT_NE(system, nullptr);
         system->EnergyChanged.AddLambda([&](int32_t) { ++changes; });
-        for (int frame = 0; frame < 360 && uses == 0; ++frame) {
+        // Only the unit under test can hurt its opponent.
+        const LookUpType opponents = f.minion ? LookUpType::Enemies : LookUpType::Minions;
+        double dealt = 0;
+        const auto hits = TargetableComponent::AnyTookDamage.AddLambda(
+            [&](TargetableComponent* t, const TakeDamageInfo& info) {
+                if (t->selfType == opponents && !info.isHealing) dealt += info.damage;
+            });
+        for (int frame = 0; frame < 360 && (uses == 0 || dealt == 0); ++frame) {
             engine::Engine::Get().Frame(1.0 / 60.0);
             inRange = inRange || system->InRange();
         }
@@ -168,6 +176,8 @@ TEST_F(FrameworkTemplatesTest, EveryTemplatesAutoAttackFindsUsesAndChargesInAnAr
         EXPECT_EQ(generated, uses);
         EXPECT_GE(changes, 1);
         EXPECT_GT(system->Energy(), 0);
+        EXPECT_GT(dealt, 0);
+        TargetableComponent::AnyTookDamage.Remove(hits);
     }
 }
 

@@ -370,7 +370,9 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     engine::Scenes::Load(0);
     const auto loaded = battle::UnitPrefabs::RegisterAll();
     ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
-    EXPECT_EQ(loaded.registered.size(), 51u);
+    // 47 units, the necromancer and four projectiles (52: the minions' fireball joined the
+    // enemies' one, which aims at minions).
+    EXPECT_EQ(loaded.registered.size(), 52u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/projectiles/")) {
