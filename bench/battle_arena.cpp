@@ -1,9 +1,10 @@
 // One frame of a 100 v 100 battle from the data templates (melee, ranged and area units on
 // both sides), once the fronts have met. Both armies stay at full strength: a unit that dies
 // is replaced, between frames and outside the timing, by one of its type at the back of its
-// side, so every measured frame has 200 live units. Reports the mean and the 95th percentile
-// frame cost, for units on their plain attacks and for units whose templates fight with the
-// ability framework's auto attack.
+// side, so every measured frame has 200 live units. Every template fights with the ability
+// framework's auto attack; two armies of the same make-up (two melee, one ranged, one area type
+// a side) are measured: the roster's common units and those with an ultimate. Reports the mean
+// and the 95th percentile frame cost (goal: a mean under 0.3 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ struct Army {
     GeneratorType minions[4];
     EnemyType enemies[4];
 };
-constexpr Army kPlainArmy{
+constexpr Army kCommonArmy{
     {GeneratorType::Zombie, GeneratorType::Zombie, GeneratorType::Skeleton, GeneratorType::Ghoul},
     {EnemyType::Infantry, EnemyType::Infantry, EnemyType::Archer, EnemyType::Mage}};
 constexpr Army kFrameworkArmy{
@@ -109,10 +110,10 @@ void RunArena(benchmark::State& state, const Army& army) {
     arena.reset();
     Engine::Get().Reset();
 }
-void BM_BattleArena100v100(benchmark::State& state) { RunArena<Arena>(state, kPlainArmy); }
+void BM_BattleArena100v100(benchmark::State& state) { RunArena<Arena>(state, kCommonArmy); }
 BENCHMARK(BM_BattleArena100v100)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
-// Armies of the same make-up whose templates fight on the framework's auto attack.
+// The units whose ability lists hold an ultimate.
 void BM_BattleArena100v100FrameworkAttacks(benchmark::State& state) {
     RunArena<Arena>(state, kFrameworkArmy);
 }

@@ -20,6 +20,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "inventory/ChestObject.h"
+#include "inventory/EquipmentModifiers.h"
 #include "inventory/EquipmentObject.h"
 #include "inventory/EquipmentSettingsReference.h"
 #include "inventory/GuaranteedCard.h"
@@ -625,6 +626,9 @@ void InventoryManager::LoadSaveData(std::shared_ptr<InventorySaveFile> save) {
         }
     }
     cardsBagLevel = save->CardsBagLevel;
+    // Loading a bag raises no change: the worn gear's bonuses are read once here, so the first
+    // battle, the cards' power and the armory already count them.
+    battle::EquipmentModifiers::Refresh();
 }
 
 engine::Routine<> InventoryManager::Initialize(bool loadedSaveFile) {

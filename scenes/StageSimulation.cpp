@@ -1,29 +1,31 @@
 #include "scenes/StageSimulation.h"
-#include "battle/flow/CampaignBattleContextAsset.h"
-#include "battle/units/BattleNecromancerController.h"
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/components/TargetableComponent.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/StageScenario.h"
 #include "battle/flow/WaveController.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/BattleNecromancerController.h"
+#include "battle/units/EnemySpawnController.h"
 #include "campaign/CampaignManager.h"
 #include "campaign/kingdoms/Kingdom.h"
 #include "campaign/kingdoms/StageTaskPool.h"
 #include "core/events/EventManager.h"
 #include "core/startup/SceneIndices.h"
+#include "core/startup/SceneTransitioner.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
@@ -31,28 +33,152 @@
 #include "engine/fx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Preferences.h"
+#include "scenes/CampaignBattleScene.h"
 
 namespace dusk {
 
+// --- the record ---------------------------------------------------------------------------
+
 namespace {
-// FNV-1a over the event lines.
-struct EventLog {
-    uint64_t hash = 1469598103934665603ull;
-    void Note(const std::string& line) {
-        for (unsigned char c : line) {
-            hash ^= c;
-            hash *= 1099511628211ull;
-        }
-        hash ^= '\n';
-        hash *= 1099511628211ull;
-    }
-};
+template <class E, class F>
+std::function<void()> Attach(E& event, F&& handler) {
+    const auto id = event.AddLambda(std::forward<F>(handler));
+    return [&event, id] { event.Remove(id); };
+}
 }  // namespace
+
+BattleRecorder::BattleRecorder() {
+    using namespace battle;
+    // Amounts to a millionth, so a change in any hit changes the hash.
+    detach_.push_back(Attach(BattleUnitController<BattleEnemy>::Died,
+                             [this](auto*, const UnitDeathArgs<BattleEnemy>& e) {
+                                 Note(fmt::format("{} enemy died {}", Frame(),
+                                                  static_cast<int>(e.UnitData->type)));
+                             }));
+    detach_.push_back(Attach(BattleUnitController<BattleMinion>::Died,
+                             [this](auto*, const UnitDeathArgs<BattleMinion>& e) {
+                                 Note(fmt::format("{} minion died {}", Frame(),
+                                                  static_cast<int>(e.UnitData->type)));
+                             }));
+    detach_.push_back(
+        Attach(EventManager::MINION_SPAWNED, [this](const EventSender&, BattleMinion& m) {
+            Note(fmt::format("{} minion spawned {}", Frame(), static_cast<int>(m.type)));
+        }));
+    detach_.push_back(
+        Attach(EnemySpawnController::Spawned, [this](const BattleEnemy& e, engine::Vec2 at) {
+            Note(fmt::format("{} enemy spawned {} at {:.4f} {:.4f}", Frame(),
+                             static_cast<int>(e.type), at.x, at.y));
+        }));
+    detach_.push_back(Attach(TargetableComponent::AnyTookDamage, [this](TargetableComponent* t,
+                                                                        const TakeDamageInfo& i) {
+        const char* side = t->selfType == LookUpType::Minions ? "minion" : "enemy";
+        Note(fmt::format("{} {} {} took {:.6f} from {}{}{}", Frame(), side,
+                         TargetableComponent::UnitRoot(t->object()).name, i.damage, i.type,
+                         i.isCritical ? " crit" : "", i.isHealing ? " heal" : ""));
+    }));
+    detach_.push_back(Attach(BattleNecromancerController::NecromancerHit,
+                             [this](BattleNecromancerController*, double healthLeft) {
+                                 Note(fmt::format("{} necromancer at {:.6f}", Frame(), healthLeft));
+                             }));
+}
+
+BattleRecorder::~BattleRecorder() {
+    for (auto& d : detach_) d();
+}
+
+void BattleRecorder::Begin() {
+    begun_ = true;
+    start_ = engine::Time::frameCount();
+    lost_ = false;
+    wave_ = 0;
+    if (battle::CampaignBattleContextAsset* context = battle::BattleManager::Context()) {
+        const auto id =
+            context->OnCombatLost().AddLambda([this](battle::IBattleContext*) { lost_ = true; });
+        detach_.push_back([context, id] { context->OnCombatLost().Remove(id); });
+    }
+}
+
+uint64_t BattleRecorder::Frame() const { return engine::Time::frameCount() - start_; }
+
+void BattleRecorder::Note(const std::string& line) {
+    if (keepLines) lines.push_back(line);
+    for (unsigned char c : line) {
+        hash_ ^= c;
+        hash_ *= 1099511628211ull;
+    }
+    hash_ ^= '\n';
+    hash_ *= 1099511628211ull;
+}
+
+void BattleRecorder::AfterFrame() {
+    if (!begun_) return;
+    if (battle::WaveController::Wave() != wave_) {
+        wave_ = battle::WaveController::Wave();
+        Note(fmt::format("{} wave {}", Frame(), wave_));
+    }
+}
+
+bool BattleRecorder::Won() const {
+    const battle::WaveController* waves = battle::WaveController::Instance();
+    return begun_ && waves && waves->VictoryRequested();
+}
+
+StageSimulationResult BattleRecorder::Result(double time) const {
+    StageSimulationResult r;
+    r.outcome = Won() ? "victory" : Lost() ? "defeat" : "time limit";
+    r.wave = battle::WaveController::Wave();
+    r.time = time;
+    r.hash = hash_;
+    r.frames = begun_ ? Frame() : 0;
+    return r;
+}
+
+StageSimulationResult BattleRecorder::Follow(double dt, double limit) {
+    double elapsed = 0;
+    while (elapsed < limit) {
+        engine::Engine::Get().Frame(dt);
+        elapsed += dt;
+        AfterFrame();
+        if (Won() || Lost()) break;
+    }
+    return Result(elapsed);
+}
+
+// --- the simulation -----------------------------------------------------------------------
+
+StageSimulation::SeededScene StageSimulation::SeedBattleScene(uint64_t seed,
+                                                              std::function<void()> onBuild) {
+    engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle",
+                             [seed, onBuild = std::move(onBuild)](engine::Scene& scene) {
+                                 engine::Random::Seed(seed);
+                                 if (onBuild) onBuild();
+                                 CampaignBattleScene::Build(scene);
+                             });
+    return {};
+}
+
+StageSimulation::SeededScene::~SeededScene() {
+    engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", CampaignBattleScene::Build);
+}
+
+void StageSimulation::LoadBattleSceneUnlessLoading() {
+    if (SceneTransitioner::Instance()) return;
+    engine::Scenes::Load(kCampaignBattleScene);
+}
 
 StageSimulationResult StageSimulation::Run(const battle::StageScenario& scenario, uint64_t seed,
                                            double dt, double limit, bool withScreen) {
-    battle::BattleManager::Context()->ReloadWaves(scenario.Waves());
-    return Play(scenario, seed, dt, limit, withScreen);
+    return Play(
+        [&scenario] {
+            // As the console's scenario road: the waves of the file, the team the game brings
+            // or the scenario's.
+            battle::CampaignBattleContextAsset* context = battle::BattleManager::Context();
+            context->ReloadWaves(scenario.Waves());
+            context->ReloadMinions();
+            if (context->minions) context->minions->data = scenario.Team();
+            LoadBattleSceneUnlessLoading();
+        },
+        seed, dt, limit, withScreen);
 }
 
 namespace {
@@ -95,52 +221,26 @@ StageSimulationResult StageSimulation::RunStage(int stageIndex, const battle::St
                                                 uint64_t seed, double dt, double limit,
                                                 bool withScreen) {
     PopulateCampaign(stageIndex);
-    battle::BattleManager::Context()->SelectStage(stageIndex);
-    return Play(team, seed, dt, limit, withScreen);
+    return Play(
+        [stageIndex, &team] {
+            battle::BattleManager::EnterCampaign(stageIndex);
+            // As the console's stage road: a team the game's bags do not bring is borrowed.
+            battle::CampaignBattleContextAsset* context = battle::BattleManager::Context();
+            if (context->Minions().empty() && context->minions)
+                context->minions->data = team.Team();
+            LoadBattleSceneUnlessLoading();
+        },
+        seed, dt, limit, withScreen);
 }
 
-StageSimulationResult StageSimulation::Play(const battle::StageScenario& team, uint64_t seed,
+StageSimulationResult StageSimulation::Play(const std::function<void()>& enter, uint64_t seed,
                                             double dt, double limit, bool withScreen) {
     using namespace engine;
     Random::Seed(seed);
-    StageSimulationResult result;
-    battle::CampaignBattleContextAsset* context = battle::BattleManager::Context();
-    // The necromancer and the Didozo come from the context's own bags, as a battle entry
-    // builds them; the team is the scenario's.
-    context->ReloadMinions();
-    if (context->minions) context->minions->data = team.Team();
     platform::Preferences::SetInt(battle::AutoBattleController::kPreferenceKey, 1);
-
-    EventLog log;
-    bool lost = false;
-    const uint64_t start = Time::frameCount();
-    const auto frame = [start] { return Time::frameCount() - start; };
-    // Every handler reads this call's locals: each is removed before it returns.
-    const auto onLost =
-        context->OnCombatLost().AddLambda([&](battle::IBattleContext*) { lost = true; });
-    const auto onEnemyDied = battle::BattleUnitController<battle::BattleEnemy>::Died.AddLambda(
-        [&](auto*, const battle::UnitDeathArgs<battle::BattleEnemy>& e) {
-            log.Note(fmt::format("{} enemy died {}", frame(), static_cast<int>(e.UnitData->type)));
-        });
-    const auto onMinionDied = battle::BattleUnitController<battle::BattleMinion>::Died.AddLambda(
-        [&](auto*, const battle::UnitDeathArgs<battle::BattleMinion>& e) {
-            log.Note(fmt::format("{} minion died {}", frame(), static_cast<int>(e.UnitData->type)));
-        });
-    const auto onSpawned =
-        EventManager::MINION_SPAWNED.AddLambda([&](const EventSender&, battle::BattleMinion& m) {
-            log.Note(fmt::format("{} minion spawned {}", frame(), static_cast<int>(m.type)));
-        });
-    const auto onEnemyHit = battle::BattleEnemyController::TakeDamage.AddLambda(
-        [&](battle::BattleEnemyController* c, double damage) {
-            const int type = c && c->InitialData() ? static_cast<int>(c->InitialData()->type) : -1;
-            log.Note(fmt::format("{} enemy {} took {}", frame(), type, std::llround(damage)));
-        });
-    const auto onNecromancerHit = battle::BattleNecromancerController::NecromancerHit.AddLambda(
-        [&](battle::BattleNecromancerController*, double damage) {
-            log.Note(fmt::format("{} necromancer took {}", frame(), std::llround(damage)));
-        });
-
-    Scenes::Load(kCampaignBattleScene);
+    BattleRecorder record;
+    const SeededScene seeded = SeedBattleScene(seed, [&record] { record.Begin(); });
+    enter();
     // Respawn is declined: without its popup the first death of the necromancer loses.
     if (combat_v2::RespawnController* respawn = combat_v2::RespawnController::Instance())
         respawn->viewV2 = nullptr;
@@ -150,37 +250,7 @@ StageSimulationResult StageSimulation::Play(const battle::StageScenario& team, u
         // Without a main camera the world's sprites are not drawn either.
         if (Camera* camera = Camera::main()) camera->object().tag = "Untagged";
     }
-    int wave = 0;
-    result.outcome = "time limit";
-    double elapsed = 0;
-    while (elapsed < limit) {
-        Engine::Get().Frame(dt);
-        elapsed += dt;
-        if (battle::WaveController::Wave() != wave) {
-            wave = battle::WaveController::Wave();
-            log.Note(fmt::format("{} wave {}", frame(), wave));
-        }
-        const battle::WaveController* waves = battle::WaveController::Instance();
-        if (waves && waves->VictoryRequested()) {
-            result.outcome = "victory";
-            break;
-        }
-        if (lost) {
-            result.outcome = "defeat";
-            break;
-        }
-    }
-    context->OnCombatLost().Remove(onLost);
-    battle::BattleUnitController<battle::BattleEnemy>::Died.Remove(onEnemyDied);
-    battle::BattleUnitController<battle::BattleMinion>::Died.Remove(onMinionDied);
-    EventManager::MINION_SPAWNED.Remove(onSpawned);
-    battle::BattleEnemyController::TakeDamage.Remove(onEnemyHit);
-    battle::BattleNecromancerController::NecromancerHit.Remove(onNecromancerHit);
-    result.wave = battle::WaveController::Wave();
-    result.time = elapsed;
-    result.hash = log.hash;
-    result.frames = frame();
-    return result;
+    return record.Follow(dt, limit);
 }
 
 }  // namespace dusk

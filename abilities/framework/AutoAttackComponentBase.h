@@ -41,6 +41,8 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
 
     // Successive auto attacks of one kind search on different frames.
     static int32_t SharedOffsetIndex() { return ++*sharedOffsetIndex_ % 30; }
+    // Each battle spreads its searches the same way, whatever battles came before it.
+    static void ResetSharedOffsetIndex() { *sharedOffsetIndex_ = 0; }
     int32_t Offset() const { return _offset; }
 
     float TargetDistance() const { return _targetDistance; }

@@ -57,7 +57,7 @@ double TargetableComponent::TakeDamage(TakeDamageInfo& info) {
             if (effects->HasStatus(StatusEffectType::Invulnerable)) {
                 info.damage = 0;
                 info.damageRaw = 0;
-                OnTakeDamageEvent.Raise(this, info);
+                RaiseTakeDamage(info);
                 return 0;
             }
             const bool free = Free();
@@ -119,6 +119,11 @@ double TargetableComponent::TakeDamage(TakeDamageInfo& info) {
     return info.damage;
 }
 
+void TargetableComponent::RaiseTakeDamage(const TakeDamageInfo& info) {
+    OnTakeDamageEvent.Raise(this, info);
+    if (AnyTookDamage.HasSubscribers()) AnyTookDamage.Raise(this, info);
+}
+
 double TargetableComponent::Apply(TakeDamageInfo& info) {
     const double old = health;
     const double raw = info.damage;
@@ -126,7 +131,7 @@ double TargetableComponent::Apply(TakeDamageInfo& info) {
     info.damage = old - next;
     info.damageRaw = raw;
     health = next;
-    OnTakeDamageEvent.Raise(this, info);
+    RaiseTakeDamage(info);
     if (health <= 0 && !isDying_) StartRoutine(Die());
     return info.damage;
 }

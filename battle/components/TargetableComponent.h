@@ -44,6 +44,8 @@ class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>,
     double maxHealth = 100;
 
     engine::Event<ITargetable*, const TakeDamageInfo&> OnTakeDamageEvent;
+    // Every unit's damage taken (dodged hits with 0), for whoever watches a whole battle.
+    static inline engine::StaticEvent<TargetableComponent*, const TakeDamageInfo&> AnyTookDamage;
     std::function<void(ITargetable* attacker)> OnParry;
     engine::Event<TargetableComponent*> OnDeath;
 
@@ -104,6 +106,7 @@ class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>,
     void OnStatModifierChanged(StatusEffectsComponent* sender, StatType stat);
     // Clamp, record, event, death: the end every damage and heal shares.
     double Apply(TakeDamageInfo& info);
+    void RaiseTakeDamage(const TakeDamageInfo& info);
     engine::Routine<> Die();
     engine::Routine<> SpawnRoutine();
     engine::Routine<> SizeRoutine(float modifier, float duration);

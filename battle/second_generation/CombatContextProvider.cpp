@@ -1,5 +1,6 @@
 #include "battle/second_generation/CombatContextProvider.h"
 
+#include "abilities/components/AutoAttackComponent.h"
 #include "abilities/components/ExecuteComponent.h"
 #include "battle/flow/IBattleContext.h"
 #include "battle/units/MinionCount.h"
@@ -36,9 +37,12 @@ void CombatContextProvider::SetContext(battle::IBattleContext* context) {
 
 void CombatContextProvider::OnCreate() {
     SetContext(dynamic_cast<battle::IBattleContext*>(contextReferece.get()));
-    // A battle starts with no live minions and no unit executed.
+    // The battle-wide statics start over here for every battle, so a battle plays the same
+    // whether it is the first of the run or follows others: no live minions, no unit executed,
+    // the auto attacks' search frames spread from the start.
     battle::MinionCount::Clear();
     battle::ExecuteComponent::ExecutedTargets().clear();
+    battle::AutoAttackComponent::ResetSharedOffsetIndex();
 }
 
 void CombatContextProvider::OnStart() {

@@ -1,8 +1,9 @@
 #pragma once
 // The one place every unit and component of a battle reads the current context from. The
-// scene's provider publishes its context asset when created (and empties the live minion counts
-// and the executed units) and un-pauses the battle when it starts; the context stays published
-// after the scene ends, until the next provider.
+// scene's provider publishes its context asset when created, resets the battle-wide statics (the
+// live minion counts, the executed units, the auto attacks' search phase: the one place they
+// start over) and un-pauses the battle when it starts; the context stays published after the
+// scene ends, until the next provider.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Resources.h"

@@ -33,6 +33,7 @@ bool EnemySpawnController::Spawn(std::shared_ptr<BattleEnemy> record, engine::Ve
     engine::SceneObject& unit =
         engine::Prefabs::Instantiate(prefab, {position.x, position.y, 0}, 0, container.get());
     lastSpawned_ = record;
+    if (Spawned.HasSubscribers()) Spawned.Raise(*record, position);
     if (auto* controller = unit.GetComponent<BattleEnemyController>()) {
         controller->Setup(std::move(record));
         if (lootable) controller->SetLootableEnemyVisuals(true, rarity);

@@ -8,6 +8,7 @@
 #include "battle/units/IEnemySpawner.h"
 #include "core/units/BattleUnit.h"
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -28,6 +29,8 @@ class EnemySpawnController : public engine::Behaviour, public IEnemySpawner {
     engine::Ref<engine::Collider> spawnArea;
     engine::Ref<engine::SceneObject> container;
     const combat_v2::EnemyTemplatesAsset* _templateProvider = nullptr;
+    // An enemy placed on the field, with where.
+    static inline engine::StaticEvent<const BattleEnemy&, engine::Vec2> Spawned;
 
     void OnEnable() override;
 

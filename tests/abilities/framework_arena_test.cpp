@@ -126,8 +126,8 @@ TEST_F(FrameworkArenaTest, RangedAttacksLeaveFromTheirSpawnPointsInTurn) {
     for (int f = 0; f < 900 && launches.size() < 4; ++f) {
         Frames(1);
         for (engine::SceneObject* o : engine::Scenes::Active()->roots()) {
-            // The Zapstein's fireballs; the Archer shoots arrows.
-            if (!o->GetComponent<ProjectileController>() || o->name != "Fireball") continue;
+            // The Zapstein's fireballs (the minions' own); the Archer shoots arrows.
+            if (!o->GetComponent<ProjectileController>() || o->name != "MinionFireball") continue;
             bool known = false;
             for (const auto& s : seen) known = known || s.get() == o;
             if (known) continue;

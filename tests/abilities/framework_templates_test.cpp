@@ -1,27 +1,26 @@
-// Which unit templates fight with the framework's auto attack, built as the game builds them:
-// those whose ability list holds an ultimate and the special minions, with the attack clip's
-// timings and an animator that plays that clip on the framework's trigger; the rest keep
-// their plain attack.
+// Every minion and enemy template fights with the framework's auto attack, built as the game
+// builds them: the attack clip's timings, an animator that plays that clip on the framework's
+// trigger, and in a small arena the attack finds its target, is used on it and charges the
+// unit's energy and hurts its opponent. The necromancer keeps its plain attack.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/AttackComponent.h"
+#include "battle/components/TargetableComponent.h"
 #include "battle/units/UnitPrefabs.h"
+#include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "tests/abilities/FrameworkArena.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {
@@ -29,39 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace dusk::battle;
-
-// The asset kinds of the ultimate bases (on a full charge, triggered or channelled).
-const std::set<std::string> kUltimates = {"BloodSeekerReference",
-                                          "SanguineSlashReference",
-                                          "SpinnyDeathReference",
-                                          "AbilityPossessorFireAtWillReference",
-                                          "SoulCatcherNetherworldUnleashedReference",
-                                          "AbilityZapsteinOverchargeReference",
-                                          "FireNovaReference",
-                                          "GreetMyLittleFriendReference",
-                                          "ThisIsDeathReference",
-                                          "SoulLinkReference",
-                                          "BearFuryReference",
-                                          "CannonadeReference",
-                                          "RunningStartReference",
-                                          "SlamJamReference",
-                                          "SpinToWinReference"};
-const std::set<std::string> kSpecialMinions = {"WitchDoctor", "Possessor", "Pyrogheist",
-                                               "SoulCatcher", "Zapstein"};
-
-// Unit type name -> whether its authored list holds an ultimate.
-std::map<std::string, bool> ListsWithUltimates(const std::string& manager, const char* list,
-                                               const char* typeKey) {
-    std::ifstream in(engine::Resources::Root() / ("Managers/" + manager + ".json"));
-    const nlohmann::json j = nlohmann::json::parse(in);
-    std::map<std::string, bool> out;
-    for (const auto& entry : j[list]) {
-        bool ult = false;
-        for (const auto& a : entry["abilities"]) ult = ult || kUltimates.contains(a["kind"]);
-        out[entry[typeKey].get<std::string>()] = ult;
-    }
-    return out;
-}
 
 class FrameworkTemplatesTest : public EngineTest {
   protected:
@@ -72,34 +38,30 @@ class FrameworkTemplatesTest : public EngineTest {
     }
 };
 
-TEST_F(FrameworkTemplatesTest, UltimateAndSpecialUnitsFightWithTheFrameworksAutoAttackOnly) {
-    const auto minions =
-        ListsWithUltimates("MinionAbilitiesConfigurationManager", "minionAbilities", "minionType");
-    const auto enemies =
-        ListsWithUltimates("EnemyAbilitiesConfigurationManager", "enemyAbilities", "enemyType");
-    int framework = 0, plain = 0;
+TEST_F(FrameworkTemplatesTest, EveryUnitTemplateFightsWithTheFrameworksAutoAttackOnly) {
+    int framework = 0;
     for (const char* folder : {"minions", "enemies"})
         for (const auto& file :
              fs::directory_iterator(engine::Resources::Root() / "battle/prefabs/battle" / folder)) {
             const std::string type = file.path().stem().string();
             SCOPED_TRACE(type);
-            const auto& lists = std::string(folder) == "minions" ? minions : enemies;
-            const auto listed = lists.find(type);
-            const bool expected =
-                (listed != lists.end() && listed->second) ||
-                (std::string(folder) == "minions" && kSpecialMinions.contains(type));
             engine::SceneObject& unit = engine::Prefabs::Instantiate(
                 std::string("battle/") + folder + "/" + type, *engine::Scenes::Active());
             const auto* system = unit.GetComponentInChildren<AbilitySystem>();
             ASSERT_NE(system, nullptr);
             const engine::SceneObject* ref = system->AutoAttackRef.get();
-            const auto* attack = ref ? ref->GetComponent<AutoAttackComponent>() : nullptr;
-            EXPECT_EQ(attack != nullptr, expected);
-            EXPECT_EQ(unit.GetComponentInChildren<AttackComponent>() == nullptr, expected);
-            (expected ? framework : plain) += 1;
+            EXPECT_NE(ref ? ref->GetComponent<AutoAttackComponent>() : nullptr, nullptr);
+            EXPECT_EQ(unit.GetComponentInChildren<AttackComponent>(), nullptr);
+            ++framework;
         }
-    EXPECT_EQ(framework, 17);
-    EXPECT_GT(plain, 25);
+    // Every template now: 23 minions and 24 enemies (17 before, the units with an ultimate and
+    // the special minions; the other 30 fought with the plain attack).
+    EXPECT_EQ(framework, 47);
+    // The necromancer is no minion: its plain attack stays, beside no ability system.
+    engine::SceneObject& necromancer =
+        engine::Prefabs::Instantiate("battle/Necromancer", *engine::Scenes::Active());
+    EXPECT_NE(necromancer.GetComponentInChildren<AttackComponent>(), nullptr);
+    EXPECT_EQ(necromancer.GetComponentInChildren<AutoAttackComponent>(), nullptr);
 }
 
 // Every framework attack: timings of its unit's attack clip, the clip played on the
@@ -114,7 +76,7 @@ TEST_F(FrameworkTemplatesTest, FrameworkAttacksTakeTheirClipsTimingsAndPlayIt) {
             engine::SceneObject& unit = engine::Prefabs::Instantiate(
                 std::string("battle/") + folder + "/" + type, *engine::Scenes::Active());
             auto* attack = unit.GetComponentInChildren<AutoAttackComponent>();
-            if (!attack) continue;
+            ASSERT_NE(attack, nullptr);
             ++checked;
             auto* animator = unit.GetComponent<engine::Animator>();
             ASSERT_NE(animator, nullptr);
@@ -144,7 +106,79 @@ TEST_F(FrameworkTemplatesTest, FrameworkAttacksTakeTheirClipsTimingsAndPlayIt) {
             RunFrames(2);
             EXPECT_TRUE(animator->GetCurrentStateInfo().IsTag("Attack"));
         }
-    EXPECT_EQ(checked, 17);
+    // Every template's (17 before: only those then on the framework).
+    EXPECT_EQ(checked, 47);
+}
+
+// One unit of each template against one sturdy opponent in a small arena: within a few seconds
+// its auto attack has the opponent in range, is used on it (the hit that the abilities built on
+// it react to), gives the unit its energy per use and raises the energy change.
+struct Fighter {
+    std::string name;
+    bool minion = true;
+    GeneratorType minionType = GeneratorType::None;
+    EnemyType enemyType = EnemyType::Infantry;
+};
+
+TEST_F(FrameworkTemplatesTest, EveryTemplatesAutoAttackFindsUsesAndChargesInAnArena) {
+    std::vector<Fighter> fighters;
+    for (const auto& t :
+         engine::Resources::Load<combat_v2::MinionTemplatesAsset>("battle/MinionTemplates").minions)
+        if (t.Template.starts_with("battle/minions/"))  // not the necromancer
+            fighters.push_back({t.Template, true, t.Type});
+    for (const auto& t :
+         engine::Resources::Load<combat_v2::EnemyTemplatesAsset>("battle/EnemyTemplates").enemies)
+        if (!t.Template.empty())
+            fighters.push_back({t.Template, false, GeneratorType::None, t.Type});
+    ASSERT_EQ(fighters.size(), 47u);
+    for (const Fighter& f : fighters) {
+        SCOPED_TRACE(f.name);
+        FrameworkArena arena(7, false);
+        int uses = 0, generated = 0, changes = 0;
+        bool inRange = false;
+        AutoAttackComponent* attack = nullptr;
+        arena.equip = [&](engine::SceneObject& holder, bool minion) {
+            if (minion != f.minion || attack) return;
+            attack = holder.Find("AutoAttack")->GetComponent<AutoAttackComponent>();
+            attack->UsedOnTarget.AddLambda([&](IAutoAttackComponent*, ITargetable*) { ++uses; });
+            attack->EnergyGenerated().AddLambda([&](IEnergyGenerator*, int32_t e) {
+                EXPECT_EQ(e, attack->EnergyPerHit());
+                ++generated;
+            });
+        };
+        // The opponent: a sturdy unit of the other side, a short walk away.
+        if (f.minion) {
+            arena.AddMinion(f.minionType, 0, 0, 5);
+            arena.AddEnemy(EnemyType::Sentinel, 0, 1.5f, 1);
+        } else {
+            arena.AddEnemy(f.enemyType, 0, 1.5f, 5);
+            arena.AddMinion(GeneratorType::BloodGolem, 0, 0, 1);
+        }
+        ASSERT_NE(attack, nullptr);
+        AbilitySystem* system = nullptr;
+        for (AbilitySystem* s : arena.systems)
+            if (s->AutoAttackRef.get() == &attack->object()) system = s;
+        ASSERT_NE(system, nullptr);
+        system->EnergyChanged.AddLambda([&](int32_t) { ++changes; });
+        // Only the unit under test can hurt its opponent.
+        const LookUpType opponents = f.minion ? LookUpType::Enemies : LookUpType::Minions;
+        double dealt = 0;
+        const auto hits = TargetableComponent::AnyTookDamage.AddLambda(
+            [&](TargetableComponent* t, const TakeDamageInfo& info) {
+                if (t->selfType == opponents && !info.isHealing) dealt += info.damage;
+            });
+        for (int frame = 0; frame < 360 && (uses == 0 || dealt == 0); ++frame) {
+            engine::Engine::Get().Frame(1.0 / 60.0);
+            inRange = inRange || system->InRange();
+        }
+        EXPECT_TRUE(inRange);
+        EXPECT_GE(uses, 1);
+        EXPECT_EQ(generated, uses);
+        EXPECT_GE(changes, 1);
+        EXPECT_GT(system->Energy(), 0);
+        EXPECT_GT(dealt, 0);
+        TargetableComponent::AnyTookDamage.Remove(hits);
+    }
 }
 
 }  // namespace

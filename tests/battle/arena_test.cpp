@@ -38,7 +38,10 @@ TEST(ArenaTest, AMixedFightEndsAndReplaysExactly) {
 TEST(ArenaTest, RangedUnitsKillWithProjectiles) {
     engine::Log::SetEcho(false);
     Arena arena(3);
-    arena.AddMinion(GeneratorType::Skeleton, 0.0f, 0.0f, 30);
+    // Level 60 (was 30): on the framework's auto attack the infantry strikes once per 0.6 s
+    // attack clip, not once a second, and the skeleton takes its first shot only once the
+    // infantry is within its 3-unit reach; a level-30 skeleton now falls first at arm's length.
+    arena.AddMinion(GeneratorType::Skeleton, 0.0f, 0.0f, 60);
     arena.AddEnemy(EnemyType::Infantry, 0.0f, 5.0f);
     arena.RunToEnd(60 * 60);
     ASSERT_EQ(arena.log.size(), 1u);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "abilities/components/AutoAttackComponent.h"
 #include "abilities/components/ExecuteComponent.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
@@ -407,9 +408,11 @@ TEST_F(WavesTest, AMissingTemplateDoesNotHangTheWave) {
     EXPECT_EQ(completed, 1);
 }
 
-// Each battle scene starts with no live minions counted and no unit executed.
+// Each battle scene starts with no live minions counted, no unit executed and the auto attacks'
+// search phase from its start, whatever the battles before it left.
 TEST_F(WavesTest, TheProviderStartsTheBattleWithFreshCounts) {
     MinionCount::Add(GeneratorType::Zombie);
+    for (int i = 0; i < 7; ++i) AutoAttackComponent::SharedOffsetIndex();
     auto& victim = engine::Scenes::Active()->CreateObject("Victim");
     victim.AddComponent<engine::CircleCollider>();
     auto& health = victim.AddComponent<TargetableComponent>();
@@ -418,6 +421,7 @@ TEST_F(WavesTest, TheProviderStartsTheBattleWithFreshCounts) {
     Controller();
     EXPECT_EQ(MinionCount::Count(GeneratorType::Zombie), 0);
     EXPECT_TRUE(ExecuteComponent::ExecutedTargets().empty());
+    EXPECT_EQ(AutoAttackComponent::SharedOffsetIndex(), 1);  // the first attack's phase
 }
 
 TEST_F(WavesTest, TheProviderUnpausesTheBattle) {

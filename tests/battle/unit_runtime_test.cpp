@@ -20,6 +20,7 @@
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "platform/prefabs/PrefabFiles.h"
 #include "tests/battle/Arena.h"
 #include "tests/battle/SpeedBoost.h"
 #include "tests/battle/TestContext.h"
@@ -29,9 +30,18 @@ namespace {
 
 using namespace dusk::battle;
 
+// The unit runtime around the plain attack, which the necromancer keeps: on the zombie and the
+// infantry as their templates were before they moved to the framework's auto attack (the same
+// names, loaded over the shipped ones for the test).
 class UnitRuntimeTest : public ArenaFixture {
   public:
     UnitRuntimeTest() : ArenaFixture(11) {}
+    void SetUp() override {
+        ArenaFixture::SetUp();
+        const auto loaded =
+            platform::LoadPrefabFolder(std::string(DUSK_FIXTURES_DIR) + "/plain_attack");
+        ASSERT_TRUE(loaded.ok());
+    }
     // Longer than any shipped unit's spawn clip at 60 frames a second.
     static constexpr int kSpawnClipFrames = 40;
 };
@@ -360,7 +370,9 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     engine::Scenes::Load(0);
     const auto loaded = battle::UnitPrefabs::RegisterAll();
     ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
-    EXPECT_EQ(loaded.registered.size(), 51u);
+    // 47 units, the necromancer and four projectiles (52: the minions' fireball joined the
+    // enemies' one, which aims at minions).
+    EXPECT_EQ(loaded.registered.size(), 52u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/projectiles/")) {

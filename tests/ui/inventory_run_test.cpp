@@ -12,11 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/flow/BattleManager.h"
 #include "core/patch/PatchManager.h"
 #include "economy/IdleManager.h"
 #include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
 #include "inventory/ChestPopupView.h"
+#include "inventory/EquipmentModifiers.h"
 #include "inventory/GachaCurrencyPopup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/InventoryPooledView.h"
@@ -260,6 +262,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RaceQuestionCase{"NoKeepsRaceAndBlood", 500, false, false, false},
                       RaceQuestionCase{"YesWithoutTheBloodSaysSo", 10, true, false, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A staff worn in the saves counts from the start: once the saves are loaded, the equipment
+// bonuses hold it, so a minion's model (its card's and the armory's power) and its battle stats
+// carry it before any change to the bag.
+TEST_F(InventoryRun, GearWornInTheSavesCountsFromTheStart) {
+    auto staff = std::make_shared<Item>("staff-worn", 2, 1, 1);
+    staff->Stats = {{RaceType::All, StatType::Damage, 7}};
+    InventorySaveFile save;
+    save.Bags["/Saves/Bags/Equipment.bag"] = Bag{64, {std::make_shared<BagSlot>("s", staff, 1)}};
+    save.Bags["/Saves/Bags/Equipped.bag"] = Bag{4, {std::make_shared<BagSlot>("s", staff, 1)}};
+    std::filesystem::create_directories(dir / "Saves");
+    platform::WriteFileAtomically(SaveFile("inventory.save"), platform::nrbf::Write(save));
+    Start(true);
+    const battle::EquipmentModifiers* mods = battle::EquipmentModifiers::Instance();
+    ASSERT_NE(mods, nullptr);
+    ASSERT_EQ(mods->stats.size(), 1u);
+    EXPECT_DOUBLE_EQ(battle::EquipmentModifiers::StatOf(RaceType::Zombie, StatType::Damage), 7);
+    const Minion zombie = battle::BattleManager::MinionData(GeneratorType::Zombie, 1, 1);
+    EXPECT_DOUBLE_EQ(zombie.DamageWithEquipment(), zombie.Damage() + 7);
+    EXPECT_GT(zombie.PowerWithEquipment(), zombie.Power());
+}
 
 }  // namespace
 }  // namespace dusk::test

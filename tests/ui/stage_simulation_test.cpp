@@ -4,15 +4,21 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/StageScenario.h"
+#include "battle/second_generation/RespawnController.h"
+#include "battle/second_generation/RespawnViewV2.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "core/startup/SceneIndices.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/physics/Rigidbody.h"
+#include "platform/Preferences.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
 #include "tests/ui/home_fixture.h"
@@ -61,12 +67,21 @@ TEST_P(StageSimulationGoldenTest, EndsAsRecorded) {
     EXPECT_EQ(r.wave, GetParam().wave);
 }
 
+// Since every template fights with the framework's auto attack, a unit strikes once per attack
+// clip (0.5-1.2 s) where the plain attack struck once a second, and gains energy by it: the
+// battles run differently from the first exchange on. Two endings moved:
+// - ForestEdge seed 2 (was defeat in wave 3): an infantry comes to stand on the enemy floor
+//   3.5 units beside the necromancer, out of its reach and of the minions held at the top of
+//   the field, and nothing more happens (the same hash at 120 s and 600 s): the battle stalls,
+//   the known fault of the field's layout that enemies home in only within 3 units.
+// - LongMarch seed 1 (was defeat in wave 4): the faster enemies beat the necromancer in wave 3
+//   (44 s).
 INSTANTIATE_TEST_SUITE_P(
     Shipped, StageSimulationGoldenTest,
     ::testing::Values(Golden{"OneInfantry", 1, "victory", 1},
                       Golden{"OneInfantry", 7, "victory", 1}, Golden{"ForestEdge", 1, "defeat", 3},
-                      Golden{"ForestEdge", 2, "defeat", 3}, Golden{"VillageRoad", 1, "defeat", 4},
-                      Golden{"LongMarch", 1, "defeat", 4}),
+                      Golden{"ForestEdge", 2, "time limit", 2},
+                      Golden{"VillageRoad", 1, "defeat", 4}, Golden{"LongMarch", 1, "defeat", 3}),
     [](const auto& p) {
         return std::string(p.param.scenario) + "Seed" + std::to_string(p.param.seed);
     });
@@ -193,6 +208,68 @@ TEST_F(StageSimulationTest, ALoneBossReachesAndBeatsTheNecromancer) {
         EXPECT_LT(r.time, 40) << seed;
     }
 }
+
+// The game's own battle of a campaign stage, entered by the console's `battle stage N` (the
+// battle manager's EnterCampaign), on screen, with auto battle chosen and the respawn popup
+// answered "no" as it opens: what the simulator leaves out or forces, done the player's way.
+constexpr double kGameDt = 1.0 / 60.0;
+StageSimulationResult GameBattle(int stage, uint64_t seed, double limit) {
+    using namespace engine;
+    Engine::Get().Reset();
+    RegisterGame();
+    StageSimulation::PopulateCampaign(stage);
+    platform::Preferences::SetInt(battle::AutoBattleController::kPreferenceKey, 1);
+    BattleRecorder record;
+    const auto seeded = StageSimulation::SeedBattleScene(seed, [&record] { record.Begin(); });
+    const std::string entered = DebugConsole::Execute(fmt::format("battle stage {}", stage));
+    EXPECT_TRUE(entered.starts_with("battle: campaign stage")) << entered;
+    StageSimulation::LoadBattleSceneUnlessLoading();
+    // After the respawn controller's own handler, which opens the popup.
+    const auto declined = battle::BattleNecromancerController::NecromancerDied.AddLambda(
+        [](battle::BattleNecromancerController*) {
+            combat_v2::RespawnController* respawn = combat_v2::RespawnController::Instance();
+            combat_v2::RespawnViewV2* popup = respawn ? respawn->viewV2.get() : nullptr;
+            EXPECT_NE(popup, nullptr);
+            if (popup) popup->OnInput(false);
+        });
+    const StageSimulationResult result = record.Follow(kGameDt, limit);
+    battle::BattleNecromancerController::NecromancerDied.Remove(declined);
+    return result;
+}
+
+struct StageRun {
+    int stage;
+    uint64_t seed;
+};
+void PrintTo(const StageRun& r, std::ostream* os) {
+    *os << "stage " << r.stage << " seed " << r.seed;
+}
+class GameAgainstSimulatorTest : public StageSimulationTest,
+                                 public ::testing::WithParamInterface<StageRun> {};
+
+// The simulator plays the game's battle: for one stage, team and seed, the game's battle and
+// the simulator's end the same way, in the same wave, at the same time, with the same hash.
+TEST_P(GameAgainstSimulatorTest, TheSimulatorPlaysTheGamesBattle) {
+    const StageRun run = GetParam();
+    const battle::StageScenario team = Shipped("ForestEdge");  // the team the console borrows
+    const StageSimulationResult game = GameBattle(run.stage, run.seed, 90);
+    engine::Engine::Get().Reset();
+    RegisterGame();
+    const StageSimulationResult sim = StageSimulation::RunStage(run.stage, team, run.seed, kDt, 90);
+    EXPECT_GT(game.frames, 60u) << "the stage was fought";
+    EXPECT_EQ(sim.outcome, game.outcome);
+    EXPECT_EQ(sim.wave, game.wave);
+    EXPECT_DOUBLE_EQ(sim.time, game.time);
+    EXPECT_EQ(sim.frames, game.frames);
+    EXPECT_EQ(sim.hash, game.hash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, GameAgainstSimulatorTest,
+                         ::testing::Values(StageRun{0, 1}, StageRun{4, 3}, StageRun{9, 2}),
+                         [](const auto& p) {
+                             return "Stage" + std::to_string(p.param.stage) + "Seed" +
+                                    std::to_string(p.param.seed);
+                         });
 
 }  // namespace
 }  // namespace dusk::test

@@ -2,8 +2,9 @@
 // respawn declined, and prints how it ended and a hash of what happened.
 //   stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS]
 //   stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]
-// A campaign stage of the first kingdom on Normal is played by the team of the scenario named
-// (ForestEdge's when none is).
+//   stagesim --help
+// A campaign stage of the first kingdom on Normal is entered as the game enters it and played by
+// the team of the scenario named (ForestEdge's when none is).
 #include <fmt/format.h>
 
 #include <cstdint>
@@ -29,7 +30,8 @@ using namespace dusk;
 
 constexpr const char* kUsage =
     "usage: stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS]\n"
-    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]\n";
+    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]\n"
+    "       stagesim --help\n";
 
 struct Args {
     std::string scenario;
@@ -82,6 +84,11 @@ Args Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
     Args args;
     battle::StageScenario scenario;
     try {
