@@ -103,6 +103,10 @@ constexpr Color kBossFill = Color::FromBytes(240, 150, 40);
 constexpr Color kTimerFill = Color::FromBytes(120, 170, 240);
 constexpr float kCardBarHeight = 150;
 constexpr float kTopBarHeight = 90;
+// The lane's half width inside its side walls, in world units; the camera shows 4.5 either side.
+constexpr float kLaneHalfWidth = 1.0f;
+constexpr float kCameraHalfWidth = 4.5f;
+constexpr float kMinionCeiling = 2.2f;
 constexpr int kTeamCards = 6;  // as many as the team bag has slots
 
 // A whole non-negative decimal number.
@@ -451,24 +455,28 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
     positions.particlesContainer = &root.CreateChild("Particles");
     positions.enemyContainer = &root.CreateChild("Enemies");
     positions.minionContainer = &root.CreateChild("Minions");
-    // Enemies spawn close enough to the middle that every one passes within homing distance of
-    // the necromancer. Walls keep pushed units on the field; a floor only enemies meet keeps
-    // them above the necromancer, where they home in and can reach it, and a ceiling only
-    // minions meet keeps them below the enemies' spawn, where they can still see enemies.
-    SceneObject& enemyArea = Area(root, "EnemySpawnArea", {0, 9, 0}, {4, 1});
-    SceneObject& minionArea = Area(root, "MinionSpawnArea", {0, 1, 0}, {5, 1});
-    SceneObject& frontline = Area(root, "Frontline", {0, 3, 0}, {8, 0.5f});
+    // A lane no wider than the enemies' homing distance of the necromancer: an enemy pushed to
+    // the side on its way down still comes to the enemy floor within that distance and goes for
+    // the necromancer, and one cannot walk down past the minions' line out of their reach.
+    // Walls keep pushed units on the lane; a floor only enemies meet keeps them above the
+    // necromancer, where they home in and can reach it, and a ceiling only minions meet keeps
+    // them below the enemies' spawn, where they can still see enemies.
+    SceneObject& enemyArea = Area(root, "EnemySpawnArea", {0, 9, 0}, {2 * kLaneHalfWidth - 1, 1});
+    SceneObject& minionArea = Area(root, "MinionSpawnArea", {0, 1, 0}, {2 * kLaneHalfWidth - 1, 1});
+    SceneObject& frontline = Area(root, "Frontline", {0, 3, 0}, {2 * kLaneHalfWidth, 0.5f});
     positions.enemySpawnArea = enemyArea.GetComponent<engine::BoxCollider>();
     positions.minionSpawnArea = minionArea.GetComponent<engine::BoxCollider>();
     positions.frontline = frontline.GetComponent<engine::BoxCollider>();
+    constexpr float kWallX = kLaneHalfWidth + 0.2f;
     SceneObject& walls = root.CreateChild("Walls");
     for (const auto& [name, layer, position, size] :
-         {std::tuple{"Left", "wall", engine::Vec3{-4.2f, 4.5f, 0}, Vec2{0.4f, 30}},
-          std::tuple{"Right", "wall", engine::Vec3{4.2f, 4.5f, 0}, Vec2{0.4f, 30}},
+         {std::tuple{"Left", "wall", engine::Vec3{-kWallX, 4.5f, 0}, Vec2{0.4f, 30}},
+          std::tuple{"Right", "wall", engine::Vec3{kWallX, 4.5f, 0}, Vec2{0.4f, 30}},
           std::tuple{"Top", "wall", engine::Vec3{0, 11, 0}, Vec2{9, 0.4f}},
           std::tuple{"Bottom", "wall", engine::Vec3{0, -2.5f, 0}, Vec2{9, 0.4f}},
           std::tuple{"EnemyFloor", "enemy floor", engine::Vec3{0, -0.1f, 0}, Vec2{9, 0.4f}},
-          std::tuple{"MinionCeiling", "minion ceiling", engine::Vec3{0, 8.2f, 0}, Vec2{9, 0.2f}},
+          std::tuple{"MinionCeiling", "minion ceiling", engine::Vec3{0, kMinionCeiling, 0},
+                     Vec2{9, 0.2f}},
           // Under the necromancer: pushing enemies cannot shove it off its place.
           std::tuple{"NecromancerStand", "wall", engine::Vec3{0, -0.6f, 0}, Vec2{1.2f, 0.5f}},
           // Beside it, below the enemy floor's top so only the necromancer meets them: a crowd
@@ -644,10 +652,16 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     SceneObject& field = canvas.CreateChild("TouchArea");
     auto& fieldRect = engine::ui::RectOf(field);
     fieldRect.Stretch();
-    fieldRect.SetOffsetMin({0, kCardBarHeight});
-    fieldRect.SetOffsetMax({0, -kTopBarHeight});
+    // Only over the lane: a minion summoned by touch lands between its walls.
+    const float beside = 270 * (1 - kLaneHalfWidth / kCameraHalfWidth);
+    fieldRect.SetOffsetMin({beside, kCardBarHeight});
+    fieldRect.SetOffsetMax({-beside, -kTopBarHeight});
     AddImage(field, Color::Clear(), true);
     auto& touch = field.AddComponent<battle::TouchArea>();
+    // Loot taps: over the field, under the bars and every panel built after it.
+    SceneObject& lootLayer = canvas.CreateChild("LootTaps");
+    engine::ui::RectOf(lootLayer).Stretch();
+    *battle::BattleLootController::ScreenLayer = &lootLayer;
 
     // The wave bar with its boss and reinforcement bars.
     SceneObject& top = LayoutHelpers::Child(canvas, "WaveBar", {0.5f, 1}, {0, -kTopBarHeight / 2},
@@ -693,7 +707,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
              22);
     autoButton.AddComponent<engine::ui::Button>();
     SceneObject& maxY = root.CreateChild("MaxSummonHeight");
-    maxY.transform().localPosition = {0, 7, 0};
+    maxY.transform().localPosition = {0, kMinionCeiling - 1.2f, 0};
 
     BattleHud::Build(canvas, kTopBarHeight);
     BuildRespawnPopup(canvas, respawn);

@@ -16,6 +16,7 @@
 #include "core/text/Label_i2L.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,7 +25,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "inventory/BagObject.h"
+#include "inventory/BagView.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/InventoryPooledDataProvider.h"
+#include "scenes/InventoryScreens.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 
@@ -73,6 +78,9 @@ void BuildStage(SceneObject& content, int i, MapController& map, StartLevelPopup
             if (battle::BattleManager* m = battle::BattleManager::Instance())
                 p->contextReference = m->campaignContext;
         if (!p->teamBag) p->teamBag = InventoryManager::TeamBag();
+        // Cards won since the popup last showed are listed.
+        if (auto* cards = p->object().GetComponent<InventoryPooledDataProvider>())
+            cards->UpdateData(false);
         try {
             p->ShowPopup(i + 1);
         } catch (const std::out_of_range& e) {
@@ -123,9 +131,27 @@ void BuildStage(SceneObject& content, int i, MapController& map, StartLevelPopup
 
 StartLevelPopupView& CampaignMapScreen::BuildStartLevelPopup(SceneObject& canvas) {
     SceneObject& window = DialogLayout::Build(canvas, "StartLevelPopup", "", "", true);
+    engine::ui::RectOf(window).sizeDelta = {500, 900};
     auto& popup = window.AddComponent<StartLevelPopupView>();
-    LayOutStartLevelPopup(window, popup, 0);
+    LayOutStartLevelPopup(window, popup, 170);
+    // The campaign team is picked here, as in the tomb popup: the team above, the owned cards
+    // not in it below; the popup watches the team bag, so the team power follows each pick.
+    BagObject& team = engine::Resources::Load<BagObject>("Inventory/Bags/TeamBag");
+    popup.teamBag = &team;
+    AddTeamPicker(window, &team);
     return popup;
+}
+
+CampaignMapScreen::TeamPicker CampaignMapScreen::AddTeamPicker(SceneObject& window,
+                                                               BagObject* team) {
+    BagView& view = InventoryScreens::AddBagGrid(window, "Team", {0, 320}, {480, 70},
+                                                 "TeamMinionCardButton", team, 5);
+    view.object().transform().localScale = {0.5f, 0.5f, 1};
+    InventoryPooledDataProvider& cards = InventoryScreens::AddBagList(
+        window, "Cards", {0.5f, 0.5f}, {0, 170}, {460, 180}, "TeamMinionCardPooledView",
+        &engine::Resources::Load<BagObject>("Inventory/Bags/CardsBag"), &window);
+    if (team) cards.SetIgnore(team);
+    return {view, cards};
 }
 
 void CampaignMapScreen::LayOutStartLevelPopup(SceneObject& window, StartLevelPopupView& popup,

@@ -7,6 +7,9 @@ class SceneObject;
 
 namespace dusk {
 
+class BagObject;
+class BagView;
+class InventoryPooledDataProvider;
 class StartLevelPopupView;
 
 class CampaignMapScreen {
@@ -23,6 +26,14 @@ class CampaignMapScreen {
     // the middle parts down for a popup that shows more above them.
     static void LayOutStartLevelPopup(engine::SceneObject& window, StartLevelPopupView& popup,
                                       float lower);
+    struct TeamPicker {
+        BagView& team;
+        InventoryPooledDataProvider& cards;
+    };
+    // The team's tiles at the window's top and the owned cards not in it below them; a tapped
+    // card joins the team, a tapped team tile leaves it (both find the list's provider on the
+    // window). `team` may be set later (the tomb popup switches it per faction).
+    static TeamPicker AddTeamPicker(engine::SceneObject& window, BagObject* team);
     static void BuildMap(engine::SceneObject& holder, int kingdomIndex, StartLevelPopupView& popup);
 };
 

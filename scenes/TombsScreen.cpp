@@ -26,7 +26,6 @@
 #include "inventory/MinionBaseValuesReference.h"
 #include "inventory/views/RewardView.h"
 #include "scenes/CampaignMapScreen.h"
-#include "scenes/InventoryScreens.h"
 #include "scenes/QuestScreens.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
@@ -100,13 +99,9 @@ StartTombPopupView& BuildStartTombPopup(SceneObject& screen) {
     engine::ui::RectOf(window).sizeDelta = {500, 900};
     auto& popup = window.AddComponent<StartTombPopupView>();
     CampaignMapScreen::LayOutStartLevelPopup(window, popup, 170);
-    // A tapped team card leaves the team: its tile finds the card list's provider on the window.
-    popup.teamView = &InventoryScreens::AddBagGrid(window, "Team", {0, 320}, {480, 70},
-                                                   "TeamMinionCardButton", nullptr, 5);
-    popup.teamView->object().transform().localScale = {0.5f, 0.5f, 1};
-    popup.list = &InventoryScreens::AddBagList(
-        window, "Cards", {0.5f, 0.5f}, {0, 170}, {460, 180}, "TeamMinionCardPooledView",
-        &engine::Resources::Load<BagObject>("Inventory/Bags/CardsBag"), &window);
+    const CampaignMapScreen::TeamPicker picker = CampaignMapScreen::AddTeamPicker(window, nullptr);
+    popup.teamView = &picker.team;
+    popup.list = &picker.cards;
     // The race filters need the minions' races.
     popup.list->SetMinionBase(
         &engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues"));

@@ -40,9 +40,11 @@ void BattleLootController::OnStart() {
     engine::ui::Canvas* screen = *BattleEnemyController::ScreenCanvasBase
                                      ? (*BattleEnemyController::ScreenCanvasBase)()
                                      : nullptr;
-    if (!tap || !screen) return;
+    engine::SceneObject* layer = ScreenLayer->get();
+    if (!layer && screen) layer = &screen->object();
+    if (!tap || !layer) return;
     engine::SceneObject& moved = tap->object();
-    moved.SetParent(&screen->object(), false);
+    moved.SetParent(layer, false);
     moved.transform().localScale = {1, 1, 1};
     engine::ui::RectTransform& rect = engine::ui::RectOf(moved);
     rect.anchorMin = rect.anchorMax = {0, 0};

@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Reset.h"
 #include "engine/Routine.h"
 
 namespace dusk {
@@ -38,6 +39,10 @@ class BattleLootController : public engine::Behaviour {
     static constexpr float kHintDelay = 1.5f;     // game seconds after the set-up
     static constexpr float kDestroyDelay = 2.8f;  // game seconds after the opening
     static constexpr const char* kTutorialSeenKey = "LootableEnemyTutorialSeen";
+    // Where on the battle screen the tap canvases go: a layer the scene puts above the field's
+    // touch surface and under its panels, so the hint never covers a popup. Without one, the
+    // screen canvas itself.
+    static inline engine::ProcessValue<engine::Ref<engine::SceneObject>> ScreenLayer;
 
     RewardConfig reward;
     std::shared_ptr<Item> minionCardData;
@@ -63,8 +68,8 @@ class BattleLootController : public engine::Behaviour {
     static GeneratorType RandomGeneratorTypeFromRarity(int32_t rarity);
 
     void OnCreate() override;
-    // The tap canvas moves onto the battle screen, above the field's touch surface, and is
-    // kept over the loot.
+    // The tap canvas moves onto the battle screen's loot layer, above the field's touch surface
+    // and under the panels, and is kept over the loot.
     void OnStart() override;
     void OnLateTick() override;
     void OnDestroy() override;

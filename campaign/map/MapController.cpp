@@ -68,7 +68,29 @@ void MapController::OnDataChanged() {
                 hover->object().SetParent(&target->object(), false);
                 hover->object().transform().localPosition = {0, 0, 0};
             }
-    SnapTo(attention >= 0 ? attention : CampaignManager::CurrentStageIndex());
+    // The stage to play next is always on screen when the map opens: the stage whose chest
+    // waits is shown with it when both fit, else the one to play.
+    const int32_t next = CampaignManager::CurrentStageIndex();
+    if (attention >= 0) {
+        SnapTo(attention);
+        if (InView(next)) return;
+    }
+    SnapTo(next);
+}
+
+bool MapController::InView(int32_t index) const {
+    engine::ui::ScrollView* scroll = scrollRect.get();
+    if (!scroll || index < 0 || static_cast<size_t>(index) >= battleStages.size()) return true;
+    StageControllerV2* stage = battleStages[static_cast<size_t>(index)].get();
+    engine::ui::RectTransform* button = stage ? stage->ButtonTransform() : nullptr;
+    if (!button) return true;
+    engine::ui::RectTransform& view =
+        scroll->viewport ? *scroll->viewport : engine::ui::RectOf(scroll->object());
+    engine::Vec3 v[4], b[4];
+    view.GetWorldCorners(v);
+    button->GetWorldCorners(b);
+    // Corners run from the bottom left clockwise: [0] is the lowest, [1] the highest.
+    return b[0].y >= v[0].y && b[1].y <= v[1].y;
 }
 
 void MapController::OnStart() {

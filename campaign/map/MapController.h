@@ -44,6 +44,9 @@ class MapController : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Whether the play button of stage `index` lies wholly inside the scrolled view as it is now;
+    // true when the map cannot tell (no view or no such stage).
+    bool InView(int32_t index) const;
     bool subscribed_ = false;
 };
 

@@ -133,10 +133,15 @@ class MapItemsTest : public InventoryTest {
         map.scrollContent = &contentRect;
         map.startHover = &root.CreateChild("Hover").AddComponent<engine::ui::RectTransform>();
         for (int i = 0; i < kStages; ++i) {
+            // From the bottom up, 200 apart: four or five stages fit in the view.
             SceneObject& item = content.CreateChild("Stage" + std::to_string(i));
+            auto& itemRect = item.AddComponent<engine::ui::RectTransform>();
+            itemRect.anchorMin = itemRect.anchorMax = {0.5f, 0};
+            itemRect.sizeDelta = {64, 64};
+            itemRect.SetAnchoredPosition({0, 100 + 200.0f * static_cast<float>(i)});
             auto& stage = item.AddComponent<StageControllerV2>();
             SceneObject& play = item.CreateChild("Play");
-            play.AddComponent<engine::ui::RectTransform>();
+            play.AddComponent<engine::ui::RectTransform>().sizeDelta = {64, 64};
             stage.button = &play.AddComponent<engine::ui::Button>();
             SceneObject& holder = item.CreateChild("Chest");
             auto& chest = holder.AddComponent<ChestControllerV2>();
@@ -165,8 +170,8 @@ TEST_F(MapItemsTest, AMapOfAnotherKingdomHidesAndTouchesNothing) {
 
 TEST_F(MapItemsTest, ALayoutBeforeTheStagesAreBuiltStopsAndKingdomChangedRedoesIt) {
     MapController& map = Map(1);
-    RunFrames(1);  // subscribed, hidden: kingdom 0 is current
-    m->CurrentKingdom(1);  // its population is held
+    RunFrames(1);                               // subscribed, hidden: kingdom 0 is current
+    m->CurrentKingdom(1);                       // its population is held
     CampaignManager::Kingdom().stages.clear();  // not built yet
     EXPECT_NO_THROW(map.OnDataChanged());
     EXPECT_EQ(map.startHover->object().parent(), &map.object());
@@ -176,13 +181,24 @@ TEST_F(MapItemsTest, ALayoutBeforeTheStagesAreBuiltStopsAndKingdomChangedRedoesI
 }
 
 TEST_F(MapItemsTest, HoverSitsOnThePlayableStageAndTheMapSnapsToTheUnclaimedOne) {
-    for (int i = 0; i < 6; ++i) Won(i, {i != 2});
-    ProgressOf(6).state = StageState::Unlocked;
+    for (int i = 0; i < 5; ++i) Won(i, {i != 2});
+    ProgressOf(5).state = StageState::Unlocked;
     MapController& map = Map(0);
     map.OnDataChanged();
     EXPECT_TRUE(map.object().activeSelf());
+    EXPECT_EQ(map.startHover->object().parent(), &map.battleStages[5]->button->object());
+    EXPECT_FLOAT_EQ(map.scrollRect->verticalNormalizedPosition(), 2.0f / 44)
+        << "the stage to play fits in the view beside the unclaimed one";
+}
+
+// An unclaimed chest far below must not hide the stage to play: the map opens on that one.
+TEST_F(MapItemsTest, AnUnclaimedChestFarBelowLeavesTheMapOnTheStageToPlay) {
+    for (int i = 0; i < 6; ++i) Won(i, {i != 0});
+    ProgressOf(6).state = StageState::Unlocked;
+    MapController& map = Map(0);
+    map.OnDataChanged();
     EXPECT_EQ(map.startHover->object().parent(), &map.battleStages[6]->button->object());
-    EXPECT_FLOAT_EQ(map.scrollRect->verticalNormalizedPosition(), 2.0f / 44);
+    EXPECT_FLOAT_EQ(map.scrollRect->verticalNormalizedPosition(), 6.0f / 44);
 }
 
 TEST_F(MapItemsTest, WithEveryChestClaimedFortyFourClearedSnapsToTheTop) {

@@ -80,8 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, StageSimulationGoldenTest,
     ::testing::Values(Golden{"OneInfantry", 1, "victory", 1},
                       Golden{"OneInfantry", 7, "victory", 1}, Golden{"ForestEdge", 1, "defeat", 3},
-                      Golden{"ForestEdge", 2, "time limit", 2},
-                      Golden{"VillageRoad", 1, "defeat", 4}, Golden{"LongMarch", 1, "defeat", 3}),
+                      Golden{"ForestEdge", 2, "defeat", 3}, Golden{"VillageRoad", 1, "defeat", 4},
+                      // Wave 5 since the lane narrowed: the minions hold the line in front of
+                      // the necromancer and no enemy walks past them, so one wave more falls.
+                      Golden{"LongMarch", 1, "defeat", 5}),
     [](const auto& p) {
         return std::string(p.param.scenario) + "Seed" + std::to_string(p.param.seed);
     });
@@ -124,12 +126,13 @@ TEST_F(StageSimulationTest, TheConsoleRefusesABadStage) {
 }
 
 // One infantry against the necromancer alone, timed by hand. It spawns at y in [8.5, 9.5],
-// |x| <= 2, stands through its 0.4 s spawn clip, then walks down at 50 x 0.02 = 1 unit a second.
-// The necromancer's reach (3) plus the infantry's body (0.3) takes it at 3.3 units: after
-// 0.4 + 9.5 - sqrt(3.3^2 - 2^2) = 7.42 s at the latest, 0.4 + 8.5 - 3.3 = 5.6 s at the earliest.
-// The infantry's 110 x 1.01 = 111.1 health takes 8 of the necromancer's 15 x 1.01 hits, one a
-// second: 7 s after the first, which lands 0.3 s into the swing plus the bolt's flight and the
-// target refresh (under a second). So victory between 5.6 + 7.3 = 12.9 s and 7.42 + 8.3 s.
+// |x| <= 0.5 (the lane's spawn), stands through its 0.4 s spawn clip, then walks down at
+// 50 x 0.02 = 1 unit a second. The necromancer's reach (3) plus the infantry's body (0.3) takes
+// it at 3.3 units: after 0.4 + 9.5 - sqrt(3.3^2 - 0.5^2) = 6.64 s at the latest,
+// 0.4 + 8.5 - 3.3 = 5.6 s at the earliest. The infantry's 110 x 1.01 = 111.1 health takes 8 of
+// the necromancer's 15 x 1.01 hits, one a second: 7 s after the first, which lands 0.3 s into
+// the swing plus the bolt's flight and the target refresh (under a second). So victory between
+// 5.6 + 7.3 = 12.9 s and 6.64 + 8.3 s.
 TEST_F(StageSimulationTest, ALoneInfantryFallsWhenCountedByHand) {
     battle::StageScenario scenario;
     scenario.waves.push_back({{{EnemyType::Infantry, 1, 1, 1}}});
@@ -137,7 +140,7 @@ TEST_F(StageSimulationTest, ALoneInfantryFallsWhenCountedByHand) {
         const StageSimulationResult r = Run(scenario, seed, 60);
         EXPECT_EQ(r.outcome, "victory") << seed;
         EXPECT_GE(r.time, 12.9) << seed;
-        EXPECT_LE(r.time, 7.42 + 8.3) << seed;
+        EXPECT_LE(r.time, 6.64 + 8.3) << seed;
     }
 }
 
@@ -270,6 +273,36 @@ INSTANTIATE_TEST_SUITE_P(Stages, GameAgainstSimulatorTest,
                              return "Stage" + std::to_string(p.param.stage) + "Seed" +
                                     std::to_string(p.param.seed);
                          });
+
+// No battle stalls: every one of the first ten stages, with the tool's team, ends in a victory
+// or a defeat well within the limit, whatever the seed. An enemy shoved aside on its way down
+// once came to rest on the enemy floor out of homing distance of the necromancer and out of the
+// minions' sight, and the battle ran to the limit.
+TEST_F(StageSimulationTest, NoStageOfTheFirstTenStalls) {
+    const battle::StageScenario team = Shipped("ForestEdge");
+    for (int stage = 0; stage < 10; ++stage)
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            engine::Engine::Get().Reset();
+            RegisterGame();
+            const StageSimulationResult r = StageSimulation::RunStage(stage, team, seed, kDt, 600);
+            EXPECT_TRUE(r.outcome == "victory" || r.outcome == "defeat")
+                << "stage " << stage + 1 << " seed " << seed << ": " << r.outcome << " in wave "
+                << r.wave;
+        }
+}
+
+// A new player's lone starter Zombie, summoned by auto battle, holds the lane in front of the
+// necromancer and wins the first three stages without a respawn.
+TEST_F(StageSimulationTest, TheStarterTeamWinsTheFirstThreeStages) {
+    const battle::StageScenario team = Shipped("NewPlayer");
+    ASSERT_EQ(team.team.size(), 1u);
+    for (int stage = 0; stage < 3; ++stage) {
+        engine::Engine::Get().Reset();
+        RegisterGame();
+        const StageSimulationResult r = StageSimulation::RunStage(stage, team, 1, kDt, 600);
+        EXPECT_EQ(r.outcome, "victory") << "stage " << stage + 1;
+    }
+}
 
 }  // namespace
 }  // namespace dusk::test
