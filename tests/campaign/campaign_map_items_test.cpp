@@ -165,8 +165,8 @@ TEST_F(MapItemsTest, AMapOfAnotherKingdomHidesAndTouchesNothing) {
 
 TEST_F(MapItemsTest, ALayoutBeforeTheStagesAreBuiltStopsAndKingdomChangedRedoesIt) {
     MapController& map = Map(1);
-    RunFrames(1);  // subscribed, hidden: kingdom 0 is current
-    m->CurrentKingdom(1);  // its population is held
+    RunFrames(1);                               // subscribed, hidden: kingdom 0 is current
+    m->CurrentKingdom(1);                       // its population is held
     CampaignManager::Kingdom().stages.clear();  // not built yet
     EXPECT_NO_THROW(map.OnDataChanged());
     EXPECT_EQ(map.startHover->object().parent(), &map.object());
@@ -221,6 +221,7 @@ struct FirstChestCase {
     D difficulty;
     int cards;
 };
+void PrintTo(const FirstChestCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstStageChest : public MapItemsTest,
                         public ::testing::WithParamInterface<FirstChestCase> {};
@@ -253,6 +254,7 @@ struct RatingCase {
     D difficulty;
     int prompts;
 };
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingPrompt : public MapItemsTest, public ::testing::WithParamInterface<RatingCase> {};
 
@@ -284,6 +286,7 @@ struct StageVisualCase {
     const char* name;
     StageState state;
 };
+void PrintTo(const StageVisualCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstFormStageVisuals : public MapItemsTest,
                               public ::testing::WithParamInterface<StageVisualCase> {};
@@ -347,6 +350,7 @@ struct PopupCase {
     int waiting;
     bool opensPopup;
 };
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstFormPopup : public MapItemsTest, public ::testing::WithParamInterface<PopupCase> {};
 

@@ -114,6 +114,7 @@ struct ModifierCase {
     int tier;
     double modifier;
 };
+void PrintTo(const ModifierCase& c, std::ostream* os) { *os << c.name; }
 class CharacterModifierTest : public CharacterTest,
                               public ::testing::WithParamInterface<ModifierCase> {};
 
@@ -222,6 +223,7 @@ struct LoadCase {
     int headVisual;
     int shown;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 class CharacterLoadTest : public CharacterTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(CharacterLoadTest, StoredShownTiersAreDrawnOnLoad) {
@@ -277,6 +279,7 @@ struct BrokenCase {
     const char* equipment;
     const char* skins;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 class CharacterBrokenRemoteTest : public CharacterTest,
                                   public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -363,6 +366,7 @@ struct GearToggleCase {
     std::vector<int32_t> skins;
     bool on, usable;  // usable: interactable with a white icon
 };
+void PrintTo(const GearToggleCase& c, std::ostream* os) { *os << c.name; }
 class GearToggleStateTest : public GearToggleTest,
                             public ::testing::WithParamInterface<GearToggleCase> {};
 
@@ -413,6 +417,7 @@ struct GearToggleIdleCase {
     bool ready;
     ET type;
 };
+void PrintTo(const GearToggleIdleCase& c, std::ostream* os) { *os << c.name; }
 class GearToggleIdleTest : public GearToggleTest,
                            public ::testing::WithParamInterface<GearToggleIdleCase> {};
 
