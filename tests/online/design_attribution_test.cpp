@@ -182,6 +182,7 @@ struct AmountCase {
     const char* price;
     int64_t amount;
 };
+void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.price << " -> " << c.amount; }
 class BusinessAmount : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(BusinessAmount, IsTheExactPriceInHundredthsCutTowardZero) {
