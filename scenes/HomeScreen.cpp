@@ -279,9 +279,8 @@ void BuildGachaPage(SceneObject& content, MenuView& menu) {
 }
 
 // The tutorial version that introduces the reliquary and piggy-bank entries: players who
-// started with an older tutorial see both at once. The settings' version is 1, so every
-// player now meets the entries through the tutorial.
-constexpr int32_t kEntriesTutorialVersion = 1;
+// started with an older tutorial see both at once.
+constexpr int32_t kEntriesTutorialVersion = 2;
 
 // A small "i" in a corner of `parent` that explains a feature in the question dialog.
 void AddInfoButton(SceneObject& parent, Vec2 corner, Vec2 offset, const char* titleKey,

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "core/settings/SettingsManager.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/ui/home_fixture.h"
@@ -72,20 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Home, ReliquaryCloses,
                                            CloseCase{"Escape", "key Escape"},
                                            CloseCase{"TapOnTheBackdropOverATab", "tap {tab}"}),
                          [](const auto& p) { return std::string(p.param.name); });
-
-// A new player's tutorial introduces the reliquary and the piggy bank: until they are
-// unlocked, neither entry shows.
-TEST_F(HomePopupsTest, ANewPlayerSeesTheTwoEntriesOnlyOnceUnlocked) {
-    Start(true);
-    constexpr const char* kPiggy = "HomeCanvas/Pages/Content/CampaignPage/PiggyBankButton";
-    EXPECT_FALSE(Shown(kEntry)) << "the reliquary before the tutorial showed it";
-    EXPECT_FALSE(Shown(kPiggy)) << "the piggy bank before the tutorial showed it";
-    SettingsManager::SetReliquaryUnlocked(true);
-    SettingsManager::SetPiggyBankUnlocked(true);
-    RunFor(0.2);
-    EXPECT_TRUE(Shown(kEntry));
-    EXPECT_TRUE(Shown(kPiggy));
-}
 
 // One Escape closes the popup shown last; the next closes the one beneath.
 TEST_F(HomePopupsTest, EscapeClosesOnlyTheTopmostPopup) {
