@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -187,12 +188,20 @@ int Renumber(const std::string& file) {
     editor.nodeTemplate = GrimoireScreen::kMockNodePrefab;
     editor.lineTemplate = GrimoireScreen::kLinePrefab;
     editor.FromConfig();
+    // The editor's write-back keeps the record of each new index's old holder; here each
+    // talent keeps its own record, only its number and its links' numbers change.
+    std::map<const NodeViewMock*, TalentConfig> own;
+    for (size_t k = 0; k < editor.Nodes().size(); ++k)
+        own[editor.Nodes()[k].get()] = f.branch.talents.at(k);
     editor.FromView();
-    if (std::string why = ChangedMeaning(f.branch.talents, editor.config); !why.empty()) {
+    std::vector<TalentConfig> renumbered;
+    for (const auto& node : editor.Nodes())
+        renumbered.push_back(gog::Extensions::FromMock(own.at(node.get()), *node));
+    if (std::string why = ChangedMeaning(f.branch.talents, renumbered); !why.empty()) {
         std::printf("%s: %s\n%s: left as it was\n", file.c_str(), why.c_str(), file.c_str());
         return 1;
     }
-    f.branch.talents = editor.config;
+    f.branch.talents = std::move(renumbered);
     Store(f);
     std::printf("%s: %zu talents renumbered\n", file.c_str(), f.branch.talents.size());
     return 0;
