@@ -2,6 +2,7 @@
 // the remote values or the record are broken) and the older tier toggles.
 #include <gtest/gtest.h>
 
+#include <boost/describe/enum_to_string.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/SceneObject.h"
@@ -17,6 +18,13 @@
 #include "platform/Nrbf.h"
 #include "tests/inventory/WardrobeFixture.h"
 #include "tests/support/RecordingAnalytics.h"
+
+namespace dusk {
+// The slot parameters print by name (found beside the enum, where the printer looks).
+static void PrintTo(EquipmentType e, std::ostream* os) {
+    *os << boost::describe::enum_to_string(e, "?");
+}
+}  // namespace dusk
 
 namespace dusk::test {
 namespace {
