@@ -77,7 +77,10 @@ TEST_F(IncomeBoost, AChargeAfterTheBoostRanOutStartsFromNow) {
 // hours stay three hours' worth when the boost comes after them.
 TEST_F(IncomeBoost, WhatAccruedBeforeAChargeIsNotDoubled) {
     SetK1({Flat(C::Nether, 240)});
-    income->UpdateStash();
+    Data().stash.clear();
+    Data().maxed = false;
+    Data().SetLastCollectedDateTime(DateTimeManager::UtcNow());
+    Data().SetLastUpdatedDateTime(DateTimeManager::UtcNow());
     Advance(3);
     Booster().IncreaseStep();
     income->UpdateStash();
