@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/input/InputScript.h"
+#include "platform/app/AppInfo.h"
 #include "platform/app/Links.h"
 #include "scenes/Game.h"
 #include "scenes/TalentEditorScene.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+#ifdef DUSK_DEVELOPMENT_RUN
+    // The road tests' game: a development build's debug tools in any build type.
+    dusk::platform::AppInfo::SetDevelopmentBuild(true);
+#endif
     Application::headless = options.headless;
     Application::seed = options.seed;
     Application::dataDirOverride = options.dataDir;
@@ -103,6 +108,11 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
     if (script && script->failed()) exitCode = 1;
+    if (script && !script->failed())
+        if (const std::string wait = script->OpenWait(); !wait.empty()) {
+            Log::Error("duskbinder: {} when the run ended at frame {}", wait, frame);
+            exitCode = 1;
+        }
     engine.Quit();
     Log::Info("duskbinder: quit after {} frames", Time::frameCount());
     return exitCode;

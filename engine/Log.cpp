@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RichText.h"
@@ -46,14 +47,20 @@ const char* Prefix(LogLevel l) {
 std::string Log::ForStderr(std::string_view text, bool terminal) {
     std::string out;
     out.reserve(text.size() + 16);
-    std::vector<Color> open;  // the colours of the tags not closed yet, innermost last
+    // The colours of the tags not closed yet, innermost last; none for a colour the writer
+    // cannot paint, whose text keeps the colour around it.
+    std::vector<std::optional<uint32_t>> open;
+    std::optional<uint32_t> painted;
     auto paint = [&] {
-        if (!terminal) return;
-        if (open.empty()) {
+        std::optional<uint32_t> want;
+        for (auto it = open.rbegin(); it != open.rend() && !want; ++it) want = *it;
+        if (!terminal || want == painted) return;
+        painted = want;
+        if (!want) {
             out += "\x1b[39m";
             return;
         }
-        const uint32_t rgba = PackColor(open.back());
+        const uint32_t rgba = *want;
         out +=
             fmt::format("\x1b[38;2;{};{};{}m", rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF);
     };
@@ -69,8 +76,11 @@ std::string Log::ForStderr(std::string_view text, bool terminal) {
                 i = close + 1;
                 continue;
             }
-            if (SameLetters(tag.substr(0, 6), "color=") && ParseColorValue(tag.substr(6), c)) {
-                open.push_back(c);
+            if (SameLetters(tag.substr(0, 6), "color=")) {
+                if (ParseColorValue(tag.substr(6), c))
+                    open.emplace_back(PackColor(c));
+                else
+                    open.emplace_back();
                 paint();
                 i = close + 1;
                 continue;
@@ -79,7 +89,7 @@ std::string Log::ForStderr(std::string_view text, bool terminal) {
         out += text[i++];
     }
     // A colour left open ends with its line.
-    if (terminal && !open.empty()) out += "\x1b[39m";
+    if (terminal && painted) out += "\x1b[39m";
     return out;
 }
 

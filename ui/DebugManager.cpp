@@ -31,6 +31,13 @@ std::string Members() {
     return line;
 }
 
+// The console's commands change the game: development builds and testers only.
+bool ConsoleAllowed() {
+    return platform::AppInfo::IsDevelopmentBuild() ||
+           DebugManager::HasAccess(AccessLevelType::Tester);
+}
+[[maybe_unused]] const bool kConsoleGated = (engine::DebugConsole::SetGate(&ConsoleAllowed), true);
+
 }  // namespace
 
 int32_t DebugManager::AccessLevel() {

@@ -36,6 +36,12 @@ struct ConsoleState {
     std::chrono::steady_clock::time_point lastDraw{};
 };
 
+// Not reset with the console's state: the game sets it once, when the program starts.
+DebugConsole::Gate& CurrentGate() {
+    static DebugConsole::Gate gate = nullptr;
+    return gate;
+}
+
 void AddBuiltins(ConsoleState& s);
 void DrawPanel(DrawList& list, ConsoleState& s);
 
@@ -79,9 +85,7 @@ std::vector<std::string> Words(std::string_view line) {
     return out;
 }
 
-void Panel(DrawList& list, Rect r, Color c) {
-    list.AddRect(r, c);
-}
+void Panel(DrawList& list, Rect r, Color c) { list.AddRect(r, c); }
 
 void DrawText(DrawList& list, std::string_view text, float x, float top, float width, float size,
               bool rich) {
@@ -97,6 +101,17 @@ void DrawText(DrawList& list, std::string_view text, float x, float top, float w
 
 }  // namespace
 
+DebugConsole::Gate DebugConsole::SetGate(Gate gate) {
+    Gate before = CurrentGate();
+    CurrentGate() = gate;
+    return before;
+}
+
+bool DebugConsole::Allowed() {
+    const Gate gate = CurrentGate();
+    return gate && gate();
+}
+
 void DebugConsole::Register(std::string name, std::string help, Command fn) {
     S().commands[std::move(name)] = {std::move(help), std::move(fn)};
 }
@@ -109,13 +124,15 @@ bool DebugConsole::Unregister(std::string_view name) {
     return true;
 }
 
-bool DebugConsole::Has(std::string_view name) {
-    return S().commands.count(name) > 0;
-}
+bool DebugConsole::Has(std::string_view name) { return S().commands.count(name) > 0; }
 
 std::string DebugConsole::Execute(std::string_view line) {
     auto words = Words(line);
     if (words.empty()) return {};
+    if (!Allowed()) {
+        Log::Warning("> {}: {}", line, kRefused);
+        return kRefused;
+    }
     auto& c = S().commands;
     auto it = c.find(words[0]);
     Log::Info("> {}", line);
@@ -135,23 +152,24 @@ std::string DebugConsole::Execute(std::string_view line) {
     return out;
 }
 
-bool DebugConsole::isOpen() {
-    return S().open;
-}
+bool DebugConsole::isOpen() { return S().open; }
 
 void DebugConsole::SetOpen(bool open) {
     auto& s = S();
+    if (open && !Allowed()) open = false;
     s.open = open;
     s.input.clear();
     Input::SetKeyboardCaptured(open);
 }
 
-const std::string& DebugConsole::inputLine() {
-    return S().input;
-}
+const std::string& DebugConsole::inputLine() { return S().input; }
 
 void DebugConsole::Step() {
     auto& s = S();
+    if (!Allowed()) {
+        if (s.open) SetOpen(false);
+        return;
+    }
     if (Input::GetKeyDown(FrameOverlay::toggleKey)) s.overlay = !s.overlay;
     if (Input::GetKeyDown(toggleKey)) {
         SetOpen(!s.open);
@@ -225,12 +243,8 @@ void DebugConsole::Install() {
         FramePhase::Draw, "console.draw", [] { Draw(DrawList::Current()); }, 100);
 }
 
-bool FrameOverlay::visible() {
-    return S().overlay;
-}
-void FrameOverlay::SetVisible(bool v) {
-    S().overlay = v;
-}
+bool FrameOverlay::visible() { return S().overlay; }
+void FrameOverlay::SetVisible(bool v) { S().overlay = v; }
 
 Rect FrameOverlay::Area() {
     const float w = 360, h = 40, x = static_cast<float>(Screen::width()) - w - 4;

@@ -1,7 +1,9 @@
 #pragma once
 // The in-game log console: a key (BackQuote, the key left of 1) opens it over the game; it
 // shows the log ring with its colour tags and runs typed commands registered by name. "help"
-// lists the commands, "clear" empties the log.
+// lists the commands, "clear" empties the log. Its commands change the game, so a gate says
+// who may use it (the game lets development builds and testers): refused, the key and the
+// frame overlay's key do nothing, it stays closed and every command is refused unrun.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,10 +21,17 @@ class DebugConsole {
     // Gets the words after the command's name; returns what to print (may be empty).
     using Command = std::function<std::string(const std::vector<std::string>& args)>;
 
+    using Gate = bool (*)();
+    static constexpr const char* kRefused = "the console is for testers only";
+    // Sets who may use the console and returns the gate before; without one nobody may.
+    static Gate SetGate(Gate gate);
+    static bool Allowed();
+
     static void Register(std::string name, std::string help, Command fn);
     static bool Unregister(std::string_view name);
     static bool Has(std::string_view name);
-    // Runs one typed line and logs it with its output; returns the output.
+    // Runs one typed line and logs it with its output; returns the output (kRefused, and
+    // nothing run, for a player the gate refuses).
     static std::string Execute(std::string_view line);
 
     static bool isOpen();

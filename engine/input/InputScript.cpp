@@ -108,6 +108,12 @@ SceneObject* InputScript::FindPath(std::string_view path) {
     return nullptr;
 }
 
+std::string InputScript::OpenWait() const {
+    if (!waiting_ || next_ >= lines_.size()) return {};
+    const Line& l = lines_[next_];
+    return "input script line " + std::to_string(l.number) + ": still waiting for '" + l.path + "'";
+}
+
 void InputScript::Fail(const Line& l, std::string why) {
     error_ = "input script line " + std::to_string(l.number) + ": " + why;
     Log::Error("{}", error_);
@@ -144,6 +150,11 @@ bool InputScript::Run(const Line& l, uint64_t frame) {
             return true;
         }
         case Line::Verb::Console:
+            // Where the console is closed to the player, so are its lines.
+            if (!DebugConsole::Allowed()) {
+                Fail(l, std::string("console ") + l.path + ": " + DebugConsole::kRefused);
+                return false;
+            }
             DebugConsole::Execute(l.path);  // it logs the line and its answer itself
             return true;
         case Line::Verb::Key:

@@ -7,6 +7,8 @@
 //   tap-object Canvas/Play     tap the centre of the object at that hierarchy path
 //   after 5 key Escape         five frames after the previous line, press a key
 //   wait-active Canvas/Popup   hold the following lines until the object is active
+//   console ad Respawn         run a console command (where the console is open to the
+//                              player: a development build or debug access; else it fails)
 //
 // "at N" waits for frame N, "after N" for N frames after the previous line ran; without either
 // a line runs on the frame after the previous one. A tap presses on its frame and releases on
@@ -51,6 +53,9 @@ class InputScript {
     void Step(uint64_t frame);
     bool finished() const { return next_ >= lines_.size() && !releasePending_; }
     bool failed() const { return !error_.empty(); }
+    // "input script line N: still waiting for 'PATH'" while a wait holds the script; empty
+    // otherwise. A run that ends meanwhile never reached what the script was for.
+    std::string OpenWait() const;
     const std::string& error() const { return error_; }
     const std::vector<Line>& lines() const { return lines_; }
     // Real time a wait holds on besides its frames (tests shorten it).

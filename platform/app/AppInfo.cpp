@@ -30,13 +30,23 @@ void AppInfo::SetVersion(std::string version) { Override() = std::move(version);
 
 std::string_view AppInfo::Identifier() { return kIdentifier; }
 
+namespace {
+std::optional<bool>& DevelopmentOverride() {
+    static engine::ProcessValue<std::optional<bool>> development;
+    return *development;
+}
+}  // namespace
+
 bool AppInfo::IsDevelopmentBuild() {
+    if (const auto& o = DevelopmentOverride()) return *o;
 #ifdef NDEBUG
     return false;
 #else
     return true;
 #endif
 }
+
+void AppInfo::SetDevelopmentBuild(bool development) { DevelopmentOverride() = development; }
 
 std::optional<double> AppInfo::ParseVersion(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

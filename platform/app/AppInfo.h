@@ -18,6 +18,9 @@ struct AppInfo {
     static std::string_view Identifier();
     // Development builds keep assertions and debug tools (every build without NDEBUG).
     static bool IsDevelopmentBuild();
+    // Runs as a development build or as a release (the road tests' game, and tests of either);
+    // a process reset restores the build's own.
+    static void SetDevelopmentBuild(bool development);
 
     // A version text read as a number the way every culture writes it ("1.27"): digits with an
     // optional fraction after a point, spaces around allowed; none for anything else.

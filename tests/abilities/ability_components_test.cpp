@@ -80,6 +80,7 @@ struct TimingCase {
     std::string name;
     float attackSpeed, animationSpeed, cooldown;
 };
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 class TimingTest : public ComponentsTest, public ::testing::WithParamInterface<TimingCase> {};
 
 TEST_P(TimingTest, CooldownFollowsAttackSpeed) {

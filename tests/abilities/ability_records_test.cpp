@@ -37,6 +37,7 @@ TEST(AbilityRecordsTest, DefaultsAreWrittenUnderTheFieldNames) {
 struct DescriptionCase {
     std::string name, text, shown;
 };
+void PrintTo(const DescriptionCase& c, std::ostream* os) { *os << c.name; }
 class DescriptionTest : public ::testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(DescriptionTest, DoubledBracesComeOutSingle) {
@@ -60,6 +61,7 @@ struct FrenzyCase {
     int maxStacks, stacks;
     float modifier;
 };
+void PrintTo(const FrenzyCase& c, std::ostream* os) { *os << c.name; }
 class FrenzyTest : public ::testing::TestWithParam<FrenzyCase> {};
 
 TEST_P(FrenzyTest, AttackSpeedGrowsWithTheStacks) {
@@ -160,6 +162,7 @@ TEST_F(RemoteValuesTest, UnreadableValuesAreRefusedWhole) {
 struct BadValueCase {
     std::string name, value;
 };
+void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
 class BadValueTest : public RemoteValuesTest, public ::testing::WithParamInterface<BadValueCase> {};
 
 // The first ability takes its value, the bad second stops the load: Skeleton's is not applied.

@@ -127,6 +127,7 @@ struct SpendCase {
     bool spent;
     int left;
 };
+void PrintTo(const SpendCase& c, std::ostream* os) { *os << c.name; }
 
 class EnergySpendTest : public AbilitySystemTest,
                         public ::testing::WithParamInterface<SpendCase> {};
@@ -170,6 +171,7 @@ struct CritCase {
     double factor;
     bool critical;
 };
+void PrintTo(const CritCase& c, std::ostream* os) { *os << c.name; }
 
 class CritTest : public AbilitySystemTest, public ::testing::WithParamInterface<CritCase> {};
 
@@ -215,6 +217,7 @@ struct KillCase {
     bool destructible;
     int kills;
 };
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class KillTest : public AbilitySystemTest, public ::testing::WithParamInterface<KillCase> {};
 
@@ -261,6 +264,7 @@ struct BehindCase {
     float targetY;
     bool behind;
 };
+void PrintTo(const BehindCase& c, std::ostream* os) { *os << c.name; }
 
 class BehindTest : public EngineTest, public ::testing::WithParamInterface<BehindCase> {};
 

@@ -52,6 +52,7 @@ struct SumCase {
     StatType stat;
     double sum;
 };
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
 class EquipmentSumTest : public EquipmentTest, public ::testing::WithParamInterface<SumCase> {};
 
 TEST_P(EquipmentSumTest, BonusesOfTheRaceAndOfAllRacesAdd) {

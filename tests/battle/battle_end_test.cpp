@@ -44,6 +44,7 @@ struct ProgressCase {
     float bar;
     float expected;
 };
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 
 class DefeatProgressTest : public ::testing::TestWithParam<ProgressCase> {};
 
@@ -126,6 +127,7 @@ struct HighScoreCase {
     const char* storedTeam;
     std::vector<std::string> cards;
 };
+void PrintTo(const HighScoreCase& c, std::ostream* os) { *os << c.name; }
 
 class DefeatHighScoreCases : public DefeatHighScoreTest,
                              public ::testing::WithParamInterface<HighScoreCase> {};
@@ -215,6 +217,7 @@ struct MarkerStateCase {
     bool victory;
     const char* state;
 };
+void PrintTo(const MarkerStateCase& c, std::ostream* os) { *os << c.name; }
 
 class WaveMarkerStateTest : public WaveMarkerTest,
                             public ::testing::WithParamInterface<MarkerStateCase> {};
@@ -245,6 +248,7 @@ struct VictoryCase {
     bool tutorial;
     double shownAfter;
 };
+void PrintTo(const VictoryCase& c, std::ostream* os) { *os << c.name; }
 
 class VictoryTimingTest : public EngineTest, public ::testing::WithParamInterface<VictoryCase> {};
 

@@ -86,6 +86,7 @@ struct IconCase {
     int amount;
     int shown;
 };
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
 
 class LootIconTest : public LootTest, public ::testing::WithParamInterface<IconCase> {};
 
@@ -113,6 +114,7 @@ struct GrantCase {
     CurrencyType type;
     double soft, premium, reliquary;
 };
+void PrintTo(const GrantCase& c, std::ostream* os) { *os << c.name; }
 
 class LootGrantTest : public LootTest, public ::testing::WithParamInterface<GrantCase> {};
 
@@ -240,6 +242,7 @@ struct RefusedLootCase {
     const char* name;
     const char* json;
 };
+void PrintTo(const RefusedLootCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedLootValueTest : public EngineTest,
                              public ::testing::WithParamInterface<RefusedLootCase> {};

@@ -122,6 +122,7 @@ struct FirstRespawnCase {
     double blood;
     bool adAtOnce;
 };
+void PrintTo(const FirstRespawnCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstRespawnTest : public RespawnTest,
                          public ::testing::WithParamInterface<FirstRespawnCase> {};
@@ -261,6 +262,7 @@ struct RefusedCase {
     const char* name;
     const char* json;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedRespawnValueTest : public EngineTest,
                                 public ::testing::WithParamInterface<RefusedCase> {};

@@ -30,6 +30,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "inventory/MinionBaseValuesReference.h"
 
+namespace dusk {
+// Test parameters print by name (found beside the enums, where the printer looks).
+static void PrintTo(EnemyType e, std::ostream* os) {
+    *os << boost::describe::enum_to_string(e, "?");
+}
+static void PrintTo(GeneratorType g, std::ostream* os) {
+    *os << boost::describe::enum_to_string(g, "?");
+}
+}  // namespace dusk
+
 namespace dusk::test {
 namespace {
 

@@ -115,6 +115,7 @@ struct ShadeCase {
     float opacity, transparency, glow;
     engine::Color expected;
 };
+void PrintTo(const ShadeCase& c, std::ostream* os) { *os << c.name; }
 
 class SpriteShadeTest : public ::testing::TestWithParam<ShadeCase> {};
 

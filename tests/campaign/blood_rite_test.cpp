@@ -114,6 +114,7 @@ struct CollectCase {
     bool bought;
     int milestone;
 };
+void PrintTo(const CollectCase& c, std::ostream* os) { *os << c.name; }
 class BloodRiteCollect : public BloodRiteTest, public ::testing::WithParamInterface<CollectCase> {};
 
 TEST_P(BloodRiteCollect, WhatCannotBeCollectedPaysNothing) {
@@ -196,6 +197,7 @@ struct ConfigCase {
     const char* json;
     bool accepted;
 };
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 class BloodRiteConfigValue : public EngineTest, public ::testing::WithParamInterface<ConfigCase> {};
 
 TEST_P(BloodRiteConfigValue, ANegativeAmountIsRefused) {

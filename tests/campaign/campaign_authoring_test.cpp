@@ -76,6 +76,7 @@ struct ColourCase {
     engine::Color expected;
     bool refused;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class CampaignColour : public CampaignAuthoringTest,
                        public ::testing::WithParamInterface<ColourCase> {};

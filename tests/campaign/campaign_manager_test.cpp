@@ -192,6 +192,7 @@ struct LoadCase {
     int32_t wantKingdom;
     D wantDifficulty;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class CampaignLoad : public CampaignManagerTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -262,6 +263,7 @@ struct RefusedCase {
     Asset asset;
     const char* json;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedRemote : public CampaignManagerTest,
                       public ::testing::WithParamInterface<RefusedCase> {
@@ -311,6 +313,7 @@ struct KeyCase {
     const char* name;
     std::string key, expected;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class CampaignKeys : public ::testing::TestWithParam<KeyCase> {};
 

@@ -237,6 +237,7 @@ struct FirstChestCase {
     D difficulty;
     int cards;
 };
+void PrintTo(const FirstChestCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstStageChest : public MapItemsTest,
                         public ::testing::WithParamInterface<FirstChestCase> {};
@@ -269,6 +270,7 @@ struct RatingCase {
     D difficulty;
     int prompts;
 };
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingPrompt : public MapItemsTest, public ::testing::WithParamInterface<RatingCase> {};
 
@@ -300,6 +302,7 @@ struct StageVisualCase {
     const char* name;
     StageState state;
 };
+void PrintTo(const StageVisualCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstFormStageVisuals : public MapItemsTest,
                               public ::testing::WithParamInterface<StageVisualCase> {};
@@ -363,6 +366,7 @@ struct PopupCase {
     int waiting;
     bool opensPopup;
 };
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstFormPopup : public MapItemsTest, public ::testing::WithParamInterface<PopupCase> {};
 

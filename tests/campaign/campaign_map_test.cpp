@@ -16,6 +16,7 @@ struct TitleCase {
     const char* index;
     bool dynamic;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class StartLevelTitle : public ::testing::TestWithParam<TitleCase> {};
 
@@ -44,6 +45,7 @@ struct SnapCase {
     int index;
     float position;
 };
+void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.name; }
 
 class MapSnap : public ::testing::TestWithParam<SnapCase> {};
 

@@ -144,6 +144,7 @@ struct SlotCase {
     int held;
     int latest;  // index of the reward just won; -1: none
 };
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
 class EndlessSlots : public EndlessScreensTest, public ::testing::WithParamInterface<SlotCase> {};
 
 TEST_P(EndlessSlots, ShowTheHeldRewardsButTheLatestThenEmptyPlacesUpToFour) {
@@ -202,6 +203,7 @@ struct RefusalCase {
     const char* name;
     Refusal refusal;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 class EndlessRefusal : public EndlessScreensTest,
                        public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -296,6 +298,7 @@ struct AdLabelCase {
     const char* name;
     bool removeAds;
 };
+void PrintTo(const AdLabelCase& c, std::ostream* os) { *os << c.name; }
 class EndlessAdLabel : public EndlessScreensTest,
                        public ::testing::WithParamInterface<AdLabelCase> {};
 
@@ -376,6 +379,7 @@ struct PreviewCase {
     ShownCard stack;
     std::vector<ShownCard> guaranteed;  // index -2: the Drinker's card, looked up
 };
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
 class EndlessChestPreview : public EndlessScreensTest,
                             public ::testing::WithParamInterface<PreviewCase> {
   protected:

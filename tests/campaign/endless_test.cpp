@@ -73,6 +73,7 @@ struct TierCase {
     int wave, ceiling;
     double chance;
 };
+void PrintTo(const TierCase& c, std::ostream* os) { *os << c.name; }
 class EndlessTier : public EndlessTest, public ::testing::WithParamInterface<TierCase> {};
 
 TEST_P(EndlessTier, GrowsEveryFiveWavesUpToTheCeiling) {
@@ -143,6 +144,7 @@ struct PriceCase {
     int minutesIn;
     double price;
 };
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
 class EndlessPrice : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(EndlessPrice, FallsWithEachWholeMinute) {
@@ -209,6 +211,7 @@ struct ConfigCase {
     const char* json;
     bool accepted;
 };
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 class EndlessConfigValue : public EngineTest, public ::testing::WithParamInterface<ConfigCase> {};
 
 TEST_P(EndlessConfigValue, BreakingCountsAreRefused) {

@@ -268,6 +268,7 @@ struct TitleCase {
     int index;
     const char* shown;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class KingdomTitle : public KingdomSelectionTest,
                      public ::testing::WithParamInterface<TitleCase> {};

@@ -20,6 +20,7 @@ struct ThresholdCase {
     bool hardOpen;
     KingdomState state;
 };
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
 
 class KingdomThresholds : public KingdomTest,
                           public ::testing::WithParamInterface<ThresholdCase> {};
@@ -72,6 +73,7 @@ struct CompletionCase {
     int stage;
     StageState next;  // state of the stage after it; Locked when there is none
 };
+void PrintTo(const CompletionCase& c, std::ostream* os) { *os << c.name; }
 
 class KingdomCompletion : public KingdomTest,
                           public ::testing::WithParamInterface<CompletionCase> {};
@@ -126,6 +128,7 @@ struct BadgeCase {
     bool placeholder, active;
     bool expected;
 };
+void PrintTo(const BadgeCase& c, std::ostream* os) { *os << c.name; }
 
 class KingdomBadges : public KingdomTest, public ::testing::WithParamInterface<BadgeCase> {};
 
@@ -191,6 +194,7 @@ struct LoadCase {
     std::vector<StageState> states;
     std::vector<bool> firstFlags;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class KingdomLoad : public KingdomTest, public ::testing::WithParamInterface<LoadCase> {};
 

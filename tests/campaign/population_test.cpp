@@ -40,6 +40,7 @@ struct OrderCase {
     const char* name;
     size_t first, second;  // which population finishes first
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class PopulationOrder : public PopulationTest, public ::testing::WithParamInterface<OrderCase> {};
 

@@ -52,6 +52,7 @@ struct SpawnCase {
     int waves;
     std::vector<std::pair<int, int>> expected;  // amount, level per spawn
 };
+void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
 
 class StageSpawns : public StageFactoryTest, public ::testing::WithParamInterface<SpawnCase> {};
 
@@ -103,6 +104,7 @@ struct RewardCase {
     int stage;
     std::vector<CurrencyDouble> expected;
 };
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class K1Rewards : public ::testing::TestWithParam<RewardCase> {};
 
@@ -157,6 +159,7 @@ struct IncomeCase {
     int cleared;
     KingdomIncome expected;
 };
+void PrintTo(const IncomeCase& c, std::ostream* os) { *os << c.name; }
 
 class KingdomIncomeRule : public ::testing::TestWithParam<IncomeCase> {};
 

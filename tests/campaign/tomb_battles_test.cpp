@@ -36,6 +36,7 @@ struct WindowCase {
     const char* name;
     int progress, first, count;
 };
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 class TombWindow : public TombBattlesTest, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(TombWindow, ShowsFiveLevelsAroundTheProgress) {
@@ -149,6 +150,7 @@ struct PayCase {
     CurrencyType currency = CurrencyType::Nether;
     bool inventory = true;  // the inventory is ready
 };
+void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
 class TombPayment : public TombBattlesTest, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(TombPayment, IsWorkedOutBeforeTheLevelIsCollected) {

@@ -120,6 +120,7 @@ struct ProgressCase {
     int progress;  // of the Zombie faction; the ladder has 30
     const char* shown;
 };
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 
 class FactionProgress : public TombsScreensTest,
                         public ::testing::WithParamInterface<ProgressCase> {};

@@ -86,6 +86,7 @@ struct RefillCase {
     const char* name;
     int before, retries, after;
 };
+void PrintTo(const RefillCase& c, std::ostream* os) { *os << c.name; }
 class TombsRefill : public TombsTest, public ::testing::WithParamInterface<RefillCase> {};
 
 TEST_P(TombsRefill, ReachesTheDailyAmountAndLeavesTheRest) {
@@ -124,6 +125,7 @@ struct AdsCase {
     int watched;
     bool allowAds, removeAds, offered;
 };
+void PrintTo(const AdsCase& c, std::ostream* os) { *os << c.name; }
 class TombsAds : public TombsTest, public ::testing::WithParamInterface<AdsCase> {};
 
 TEST_P(TombsAds, AreOfferedUpToTheDailyCount) {
@@ -192,6 +194,7 @@ struct FitCase {
     int64_t fittedDate;
     const char* warning;
 };
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 class TombsFit : public TombsTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(TombsFit, SavedValuesAreFittedWithAWarning) {
@@ -230,6 +233,7 @@ struct CountdownCase {
     seconds left;
     long hours, minutes;
 };
+void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.name; }
 class TombsCountdown : public ::testing::TestWithParam<CountdownCase> {};
 
 TEST_P(TombsCountdown, ShowsWholeHoursAndTheNextMinute) {

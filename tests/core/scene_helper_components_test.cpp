@@ -296,6 +296,7 @@ struct ReskinCase {
     const char* shown;
     const char* drawn;
 };
+void PrintTo(const ReskinCase& c, std::ostream* os) { *os << c.name; }
 
 class ReskinFrameTest : public ::testing::TestWithParam<ReskinCase> {};
 

@@ -100,6 +100,7 @@ struct ReaderCase {
     std::function<double()> read;
     double whileRunning;
 };
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 
 class BoostReaders : public BoostControllersTest,
                      public ::testing::WithParamInterface<ReaderCase> {};
@@ -166,6 +167,7 @@ struct AutoCase {
     const char* name;
     bool autoController, autoOn, removeAds, taken;
 };
+void PrintTo(const AutoCase& c, std::ostream* os) { *os << c.name; }
 
 class AutoCollect : public BoostControllersTest, public ::testing::WithParamInterface<AutoCase> {};
 

@@ -42,6 +42,7 @@ struct ChargeCase {
     int fill;
     bool full;
 };
+void PrintTo(const ChargeCase& c, std::ostream* os) { *os << c.name; }
 
 class Charges : public IncomeBoost, public ::testing::WithParamInterface<ChargeCase> {};
 
@@ -70,6 +71,23 @@ TEST_F(IncomeBoost, AChargeAfterTheBoostRanOutStartsFromNow) {
     EXPECT_EQ(IncomeBoostController::SecondsLeft(), 0) << "never below 0";
     Booster().IncreaseStep();
     EXPECT_NEAR(HoursLeft(), 1, 1e-9);
+}
+
+// Income that accrued before a charge is paid at the rate it accrued at: three unboosted
+// hours stay three hours' worth when the boost comes after them.
+TEST_F(IncomeBoost, WhatAccruedBeforeAChargeIsNotDoubled) {
+    SetK1({Flat(C::Nether, 240)});
+    Data().stash.clear();
+    Data().maxed = false;
+    Data().SetLastCollectedDateTime(DateTimeManager::UtcNow());
+    Data().SetLastUpdatedDateTime(DateTimeManager::UtcNow());
+    Advance(3);
+    Booster().IncreaseStep();
+    income->UpdateStash();
+    EXPECT_NEAR(Stash(C::Nether), 3 * 10, 0.01);
+    Advance(1);
+    income->UpdateStash();
+    EXPECT_NEAR(Stash(C::Nether), 3 * 10 + 2 * 10, 0.01) << "the boosted hour counts twice";
 }
 
 TEST_F(IncomeBoost, TheFifthChargePaysBloodAndStartsTheTrackAgain) {

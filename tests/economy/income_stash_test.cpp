@@ -283,6 +283,7 @@ struct CardRefusal {
     const char* name;
     IncomeSystem::CardPayment refuse;  // none: the game's own, with no inventory here
 };
+void PrintTo(const CardRefusal& c, std::ostream* os) { *os << c.name; }
 class IncomeTempCards : public IncomeStash, public ::testing::WithParamInterface<CardRefusal> {};
 
 TEST_P(IncomeTempCards, AreAddedOnceInOrderAndWaitWhileRefused) {

@@ -112,6 +112,21 @@ TEST_F(PeriodicBoosterTest, APausedBattleStopsTheOfferAndTheBoost) {
     EXPECT_DOUBLE_EQ(b.cooldownTime, offer);
 }
 
+// The boosts view pauses a booster whose offer waits for room on screen: its timers hold
+// until the view lets it go, so the offer neither comes nor leaves meanwhile.
+TEST_F(PeriodicBoosterTest, AQueuedOfferWaitsWithItsTimersHeld) {
+    TimedBooster& b = Start(kTimed);
+    Seconds(20);
+    const double left = b.cooldownTime;
+    b.SetPaused(true);
+    Seconds(60);
+    EXPECT_TRUE(b.shownAt.empty()) << "no offer while queued";
+    EXPECT_DOUBLE_EQ(b.cooldownTime, left);
+    b.SetPaused(false);
+    Seconds(left + 0.5);
+    EXPECT_EQ(b.shownAt.size(), 1u) << "offered once let go";
+}
+
 TEST_F(PeriodicBoosterTest, ABoostOfNoTimeEndsRightAfterItStarts) {
     TimedBooster& b = Start(R"({"Cooldown_Start": 5, "Cooldown": 60, "LifeTime": 10})");
     b.Activate(0);

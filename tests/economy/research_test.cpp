@@ -94,6 +94,7 @@ struct OldSave {
     double refund;
     bool perMinionTables;  // every type but None gets both per-minion records
 };
+void PrintTo(const OldSave& c, std::ostream* os) { *os << c.name; }
 
 class OldSaves : public ResearchTest, public ::testing::WithParamInterface<OldSave> {};
 

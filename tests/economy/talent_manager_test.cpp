@@ -122,6 +122,20 @@ TEST_F(TalentManagerTest, TiersChargeTheirOwnPriceInOrderUntilMaxed) {
     EXPECT_TRUE(DataManager::Queue().contains(TalentManager::StaticKey));
 }
 
+// With tomes to spare, only the maxed check refuses: a talent of no tiers is maxed from the
+// start (no price to read at all), and one whose every tier is bought has no next price.
+TEST_F(TalentManagerTest, AMaxedTalentIsRefusedWhateverIsHeld) {
+    Give(C::TomesZombie, 1000);
+    TalentProgress none;
+    none.index = 5;
+    EXPECT_FALSE(TalentManager::CanUpgrade(Talent(5, {}), none)) << "no tiers";
+    for (int tier = 1; tier <= 3; ++tier) ASSERT_TRUE(manager->TryUpgradeTalent(R::Zombie, 0));
+    TalentProgress bought = *TalentManager::TalentProgress(R::Zombie, 0);
+    EXPECT_FALSE(TalentManager::CanUpgrade(*TalentManager::TalentConfig(R::Zombie, 0), bought))
+        << "every tier bought";
+    EXPECT_EQ(Misc(C::TomesZombie), 1000 - 1 - 2 - 3);
+}
+
 TEST_F(TalentManagerTest, RefusedPurchasesChangeNothing) {
     Give(C::TomesZombie, 4);
     struct Case {
@@ -223,6 +237,7 @@ struct RemoteCase {
     const char* json;
     bool taken;
 };
+void PrintTo(const RemoteCase& c, std::ostream* os) { *os << c.name; }
 class RemoteBranchTest : public TalentManagerTest,
                          public ::testing::WithParamInterface<RemoteCase> {};
 

@@ -18,6 +18,7 @@ struct ExpiryCase {
     double startedSecondsAgo;
     bool expired;
 };
+void PrintTo(const ExpiryCase& c, std::ostream* os) { *os << c.name; }
 
 class Expiry : public ::testing::TestWithParam<ExpiryCase> {};
 

@@ -265,8 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "\x1b[38;2;255;0;0ma\x1b[38;2;0;0;255mb\x1b[38;2;255;0;0mc\x1b[39m"},
         StderrCase{"UnclosedEndsAtTheLine", "<color=red>DataManager: failed", "DataManager: failed",
                    "\x1b[38;2;255;0;0mDataManager: failed\x1b[39m"},
-        StderrCase{"OtherTagsAndUnknownColoursStay", "<b>x</b> <color=nope>y a < b",
-                   "<b>x</b> <color=nope>y a < b", "<b>x</b> <color=nope>y a < b"},
+        StderrCase{"OtherTagsStay", "<b>x</b> y a < b", "<b>x</b> y a < b", "<b>x</b> y a < b"},
+        // A colour the writer cannot paint still goes, its text kept in the colour around it.
+        StderrCase{"UnknownColoursGoTheirTextStays", "<color=teal>PlayFab: signed in </color>",
+                   "PlayFab: signed in ", "PlayFab: signed in "},
+        StderrCase{"AnUnknownColourInsideAKnownOne", "<color=red>a<color=nope>b</color>c</color>",
+                   "abc", "\x1b[38;2;255;0;0mabc\x1b[39m"},
         StderrCase{"PlainText", "saved 3 of 4", "saved 3 of 4", "saved 3 of 4"}),
     [](const auto& p) { return std::string(p.param.name); });
 

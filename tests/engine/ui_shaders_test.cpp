@@ -54,6 +54,7 @@ struct ScreenHitCase {
     std::map<std::string, float> floats;
     std::vector<Probe> probes;
 };
+void PrintTo(const ScreenHitCase& c, std::ostream* os) { *os << c.name; }
 class ScreenHitShader : public ::testing::TestWithParam<ScreenHitCase> {};
 
 // 60 x 120 pixels for a 300 x 600 screen: 5 canvas units a pixel. Spikes sit at 1/12, 3/12 ...
@@ -105,6 +106,7 @@ struct LanternCase {
     std::map<std::string, float> floats;
     float bottom, top;  // alpha of the bottom and the top row
 };
+void PrintTo(const LanternCase& c, std::ostream* os) { *os << c.name; }
 class LanternShader : public ::testing::TestWithParam<LanternCase> {};
 
 TEST_P(LanternShader, FillsFromTheBottomAndFadesIn) {

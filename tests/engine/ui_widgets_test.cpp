@@ -395,7 +395,33 @@ TEST_F(UiWidgetsTest, WorldRenderersAndCanvasesDrawInSortingOrder) {
     EXPECT_NEAR(v[0].pos.x, 270 - 48, 1e-3f);
 }
 
+// The engine's own tests open the console to everyone; the game's gate is tested with it.
+struct OpenConsole {
+    DebugConsole::Gate before = DebugConsole::SetGate([] { return true; });
+    ~OpenConsole() { DebugConsole::SetGate(before); }
+};
+
+TEST_F(UiWidgetsTest, AClosedGateKeepsTheConsoleShutAndRunsNothing) {
+    const DebugConsole::Gate before = DebugConsole::SetGate([] { return false; });
+    DebugConsole::Install();
+    bool ran = false;
+    DebugConsole::Register("poke", "", [&](const std::vector<std::string>&) {
+        ran = true;
+        return std::string();
+    });
+    Input::KeyDown(DebugConsole::toggleKey);
+    Input::KeyDown(FrameOverlay::toggleKey);
+    RunFrames(1);
+    EXPECT_FALSE(DebugConsole::isOpen());
+    EXPECT_FALSE(FrameOverlay::visible());
+    EXPECT_FALSE(Input::keyboardCaptured());
+    EXPECT_EQ(DebugConsole::Execute("poke"), DebugConsole::kRefused);
+    EXPECT_FALSE(ran);
+    DebugConsole::SetGate(before);
+}
+
 TEST_F(UiWidgetsTest, ConsoleRunsCommandsAndToggles) {
+    OpenConsole everyone;
     DebugConsole::Install();
     DebugConsole::Register("echo", "prints its words", [](const std::vector<std::string>& a) {
         std::string out;
@@ -435,6 +461,7 @@ TEST_F(UiWidgetsTest, ConsoleRunsCommandsAndToggles) {
 // The console's lines fill its panel up to the top of the screen; the frame-time overlay, shown
 // with it, must not cover any of their glyphs.
 TEST_F(UiWidgetsTest, TheFrameOverlayLeavesTheConsolesTextUncovered) {
+    OpenConsole everyone;
     DebugConsole::Install();
     for (int i = 0; i < 30; ++i) Log::Info("line {} {}", i, std::string(90, 'x'));
     DebugConsole::SetOpen(true);

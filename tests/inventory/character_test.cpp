@@ -2,6 +2,7 @@
 // the remote values or the record are broken) and the older tier toggles.
 #include <gtest/gtest.h>
 
+#include <boost/describe/enum_to_string.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/SceneObject.h"
@@ -17,6 +18,13 @@
 #include "platform/Nrbf.h"
 #include "tests/inventory/WardrobeFixture.h"
 #include "tests/support/RecordingAnalytics.h"
+
+namespace dusk {
+// The slot parameters print by name (found beside the enum, where the printer looks).
+static void PrintTo(EquipmentType e, std::ostream* os) {
+    *os << boost::describe::enum_to_string(e, "?");
+}
+}  // namespace dusk
 
 namespace dusk::test {
 namespace {
@@ -114,6 +122,7 @@ struct ModifierCase {
     int tier;
     double modifier;
 };
+void PrintTo(const ModifierCase& c, std::ostream* os) { *os << c.name; }
 class CharacterModifierTest : public CharacterTest,
                               public ::testing::WithParamInterface<ModifierCase> {};
 
@@ -222,6 +231,7 @@ struct LoadCase {
     int headVisual;
     int shown;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 class CharacterLoadTest : public CharacterTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(CharacterLoadTest, StoredShownTiersAreDrawnOnLoad) {
@@ -277,6 +287,7 @@ struct BrokenCase {
     const char* equipment;
     const char* skins;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 class CharacterBrokenRemoteTest : public CharacterTest,
                                   public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -363,6 +374,7 @@ struct GearToggleCase {
     std::vector<int32_t> skins;
     bool on, usable;  // usable: interactable with a white icon
 };
+void PrintTo(const GearToggleCase& c, std::ostream* os) { *os << c.name; }
 class GearToggleStateTest : public GearToggleTest,
                             public ::testing::WithParamInterface<GearToggleCase> {};
 
@@ -413,6 +425,7 @@ struct GearToggleIdleCase {
     bool ready;
     ET type;
 };
+void PrintTo(const GearToggleIdleCase& c, std::ostream* os) { *os << c.name; }
 class GearToggleIdleTest : public GearToggleTest,
                            public ::testing::WithParamInterface<GearToggleIdleCase> {};
 

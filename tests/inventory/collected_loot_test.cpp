@@ -78,6 +78,7 @@ struct SilentCase {
     std::string name;
     std::function<void(BagObject&, std::shared_ptr<Item>)> act;
 };
+void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.name; }
 
 class CollectedLootSilent : public CollectedLootTest,
                             public ::testing::WithParamInterface<SilentCase> {};

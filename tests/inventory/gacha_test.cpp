@@ -121,6 +121,7 @@ struct RotationCase {
     const char* name;
     RaceType from, next;
 };
+void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
 class GachaRotation : public GachaTest, public ::testing::WithParamInterface<RotationCase> {};
 
 TEST_P(GachaRotation, StepsThroughTheFixedOrder) {
@@ -144,6 +145,7 @@ struct FreeCase {
     DateTime first, second;
     bool secondFree;
 };
+void PrintTo(const FreeCase& c, std::ostream* os) { *os << c.name; }
 class GachaFreeSummon : public GachaTest, public ::testing::WithParamInterface<FreeCase> {};
 
 TEST_P(GachaFreeSummon, ComesBackAtFourUtc) {
@@ -174,6 +176,7 @@ struct RoomCase {
     int cards, size, count, waiting;
     bool room;
 };
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
 class GachaRoom : public ::testing::TestWithParam<RoomCase> {};
 
 TEST_P(GachaRoom, CountsEveryCardAsASlot) {
@@ -247,6 +250,7 @@ struct SettingsCase {
     const char* json;
     bool accepted;
 };
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 class GachaSettingsRefusal : public EngineTest,
                              public ::testing::WithParamInterface<SettingsCase> {};
 
@@ -460,6 +464,7 @@ struct TimeLeftCase {
     std::chrono::seconds left;
     const char* shown;
 };
+void PrintTo(const TimeLeftCase& c, std::ostream* os) { *os << c.name; }
 class RaceCountdown : public ::testing::TestWithParam<TimeLeftCase> {};
 
 TEST_P(RaceCountdown, ShowsHoursAndTheNextMinute) {
@@ -479,6 +484,7 @@ struct CoffinCase {
     double blood, price;
     int32_t affordable;
 };
+void PrintTo(const CoffinCase& c, std::ostream* os) { *os << c.name; }
 class CoffinLimits : public ::testing::TestWithParam<CoffinCase> {};
 
 TEST_P(CoffinLimits, CountTheCoffinsTheBloodPaysFor) {

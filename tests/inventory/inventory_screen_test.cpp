@@ -254,6 +254,7 @@ struct InfoCase {
     CurrencyType currency;
     InventoryInfoPopupView::Texts texts;
 };
+void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
 class InfoTerms : public ::testing::TestWithParam<InfoCase> {};
 
 TEST_P(InfoTerms, FollowTheFirstCurrency) {

@@ -22,6 +22,7 @@ struct FilterCase {
     std::function<void(InventoryPooledDataProvider&, BagObject& ignore)> set;
     std::vector<std::string> listed;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class ItemFilterTest : public ListsTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -140,6 +141,7 @@ struct MiscCase {
     InventoryMiscPooledDataProvider::CategoryType category;
     std::vector<std::string> listed;
 };
+void PrintTo(const MiscCase& c, std::ostream* os) { *os << c.name; }
 class MiscCategoryTest : public ListsTest, public ::testing::WithParamInterface<MiscCase> {};
 
 TEST_P(MiscCategoryTest, ListsTheCategorysItems) {

@@ -22,6 +22,7 @@ struct OddsCase {
     std::vector<R> pool;
     std::map<R, float> expected;
 };
+void PrintTo(const OddsCase& c, std::ostream* os) { *os << c.name; }
 
 class OddsTable : public ::testing::TestWithParam<OddsCase> {};
 
@@ -88,6 +89,7 @@ struct DrawCase {
     std::string name;
     const char* cardsJson;
 };
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class OddsDrawTest : public InventoryTest, public ::testing::WithParamInterface<DrawCase> {};
 

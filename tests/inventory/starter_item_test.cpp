@@ -14,6 +14,7 @@ struct StarterCase {
     int cards;
     int teams;  // in the team and in the endless team
 };
+void PrintTo(const StarterCase& c, std::ostream* os) { *os << c.name; }
 
 class StarterItemTest : public InventoryTest, public ::testing::WithParamInterface<StarterCase> {};
 

@@ -87,6 +87,7 @@ struct CardCase {
     const char* levelText;
     engine::Color color;
 };
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
 class CardFaceTest : public TilesTest, public ::testing::WithParamInterface<CardCase> {};
 
 TEST_P(CardFaceTest, TilesAndCellsDrawTheSameCard) {
@@ -184,6 +185,7 @@ struct FragmentCase {
     const char* text;
     const char* fill;
 };
+void PrintTo(const FragmentCase& c, std::ostream* os) { *os << c.name; }
 class FragmentFaceTest : public TilesTest, public ::testing::WithParamInterface<FragmentCase> {};
 
 TEST_P(FragmentFaceTest, TheBarShowsTheAmountOutOfTheRequirement) {
@@ -226,6 +228,7 @@ struct HoursCase {
     const char* tile;
     const char* cell;
 };
+void PrintTo(const HoursCase& c, std::ostream* os) { *os << c.name; }
 class MiscHoursTest : public TilesTest, public ::testing::WithParamInterface<HoursCase> {};
 
 TEST_P(MiscHoursTest, HoursShowOnTilesAndOnConsumableCells) {

@@ -45,6 +45,7 @@ struct EventCase {
     const char* wears;
     bool choosable;
 };
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class WardrobeEventTest : public WardrobeTest, public ::testing::WithParamInterface<EventCase> {};
 
@@ -195,6 +196,7 @@ struct ReleaseCase {
     const char* utcNow;  // yyyy-mm-dd hh (UTC)
     bool shown;
 };
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 class WardrobeReleaseTest : public ::testing::TestWithParam<ReleaseCase> {};
 
 TEST_P(WardrobeReleaseTest, ReleasedOnTheEasternDay) {

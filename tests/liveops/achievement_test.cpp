@@ -98,6 +98,7 @@ struct CapCase {
     GeneratorType minion;
     int maxIndex;
 };
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 
 class RarityCap : public AchievementTest, public testing::WithParamInterface<CapCase> {};
 

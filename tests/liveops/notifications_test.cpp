@@ -47,6 +47,7 @@ struct ResetCase {
     int hour, minute;
     int64_t firesIn;
 };
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
 
 class ResetReminder : public NotificationsTest, public testing::WithParamInterface<ResetCase> {};
 

@@ -28,6 +28,7 @@ struct ResetCase {
     DateTime now;
     DateTime start;  // the period start that holds at `now`
 };
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
 std::string CaseName(const testing::TestParamInfo<ResetCase>& info) { return info.param.name; }
 
 class DailyResetTime : public testing::TestWithParam<ResetCase> {};
@@ -259,7 +260,8 @@ TEST_F(QuestListTest, TheRecordSurvivesARestartUnderItsClassName) {
     m->weekly.remoteConfigReference = &weekly;
     Load();
     EXPECT_EQ(m->daily.quests[1]->EventsReceived(), 2);
-    EXPECT_EQ(DateTimeManager::ToTicks(m->daily.LastReset()), DateTimeManager::ToTicks(Utc(2026y / June / 3, 4)));
+    EXPECT_EQ(DateTimeManager::ToTicks(m->daily.LastReset()),
+              DateTimeManager::ToTicks(Utc(2026y / June / 3, 4)));
 }
 
 TEST_F(QuestListTest, AnUnreadableRecordStartsTheListAnewAndKeepsTheFile) {

@@ -193,6 +193,7 @@ struct TileCase {
     ItemType item;
     const char* shown;  // the one tile shown, or "" for none
 };
+void PrintTo(const TileCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardTile : public QuestTest, public testing::WithParamInterface<TileCase> {
   protected:

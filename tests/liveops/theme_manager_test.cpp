@@ -17,6 +17,7 @@ struct SeasonCase {
     const char* appValues;
     SeasonType season;
 };
+void PrintTo(const SeasonCase& c, std::ostream* os) { *os << c.name; }
 
 class ThemeSeasonTest : public ::testing::TestWithParam<SeasonCase> {};
 

@@ -83,6 +83,7 @@ struct GainCase {
     double expected;  // the total from 7
     bool saves;
 };
+void PrintTo(const GainCase& c, std::ostream* os) { *os << c.name; }
 
 class AnalyticsGainTest : public AnalyticsHubTest,
                           public ::testing::WithParamInterface<GainCase> {};
@@ -160,6 +161,7 @@ struct LoadCase {
     double stored;
     double loaded;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class AnalyticsLoadTest : public AnalyticsHubTest,
                           public ::testing::WithParamInterface<LoadCase> {};

@@ -87,6 +87,7 @@ struct DesignSwitchCase {
     bool active;
     bool builtInKeys;
 };
+void PrintTo(const DesignSwitchCase& c, std::ostream* os) { *os << c.name; }
 class DesignSwitch : public BackEndTest, public ::testing::WithParamInterface<DesignSwitchCase> {};
 
 TEST_P(DesignSwitch, IsOnOnlyWhenSwitchedOnWithBothKeys) {
@@ -118,6 +119,7 @@ struct LineCase {
     std::function<void()> report;
     Strings design, attribution;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 class BackEndLines : public BackEndTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(BackEndLines, EachReportWritesItsEvent) {
@@ -180,6 +182,7 @@ struct AmountCase {
     const char* price;
     int64_t amount;
 };
+void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.price << " -> " << c.amount; }
 class BusinessAmount : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(BusinessAmount, IsTheExactPriceInHundredthsCutTowardZero) {
@@ -198,6 +201,7 @@ struct AttributionSwitchCase {
     bool enabled;
     const char* appId;
 };
+void PrintTo(const AttributionSwitchCase& c, std::ostream* os) { *os << c.name; }
 class AttributionSwitch : public BackEndTest,
                           public ::testing::WithParamInterface<AttributionSwitchCase> {};
 

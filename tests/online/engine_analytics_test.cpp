@@ -48,6 +48,7 @@ struct SendCase {
     std::function<void()> report;
     Strings lines;
 };
+void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
 
 LimitedOffer CampaignOffer() {
     LimitedOffer o;
@@ -171,6 +172,7 @@ struct LimitCase {
     std::optional<AnalyticsService::Params> params;
     AnalyticsResult result;
 };
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class AnalyticsLimitTest : public SaveStoreTest, public ::testing::WithParamInterface<LimitCase> {};
 

@@ -67,6 +67,7 @@ struct WriteCase {
     std::function<void()> report;
     std::function<Strings()> events;
 };
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayFabAnalyticsWriteTest : public PlayFabAnalyticsTest,
                                   public ::testing::WithParamInterface<WriteCase> {};

@@ -23,6 +23,7 @@ struct Shape {
     size_t smallest, largest;  // bytes, cycled through
     size_t align;
 };
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
 
 class ArenaPieces : public testing::TestWithParam<Shape> {};
 

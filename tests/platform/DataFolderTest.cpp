@@ -145,6 +145,12 @@ TEST_P(BrokenPreferencesTest, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Preferences::GetInt("b"), 2);
 }
 
+// A parameterised test's name holds a "/": its folder must still be one the tear-down removes
+// whole, not a folder inside another that stays behind empty.
+TEST_P(BrokenPreferencesTest, ItsDataFolderLiesInTheTemporaryFolderItself) {
+    EXPECT_EQ(root_.parent_path(), fs::temp_directory_path()) << root_;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenPreferencesTest,
     testing::Values(BrokenPreferences{"Truncated", R"({"lost_saves": "QUJD", "a": 1,)"},

@@ -58,6 +58,7 @@ struct ShowCase {
     double closeAfter;
     Strings events;
 };
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
 class LocalAdShows : public LocalAdNetworkTest, public ::testing::WithParamInterface<ShowCase> {};
 
 TEST_P(LocalAdShows, AnswerInOrder) {

@@ -140,6 +140,7 @@ struct CapCase {
     int64_t now;
     bool ready;
 };
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 class AdsCap : public AdsTest, public ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(AdsCap, HoldsForAnHourAfterTheFirstAd) {
@@ -301,6 +302,7 @@ struct RemoteCase {
     int limit;
     bool builtInUnit;
 };
+void PrintTo(const RemoteCase& c, std::ostream* os) { *os << c.name; }
 class AdsRemote : public AdsTest, public ::testing::WithParamInterface<RemoteCase> {};
 
 TEST_P(AdsRemote, SetTheCapAndTheAdUnit) {
@@ -335,6 +337,7 @@ struct SignCase {
     bool adsOff, removal, ready;
     bool self, hide, loading, disabled;
 };
+void PrintTo(const SignCase& c, std::ostream* os) { *os << c.name; }
 class AdsSign : public AdsTest, public ::testing::WithParamInterface<SignCase> {};
 
 TEST_P(AdsSign, FollowsReadinessAndTheSettings) {

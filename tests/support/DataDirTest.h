@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -15,9 +16,12 @@ namespace dusk::test {
 class DataDirTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A parameterised test's name holds a "/": the folder stays one, directly in the
+        // temporary folder, so the tear-down removes it whole.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         root_ = std::filesystem::temp_directory_path() /
-                ("dusk-data-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("dusk-data-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(root_);
         engine::Application::dataDirOverride = root_.string();
         engine::RunProcessResets();

@@ -39,6 +39,7 @@ TEST_F(ActiveBuffsTest, AStartShowsOneIndicatorAndTheEndTakesItAway) {
 struct TimerCase {
     double left, shown;
 };
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.left << " s left"; }
 class BuffTimer : public ::testing::TestWithParam<TimerCase> {};
 
 TEST_P(BuffTimer, ShowsASecondMore) {

@@ -22,6 +22,7 @@ struct PriceCase {
     double cost;  // 0: at the level cap
     CurrencyType currency;
 };
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
 
 class ArmoryPrices : public ArmoryTest, public ::testing::WithParamInterface<PriceCase> {};
 

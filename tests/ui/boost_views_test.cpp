@@ -240,6 +240,7 @@ struct StopCase {
     float angle;
     int portrait;
 };
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.angle << " degrees"; }
 class WheelStop : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(WheelStop, SelectsThePortraitWhoseSectorHoldsTheAngle) {

@@ -87,6 +87,7 @@ struct NumberCase {
     Kind kind;
     engine::Color color;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 class NumberKinds : public CombatTextTest, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberKinds, ShowTheMagnitudeInTheKindsColourAtTheKindsPlace) {

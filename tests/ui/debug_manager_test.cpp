@@ -5,6 +5,9 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "platform/app/AppInfo.h"
 #include "tests/support/EngineTest.h"
 #include "ui/DebugManager.h"
@@ -39,9 +42,9 @@ TEST_F(DebugManagerTest, AccessCountsUpward) {
     EXPECT_FALSE(DebugManager::HasAccess(AccessLevelType::Tester)) << "nobody before it starts";
     RunFrames(1);
     EXPECT_TRUE(DebugManager::IsReady());
-    if (!platform::AppInfo::IsDevelopmentBuild())
-        GTEST_SKIP() << "a release build gives no development access";
-    EXPECT_EQ(DebugManager::AccessLevel(), 99) << "a development build";
+    // Only this line depends on the build: the rest holds in any.
+    EXPECT_EQ(DebugManager::AccessLevel(), platform::AppInfo::IsDevelopmentBuild() ? 99 : 0)
+        << "full access in a development build, none unlisted in a release";
     m.accessLevel = 2;  // as "users": {"id1": 2} gives id1
     EXPECT_TRUE(DebugManager::HasAccess(AccessLevelType::Tester));
     EXPECT_TRUE(DebugManager::HasAccess(AccessLevelType::Marketer));
@@ -52,6 +55,69 @@ TEST_F(DebugManagerTest, AccessCountsUpward) {
     o.AddComponent<DebugObject>().AccessLevel = AccessLevelType::Developer;
     o.SetActive(true);
     EXPECT_FALSE(o.activeSelf()) << "too little access";
+}
+
+TEST_F(DebugManagerTest, ADevelopmentBuildHasFullAccess) {
+    platform::AppInfo::SetDevelopmentBuild(true);
+    LoadEmptyScene();
+    engine::Scenes::Active()->CreateObject("Debug").AddComponent<DebugManager>();
+    RunFrames(1);
+    EXPECT_EQ(DebugManager::AccessLevel(), 99);
+    engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Cheat");
+    o.SetActive(false);
+    o.AddComponent<DebugObject>().AccessLevel = AccessLevelType::Developer;
+    o.SetActive(true);
+    EXPECT_TRUE(o.activeSelf()) << "a development build sees every debug object";
+}
+
+// The console and its commands follow the debug access: a release player without any finds
+// the key dead and every command refused, typed or from an input script; a tester and a
+// development build have it.
+TEST_F(DebugManagerTest, TheConsoleIsForDevelopmentBuildsAndTesters) {
+    platform::AppInfo::SetDevelopmentBuild(false);
+    LoadEmptyScene();
+    auto& m = engine::Scenes::Active()->CreateObject("Debug").AddComponent<DebugManager>();
+    RunFrames(1);
+    ASSERT_EQ(DebugManager::AccessLevel(), 0);
+    engine::DebugConsole::Install();
+    int ran = 0;
+    engine::DebugConsole::Register("poke", "changes the game", [&](const auto&) {
+        ++ran;
+        return std::string("poked");
+    });
+    auto pressKey = [] {
+        engine::Input::KeyDown(engine::DebugConsole::toggleKey);
+        RunFrames(1);
+        engine::Input::KeyUp(engine::DebugConsole::toggleKey);
+        RunFrames(1);
+    };
+    auto scripted = [] {
+        engine::InputScript script = engine::InputScript::Parse("console poke");
+        script.Step(1);
+        return script;
+    };
+
+    pressKey();
+    EXPECT_FALSE(engine::DebugConsole::isOpen()) << "the key opened it";
+    engine::DebugConsole::SetOpen(true);
+    EXPECT_FALSE(engine::DebugConsole::isOpen()) << "opened from code";
+    EXPECT_EQ(engine::DebugConsole::Execute("poke"), "the console is for testers only");
+    const engine::InputScript refused = scripted();
+    EXPECT_TRUE(refused.failed());
+    EXPECT_NE(refused.error().find("line 1"), std::string::npos) << refused.error();
+    EXPECT_EQ(ran, 0) << "a command ran without access";
+
+    m.accessLevel = static_cast<int32_t>(AccessLevelType::Tester);
+    pressKey();
+    EXPECT_TRUE(engine::DebugConsole::isOpen()) << "a tester's key";
+    engine::DebugConsole::SetOpen(false);
+    EXPECT_EQ(engine::DebugConsole::Execute("poke"), "poked");
+    EXPECT_FALSE(scripted().failed());
+    EXPECT_EQ(ran, 2);
+
+    m.accessLevel = 0;
+    platform::AppInfo::SetDevelopmentBuild(true);
+    EXPECT_EQ(engine::DebugConsole::Execute("poke"), "poked") << "a development build";
 }
 
 TEST_F(DebugManagerTest, TheTypeCommandListsEnumMembersInValueOrder) {

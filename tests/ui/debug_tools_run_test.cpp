@@ -6,9 +6,12 @@
 #include <string>
 
 #include "core/patch/PatchManager.h"
+#include "core/settings/SettingsManager.h"
+#include "economy/IInventory.h"
 #include "economy/IdleManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SpriteResolver.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/ui/Label.h"
 #include "inventory/CharacterController.h"
 #include "inventory/InventoryManager.h"
@@ -16,6 +19,7 @@
 #include "inventory/WardrobeSkin.h"
 #include "platform/app/AppInfo.h"
 #include "tests/ui/home_fixture.h"
+#include "ui/DebugManager.h"
 #include "ui/Playground.h"
 
 namespace dusk::test {
@@ -41,6 +45,22 @@ class DebugToolsRunTest : public GameRunTest {
         return Get<engine::ui::Label>(std::string(kPage) + "/SpriteSets").text;
     }
 };
+
+// A release player whom the remote list names not: the console key opens nothing, and the
+// commands that would change saved progress give nothing.
+TEST_F(DebugToolsRunTest, AReleasePlayerWithoutAccessHasNoConsole) {
+    platform::AppInfo::SetDevelopmentBuild(false);
+    Start(true);
+    ASSERT_EQ(DebugManager::AccessLevel(), 0);
+    Play("key BackQuote");
+    EXPECT_FALSE(engine::DebugConsole::isOpen());
+    const int pages = IInventory::Get().CurrencyAmount(CurrencyType::Pages);
+    for (const char* line : {"grimoire give 777", "grimoire unlock"})
+        EXPECT_EQ(engine::DebugConsole::Execute(line), "the console is for testers only") << line;
+    RunFor(0.2);
+    EXPECT_EQ(IInventory::Get().CurrencyAmount(CurrencyType::Pages), pages);
+    EXPECT_FALSE(SettingsManager::GrimoireUnlocked());
+}
 
 TEST_F(DebugToolsRunTest, GearTiersOnlyRiseAndTheWardrobeUnlocksBothEvents) {
     OpenPage();

@@ -132,6 +132,7 @@ struct RankEventsCase {
     const char* name;
     int gained, rankEvents, rarityEvents;
 };
+void PrintTo(const RankEventsCase& c, std::ostream* os) { *os << c.name; }
 class EquipmentRankEventsTest : public EquipmentTest,
                                 public ::testing::WithParamInterface<RankEventsCase> {};
 
@@ -297,6 +298,7 @@ struct FaceCase {
     const char* frame;
     int pips;
 };
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
 class EquipmentFaceTest : public EquipmentTest, public ::testing::WithParamInterface<FaceCase> {};
 
 TEST_P(EquipmentFaceTest, TheRankSetsFrameAndPipsInOneRow) {

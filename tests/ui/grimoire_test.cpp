@@ -25,6 +25,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LineRenderer.h"
 #include "inventory/InventoryManager.h"
+#include "platform/app/AppInfo.h"
 #include "platform/localization/Localization.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
@@ -226,6 +227,7 @@ TEST_F(GrimoireGameTest, LockedTheTabSaysWhichStageUnlocksIt) {
 }
 
 TEST_F(GrimoireGameTest, ATierBoughtWithPagesUnlocksTheChildrenAndStaysAfterARestart) {
+    platform::AppInfo::SetDevelopmentBuild(true);  // the console is a development tool
     Start(true);
     PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the page
     EXPECT_EQ(engine::DebugConsole::Execute("grimoire unlock"), "grimoire: unlocked");

@@ -112,6 +112,7 @@ struct OnlyFogCase {
     const char* name;
     double before, report;
 };
+void PrintTo(const OnlyFogCase& c, std::ostream* os) { *os << c.name; }
 class OnlyFog : public HitEffectTest, public ::testing::WithParamInterface<OnlyFogCase> {};
 
 TEST_P(OnlyFog, MovesTheFogWithoutASpikeOrAFade) {
@@ -135,6 +136,7 @@ struct BattleEndCase {
     const char* name;
     std::function<void(TestContext&)> end;
 };
+void PrintTo(const BattleEndCase& c, std::ostream* os) { *os << c.name; }
 class BattleEnd : public HitEffectTest, public ::testing::WithParamInterface<BattleEndCase> {};
 
 // The end screens stop the game's time, which the fade waits on: without its own end the fog

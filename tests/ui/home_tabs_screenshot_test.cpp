@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "inventory/views/MiscRewardView.h"
+#include "platform/app/AppInfo.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/ConfirmationController.h"
@@ -37,6 +38,7 @@ TEST_F(HomeTabsScreenshot, TheShopTabSelected) {
 }
 
 TEST_F(HomeTabsScreenshot, TheSevenRewardTiles) {
+    platform::AppInfo::SetDevelopmentBuild(true);  // the console is a development tool
     Start(true);
     EXPECT_EQ(engine::DebugConsole::Execute("rewards"), "rewards: shown");
     RunFor(1);

@@ -289,21 +289,24 @@ TEST_P(SafePadding, MovesAndShrinksByThePanelsHalfHeightAndPosition) {
     stretch.Reverse = c.reverse;
     stretch.Height = c.height;
     o.SetActive(true);
-    RunFrames(2);
-    if (c.height) {
-        EXPECT_FLOAT_EQ(rt.anchoredPosition().y, c.y);
-        EXPECT_FLOAT_EQ(rt.sizeDelta.y, c.sizeY);
-    } else {
-        // Moved, then its lower edge pinned to the anchor.
-        EXPECT_FLOAT_EQ(rt.offsetMin().y, 0);
-        EXPECT_LT(rt.offsetMax().y, 100 + 150);
+    // Each frame starts again from the element's own place and size: the same every frame.
+    RunFrames(1);
+    for (int frame = 2; frame <= 4; ++frame) {
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(rt.anchoredPosition().y, c.y) << "frame " << frame;
+        EXPECT_FLOAT_EQ(rt.sizeDelta.y, c.sizeY) << "frame " << frame;
+        // Without Height: moved to 50, then its lower edge pinned to the anchor, the upper
+        // edge staying at 50 + 300 / 2.
+        if (!c.height) {
+            EXPECT_FLOAT_EQ(rt.offsetMin().y, 0) << "frame " << frame;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, SafePadding,
                          ::testing::Values(PaddingCase{"Below", false, true, 50, 250},
                                            PaddingCase{"Reverse", true, true, 130, 270},
-                                           PaddingCase{"PositionOnly", false, false, 0, 0}),
+                                           PaddingCase{"PositionOnly", false, false, 100, 200}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(WidgetTest, ASizeFitterExNeverGrowsPastItsMaximum) {

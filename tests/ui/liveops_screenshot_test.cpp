@@ -10,6 +10,7 @@
 
 #include "engine/console/DebugConsole.h"
 #include "engine/ui/Label.h"
+#include "platform/app/AppInfo.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -33,6 +34,7 @@ class LiveopsScreenshot : public GameRunTest {
 };
 
 TEST_F(LiveopsScreenshot, TheQuestTabsTheGiftEntryAndTheBanner) {
+    platform::AppInfo::SetDevelopmentBuild(true);  // the console is a development tool
     Start(true);
     Play("tap-object HomeCanvas/Pages/Content/CampaignPage/QuestsButton");
     ASSERT_TRUE(Object(kQuests).activeInTree());

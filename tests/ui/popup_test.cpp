@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "platform/app/AppInfo.h"
 #include "tests/engine/ui_fixture.h"
 #include "ui/Background.h"
 #include "ui/Popup.h"
@@ -220,6 +221,7 @@ TEST_P(EscapeKey, ActsAsATapOnTheBackdrop) {
     int taps = 0;
     Background& background = AddBackground(c.interactable);
     if (c.ownAction) background.SetOnClick([&] { ++taps; });
+    platform::AppInfo::SetDevelopmentBuild(true);  // the console opens for developers only
     engine::DebugConsole::Install();
     popup->Show();
     RunFrames(2, kDt);

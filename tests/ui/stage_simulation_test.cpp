@@ -19,6 +19,7 @@
 #include "engine/console/DebugConsole.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/Preferences.h"
+#include "platform/app/AppInfo.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
 #include "tests/ui/home_fixture.h"
@@ -116,6 +117,7 @@ TEST_F(StageSimulationTest, AStageTheKingdomLacksIsRefused) {
 // The console's campaign road answers bad input with its usage or the reason.
 TEST_F(StageSimulationTest, TheConsoleRefusesABadStage) {
     engine::Engine::Get().Reset();
+    platform::AppInfo::SetDevelopmentBuild(true);  // the console is a development tool
     RegisterGame();
     StageSimulation::PopulateCampaign(0);
     for (const char* line :

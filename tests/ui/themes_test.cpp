@@ -158,6 +158,7 @@ struct WeatherCase {
     float rainSpeed, cutOff, thunderSpeed;
     bool logged;
 };
+void PrintTo(const WeatherCase& c, std::ostream* os) { *os << c.name; }
 
 class WeatherTest : public ThemesTest, public ::testing::WithParamInterface<WeatherCase> {};
 

@@ -8,8 +8,11 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -121,9 +124,53 @@ int Import(const std::string& file, const std::string& sheet) {
     return 0;
 }
 
-// The editor's own renumbering, over the branch laid out in a scene of its own.
+// The links of a branch as pairs of talents, each talent named by its place in `talents`.
+std::multiset<std::pair<size_t, size_t>> LinkPairs(const std::vector<TalentConfig>& talents) {
+    std::multiset<std::pair<size_t, size_t>> pairs;
+    for (size_t k = 0; k < talents.size(); ++k)
+        for (int32_t link : talents[k].links)
+            for (size_t p = 0; p < talents.size(); ++p)
+                if (talents[p].index == link) pairs.emplace(k, p);
+    return pairs;
+}
+
+// Why the renumbered branch means something else than the one read, or nothing: the same
+// talents (apart from their numbers) linked the same way.
+std::string ChangedMeaning(const std::vector<TalentConfig>& before,
+                           const std::vector<TalentConfig>& after) {
+    if (before.size() != after.size())
+        return std::to_string(before.size()) + " talents would become " +
+               std::to_string(after.size());
+    // Each talent keeps its position, which no two share in a sound layout.
+    std::vector<size_t> placeOf(before.size(), before.size());
+    for (size_t k = 0; k < before.size(); ++k) {
+        for (size_t n = 0; n < after.size(); ++n) {
+            TalentConfig a = before[k], b = after[n];
+            a.index = b.index = 0;
+            a.links.clear();
+            b.links.clear();
+            if (platform::json::ToJson(a) == platform::json::ToJson(b)) {
+                placeOf[k] = n;
+                break;
+            }
+        }
+        if (placeOf[k] == before.size())
+            return "talent " + std::to_string(before[k].index) + " would not be kept as it is";
+    }
+    std::multiset<std::pair<size_t, size_t>> moved;
+    for (auto [child, parent] : LinkPairs(before)) moved.emplace(placeOf[child], placeOf[parent]);
+    if (moved != LinkPairs(after)) return "the links would change";
+    return {};
+}
+
+// The editor's own renumbering, over the branch laid out in a scene of its own. A branch the
+// editor would read wrongly (an index used twice, a link to no talent) is refused unchanged.
 int Renumber(const std::string& file) {
     BranchFile f = Load(file);
+    if (std::string why = ValidationError(f.branch); !why.empty()) {
+        std::printf("%s: %s\n%s: left as it was\n", file.c_str(), why.c_str(), file.c_str());
+        return 1;
+    }
     engine::Log::SetEcho(false);
     engine::Scenes::Register(0, "Editor", [](engine::Scene&) {});
     engine::Scenes::Load(0);
@@ -141,8 +188,20 @@ int Renumber(const std::string& file) {
     editor.nodeTemplate = GrimoireScreen::kMockNodePrefab;
     editor.lineTemplate = GrimoireScreen::kLinePrefab;
     editor.FromConfig();
+    // The editor's write-back keeps the record of each new index's old holder; here each
+    // talent keeps its own record, only its number and its links' numbers change.
+    std::map<const NodeViewMock*, TalentConfig> own;
+    for (size_t k = 0; k < editor.Nodes().size(); ++k)
+        own[editor.Nodes()[k].get()] = f.branch.talents.at(k);
     editor.FromView();
-    f.branch.talents = editor.config;
+    std::vector<TalentConfig> renumbered;
+    for (const auto& node : editor.Nodes())
+        renumbered.push_back(gog::Extensions::FromMock(own.at(node.get()), *node));
+    if (std::string why = ChangedMeaning(f.branch.talents, renumbered); !why.empty()) {
+        std::printf("%s: %s\n%s: left as it was\n", file.c_str(), why.c_str(), file.c_str());
+        return 1;
+    }
+    f.branch.talents = std::move(renumbered);
     Store(f);
     std::printf("%s: %zu talents renumbered\n", file.c_str(), f.branch.talents.size());
     return 0;
