@@ -91,8 +91,9 @@ void KeepQueue() {
 }
 
 // The file a key's last write replaced, kept beside it.
+constexpr std::string_view kPreviousSuffix = ".previous";
 std::string PreviousPath(std::string_view key) {
-    return DataManager::CurrentPath() + std::string(key) + ".previous";
+    return DataManager::CurrentPath() + std::string(key) + std::string(kPreviousSuffix);
 }
 
 std::string WithSlash(std::string path) {
@@ -489,6 +490,9 @@ engine::Routine<> DataManager::LoadLocalFolderRoutine(std::string path) {
     const std::string folder = WithSlash(std::move(path));
     Entries.clear();
     for (const std::string& name : FilesOf(folder)) {
+        // The copies the writes keep beside the saves take no frame: a load lasts as long as
+        // it did before they were kept.
+        if (name.ends_with(kPreviousSuffix)) continue;
         LoadLocalFile(folder + name);
         co_await engine::NextFrame();
     }
