@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "core/save/SaveHealth.h"
 #include "engine/Time.h"
 #include "online/PlayFabCloudSave.h"
 #include "online/PlayFabManager.h"
@@ -40,8 +41,8 @@ void ForceSave::OnLateTick() {
     const bool wrote = DataManager::SavesInFlight();
     DataManager::CollectSaves();
     const float now = Now();
-    const std::optional<std::string> next = DataManager::NextQueuedKey();
-    if (!next) firstQueued_ = -1;
+    const std::optional<std::string> next = save_health::NextWritableKey();
+    if (!DataManager::HasQueued()) firstQueued_ = -1;
     // One write at a time, so "Saving" and "Saved" lines alternate and a retry follows its
     // failure.
     if (DataManager::SavesInFlight()) return;
@@ -53,8 +54,8 @@ void ForceSave::OnLateTick() {
         if (DataManager::Queue().size() <= 1) firstQueued_ = -1;
         return;
     }
-    // An upload carries what is on disk: it waits until nothing is left to write, and starts on
-    // a frame after the last write's.
+    // An upload carries what is on disk: it waits until nothing is left to write (a key waiting
+    // after failed writes holds it up no longer), and starts on a frame after the last write's.
     if (next || wrote) return;
     play_fab::PlayFabCloudSave* cloud = play_fab::PlayFabManager::CloudSaveService();
     if (!cloud || cloud->Queue <= 0 || cloud->UploadingState == play_fab::OperationState::Pending ||

@@ -1,5 +1,6 @@
 #pragma once
 // The daily rate curves of one kingdom, one per currency.
+#include <string>
 #include <vector>
 
 #include "core/types/CurrencyType.h"
@@ -19,5 +20,10 @@ struct KingdomCurrencyIncomeDefinitions {
 };
 DUSK_RECORD(KingdomCurrencyIncomeDefinitions, "Quillmoss.Viri.KingdomCurrencyIncomeDefinitions", (),
             (currencyDefinitions))
+
+// A remote curve whose amounts are not finite, negative or beyond kMaxDailyIncome would write
+// nonsense into "income.save"; the asset refuses it.
+inline constexpr double kMaxDailyIncome = 1e12;
+std::string ValidationError(const KingdomCurrencyIncomeDefinitions& definitions);
 
 }  // namespace dusk

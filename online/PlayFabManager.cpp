@@ -12,6 +12,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/save/ICloudSaveQueue.h"
+#include "core/save/SaveHealth.h"
 #include "core/time/DateTimeManager.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
@@ -139,7 +140,9 @@ bool PlayFabManager::ShouldCloudOverride(const std::vector<DataEntry>& data) {
     const int64_t lastSaved = DateTimeManager::ToTicks(DataManager::LastSaved());
     // Ticks against ticks: the stored kinds may differ and do not count.
     const int64_t cloud = PlayFabCloudSave::LastModifiedUTC().ticks;
-    const bool noLocalSave = lastSaved < platform::DateTime::Min().ticks + kTicksPerDay;
+    // A save that began by setting a damaged file aside is no save to keep over the cloud's.
+    const bool noLocalSave = lastSaved < platform::DateTime::Min().ticks + kTicksPerDay ||
+                             save_health::LostARecordAtLoad();
     const bool cloudNewer = !noLocalSave && cloud > lastSaved + 10 * kTicksPerSecond;
     constexpr int32_t kUnreadable = -1;
     const int32_t stored = Preferences::Has(LoginController::LinkingSocialKey)

@@ -65,7 +65,8 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes) {
+void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
+                         const fs::path& previous) {
     static std::atomic<uint64_t> counter{0};
     fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     std::error_code ec;
@@ -96,6 +97,13 @@ void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes) {
         ::unlink(tmp.c_str());
         Throw("cannot close", path, err);
     }
+    // The old file keeps a second name before the new one takes its place, so at every moment
+    // one of them is whole. Without it (no old file, or links refused) the write goes on.
+    // With no old file (one set aside as damaged, say) the previous copy stays as it is.
+    struct stat old {};
+    if (!previous.empty() && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        (::unlink(previous.c_str()) == 0 || errno == ENOENT))
+        (void)::link(path.c_str(), previous.c_str());
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());

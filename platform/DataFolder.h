@@ -25,8 +25,10 @@ class DataFolder {
 inline constexpr size_t kMaxFileBytes = 64u << 20;
 
 // Creates missing parent folders. Throws std::system_error naming the file on failure; the
-// previous file is then untouched.
-void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// previous file is then untouched. With `previous` set, the file being replaced stays there
+// (a second name of the same file, so nothing more is written).
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         const std::filesystem::path& previous = {});
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 // Moves an unreadable file out of the way as "<name>.unreadable" (replacing an older one), so
 // the next write cannot overwrite what may still be recovered. The new path, or empty when

@@ -23,14 +23,15 @@ FileWriter::~FileWriter() {
     if (thread_.joinable()) thread_.join();
 }
 
-uint64_t FileWriter::Submit(std::filesystem::path path, std::vector<uint8_t> bytes) {
+uint64_t FileWriter::Submit(std::filesystem::path path, std::vector<uint8_t> bytes,
+                            std::filesystem::path previous) {
     uint64_t ticket = 0;
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         ticket = ++lastTicket_;
-        jobs_.push_back({ticket, std::move(path), std::move(bytes)});
+        jobs_.push_back({ticket, std::move(path), std::move(bytes), std::move(previous)});
         ++unfinished_;
         // A busy writer finds the job itself; a burst of saves wakes it once.
         wake = std::exchange(sleeping_, false);
@@ -73,7 +74,7 @@ void FileWriter::Run() {
         lock.unlock();
         Result result{job.ticket, job.path, {}};
         try {
-            WriteFileAtomically(job.path, job.bytes);
+            WriteFileAtomically(job.path, job.bytes, job.previous);
         } catch (const std::exception& e) {
             result.error = e.what();
             if (result.error.empty()) result.error = "write failed";

@@ -33,7 +33,9 @@ class FileWriter {
 
     // Hands `bytes` over to be written to `path` and returns at once with the write's ticket
     // (1, 2, 3 ... in the order handed over). The thread starts at the first write.
-    uint64_t Submit(std::filesystem::path path, std::vector<uint8_t> bytes);
+    // With `previous` set, the replaced file stays under that name (see WriteFileAtomically).
+    uint64_t Submit(std::filesystem::path path, std::vector<uint8_t> bytes,
+                    std::filesystem::path previous = {});
     // The results of the writes finished since the last call, in ticket order.
     std::vector<Result> TakeResults();
     // Blocks until every write handed over has finished, at most `limit`; false when some are
@@ -51,6 +53,7 @@ class FileWriter {
         uint64_t ticket;
         std::filesystem::path path;
         std::vector<uint8_t> bytes;
+        std::filesystem::path previous;
     };
     void Run();
 

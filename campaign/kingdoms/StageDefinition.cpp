@@ -4,14 +4,44 @@
 #include <cctype>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "campaign/JoinedLists.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace dusk {
 
+namespace {
+// What a remote stage may ask for (the authored ones stay far below).
+constexpr int32_t kMaxWaves = 100;
+constexpr int64_t kMaxLevel = 100'000;
+constexpr int64_t kMaxAmount = 1'000;
+}  // namespace
+
+// Beyond an empty list: wave counts, enemy levels and group sizes must stay in the ranges a
+// stage can be built with.
 std::string ValidationError(const std::vector<StageDefinition>& stages) {
-    return stages.empty() ? "an empty stage list" : "";
+    if (stages.empty()) return "an empty stage list";
+    for (const StageDefinition& s : stages) {
+        // Each wave is built at the start of the stage: a huge count would hang it.
+        if (s.waveCount < 1 || s.waveCount > kMaxWaves)
+            return fmt::format("stage {} has {} waves (1 to {})", s.index, s.waveCount, kMaxWaves);
+        for (const EnemySpawnDetailDefinition& e : s.enemies) {
+            // Checked at the first and last wave in 64 bits, so no wave overflows.
+            for (const int64_t w : {int64_t{0}, int64_t{s.waveCount} - 1}) {
+                const int64_t level = int64_t{e.baseLevel} + int64_t{e.levelGrowth} * w;
+                const int64_t amount = int64_t{e.baseAmount} + int64_t{e.amountGrowth} * w;
+                if (level < 1 || level > kMaxLevel)
+                    return fmt::format("stage {} reaches enemy level {} (1 to {})", s.index, level,
+                                       kMaxLevel);
+                if (amount < 0 || amount > kMaxAmount)
+                    return fmt::format("stage {} reaches {} enemies in a group (0 to {})", s.index,
+                                       amount, kMaxAmount);
+            }
+        }
+    }
+    return {};
 }
 
 std::vector<StageDefinition> KingdomDefinition::Stages() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -13,10 +14,12 @@
 
 #include "core/save/ICloudSaveQueue.h"
 #include "core/save/IDataProvider.h"
+#include "core/save/SaveHealth.h"
 #include "core/save/SaveProviders.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Reset.h"
+#include "engine/Time.h"
 #include "platform/Base64.h"
 #include "platform/DataFolder.h"
 #include "platform/FileWriter.h"
@@ -87,6 +90,12 @@ void KeepQueue() {
     }
 }
 
+// The file a key's last write replaced, kept beside it.
+constexpr std::string_view kPreviousSuffix = ".previous";
+std::string PreviousPath(std::string_view key) {
+    return DataManager::CurrentPath() + std::string(key) + std::string(kPreviousSuffix);
+}
+
 std::string WithSlash(std::string path) {
     if (!path.ends_with('/')) path += '/';
     return path;
@@ -103,12 +112,27 @@ struct Writes {
     };
     std::deque<InFlight> inFlight;
     std::map<std::string, uint64_t, std::less<>> serials;
+    // Per key whose last queued write failed: how often in a row, the last reason, and the
+    // real time before which the pump leaves it alone.
+    struct Failing {
+        int failures = 0;
+        std::string error;
+        double retryAt = 0;
+    };
+    std::map<std::string, Failing, std::less<>> failing;
 
     uint64_t SerialOf(std::string_view key) const {
         const auto it = serials.find(key);
         return it == serials.end() ? 0 : it->second;
     }
 };
+
+// A key's file was set aside at the load with no good copy to go on from: the state in
+// memory began by losing that record.
+bool& LostAtLoad() {
+    static engine::ProcessValue<bool> lost;
+    return *lost;
+}
 
 Writes& WriteState() {
     static engine::ProcessValue<Writes> writes;
@@ -136,7 +160,19 @@ std::optional<std::string> DataManager::NextQueuedKey() {
     return Queue().begin()->first;
 }
 
+std::optional<std::string> save_health::NextWritableKey() {
+    const double now = engine::Time::realSinceStart();
+    const Writes& writes = WriteState();
+    for (const auto& [key, data] : DataManager::Queue()) {
+        const auto it = writes.failing.find(key);
+        if (it == writes.failing.end() || now >= it->second.retryAt) return key;
+    }
+    return std::nullopt;
+}
+
 void DataManager::DiscardQueue() { PendingQueue().clear(); }
+
+bool save_health::LostARecordAtLoad() { return LostAtLoad(); }
 
 std::string DataManager::CurrentPath() { return platform::DataFolder::Root().string() + "/Saves/"; }
 
@@ -232,6 +268,7 @@ void DataManager::OverrideEntries(std::vector<DataEntry> overrideData) {
     if (!dm) return;
     std::erase_if(overrideData, [](const DataEntry& e) { return !e.Data; });
     dm->Entries = std::move(overrideData);
+    LostAtLoad() = false;
     OnLoad.Raise();
 }
 
@@ -250,8 +287,8 @@ DataManager::Started DataManager::StartSave(std::string_view key, bool queued) {
     // Encoded here, so the feature may change its record as soon as this returns.
     try {
         std::vector<uint8_t> bytes = nrbf::Write(entry->Data);
-        const uint64_t ticket =
-            platform::FileWriter::Shared().Submit(CurrentPath() + entry->Key, std::move(bytes));
+        const uint64_t ticket = platform::FileWriter::Shared().Submit(
+            CurrentPath() + entry->Key, std::move(bytes), PreviousPath(entry->Key));
         Writes& writes = WriteState();
         writes.inFlight.push_back({ticket, std::string(key), writes.SerialOf(key), queued});
         return {true, ticket};
@@ -275,9 +312,27 @@ std::vector<std::pair<uint64_t, bool>> DataManager::Finish(std::chrono::millisec
         writes.inFlight.pop_front();
         applied.emplace_back(result.ticket, result.ok());
         if (!result.ok()) {
-            LogError(result.error);
+            if (!write.queued) {
+                LogError(result.error);
+                continue;
+            }
+            // The key waits longer after each failure, so the others are written meanwhile;
+            // its record stays queued (and in "lost_saves").
+            Writes::Failing& f = writes.failing[write.key];
+            ++f.failures;
+            const double delay = std::min(save_health::kRetryLimit,
+                                          save_health::kRetryFirst * std::exp2(f.failures - 1));
+            f.retryAt = engine::Time::realSinceStart() + delay;
+            if (f.error != result.error)
+                LogError(
+                    fmt::format("{}; {} stays queued and is tried again later, the other "
+                                "saves go on",
+                                result.error, write.key));
+            f.error = result.error;
             continue;
         }
+        if (writes.failing.erase(write.key))
+            Log(fmt::format("{} could be written again", write.key));
         Log(fmt::format("Saved {}", write.key));
         Preferences::SetString(kLastSaved, FormatInvariant(DateTimeManager::UtcNow()));
         if (ICloudSaveQueue* cloud = ICloudSaveQueue::Registered()) cloud->QueueSave();
@@ -385,6 +440,16 @@ void DataManager::LoadLocalFile(const std::string& path) {
         record = nrbf::Read<platform::Object>(platform::ReadFileBytes(path));
     } catch (const std::exception& e) {
         SetAside(key, e.what());
+        // The file it replaced was whole when it was replaced: what the player had then is
+        // kept, rather than starting the feature over (and paying its rewards again).
+        try {
+            record = nrbf::Read<platform::Object>(platform::ReadFileBytes(PreviousPath(key)));
+            engine::Log::Warning("DataManager: {} goes on from its previous copy {}", key,
+                                 fs::path(PreviousPath(key)).filename().string());
+        } catch (const std::exception&) {
+            record = {};
+            LostAtLoad() = true;
+        }
     }
     if (DataEntry* entry = FindEntry(key))
         entry->Data = std::move(record);
@@ -425,6 +490,9 @@ engine::Routine<> DataManager::LoadLocalFolderRoutine(std::string path) {
     const std::string folder = WithSlash(std::move(path));
     Entries.clear();
     for (const std::string& name : FilesOf(folder)) {
+        // The copies the writes keep beside the saves take no frame: a load lasts as long as
+        // it did before they were kept.
+        if (name.ends_with(kPreviousSuffix)) continue;
         LoadLocalFile(folder + name);
         co_await engine::NextFrame();
     }

@@ -34,13 +34,15 @@ bool UpdateController::ShouldUpdate() {
         const std::string& version = platform::AppInfo::Version();
         const auto installed = platform::AppInfo::ParseVersion(version);
         if (!installed) throw std::runtime_error("the version \"" + version + "\" is no number");
-        // A version the format cannot hold would read as "inf required" and stop every player.
+        // A version past any build's (or one the format cannot hold, read as "inf required")
+        // would stop every player.
         const double wanted = values.version.android;
-        if (!std::isfinite(wanted) || std::fabs(wanted) > std::numeric_limits<float>::max()) {
+        if (!std::isfinite(wanted) || wanted > kMaxVersion ||
+            std::fabs(wanted) > std::numeric_limits<float>::max()) {
             engine::Log::Error(
-                "<color=red>UpdateController: the required version {} is outside the version "
-                "range; no update is forced</color>",
-                wanted);
+                "<color=red>UpdateController: {}: the required version {} is outside the version "
+                "range (up to {}); no update is forced</color>",
+                REMOTE_CONFIG_KEY, wanted, kMaxVersion);
             return false;
         }
         // Both as 32-bit floats, so equal version texts compare equal.

@@ -14,6 +14,9 @@ namespace dusk {
 class UpdateController : public engine::Behaviour {
   public:
     static constexpr const char* REMOTE_CONFIG_KEY = "App Values";
+    // No build of the game will carry a version this high: a larger required version is a
+    // broken value, and forcing an update on it would lock every player out.
+    static constexpr double kMaxVersion = 1000;
 
     // The update prompt, shown by activating it.
     engine::Ref<engine::SceneObject> UpdatePopup;

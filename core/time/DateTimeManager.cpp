@@ -1,6 +1,9 @@
 #include "core/time/DateTimeManager.h"
+#include "core/time/DeviceClock.h"
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Time.h"
+#include "platform/Preferences.h"
 #include "platform/net/NtpClient.h"
 #include "platform/net/UdpSocket.h"
 
@@ -25,8 +29,9 @@ struct ServerSetting {
     std::mutex mutex;
     std::optional<std::string> host;  // unset: the environment or the default
     uint16_t port = DateTimeManager::NtpServerPort;
-    DateTimeManager::Query query;       // unset: NtpClient::Query
-    std::function<double()> waitClock;  // unset: the steady clock
+    DateTimeManager::Query query;           // unset: NtpClient::Query
+    std::function<double()> waitClock;      // unset: the steady clock
+    std::function<DateTime()> deviceClock;  // unset: the system clock
 };
 ServerSetting& Server() {
     // Reset in place: the lock stays.
@@ -36,6 +41,7 @@ ServerSetting& Server() {
         s.port = DateTimeManager::NtpServerPort;
         s.query = {};
         s.waitClock = {};
+        s.deviceClock = {};
     });
     return *server;
 }
@@ -48,7 +54,29 @@ DateTime AddSeconds(DateTime t, double seconds) {
     return t + duration_cast<Ticks>(milliseconds(std::llround(seconds * 1000.0)));
 }
 
-DateTime DeviceUtcNow() { return time_point_cast<Ticks>(system_clock::now()); }
+constexpr std::string_view kLatestSeen = "latestTimeSeen";
+
+DateTime SystemUtcNow() {
+    std::function<DateTime()> clock;
+    {
+        auto& s = Server();
+        std::lock_guard lock(s.mutex);
+        clock = s.deviceClock;
+    }
+    return clock ? clock() : time_point_cast<Ticks>(system_clock::now());
+}
+
+// The device clock, held at the latest moment seen when it was set back.
+DateTime DeviceUtcNow() { return std::max(SystemUtcNow(), device_clock::LatestSeen()); }
+
+// Keeps `t` as the latest moment seen when it is later by a second or more than the last kept.
+void Keep(DateTime t) {
+    static auto kept = engine::ProcessValue<DateTime>::ResetBy([](DateTime& k) { k = {}; });
+    if (t < *kept + seconds(1)) return;
+    *kept = t;
+    if (t <= device_clock::LatestSeen()) return;
+    platform::Preferences::SetString(kLatestSeen, std::to_string(DateTimeManager::ToTicks(t)));
+}
 
 DateTime DatePart(DateTime t) { return floor<days>(t); }
 
@@ -106,6 +134,23 @@ void DateTimeManager::SetWaitClock(std::function<double()> clock) {
     s.waitClock = std::move(clock);
 }
 
+void device_clock::Set(std::function<DateTime()> clock) {
+    auto& s = Server();
+    std::lock_guard lock(s.mutex);
+    s.deviceClock = std::move(clock);
+}
+
+DateTime device_clock::LatestSeen() {
+    const std::string text = platform::Preferences::GetString(kLatestSeen);
+    int64_t ticks = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    // An unreadable or impossible value counts as none rather than freezing the clock.
+    if (ec != std::errc{} || end != text.data() + text.size() || ticks <= 0 ||
+        ticks > DateTimeManager::ToTicks(DateTime(sys_days{9999y / January / 1})))
+        return DateTime{};
+    return DateTimeManager::FromTicks(ticks);
+}
+
 double DateTimeManager::WaitClock() {
     std::function<double()> clock;
     {
@@ -130,7 +175,9 @@ DateTime DateTimeManager::UtcNow() {
     DateTimeManager* m = _instance.get();
     if (!m || !m->_initialized) return DeviceUtcNow();
     m->_lastSystemUptime = GetSystemUptime();
-    return AddSeconds(m->_ntpDate, m->_lastSystemUptime - m->_updateTime);
+    const DateTime now = AddSeconds(m->_ntpDate, m->_lastSystemUptime - m->_updateTime);
+    Keep(now);
+    return now;
 }
 
 DateTime DateTimeManager::EstNow() { return UtcNow() - hours(4); }
@@ -180,6 +227,8 @@ void DateTimeManager::OnPause(bool paused) {
 void DateTimeManager::OnQuit() {
     Behaviour::OnQuit();
     StopRequest();
+    // The preferences are written with the saves, and at quit by the save store.
+    if (_initialized) Keep(UtcNow());
 }
 
 void DateTimeManager::OnDestroy() {
@@ -284,10 +333,16 @@ engine::Routine<> DateTimeManager::WaitForAnswer(std::shared_ptr<Request> reques
 
 void DateTimeManager::UseDeviceTime() {
     StopRequest();  // a late answer is ignored anyway; the socket closes as the worker ends
+    const DateTime device = SystemUtcNow();
     _ntpDate = DeviceUtcNow();
     _updateTime = GetSystemUptime();
     SetReady(true);
     engine::Log::Warning("NTP is using device time.");
+    if (_ntpDate > device)
+        engine::Log::Warning(
+            "The device clock is {:%Y-%m-%d %T} UTC, before the latest time seen; the time runs on "
+            "from {:%Y-%m-%d %T} UTC",
+            time_point_cast<seconds>(device), time_point_cast<seconds>(_ntpDate));
     OnTimeRequestError.Raise();
 }
 

@@ -7,11 +7,13 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/backend/DeviceId.h"
 #include "platform/backend/PlatformSignIn.h"
@@ -137,6 +139,21 @@ struct Token {
     std::string name;
 };
 
+// Every statement's result counts: a transaction that cannot begin or commit is an error,
+// never a success. A commit refused once (busy) is tried again before it is rolled back.
+void Exec(sqlite3* d, const char* sql) {
+    if (sqlite3_exec(d, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw StorageError(std::string(sql) + ": " + sqlite3_errmsg(d));
+}
+void Commit(sqlite3* d) {
+    if (sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Exec(d, "COMMIT");
+}
+void Rollback(sqlite3* d) {
+    // Already rolled back by SQLite after some failures; nothing more to do then.
+    if (sqlite3_get_autocommit(d) == 0) sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 struct EmbeddedBackend::Impl {
@@ -150,6 +167,7 @@ struct EmbeddedBackend::Impl {
     };
     std::map<std::string, std::deque<Fault>> injected;  // call -> faults, in order
     int latency = 1;
+    std::string recovery;  // what was done about a damaged database, for the player
 
     ~Impl() {
         if (db) sqlite3_close(db);
@@ -158,22 +176,85 @@ struct EmbeddedBackend::Impl {
     sqlite3* Db() {
         if (db) return db;
         std::filesystem::create_directories(folder);
-        const std::string path = (folder / "backend.sqlite").string();
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK) {
-            const std::string why = db ? sqlite3_errmsg(db) : "cannot open";
-            sqlite3_close(db);
-            db = nullptr;
-            throw StorageError(why);
-        }
-        sqlite3_busy_timeout(db, 2000);
-        char* error = nullptr;
-        if (sqlite3_exec(db, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
-            const std::string why = error ? error : "schema";
-            sqlite3_free(error);
-            throw StorageError(why);
-        }
+        const std::filesystem::path path = folder / "backend.sqlite";
+        const Opened first = Open(path);
+        if (first.ok) return db;
+        if (!first.damaged) throw StorageError(first.why);
+        // A damaged file would keep the player out on every start: it is kept for a person to
+        // look at, and a fresh one takes its place; the device login makes the account again.
+        const std::filesystem::path aside = MoveDamaged(path);
+        recovery = fmt::format(
+            "the back-end database {} was damaged ({}); it was kept as {} and a new one was "
+            "started",
+            path.string(), first.why, aside.string());
+        engine::Log::Error("backend: {}", recovery);
+        const Opened fresh = Open(path);
+        if (!fresh.ok) throw StorageError(fresh.why);
         return db;
+    }
+
+    struct Opened {
+        bool ok = false;
+        bool damaged = false;
+        std::string why;
+    };
+
+    // Opens and checks the file, leaving `db` open only when it is usable.
+    Opened Open(const std::filesystem::path& path) {
+        auto fail = [this](int rc, std::string why) {
+            if (db) sqlite3_close(db);
+            db = nullptr;
+            if (rc == SQLITE_FULL) why = "the disk is full";
+            return Opened{false, rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB, std::move(why)};
+        };
+        int rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : "cannot open");
+        sqlite3_busy_timeout(db, 2000);
+        std::string check;
+        char* error = nullptr;
+        rc = sqlite3_exec(
+            db, "PRAGMA quick_check",
+            [](void* out, int, char** values, char**) {
+                auto& text = *static_cast<std::string*>(out);
+                if (text.empty() && values[0]) text = values[0];
+                return 0;
+            },
+            &check, &error);
+        std::string why = error ? error : (db ? sqlite3_errmsg(db) : "");
+        sqlite3_free(error);
+        error = nullptr;
+        if (rc != SQLITE_OK) return fail(rc, why);
+        if (check != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + check);
+        rc = sqlite3_exec(db, kSchema, nullptr, nullptr, &error);
+        why = error ? error : "schema";
+        sqlite3_free(error);
+        if (rc != SQLITE_OK) return fail(rc, why);
+        return {true, false, {}};
+    }
+
+    // "backend.sqlite" becomes "backend.sqlite.damaged-<UTC date and time>" (its journal too).
+    static std::filesystem::path MoveDamaged(const std::filesystem::path& path) {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+        std::filesystem::path aside = path;
+        aside += std::string(".damaged-") + stamp;
+        std::error_code ec;
+        std::filesystem::rename(path, aside, ec);
+        if (ec)
+            throw StorageError("the damaged " + path.string() +
+                               " cannot be moved aside: " + ec.message());
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            std::filesystem::path extra = path;
+            extra += suffix;
+            std::filesystem::path extraAside = aside;
+            extraAside += suffix;
+            std::filesystem::rename(extra, extraAside, ec);  // mostly absent
+        }
+        return aside;
     }
 
     // The code an injected failure of `call` fails with, once.
@@ -239,7 +320,7 @@ struct EmbeddedBackend::Impl {
             result.entity.id = RandomHex(8);
             result.created = UtcNowDateTime();
             result.newlyCreated = true;
-            sqlite3_exec(d, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            Exec(d, "BEGIN IMMEDIATE");
             try {
                 Statement(d,
                           "INSERT INTO accounts(player_id, entity_id, created) "
@@ -253,9 +334,9 @@ struct EmbeddedBackend::Impl {
                     .Bind(2, digest)
                     .Bind(3, result.playerId)
                     .Step();
-                sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr);
+                Commit(d);
             } catch (...) {
-                sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+                Rollback(d);
                 throw;
             }
         }
@@ -408,7 +489,7 @@ BackendCall<Done> EmbeddedBackend::FinalizeUpload(const EntityKey& entity,
             if (!s.Step())
                 return Err<Done>(backend_code::kNoPendingUpload, "nothing uploaded for " + name);
         }
-        sqlite3_exec(d, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        Exec(d, "BEGIN IMMEDIATE");
         try {
             for (const auto& name : names) {
                 Statement(d,
@@ -424,9 +505,9 @@ BackendCall<Done> EmbeddedBackend::FinalizeUpload(const EntityKey& entity,
                     .Bind(2, name)
                     .Step();
             }
-            sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr);
+            Commit(d);
         } catch (...) {
-            sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+            Rollback(d);
             throw;
         }
         return Ok(Done{});

@@ -54,6 +54,24 @@ void FallBack(const EmbeddedRemoteConfig::Settings& s, const std::string& env,
     } catch (const std::exception&) {
     }
 }
+// A served answer must hold every key of the game's own file for the environment: one that
+// lacks some (an empty object, say) would leave the game without tables it cannot play
+// without, so it is neither used nor kept.
+void RequireOwnKeys(const EmbeddedRemoteConfig::Settings& s, const std::string& env,
+                    const RuntimeConfig& answer) {
+    std::shared_ptr<const RuntimeConfig> own;
+    try {
+        own = ReadConfig(env, s.folder / (env + ".json"));
+    } catch (const std::exception&) {
+        return;  // no file of the game's own: nothing to hold the answer to
+    }
+    std::vector<std::string> missing;
+    for (const std::string& key : own->GetKeys())
+        if (!answer.HasKey(key)) missing.push_back(key);
+    if (!missing.empty())
+        throw FormatError("the answer lacks " + std::to_string(missing.size()) +
+                          " of the game's keys, \"" + missing.front() + "\" first");
+}
 }  // namespace
 
 EmbeddedRemoteConfig::Settings EmbeddedRemoteConfig::DefaultSettings() {
@@ -110,6 +128,7 @@ EmbeddedRemoteConfig::Outcome EmbeddedRemoteConfig::Fetch(const Settings& s,
             o.body = std::move(r.body);
         }
         o.config = std::make_shared<const RuntimeConfig>(RuntimeConfig::Parse(env, o.body));
+        if (!s.address.empty()) RequireOwnKeys(s, env, *o.config);
         o.origin = ConfigOrigin::Remote;
         o.ok = true;
     } catch (const std::exception& e) {

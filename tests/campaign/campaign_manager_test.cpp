@@ -306,7 +306,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"difficulties":[{"difficulty":0,"soulRatio":0}]})"},
                       RefusedCase{"EveryXthStageZero", Asset::K2Rewards,
                                   R"({"difficulties":[{"difficulty":0,"everyXthStage":0}]})"},
-                      RefusedCase{"EmptyStageList", Asset::FirstStageHalf, "[]"}),
+                      RefusedCase{"EmptyStageList", Asset::FirstStageHalf, "[]"},
+                      // Hostile stages: a start that would never end, or levels and group
+                      // sizes past an int.
+                      RefusedCase{"BillionWaves", Asset::FirstStageHalf,
+                                  R"([{"index":0,"waveCount":1000000000}])"},
+                      RefusedCase{"NegativeWaves", Asset::FirstStageHalf,
+                                  R"([{"index":0,"waveCount":-5}])"},
+                      RefusedCase{"LevelOverflow", Asset::FirstStageHalf,
+                                  R"([{"index":0,"waveCount":4,"enemies":[{"baseLevel":)"
+                                  R"(2000000000,"levelGrowth":2000000000}]}])"},
+                      RefusedCase{"AmountOverflow", Asset::FirstStageHalf,
+                                  R"([{"index":0,"waveCount":4,"enemies":[{"baseAmount":)"
+                                  R"(1,"amountGrowth":2147483647}]}])"},
+                      RefusedCase{"NegativeAmount", Asset::FirstStageHalf,
+                                  R"([{"index":0,"waveCount":2,"enemies":[{"baseAmount":-3}]}])"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct KeyCase {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -434,6 +436,47 @@ TEST_F(DataManagerTest, UnreadableFileIsKeptAsideAndNeverOverwrittenByNothing) {
     EXPECT_EQ(CountLines("<color=red>DataManager: notes.save is unreadable"), 1);
     DataManager::SaveAll();
     EXPECT_FALSE(fs::exists(SavePath("notes.save"))) << "a null entry writes nothing";
+}
+
+// Each write keeps the file it replaced; a damaged file then falls back to that copy with a
+// warning, so the player goes on from the save before the last, not from nothing.
+TEST_F(DataManagerTest, ADamagedFileFallsBackToThePreviousGoodCopy) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<uint8_t>(std::vector<uint8_t>)> damage;
+    } cases[] = {
+        {"truncated", [](std::vector<uint8_t> b) { return (b.resize(b.size() / 2), b); }},
+        {"zero length", [](std::vector<uint8_t>) { return std::vector<uint8_t>{}; }},
+        {"random bytes",
+         [](std::vector<uint8_t> b) {
+             for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 97 + 13);
+             return b;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "Saves");
+        Restart();
+        Store().Load();
+        DataManager::Enqueue(NoteKeeper::StaticKey, Note(1));
+        ASSERT_TRUE(DataManager::SaveQueuedEntry(NoteKeeper::StaticKey));
+        DataManager::Enqueue(NoteKeeper::StaticKey, Note(2));
+        ASSERT_TRUE(DataManager::SaveQueuedEntry(NoteKeeper::StaticKey));
+        EXPECT_EQ(FileRecord<NoteSave>("notes.save.previous"), Note(1)) << "kept by the write";
+        const std::vector<uint8_t> damaged = c.damage(ReadFile("notes.save"));
+        WriteFile("notes.save", damaged);
+        Restart();
+        Store().Load();
+        ASSERT_TRUE(DataManager::LoadSave(notes));
+        EXPECT_EQ(*NoteOf(DataManager::LoadSave(notes)), Note(1));
+        EXPECT_EQ(platform::ReadFileBytes(SavePath("notes.save.unreadable")), damaged);
+        EXPECT_EQ(CountLines("notes.save goes on from its previous copy notes.save.previous"), 1);
+        // The next write keeps the good copy: the damaged file was set aside, not replaced.
+        DataManager::Enqueue(NoteKeeper::StaticKey, Note(3));
+        ASSERT_TRUE(DataManager::SaveQueuedEntry(NoteKeeper::StaticKey));
+        EXPECT_EQ(FileNote("notes.save"), Note(3));
+        EXPECT_EQ(FileRecord<NoteSave>("notes.save.previous"), Note(1));
+    }
 }
 
 TEST_F(DataManagerTest, RestoredRecordsThatCannotBeWrittenStayQueuedAndKept) {

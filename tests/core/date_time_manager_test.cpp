@@ -2,22 +2,27 @@
 // (after real seconds, and prompt with a name lookup that hangs), and the daily, weekly and
 // monthly reset instants across month and year ends.
 #include "core/time/DateTimeManager.h"
+#include "core/time/DeviceClock.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "platform/Preferences.h"
 #include "tests/core/LoopbackNtpServer.h"
 #include "tests/support/EngineTest.h"
 
@@ -299,6 +304,80 @@ TEST_F(DateTimeManagerTest, QuitEndsAWaitingRequestAtOnce) {
     const auto start = steady_clock::now();
     engine::Engine::Get().Quit();  // must neither hang for the socket's time limit nor crash
     EXPECT_LT(steady_clock::now() - start, seconds(2));
+}
+
+// Starts of the game on a device clock the test sets, each a fresh process on one data
+// folder: the clock read at each start and the next daily reset then.
+class DeviceClockRestarts : public DateTimeManagerTest {
+  protected:
+    void SetUp() override {
+        DateTimeManagerTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("dusk_clock_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        oldDir = engine::Application::dataDirOverride;
+        engine::Application::dataDirOverride = dir.string();
+    }
+    void TearDown() override {
+        DateTimeManagerTest::TearDown();
+        engine::Application::dataDirOverride = oldDir;
+        std::filesystem::remove_all(dir);
+    }
+    std::pair<DateTime, DateTime> Start(DateTime device) {
+        engine::Engine::Get().Reset();  // a new process: the preferences are read again
+        LoadEmptyScene();
+        device_clock::Set([device] { return device; });
+        DateTimeManager::SetQuery(
+            [](const platform::NtpClient::Settings&, const platform::CancelSignal*) {
+                return std::optional<platform::NtpTimestamp>{};
+            });
+        Create(LoopbackNtpServer::ClosedPort());
+        PumpUntilReady();
+        EXPECT_TRUE(DateTimeManager::IsReady());
+        const std::pair<DateTime, DateTime> seen{DateTimeManager::UtcNow(),
+                                                 DateTimeManager::ResetTime()};
+        platform::Preferences::Flush();  // as the next save write does
+        return seen;
+    }
+    static inline std::atomic<int> counter{0};
+    std::filesystem::path dir;
+    std::string oldDir;
+};
+
+TEST_F(DeviceClockRestarts, AClockSetBackNeverReadsBeforeTheLatestMomentSeen) {
+    const DateTime base = At(2026y / June / 1, hours(5));
+    struct Case {
+        const char* name;
+        std::vector<Ticks> device;  // after base, one per start
+        std::vector<Ticks> seen;
+    } cases[] = {
+        {"+3 d, back 2 d, +3 d", {days(3), days(1), days(3)}, {days(3), days(3), days(3)}},
+        {"a day back over a daily reset",
+         {days(1), days(0), days(1) + hours(1)},
+         {days(1), days(1), days(1) + hours(1)}},
+        {"forward only", {hours(1), hours(30)}, {hours(1), hours(30)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        for (size_t i = 0; i < c.device.size(); ++i) {
+            const auto [now, reset] = Start(base + c.device[i]);
+            EXPECT_LT(std::chrono::abs(now - (base + c.seen[i])), seconds(10)) << i;
+            EXPECT_EQ(reset, DateTimeManager::DailyResetAfter(base + c.seen[i])) << i;
+        }
+    }
+}
+
+TEST_F(DeviceClockRestarts, NetworkTimeIsTakenAsItComesAndCountsAsSeen) {
+    const DateTime late = At(2026y / June / 9, hours(0));
+    Start(late);
+    engine::Engine::Get().Reset();
+    LoadEmptyScene();
+    LoopbackNtpServer server([](int, const test::Bytes& req) { return std::vector{Good(req)}; });
+    Create(server.port());
+    PumpUntilReady();
+    EXPECT_EQ(DateTimeManager::UtcNow(), kServerTime) << "the network is right";
+    EXPECT_EQ(device_clock::LatestSeen(), late) << "not moved back";
 }
 
 TEST_F(DateTimeManagerTest, WithoutAnInstanceTheDeviceClockIsUsed) {

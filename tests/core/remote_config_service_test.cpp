@@ -184,19 +184,27 @@ TEST_P(AddressFails, FallsBackToTheKeptAnswerThenTheGamesFile) {
     EXPECT_EQ(responses.back().status, ConfigRequestStatus::Failed);
     EXPECT_EQ(responses.back().requestOrigin, c.origin);
     EXPECT_EQ(service->appConfig()->GetJson("Key"), c.key);
+    if (c.keptAnswer) {
+        const auto kept = platform::ReadFileBytes(root / "data" / "RemoteConfig" / "prod.json");
+        EXPECT_EQ(std::string(kept.begin(), kept.end()), R"({"Key": "kept"})") << "not replaced";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Http, AddressFails,
-                         ::testing::Values(AddressCase{"unreachable_with_kept_answer", 0, "", true,
-                                                       true, ConfigOrigin::Cached, R"("kept")"},
-                                           AddressCase{"not_found_uses_the_games_file", 404, "{}",
-                                                       false, true, ConfigOrigin::Default,
-                                                       R"("game")"},
-                                           AddressCase{"malformed_answer", 200, "{\"Key\": ", true,
-                                                       true, ConfigOrigin::Cached, R"("kept")"},
-                                           AddressCase{"nothing_at_hand", 500, "", false, false,
-                                                       ConfigOrigin::Default, "{}"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Http, AddressFails,
+    ::testing::Values(
+        AddressCase{"unreachable_with_kept_answer", 0, "", true, true, ConfigOrigin::Cached,
+                    R"("kept")"},
+        AddressCase{"not_found_uses_the_games_file", 404, "{}", false, true, ConfigOrigin::Default,
+                    R"("game")"},
+        AddressCase{"malformed_answer", 200, "{\"Key\": ", true, true, ConfigOrigin::Cached,
+                    R"("kept")"},
+        AddressCase{"nothing_at_hand", 500, "", false, false, ConfigOrigin::Default, "{}"},
+        // Answers lacking keys the game's own file holds.
+        AddressCase{"empty_answer", 200, "{}", true, true, ConfigOrigin::Cached, R"("kept")"},
+        AddressCase{"answer_without_a_key", 200, R"({"Other": 1})", false, true,
+                    ConfigOrigin::Default, R"("game")"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RemoteConfigServiceTest, TheAddressSettingMustBeHttp) {
     const char* old = std::getenv(EmbeddedRemoteConfig::kAddressSetting);

@@ -84,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"BelowTheVersionRange", R"({"version": {"android": -1e300}})", "1.5", false,
                    true},
         UpdateCase{"TooLargeForANumber", R"({"version": {"android": 1e400}})", "1.5", false, true},
-        UpdateCase{"LargestVersion", R"({"version": {"android": 3.4e38}})", "1.5", true, false}),
+        // 3.4e38 fits a float but no build will ever carry it: it once locked every player out.
+        UpdateCase{"ImplausiblyLarge", R"({"version": {"android": 3.4e38}})", "1.5", false, true},
+        UpdateCase{"JustAboveTheBound", R"({"version": {"android": 1000.5}})", "1.5", false, true},
+        UpdateCase{"LargestVersion", R"({"version": {"android": 1000}})", "1.5", true, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(UpdateControllerTest, NoValuesFetchedYetMeansNoUpdate) {

@@ -55,6 +55,25 @@ TEST_F(IncomeRates, NetherAndSoulsTakeReliquaryBoostAndPremium) {
     }
 }
 
+// Hostile remote curves are refused and the previous one stays, so nothing absurd reaches
+// "income.save".
+TEST_F(IncomeRates, HostileRemoteCurvesAreRefused) {
+    const char* cases[] = {
+        R"({"currencyDefinitions":[{"currency":0,"startValue":-1e300}]})",
+        R"({"currencyDefinitions":[{"currency":0,"startValue":-5}]})",
+        R"({"currencyDefinitions":[{"currency":0,"startValue":1e300}]})",
+        R"({"currencyDefinitions":[{"currency":0,"startValue":1,"growthPerStage":-2}]})",
+        R"({"currencyDefinitions":[{"currency":0,"startValue":1,"growthPerStage":1e11}]})",
+    };
+    for (const char* json : cases) {
+        SCOPED_TRACE(json);
+        EXPECT_FALSE(k1->ApplyRemote(json));
+        EXPECT_DOUBLE_EQ(income->CurrencyIncomePerDay(C::Nether, false, false, false), 100);
+    }
+    EXPECT_TRUE(k1->ApplyRemote(R"({"currencyDefinitions":[{"currency":0,"startValue":70}]})"));
+    EXPECT_DOUBLE_EQ(income->CurrencyIncomePerDay(C::Nether, false, false, false), 70);
+}
+
 TEST_F(IncomeRates, HourlyGettersShowTheBoostedRate) {
     Data().reliquaryCampaignLevel = 2;
     Data().premiumUnlocked = true;

@@ -3,6 +3,8 @@
 // every fifteen seconds and only once nothing is left to write.
 #include <gtest/gtest.h>
 
+#include "core/save/SaveHealth.h"
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -153,6 +155,36 @@ TEST_F(SavePumpTest, AFailedWriteStaysQueuedAndIsTriedAgain) {
     }
     EXPECT_TRUE(DataManager::Queue().empty());
     EXPECT_EQ(FileNote(NoteKeeper::StaticKey), Note(3));
+}
+
+// A directory in place of one save file: that key waits longer after each failure while the
+// others are written in turn, its record stays queued, and the failure is logged once.
+TEST_F(SavePumpTest, AnUnwritableKeyHoldsUpNoOther) {
+    std::filesystem::create_directories(SavePath(TallyKeeper::StaticKey) / "blocked");
+    int tries = 0;
+    for (int second = 0; second < 60; ++second) {
+        DataManager::Enqueue(TallyKeeper::StaticKey, Note(1000 + second));
+        DataManager::Enqueue(NoteKeeper::StaticKey, Note(second));
+        for (int f = 0; f < 10; ++f) {
+            Run(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // Two seconds' pause in the queueing now and then lets the pump write.
+        if (second % 10 == 9) Run(2);
+    }
+    Run(2);
+    for (const std::string& line : LogTexts())
+        if (line.find("Saving " + std::string(TallyKeeper::StaticKey)) != std::string::npos)
+            ++tries;
+    EXPECT_LT(tries, 20) << "backed off, not tried every frame";
+    EXPECT_GE(FileNote(NoteKeeper::StaticKey)->Count, 59) << "the writable key was written";
+    EXPECT_TRUE(DataManager::Queue().contains(TallyKeeper::StaticKey)) << "nothing dropped";
+    EXPECT_EQ(CountLines(std::string(TallyKeeper::StaticKey) + " stays queued"), 1);
+
+    std::filesystem::remove_all(SavePath(TallyKeeper::StaticKey));
+    Run(save_health::kRetryLimit + 1);
+    EXPECT_FALSE(DataManager::Queue().contains(TallyKeeper::StaticKey));
+    EXPECT_EQ(FileNote(TallyKeeper::StaticKey), Note(1059));
 }
 
 TEST_F(SavePumpTest, RecordsStillQueuedAtAPauseAreKeptInThePreferences) {

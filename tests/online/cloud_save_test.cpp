@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/save/DataManager.h"
+#include "core/save/SaveHealth.h"
 #include "core/time/DateTimeManager.h"
 #include "engine/Time.h"
 #include "platform/Gzip.h"
@@ -155,6 +156,25 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"SocialToGuestTakesTheCloud", true, -60, 1, false, true, true},
         OverrideCase{"AnEmptyCloudNeverOverrides", false, 0, std::nullopt, false, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A local save that began by setting a damaged file aside (no previous copy) counts as no
+// local save, however new its stamp: the cloud copy wins, and once applied the rule is back.
+TEST_F(CloudTest, ASaveThatLostARecordAtLoadTakesTheCloud) {
+    WriteFile("notes.save", std::vector<uint8_t>{1, 2, 3});
+    Store().Load();
+    ASSERT_TRUE(save_health::LostARecordAtLoad());
+    DataManager::Enqueue(NoteKeeper::StaticKey, Note(1));  // the replayed start saves
+    Pump();
+    const int64_t local = DateTimeManager::ToTicks(DataManager::LastSaved());
+    PlayFabCloudSave::SetLastModifiedUTC(
+        {local - 3600 * int64_t{10'000'000}, platform::DateTime::Kind::Utc});
+    platform::Preferences::SetInt(LoginController::LinkingSocialKey, 0);
+    PlayFabManager::LinkingSocial() = false;
+    EXPECT_TRUE(PlayFabManager::ShouldCloudOverride(Entries(2)));
+    EXPECT_FALSE(PlayFabManager::ShouldCloudOverride({})) << "an empty cloud never overrides";
+    DataManager::OverrideEntries(Entries(2));
+    EXPECT_FALSE(PlayFabManager::ShouldCloudOverride(Entries(2)));
+}
 
 TEST_F(CloudTest, AnOverrideBacksUpReplacesAndDeletesWhatTheCloudLacks) {
     // Install B's cloud: one note, no tally.

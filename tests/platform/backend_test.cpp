@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ class BackendTest : public EngineTest {
         if (!begin.ok()) return false;
         if (!Await(b.Upload(begin.value->front().uploadAddress, std::move(bytes))).ok) return false;
         return Await(b.FinalizeUpload(e, {"cloud-save"})).ok();
+    }
+    static int CountLogged(const std::string& text) {
+        int n = 0;
+        for (const std::string& line : LogTexts()) n += line.find(text) != std::string::npos;
+        return n;
     }
     std::filesystem::path folder;
     const std::string secret = "0123456789abcdef0123456789abcdef";
@@ -153,6 +159,58 @@ TEST_F(BackendTest, TwoGamesOnOneFolderShareAccountsAndFiles) {
     ASSERT_EQ(files.value->size(), 1u);
     EXPECT_EQ(Await(second.Download(files.value->front().downloadAddress)).body,
               (std::vector<uint8_t>{9, 9}));
+}
+
+// A damaged database is checked on open, kept aside under a name a person finds, and a fresh
+// one started: the device login makes the account again instead of failing on every start.
+TEST_F(BackendTest, ADamagedDatabaseIsKeptAsideAndAFreshOneStarted) {
+    using Bytes = std::vector<uint8_t>;
+    struct Case {
+        const char* name;
+        std::function<Bytes(Bytes)> damage;
+        bool setAside;  // an empty file is a new database, nothing to keep
+    } cases[] = {
+        {"truncated", [](Bytes b) { return (b.resize(b.size() / 2 + 100), b); }, true},
+        {"zero length", [](Bytes) { return Bytes{}; }, false},
+        {"random bytes",
+         [](Bytes b) {
+             for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 131 + 7);
+             return b;
+         },
+         true},
+        {"bad header", [](Bytes b) { return (b[0] = 'X', b[5] = 'Y', b); }, true},
+        {"damaged middle pages",
+         [](Bytes b) {
+             // Every page past the first: the schema page stays readable.
+             for (size_t i = 4096; i < b.size(); i += 7) b[i] = static_cast<uint8_t>(i);
+             return b;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        {
+            EmbeddedBackend b(folder);
+            const auto a = Login(b, secret);
+            // Files enough for several pages.
+            ASSERT_TRUE(Store(b, a.entity, Bytes(20000, 5)));
+        }
+        const Bytes damaged = c.damage(platform::ReadFileBytes(folder / "backend.sqlite"));
+        platform::WriteFileAtomically(folder / "backend.sqlite", damaged);
+        EmbeddedBackend b(folder);
+        const auto login = Await(b.LoginWithDevice({secret, "x86_64", "Linux"}, {}));
+        ASSERT_TRUE(login.ok()) << login.error.Report();
+        std::vector<std::filesystem::path> kept;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.path().filename().string().starts_with("backend.sqlite.damaged-"))
+                kept.push_back(e.path());
+        ASSERT_EQ(kept.size(), c.setAside ? 1u : 0u);
+        if (!c.setAside) continue;
+        EXPECT_TRUE(login.value->newlyCreated) << "the account is made again";
+        EXPECT_EQ(platform::ReadFileBytes(kept[0]), damaged) << "kept as it was";
+        EXPECT_GE(CountLogged("was damaged"), 1);
+    }
 }
 
 TEST_F(BackendTest, InjectedErrorsAndLatencyAreHonoured) {

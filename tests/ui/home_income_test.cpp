@@ -10,6 +10,7 @@
 
 #include "campaign/CampaignManager.h"
 #include "core/save/DataManager.h"
+#include "core/time/DeviceClock.h"
 #include "economy/IdleManager.h"
 #include "economy/IdleSaveFile.h"
 #include "economy/IncomeSystem.h"
@@ -73,6 +74,39 @@ TEST_F(HomeIncomeTest, AnHourAwayIsCollectedWithATapAndKeptOverARestart) {
     Start(false);
     RunFor(1);
     EXPECT_EQ(Balances(), expected);
+}
+
+// Starts on a device clock set +3 days, then back 2 days, then +3 days again (no network time):
+// the capped pile of the three days is paid once, and the starts after the rollback pay only
+// the seconds the game ran.
+TEST_F(HomeIncomeTest, ADeviceClockSetBackPaysNothingTwice) {
+    const DateTime t0 = DateTimeManager::FromTicks(639'158'688'000'000'000);  // 2026-06-01
+    auto startAt = [&](DateTime device, bool first) {
+        if (!first) engine::Engine::Get().Reset();  // a new process on the same data folder
+        device_clock::Set([device] { return device; });
+        Start(first);
+    };
+    auto collect = [&] {
+        const double before = Balances()[CurrencyType::Nether];
+        TapPile();
+        RunFor(6);
+        EXPECT_FALSE(script->failed()) << script->error();
+        return Balances()[CurrencyType::Nether] - before;
+    };
+    startAt(t0, true);
+    CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, 40);
+    RunFor(1);
+    collect();
+    RunFor(2);  // the progress and the collection are written
+
+    startAt(t0 + std::chrono::days(3), false);
+    const double paid = collect();
+    ASSERT_GT(paid, 100) << "three days away earned the capped pile";
+    startAt(t0 + std::chrono::days(1), false);
+    const double afterRollback = collect();
+    startAt(t0 + std::chrono::days(3), false);
+    const double again = collect();
+    EXPECT_LT(afterRollback + again, paid / 100) << "the same hours were paid again";
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+# A first headless run leaves saves and a back-end database; the database is then overwritten
+# with bytes that are no database. The second run must still reach the main scene, load the
+# first run's saves, keep the broken file aside and say so in its log.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+function(run name)
+  execute_process(COMMAND ${GAME} --headless --frames 900 --seed 1 --data-dir ${OUT}/data ${ARGN}
+                  RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
+  file(WRITE ${OUT}/${name}.log "${log}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name} run exited ${rc}: see ${OUT}/${name}.log")
+  endif()
+  set(log "${log}" PARENT_SCOPE)
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
+run(first --input-script ${SCRIPT})
+expect_in_order(first "${log}" "LoginController: logged in" "SceneTransitioner: scene 1 (Main) shown")
+set(db ${OUT}/data/Backend/backend.sqlite)
+if(NOT EXISTS ${db})
+  message(FATAL_ERROR "first run left no ${db}")
+endif()
+file(GLOB saves RELATIVE ${OUT}/data/Saves ${OUT}/data/Saves/*.save)
+string(REPEAT "not a database, only noise. " 400 noise)
+file(WRITE ${db} "${noise}")
+
+run(second --input-script ${GUEST})
+expect_in_order(second "${log}"
+  "SceneTransitioner: started in scene 0 (Boot)"
+  "DataManager: Save loaded settings.save"
+  "was damaged"
+  "LoginController: logged in"
+  "SceneTransitioner: scene 1 (Main) shown")
+expect_absent(second "${log}" "is unreadable")
+file(GLOB kept ${OUT}/data/Backend/backend.sqlite.damaged-*)
+list(LENGTH kept count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "second run: the broken database was not kept aside (${kept})")
+endif()
+file(READ ${kept} keptText)
+if(NOT keptText STREQUAL noise)
+  message(FATAL_ERROR "second run: ${kept} does not hold the broken file as it was")
+endif()
+foreach(save ${saves})
+  if(NOT EXISTS ${OUT}/data/Saves/${save})
+    message(FATAL_ERROR "second run: ${save} of the first run is gone")
+  endif()
+endforeach()
