@@ -435,6 +435,7 @@ void ShopItemView::OnPurchaseComplete(const platform::StorePurchase& purchase) {
 }
 
 engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
+    Step("answered");
     // The special offers too, when there are any: a pack they sell is recorded with its payout.
     // Every manager the payout needs, too: until they are there the purchase stays open, and
     // pending, so a quit meanwhile brings it again at the next start.

@@ -72,8 +72,8 @@ class ShopItemView : public engine::Behaviour {
     // The product-id effects and the payout table; the blood multiplier applies to "blood".
     static void ApplyPayouts(const platform::StoreProduct& product,
                              const std::vector<platform::StorePayout>& payouts);
-    // Called at each step of a delivery, from the payout in memory to the store finishing it,
-    // so a test can end the process there as a kill would.
+    // Called at each step of a delivery, from the store's answer to the store finishing it, so
+    // a test can end the process there as a kill would.
     static inline std::function<void(std::string_view step)> DeliveryStep;
 
     void OnCreate() override;
