@@ -45,9 +45,10 @@ TEST_P(RankPipsFormsTest, BothFormsShowTheSamePips) {
     ItemFace::ShowRank(groups, GetParam());
     ItemFace::ShowRankPips(&children, GetParam());
     EXPECT_EQ(Shown(children), Shown(listed));
-    if (GetParam() < 1)
+    if (GetParam() < 1) {
         EXPECT_EQ(Shown(children), (std::vector<int>{0, -1, -1}))
             << "below rank 1: the first group with no pip";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranks, RankPipsFormsTest, ::testing::Values(-3, 0, 1, 5, 7, 15),

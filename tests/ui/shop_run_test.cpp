@@ -246,12 +246,14 @@ TEST_F(ShopRun, APurchaseCutShortByAKillIsPaidOnceAfterTheRestart) {
 
 // A blood pack bought by taps in a child process that ends, as a kill would, at one step of the
 // delivery: when the store's answer reaches the game, then after each step from the payout in
-// memory to the store finishing it, until the child gets through them all. Each time the game starts
-// again on the data folder and must hold the pack's Blood exactly once, on disk.
+// memory to the store finishing it, until the child gets through them all. Each time the game
+// starts again on the data folder and must hold the pack's Blood exactly once, on disk.
 TEST_F(ShopRun, APurchaseKilledAtAnyStepOfItsDeliveryIsPaidExactlyOnce) {
     constexpr int kKilled = 3;
     Start(true);
-    for (int kill = 1; kill < 20; ++kill) {
+    int kills = 0;
+    bool completed = false;
+    for (int kill = 1; kill < 20 && !completed; ++kill) {
         SCOPED_TRACE(::testing::Message() << "killed at step " << kill);
         // Everything on disk first, so the restart finds what this process holds.
         while (DataManager::HasQueued())
@@ -282,15 +284,18 @@ TEST_F(ShopRun, APurchaseKilledAtAnyStepOfItsDeliveryIsPaidExactlyOnce) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_NE(WEXITSTATUS(status), 2) << "the child could not buy";
-        const bool completed = WEXITSTATUS(status) == 0;
+        completed = WEXITSTATUS(status) == 0;
+        kills += !completed;
         Restart();
         EXPECT_EQ(IdleManager::PremiumCurrency() - blood, gain) << "paid once";
         EXPECT_TRUE(platform::Store::Instance().Pending().empty());
         Restart();
         EXPECT_EQ(IdleManager::PremiumCurrency() - blood, gain) << "and on disk";
-        if (completed) break;
     }
     ShopItemView::DeliveryStep = nullptr;
+    EXPECT_TRUE(completed);
+    // The answer, the payout in memory, its one write, at least one save file, the finish.
+    EXPECT_GE(kills, 5);
 }
 
 TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {
