@@ -486,6 +486,8 @@ engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
     }
     if (saved) {
         try {
+            // The store's own record keeps the credit once the preferences let go of it.
+            store.MarkCredited(tx);
             store.FinishTransaction(tx);
         } catch (const std::exception& e) {
             engine::Log::Error("Shop: {} stays pending ({})", tx, e.what());

@@ -201,6 +201,7 @@ TEST_F(DefeatHighScoreTest, ASecondLossShowsOneSetOfWaveMarkers) {
         EXPECT_EQ(loss.wavesHolder->children().back(), loss.emptyWave.get());
     }
     engine::Time::SetScale(1);
+    engine::Engine::DestroyNow(o);  // it listens to the context, which ends with the test
 }
 
 // The lost wave's marker counts down in real time, so it runs while the game is stopped.
