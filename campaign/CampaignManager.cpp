@@ -120,7 +120,14 @@ void CampaignManager::CompleteStage(int32_t selectedStageIndex) {
 }
 
 void CampaignManager::ClaimChest(int32_t stageId, int32_t rewardId) {
-    auto& stage = Progress().progress.at(static_cast<size_t>(stageId));
+    Kingdom();  // validated, as the current one always is
+    ClaimChest(Get().currentKingdom, Get().currentDifficulty, stageId, rewardId);
+}
+
+void CampaignManager::ClaimChest(int32_t kingdom, StageDifficulty difficulty, int32_t stageId,
+                                 int32_t rewardId) {
+    auto& stage =
+        GetKingdom(kingdom).Progress(difficulty).progress.at(static_cast<size_t>(stageId));
     stage.rewardsClaimed.at(static_cast<size_t>(rewardId)) = true;
     Get().Save();
 }

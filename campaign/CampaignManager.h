@@ -109,6 +109,9 @@ class CampaignManager : public ScriptableSingletonManager<CampaignManager>,
     static void CompleteStage(int32_t selectedStageIndex);
     // Records the claim, then saves; std::out_of_range outside the progress.
     static void ClaimChest(int32_t stageId, int32_t rewardId);
+    // The same in a kingdom at a difficulty (a map's own, whichever is current).
+    static void ClaimChest(int32_t kingdom, StageDifficulty difficulty, int32_t stageId,
+                           int32_t rewardId);
     const IKingdomStageRewards& KingdomStageRewards(int32_t kingdomIndex) const;
     std::vector<CurrencyDouble> StageRewards(int32_t kingdom, StageDifficulty difficulty,
                                              int32_t stage) const;

@@ -229,10 +229,12 @@ void ResearchManager::RefundOldResearch() {
     q.questionReplaceKeys =
         Question::Pairs{{"icon", StyleGuide::CurrencyIconString(CurrencyType::Blood, 150)},
                         {"cost", platform::NumberFormat::ToText(cost)}};
-    q.answer = [this, cost](bool) {
+    q.answer = [this](bool) {
+        // Counted again: a load may have replaced the records while the question was open.
+        const double spent = RefundCost();
         // The two current researches go back to 0 as well: all Blood spent is returned.
         Clear();
-        IdleManager::AddCurrencyWithAnimation(CurrencyType::Blood, cost);
+        if (spent > 0) IdleManager::AddCurrencyWithAnimation(CurrencyType::Blood, spent);
         Save();
     };
     GUIManager::ShowQuestion(q);

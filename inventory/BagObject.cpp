@@ -120,9 +120,18 @@ void BagObject::Raise(ItemsEvent& first, ItemsEvent& second, const ItemsEventArg
     second.Raise(*this, args);
 }
 
+bool BagObject::CanAdd(const dusk::Item& item) const {
+    if (ForceMaxed) return false;
+    if (IndexOf(item) >= 0) return true;
+    const auto& slots = Container.Items;
+    return !FillEmptySlots || static_cast<long long>(slots.size()) < Container.Size ||
+           std::any_of(slots.begin(), slots.end(),
+                       [](const auto& s) { return s->IsPlaceholder(); });
+}
+
 bool BagObject::AddItem(std::shared_ptr<dusk::Item> item, int amount, bool silent) {
     if (!item) throw std::invalid_argument("bag " + name + ": no item to add");
-    if (ForceMaxed) return false;
+    if (!CanAdd(*item)) return false;
     item->SetSeen(false, name);
     const ItemsEventArgs args{item, amount};
     if (int at = IndexOf(*item); at >= 0) {
@@ -136,10 +145,9 @@ bool BagObject::AddItem(std::shared_ptr<dusk::Item> item, int amount, bool silen
     slot->Item->SetSeen(false, name);
     auto& slots = Container.Items;
     if (FillEmptySlots && static_cast<long long>(slots.size()) >= Container.Size) {
+        // CanAdd found a placeholder to give up.
         auto free = std::find_if(slots.begin(), slots.end(),
                                  [](const auto& s) { return s->IsPlaceholder(); });
-        // A full fixed-size bag takes nothing more; the caller decides what to do.
-        if (free == slots.end()) return false;
         *free = std::move(slot);
     } else {
         slots.push_back(std::move(slot));

@@ -87,6 +87,8 @@ class BagObject : public engine::ConfigAsset {
     // re-sorts. False, with nothing changed, when the bag is ForceMaxed or is a full
     // fixed-size bag without a placeholder to give up.
     bool AddItem(std::shared_ptr<dusk::Item> item, int amount, bool silent);
+    // AddItem would take the item (and changes nothing).
+    bool CanAdd(const dusk::Item& item) const;
     // Takes `amount` from the first slot holding the item (a slot at 0 or below goes, a
     // placeholder takes its place in a fixed-size bag), then from every child bag. False, with
     // nothing changed, when no slot holds the item.

@@ -1,6 +1,8 @@
 #include "inventory/ConversionPopupView.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "core/save/DataManager.h"
 #include "economy/IGenerator.h"
@@ -11,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "inventory/BagObject.h"
+#include "inventory/BagSlot.h"
 #include "inventory/CharacterController.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ProgressConversionMinion.h"
@@ -68,10 +71,19 @@ void ConversionPopupView::PressedClose() {
         std::pair{FragmentsBag.get(), InventoryManager::FragmentsBag()},
         std::pair{MiscBag.get(), InventoryManager::MiscBag()},
         std::pair{EquipmentBag.get(), InventoryManager::EquipmentBag()}};
+    // What each bag took, so a failed write can give it all back.
+    struct Moved {
+        BagObject* staging;
+        BagObject* target;
+        std::shared_ptr<BagSlot> slot;
+        bool added;
+    };
+    std::vector<Moved> moved;
     for (const auto& [staging, target] : moves) {
         if (!staging || !target) continue;
         for (const auto& slot : staging->SlotList())
-            target->AddItem(slot->Item, slot->Amount, false);
+            moved.push_back(
+                {staging, target, slot, target->AddItem(slot->Item, slot->Amount, false)});
     }
     for (const auto& [staging, target] : moves)
         if (staging) staging->Clear();
@@ -79,9 +91,16 @@ void ConversionPopupView::PressedClose() {
     // writes in first-queued order, and the idle save is often queued already.
     if (InventoryManager::Instance()) InventoryManager::QuickSave();
     if (!DataManager::SaveQueuedEntry(InventoryManager::StaticKey)) {
+        // Nothing moves: the old progress stays and is converted at the next start, so the
+        // inventory must not keep (or later write) the items as well.
+        for (const Moved& m : moved) {
+            if (m.added) m.target->RemoveItem(m.slot->Item, m.slot->Amount, false);
+            m.staging->AddItem(m.slot->Item, m.slot->Amount, false);
+        }
+        if (InventoryManager::Instance()) InventoryManager::QuickSave();
         engine::Log::Error(
-            "ConversionPopupView: the inventory could not be written; the old progress stays "
-            "and is converted again next start");
+            "ConversionPopupView: the inventory could not be written; nothing was moved and "
+            "the old progress stays");
         return;
     }
     LevelManager::Convert();

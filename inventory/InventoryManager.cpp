@@ -309,6 +309,13 @@ std::shared_ptr<Item> InventoryManager::AddCardRewardAndReturnItem(GeneratorType
     return m.minionRewardBag->AddItem(item, 1, false) ? item : nullptr;
 }
 
+bool InventoryManager::HasCard(GeneratorType type) {
+    InventoryManager& m = Require();
+    const auto it = m.cardsLookup.find(type);
+    return it != m.cardsLookup.end() &&
+           dynamic_cast<const MinionCardObject*>(m.cardsDatabase->GetItem(it->second));
+}
+
 bool InventoryManager::AddCardReward(GeneratorType type, int rank, int level) {
     return AddCardRewardAndReturnItem(type, rank, level) != nullptr;
 }
@@ -332,6 +339,13 @@ std::shared_ptr<Item> InventoryManager::AddCardAndReturnItem(GeneratorType type,
 engine::Routine<bool> InventoryManager::AddCardReward(
     RaceType race, ItemRarity rarity, int rank, int level,
     std::optional<std::vector<float>> rarityRates) {
+    const bool added = DrawCardReward(race, rarity, rank, level, std::move(rarityRates));
+    co_await engine::NextFrame();
+    co_return added;
+}
+
+bool InventoryManager::DrawCardReward(RaceType race, ItemRarity rarity, int rank, int level,
+                                      std::optional<std::vector<float>> rarityRates) {
     InventoryManager& m = Require();
     const std::vector<float> rates = rarityRates ? *rarityRates : m.fragmentsSummonRates;
     auto list = m.raceLookup.find(race);
@@ -412,9 +426,7 @@ engine::Routine<bool> InventoryManager::AddCardReward(
                                ? fmt::format("gave minion type {} instead", static_cast<int>(*type))
                                : std::string("no card given"));
     }
-    const bool added = type && AddCardReward(*type, rank, level);
-    co_await engine::NextFrame();
-    co_return added;
+    return type && AddCardReward(*type, rank, level);
 }
 
 void InventoryManager::ProcessMinionRewardBag() {

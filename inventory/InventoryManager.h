@@ -150,6 +150,8 @@ class InventoryManager : public PersistantManager<InventoryManager, InventorySav
                              int level);
     // One card into the minion reward bag.
     static bool AddCardReward(GeneratorType type, int rank, int level);
+    // The cards database has a card of the type (AddCardReward throws for one without).
+    static bool HasCard(GeneratorType type);
     static std::shared_ptr<Item> AddCardRewardAndReturnItem(GeneratorType type, int rank,
                                                             int level);
     // The same, then straight into the cards bag.
@@ -162,6 +164,9 @@ class InventoryManager : public PersistantManager<InventoryManager, InventorySav
     static engine::Routine<bool> AddCardReward(RaceType race, ItemRarity rarity, int rank,
                                                int level,
                                                std::optional<std::vector<float>> rarityRates);
+    // The same draw at once, without the yield.
+    static bool DrawCardReward(RaceType race, ItemRarity rarity, int rank, int level,
+                               std::optional<std::vector<float>> rarityRates);
     // Moves the minion reward bag's cards to the cards bag with the summon events. Cards the
     // cards bag refuses (full) stay in the reward bag.
     static void ProcessMinionRewardBag();

@@ -37,7 +37,10 @@ void Quest::SetEventsReceived(int value) {
 bool Quest::Collected() { return _service->GetCollected(config.eventType); }
 
 float Quest::Progress() {
-    return static_cast<float>(EventsReceived()) / static_cast<float>(EventsRequired());
+    // A quest that needs no events is done.
+    const int required = EventsRequired();
+    if (required <= 0) return 1;
+    return static_cast<float>(EventsReceived()) / static_cast<float>(required);
 }
 
 std::string Quest::ProgressString() {

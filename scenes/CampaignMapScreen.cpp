@@ -127,6 +127,29 @@ void BuildStage(SceneObject& content, int i, MapController& map, StartLevelPopup
     map.battleStages.emplace_back(&stage);
 }
 
+// The map's claim-all button, outside the scrolled area at the bottom of the view, between the
+// first two stages: every chest item holds it as its `claimAll`, and a press claims every
+// waiting chest of the map's kingdom. It goes with the map, so only the shown kingdom has one.
+void BuildClaimAll(SceneObject& root, MapController& map) {
+    SceneObject& o = LayoutHelpers::Child(root, "ClaimAll", {0.5f, 0}, {0, 26}, {160, 40});
+    LayoutHelpers::AddImage(o, "", Color::FromBytes(106, 70, 160), true);
+    auto& button = o.AddComponent<engine::ui::Button>();
+    SceneObject& caption = LayoutHelpers::Child(o, "Label", {0.5f, 0.5f}, {0, 0}, {160, 40});
+    engine::ui::Label& label = DialogLayout::AddLabel(caption, "", 20);
+    auto& term = caption.AddComponent<Label_i2L>();
+    term.label = &label;
+    term.sheet = "Button";
+    term.key = "ClaimAll";
+    ChestControllerV2* first = nullptr;
+    for (const auto& stage : map.battleStages)
+        for (const auto& chest : stage->reward) {
+            chest->claimAll = &button;
+            if (!first) first = chest.get();
+        }
+    // Bound here, as the chest item wires only its own button.
+    if (first) button.onClick.Add(first, &ChestControllerV2::PressedClaimAll);
+}
+
 }  // namespace
 
 StartLevelPopupView& CampaignMapScreen::BuildStartLevelPopup(SceneObject& canvas) {
@@ -263,6 +286,7 @@ void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,
     LayoutHelpers::AddImage(hover, "", Color::FromBytes(255, 236, 190, 90));
     map.startHover = &engine::ui::RectOf(hover);
     AddGuideArrows(root, kingdomIndex, scroll, engine::ui::RectOf(content), *map.startHover);
+    BuildClaimAll(root, map);
     root.SetActive(true);
 }
 

@@ -68,7 +68,12 @@ DateTime ChestGiftController::ResetTime() {
 
 bool ChestGiftController::CanClaim() {
     ChestGiftController* c = Instance();
-    return c && c->Reward && IsAvailable();
+    if (!c || !c->Reward || !IsAvailable()) return false;
+    const ItemObject* item = c->Reward.get();
+    const BagObject* bag = InventoryManager::Bag(item->ItemType);
+    const std::shared_ptr<Item> made =
+        bag ? item->CreateItem(c->_config.reward.rank, c->_config.reward.level) : nullptr;
+    return made && bag->CanAdd(*made);
 }
 
 void ChestGiftController::ResetClaimTotal() {

@@ -44,7 +44,7 @@ class ChestGiftController : public engine::Behaviour, public IDataProvider {
     static DateTime ResetTime();
     static int TotalClaims();
     static void ResetClaimTotal();
-    // A claim can be made: one is left and there is an item to give.
+    // A claim can be made: one is left, there is an item to give and its bag takes it.
     static bool CanClaim();
 
     std::string Key() const override { return StaticKey; }

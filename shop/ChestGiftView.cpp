@@ -18,6 +18,8 @@ namespace dusk {
 using Gift = ChestGiftController;
 
 void ChestGiftView::Collect() {
+    // The event is the claim: raised only when the controller will give the gift.
+    if (!Gift::CanClaim()) return;
     AnalyticsManager::FreeGiftCollected();
     EventManager::ON_FREE_GIFT_COLLECTED();
 }

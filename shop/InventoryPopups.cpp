@@ -122,6 +122,13 @@ engine::Routine<> SummonFragments(engine::Ref<SummonPopupView> popup, std::share
                                   engine::Ref<BagObject> bag, const MinionFragmentObject* fragment,
                                   int requirement, int count) {
     const int rank = slot->Item->Rank;
+    // Checked before anything is taken: fragments of a minion without a card give nothing.
+    if (fragment->GeneratorType != GeneratorType::None &&
+        !InventoryManager::HasCard(fragment->GeneratorType)) {
+        engine::Log::Warning("SummonPopupView: no card of minion type {}; nothing summoned",
+                             static_cast<int>(fragment->GeneratorType));
+        count = 0;
+    }
     for (int i = 0; i < count; ++i) {
         if (!bag || !Take(*bag, *slot, requirement)) {
             engine::Log::Warning(

@@ -28,6 +28,7 @@
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemObject.h"
 #include "online/AnalyticsManager.h"
+#include "platform/Preferences.h"
 #include "platform/app/AppInfo.h"
 #include "platform/localization/Localization.h"
 #include "platform/store/StorePurchaseButton.h"
@@ -412,16 +413,36 @@ void ShopItemView::ReportPlace() {
     if (parent->tag == "Deal") ShopView::PurchasedDeal(parent->siblingIndex());
 }
 
+namespace {
+
+void Step(std::string_view step) {
+    if (ShopItemView::DeliveryStep) ShopItemView::DeliveryStep(step);
+}
+
+// The features a product's payout goes to are there to take it.
+bool PayoutReady(const platform::StoreProduct& product) {
+    const std::string_view name = Name(product.id);
+    if (name == "piggy_bank" && !PiggyBankManager::IsReady()) return false;
+    if (name.starts_with("didozo_pass_") && !battle_pass::BattlePassManager::Instance())
+        return false;
+    return true;
+}
+
+}  // namespace
+
 void ShopItemView::OnPurchaseComplete(const platform::StorePurchase& purchase) {
     StartRoutine(Complete(purchase), "Complete");
 }
 
 engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
+    Step("answered");
     // The special offers too, when there are any: a pack they sell is recorded with its payout.
-    co_await engine::Until([] {
+    // Every manager the payout needs, too: until they are there the purchase stays open, and
+    // pending, so a quit meanwhile brings it again at the next start.
+    co_await engine::Until([&purchase] {
         const VladSpecialOffersManager* offers = VladSpecialOffersManager::Instance();
         return IdleManager::IsReady() && InventoryManager::IsReady() &&
-               (!offers || offers->IsLoaded);
+               (!offers || offers->IsLoaded) && PayoutReady(purchase.product);
     });
     platform::Store& store = platform::Store::Instance();
     const std::string& tx = purchase.transactionId;
@@ -435,30 +456,43 @@ engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
         LoadingController::Deactivate();
         co_return;
     }
-    try {
-        store.MarkCredited(tx);
-    } catch (const std::exception& e) {
-        // Not credited, so not paid: it comes again at the next start.
-        engine::Log::Error("Shop: {} cannot be credited ({})", purchase.product.id, e.what());
-        LoadingController::Deactivate();
-        co_return;
-    }
     const platform::StoreProduct& product = purchase.product;
     ApplyPayouts(product, purchase.payouts);
     ReportPlace();
     if (!ShopView::HasNonConsumable(product.id)) AnalyticsManager::ShopItemBoughtWithMoney(product);
     if (product.type == platform::ProductType::NonConsumable)
         ShopView::PurchasedNonConsumable(product.id);
-    // The payout is on disk before the store forgets the transaction.
+    Step("paid");
+    // Payout and credit mark reach the disk in one write: the queued saves go into the
+    // preferences with the mark. A kill before it pays nothing (the purchase comes again); a
+    // kill after it replays the saves at the next start, where the purchase is only finished.
+    // (A failed write leaves the preferences changed, so the second flush tries it again.)
+    store.NoteCredited(tx);
+    DataManager::SaveQueue();
+    if (!platform::Preferences::Flush()) {
+        engine::Log::Error("Shop: {} could not be committed; marked credited on its own", tx);
+        try {
+            store.MarkCredited(tx);
+        } catch (const std::exception& e) {
+            engine::Log::Error("Shop: {} cannot be credited ({})", product.id, e.what());
+        }
+    }
+    Step("committed");
+    // The payout is in its own files before the store forgets the transaction.
     bool saved = true;
-    while (saved && DataManager::HasQueued())
+    while (saved && DataManager::HasQueued()) {
         saved = DataManager::SaveQueuedEntry(*DataManager::NextQueuedKey());
+        Step("saved");
+    }
     if (saved) {
         try {
+            // The store's own record keeps the credit once the preferences let go of it.
+            store.MarkCredited(tx);
             store.FinishTransaction(tx);
         } catch (const std::exception& e) {
             engine::Log::Error("Shop: {} stays pending ({})", tx, e.what());
         }
+        Step("finished");
     }
     LoadingController::Deactivate();
     if (!Blocked)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rewards/RewardConfig.h"
@@ -71,6 +72,9 @@ class ShopItemView : public engine::Behaviour {
     // The product-id effects and the payout table; the blood multiplier applies to "blood".
     static void ApplyPayouts(const platform::StoreProduct& product,
                              const std::vector<platform::StorePayout>& payouts);
+    // Called at each step of a delivery, from the store's answer to the store finishing it, so
+    // a test can end the process there as a kill would.
+    static inline std::function<void(std::string_view step)> DeliveryStep;
 
     void OnCreate() override;
     void OnEnable() override;

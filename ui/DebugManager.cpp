@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
@@ -62,7 +63,12 @@ int32_t DebugManager::LevelFor(std::string_view debugValues, const std::string& 
     if (users == j.end() || !users->is_object()) return 0;
     const auto level = users->find(accountId);
     if (level == users->end() || !level->is_number()) return 0;
-    return level->get<int32_t>();
+    // A level no 32-bit number holds is refused, not wrapped or converted out of range.
+    const double value = level->get<double>();
+    if (!(value >= std::numeric_limits<int32_t>::min() &&
+          value <= std::numeric_limits<int32_t>::max()))
+        return 0;
+    return static_cast<int32_t>(value);
 }
 
 std::string DebugManager::TypeToString(std::string type) {

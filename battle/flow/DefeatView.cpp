@@ -186,6 +186,9 @@ void DefeatView::NecromancerDied(IBattleContext* context) {
     ReportLoss();
 
     const size_t waveCount = c ? c->Waves().size() : 0;
+    // A new list: the markers of an earlier loss go with the old one.
+    for (const auto& old : waves)
+        if (EndWaveScript* marker = old.get()) engine::Engine::DestroyNow(marker->object());
     waves.clear();
     if (engine::SceneObject* holder = wavesHolder.get(); holder && waveTemplate)
         for (size_t i = 0; i < waveCount; ++i) {

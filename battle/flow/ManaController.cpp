@@ -25,9 +25,10 @@ void ManaController::SelectType(GeneratorType type) {
 
 bool ManaController::SpawnMinion(engine::Vec3 position) {
     IManaSpenderView* card = selected_;
-    if (!card || !card->TrySpend()) return false;
-    if (combat_v2::MinionSpawnerBase* s = spawner.get(); s && card->Minion())
-        s->SpawnMinion(*card->Minion(), {position.x, position.y});
+    combat_v2::MinionSpawnerBase* s = spawner.get();
+    // Checked before the card is spent: nothing is spent when nothing can be summoned.
+    if (!card || !s || !card->Minion() || !card->TrySpend()) return false;
+    s->SpawnMinion(*card->Minion(), {position.x, position.y});
     return true;
 }
 

@@ -14,6 +14,7 @@ void StageController::SetData(int32_t stageIndex, const StageProgress& value,
                               MaterialProvider materialProvider) {
     _stageIndex = stageIndex;
     data = value;
+    _place = StageControllerV2::CurrentPlace();
     _getMaterial = std::move(materialProvider);
     OnStateChanged();
 }
@@ -45,7 +46,8 @@ bool StageController::IsRewardClaimed(const ChestController& chest) const {
 }
 
 void StageController::ClaimChest(const ChestController& chest) {
-    StageControllerV2::ClaimAndOpen(*this, _stageIndex, RewardId(chest), chest.Index(), data);
+    StageControllerV2::ClaimAndOpen(*this, _place, _stageIndex, RewardId(chest), chest.Index(),
+                                    data);
 }
 
 void StageController::OnTick() {

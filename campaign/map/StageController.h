@@ -39,6 +39,7 @@ class StageController : public engine::Behaviour {
     int32_t RewardId(const ChestController& chest) const;
 
     int32_t _stageIndex = 0;
+    StageControllerV2::MapPlace _place;  // where `data` comes from, set with it
     MaterialProvider _getMaterial;
     StageProgress data;
 };

@@ -28,8 +28,15 @@ void StageControllerV2::SetData(int32_t stageIndex, const StageProgress& value,
                                 MaterialProvider materialProvider) {
     _stageIndex = stageIndex;
     data = value;
+    _place = CurrentPlace();
     _getMaterial = std::move(materialProvider);
     OnStateChanged();
+}
+
+StageControllerV2::MapPlace StageControllerV2::CurrentPlace() {
+    const CampaignManager* campaign = CampaignManager::Instance();
+    if (!campaign) return {};
+    return {campaign->CurrentKingdom(), campaign->CurrentDifficulty()};
 }
 
 void StageControllerV2::OnStateChanged() {
@@ -73,26 +80,26 @@ bool StageControllerV2::IsRewardClaimed(const ChestControllerV2& chest) const {
 }
 
 void StageControllerV2::ClaimChest(const ChestControllerV2& chest) {
-    ClaimAndOpen(*this, _stageIndex, RewardId(chest), chest.Index(), data);
+    ClaimAndOpen(*this, _place, _stageIndex, RewardId(chest), chest.Index(), data);
 }
 
-void StageControllerV2::ClaimAndOpen(engine::Behaviour& host, int32_t stageIndex, int32_t rewardId,
-                                     int32_t chestIndex, StageProgress& data) {
-    CampaignManager::ClaimChest(stageIndex, rewardId);
+void StageControllerV2::ClaimAndOpen(engine::Behaviour& host, MapPlace place, int32_t stageIndex,
+                                     int32_t rewardId, int32_t chestIndex, StageProgress& data) {
+    CampaignManager::ClaimChest(place.kingdom, place.difficulty, stageIndex, rewardId);
     if (rewardId >= 0 && static_cast<size_t>(rewardId) < data.rewardsClaimed.size())
         data.rewardsClaimed[static_cast<size_t>(rewardId)] = true;
-    const bool normal = CampaignManager::Get().CurrentDifficulty() == StageDifficulty::Normal;
+    const bool normal = place.difficulty == StageDifficulty::Normal;
     const int32_t index = normal && stageIndex == 0 ? kFirstStageChest : chestIndex;
     const ChestObject* definition = ChestControllerV2::ChestDefinition(index);
     InventoryManager* inventory = InventoryManager::Instance();
     if (definition && inventory)
         inventory->StartRoutine(InventoryManager::OpenChest(*definition, 1, std::nullopt));
-    host.StartRoutine(RatingPrompt(stageIndex));
+    host.StartRoutine(RatingPrompt(stageIndex, place.difficulty));
 }
 
-engine::Routine<> StageControllerV2::RatingPrompt(int32_t stageIndex) {
+engine::Routine<> StageControllerV2::RatingPrompt(int32_t stageIndex, StageDifficulty difficulty) {
     co_await engine::Seconds(0.5);
-    const bool normal = CampaignManager::Get().CurrentDifficulty() == StageDifficulty::Normal;
+    const bool normal = difficulty == StageDifficulty::Normal;
     if (normal && (stageIndex == 9 || stageIndex == 44)) EventManager::ON_RATING_PROMPT();
 }
 

@@ -7,6 +7,7 @@
 
 #include "campaign/kingdoms/StageProgress.h"
 #include "campaign/map/ChestState.h"
+#include "core/types/StageDifficulty.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -57,14 +58,23 @@ class StageControllerV2 : public engine::Behaviour {
                                  const ChestStateSink& apply);
     // Records claim `rewardId` of the stage in `data` and the campaign, then starts the chest's
     // opening on the inventory manager and the rating prompt on `host`.
-    static void ClaimAndOpen(engine::Behaviour& host, int32_t stageIndex, int32_t rewardId,
-                             int32_t chestIndex, StageProgress& data);
+    // The kingdom and difficulty are the item's own (MapPlace), never the current ones: a
+    // hidden map of another kingdom hears claim-all too.
+    struct MapPlace {
+        int32_t kingdom = 0;
+        StageDifficulty difficulty = StageDifficulty::Normal;
+    };
+    // The current kingdom and difficulty, whose progress a map lays out.
+    static MapPlace CurrentPlace();
+    static void ClaimAndOpen(engine::Behaviour& host, MapPlace place, int32_t stageIndex,
+                             int32_t rewardId, int32_t chestIndex, StageProgress& data);
 
   private:
     int32_t RewardId(const ChestControllerV2& chest) const;
-    static engine::Routine<> RatingPrompt(int32_t stageIndex);
+    static engine::Routine<> RatingPrompt(int32_t stageIndex, StageDifficulty difficulty);
 
     int32_t _stageIndex = 0;
+    MapPlace _place;  // where `data` comes from, set with it
     MaterialProvider _getMaterial;
     StageProgress data;
 };

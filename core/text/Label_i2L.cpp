@@ -46,7 +46,8 @@ TextReplace::KeyValuePairs Label_i2L::OrderedPairs() const {
 
 void Label_i2L::TranslateLabel() {
     engine::ui::Label* target = label.get();
-    if (!target) return;
+    // No term named yet: the screen fills the text itself (SetLabel names one later).
+    if (!target || (sheet.empty() && key.empty())) return;
     std::string text = TextReplace::ProcessFormatTags(
         Localization::GetTranslation(sheet + "/" + key).value_or(""));
     if (useDynamicTextReplace) text = TextReplace::ProcessDynamicText(text, OrderedPairs());

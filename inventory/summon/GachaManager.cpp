@@ -141,20 +141,25 @@ bool GachaManager::Summon(SummonAltar altar, SummonSize size, std::function<void
         }
     }
     const RaceType race = altar == SummonAltar::Normal ? RaceType::All : m.currentRaceType;
+    // Drawn and saved with the payment, so a scene change or a quit loses no card; the routine
+    // only shows them one a frame.
+    const std::vector<float> rates = Settings().SummonRates;
+    for (int i = 0; i < cost.Amount; ++i)
+        InventoryManager::DrawCardReward(race, ItemRarity::Common, 1, 1, rates);
+    InventoryManager::QuickSave();
     m.summoning_ = true;
-    m.StartRoutine(m.Deliver(cost.Amount, race, std::move(tick)));
+    m.StartRoutine(m.Deliver(cost.Amount, std::move(tick)));
     return true;
 }
 
-engine::Routine<> GachaManager::Deliver(int cards, RaceType race, std::function<void()> tick) {
+engine::Routine<> GachaManager::Deliver(int cards, std::function<void()> tick) {
     // Reset even when the routine is stopped half-way (the object deactivated).
     struct Clear {
         bool& flag;
         ~Clear() { flag = false; }
     } clear{summoning_};
-    const std::vector<float> rates = Settings().SummonRates;
     for (int i = 0; i < cards; ++i) {
-        co_await InventoryManager::AddCardReward(race, ItemRarity::Common, 1, 1, rates);
+        co_await engine::NextFrame();
         if (tick) tick();
     }
 }

@@ -92,7 +92,7 @@ class GachaManager : public PersistantManager<GachaManager, GachaSaveFile> {
 
   private:
     static GachaManager& Require();
-    engine::Routine<> Deliver(int cards, RaceType race, std::function<void()> tick);
+    engine::Routine<> Deliver(int cards, std::function<void()> tick);
     bool summoning_ = false;
 };
 DUSK_SAVE_PROVIDER(GachaManager, GachaSaveFile)

@@ -110,19 +110,10 @@ RaceType ItemFace::RaceOf(const MinionBaseValuesReference* base, GeneratorType t
 
 void ItemFace::ShowRankPips(engine::SceneObject* ranks, int rank) {
     if (!ranks) return;
-    const auto rows = ranks->children();
-    for (const auto& row : rows) {
-        row->SetActive(false);
-        for (const auto& pip : row->children()) pip->SetActive(false);
-    }
-    if (rank < 1) return;
-    const size_t r = static_cast<size_t>((rank - 1) / kPipsPerGroup);
-    if (r >= rows.size()) return;
-    engine::SceneObject& row = *rows[r];
-    row.SetActive(true);
-    const auto pips = row.children();
-    for (size_t p = 0; p <= static_cast<size_t>((rank - 1) % kPipsPerGroup) && p < pips.size(); ++p)
-        pips[p]->SetActive(true);
+    // One rule for both forms: the groups are the object's children.
+    Groups groups;
+    for (engine::SceneObject* row : ranks->children()) groups.emplace_back(row);
+    ShowRank(groups, rank);
 }
 
 }  // namespace dusk

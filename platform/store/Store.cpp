@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Dispatch.h"
@@ -9,6 +10,7 @@
 #include "engine/Resources.h"
 #include "platform/DataFolder.h"
 #include "platform/Json.h"
+#include "platform/Preferences.h"
 #include "platform/backend/DeviceId.h"
 #include "platform/detail/ServiceSlot.h"
 #include "platform/store/StorePurchaseButton.h"
@@ -206,8 +208,43 @@ void Store::DeliverPending() {
     }
 }
 
+namespace {
+
+constexpr std::string_view kCreditedKey = "store_credited";
+
+// The noted transaction ids, one a line.
+std::vector<std::string> NotedCredits() {
+    std::vector<std::string> ids;
+    const std::string text = Preferences::GetString(kCreditedKey);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        if (end > at) ids.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return ids;
+}
+
+void KeepNotedCredits(const std::vector<std::string>& ids) {
+    if (ids.empty()) return Preferences::Delete(kCreditedKey);
+    std::string text;
+    for (const std::string& id : ids) text += id + '\n';
+    Preferences::SetString(kCreditedKey, text);
+}
+
+}  // namespace
+
 void Store::FinishTransaction(const std::string& transactionId) {
     if (pending_) pending_->Finish(transactionId);
+    // Finished, so never delivered again: the note has done its work.
+    std::vector<std::string> noted = NotedCredits();
+    if (std::erase(noted, transactionId) > 0) KeepNotedCredits(noted);
+}
+
+void Store::NoteCredited(const std::string& transactionId) {
+    std::vector<std::string> noted = NotedCredits();
+    if (std::find(noted.begin(), noted.end(), transactionId) != noted.end()) return;
+    noted.push_back(transactionId);
+    KeepNotedCredits(noted);
 }
 
 void Store::MarkCredited(const std::string& transactionId) {
@@ -216,7 +253,9 @@ void Store::MarkCredited(const std::string& transactionId) {
 }
 
 bool Store::Credited(const std::string& transactionId) const {
-    return pending_ && pending_->Credited(transactionId);
+    if (pending_ && pending_->Credited(transactionId)) return true;
+    const std::vector<std::string> noted = NotedCredits();
+    return std::find(noted.begin(), noted.end(), transactionId) != noted.end();
 }
 
 const std::vector<StoreCompletion>& Store::Pending() const {

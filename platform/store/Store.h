@@ -58,6 +58,11 @@ class Store {
     void FinishTransaction(const std::string& transactionId);
     // The game is about to pay it; on disk before it returns (throws when the write fails).
     void MarkCredited(const std::string& transactionId);
+    // The game has paid it: the mark goes into the preferences ("store_credited") and reaches
+    // the disk with their next flush, so one write can hold it together with the payout's
+    // saves. It leaves them when the transaction is finished.
+    void NoteCredited(const std::string& transactionId);
+    // Marked in the pending file or noted in the preferences.
     bool Credited(const std::string& transactionId) const;
     const std::vector<StoreCompletion>& Pending() const;
     // Hands each pending completion not yet handed out in this run to the first live, enabled

@@ -16,6 +16,7 @@
 #include "core/events/EventManager.h"
 #include "core/text/NumberFilter.h"
 #include "engine/Engine.h"
+#include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -29,6 +30,7 @@
 #include "inventory/MinionCardButton.h"
 #include "platform/Preferences.h"
 #include "tests/battle/Arena.h"
+#include "tests/battle/TestContext.h"
 #include "tests/inventory/InventoryFixture.h"
 
 namespace dusk::test {
@@ -163,6 +165,46 @@ INSTANTIATE_TEST_SUITE_P(
                       "a#b#c#d",
                       {"a", "b", "c"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A defeat screen over a context of the test's own, as a second loss in one scene shows it.
+class LossView : public DefeatView {
+  public:
+    battle::IBattleContext* lost = nullptr;
+
+  protected:
+    battle::IBattleContext* LostContext() override { return lost; }
+    void ReportLoss() override {}
+};
+
+TEST_F(DefeatHighScoreTest, ASecondLossShowsOneSetOfWaveMarkers) {
+    engine::Prefabs::Register(
+        "TestWaveMarker", [](engine::SceneObject& root) { root.AddComponent<EndWaveScript>(); });
+    TestContext context;
+    context.waves.resize(3);
+    auto& o = engine::Scenes::Active()->CreateObject("Loss");
+    o.SetActive(false);
+    auto& loss = o.AddComponent<LossView>();
+    loss.lost = &context;
+    loss.view = &o.CreateChild("View");
+    loss.wavesHolder = &o.CreateChild("Waves");
+    loss.emptyWave = &loss.wavesHolder->CreateChild("Top");
+    loss.waveTemplate.prefab = "TestWaveMarker";
+    o.SetActive(true);
+    RunFrames(1);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        loss.NecromancerDied(&context);
+        RunFrames(1);
+        size_t markers = 0;
+        for (engine::SceneObject* child : loss.wavesHolder->children())
+            if (child->GetComponent<EndWaveScript>()) ++markers;
+        EXPECT_EQ(markers, 3u) << "one marker a wave";
+        EXPECT_EQ(loss.waves.size(), 3u);
+        EXPECT_EQ(loss.wavesHolder->children().back(), loss.emptyWave.get());
+    }
+    engine::Time::SetScale(1);
+    engine::Engine::DestroyNow(o);  // it listens to the context, which ends with the test
+}
 
 // The lost wave's marker counts down in real time, so it runs while the game is stopped.
 class WaveMarkerTest : public EngineTest {

@@ -217,6 +217,17 @@ INSTANTIATE_TEST_SUITE_P(Ranks, RankPipsTest,
                                            RankCase{7, 1, 2}, RankCase{11, 2, 1}),
                          [](const auto& p) { return "Rank" + std::to_string(p.param.rank); });
 
+TEST_F(SummoningTest, WithoutASpawnerATapSpendsNothing) {
+    context.team = {TeamMinion(GeneratorType::Zombie, 1, 50)};
+    ManaController& mana = Build();
+    mana.spawner = nullptr;
+    if (mana.Selected() != mana.Spenders()[0]) mana.Select(mana.Spenders()[0]);
+    ASSERT_EQ(mana.Selected(), mana.Spenders()[0]);
+    EXPECT_FALSE(mana.SpawnMinion({0, 1, 0}));
+    EXPECT_EQ(mana.Spenders()[0]->Count(), 50) << "nothing summoned, nothing spent";
+    EXPECT_EQ(Summoned(), 0u);
+}
+
 TEST_F(SummoningTest, RecruitsAreAShareOfTheStartCapacityRoundedUp) {
     engine::SceneObject& card = engine::Prefabs::Instantiate(kCard);
     auto* view = card.GetComponent<ManaSpenderView>();

@@ -456,6 +456,33 @@ TEST_F(MapItemsTest, ClaimAllTakesEveryWaitingChestButTheBook) {
     EXPECT_TRUE(ProgressOf(7).rewardsClaimed[0]);
 }
 
+// Every chest of every map hears claim-all; a hidden map's chest claims in its own kingdom.
+TEST_F(MapItemsTest, ClaimAllOnAHiddenMapClaimsItsOwnKingdomsChest) {
+    Won(3, {false});
+    MapController& first = Map(0);
+    RunFrames(1);
+    ASSERT_EQ(first.battleStages[3]->reward[0]->State(), ChestState::Unlocked);
+    m->CurrentKingdom(1);
+    pool.FinishAll();
+    ASSERT_FALSE(first.object().activeSelf()) << "kingdom 0's map hides";
+    Won(3, {false});  // kingdom 1's stage 3 waits as well
+    MapController& second = Map(1);
+    RunFrames(1);
+    ASSERT_EQ(second.battleStages[3]->reward[0]->State(), ChestState::Unlocked);
+    const auto claimed = [](int kingdom) {
+        return static_cast<bool>(CampaignManager::GetKingdom(kingdom)
+                                     .Progress(StageDifficulty::Normal)
+                                     .progress.at(3)
+                                     .rewardsClaimed.at(0));
+    };
+    EventManager::ON_ALL_CHESTS_COLLECTED();
+    RunFrames(1);
+    EXPECT_TRUE(claimed(0)) << "the hidden map's chest, in its own kingdom";
+    EXPECT_TRUE(claimed(1));
+    EXPECT_EQ(first.battleStages[3]->reward[0]->State(), ChestState::Claimed);
+    EXPECT_EQ(second.battleStages[3]->reward[0]->State(), ChestState::Claimed);
+}
+
 // --- the book chest
 
 class BookTest : public MapItemsTest {

@@ -67,6 +67,18 @@ TEST_F(LabelTest, AMissingOrEmptyTermShowsTheNotFoundText) {
     EXPECT_EQ(TextOf(empty), "No i2L found [Common/Empty]");
 }
 
+TEST_F(LabelTest, ALabelWithoutATermYetKeepsItsTextAndAsksForNone) {
+    // Its screen names the term later (SetLabel); until then there is nothing to look up.
+    Label_i2L& unnamed = Make("Unnamed", "", "");
+    unnamed.label->text = "0m 0s";
+    unnamed.object().SetActive(true);
+    unnamed.ReloadLabelText();
+    EXPECT_EQ(TextOf(unnamed), "0m 0s");
+    EXPECT_EQ(CountLines("no term"), 0);
+    unnamed.SetLabel("Button", "On", true);
+    EXPECT_EQ(TextOf(unnamed), "On");
+}
+
 TEST_F(LabelTest, MarkupFirstThenPlaceholders) {
     Label_i2L& l = Make("Greeting", "Settings", "Greeting");
     l.object().SetActive(true);

@@ -205,6 +205,24 @@ TEST_F(ResearchTest, ARefundRightAfterAReloadPaysTheReloadedTiersOnce) {
     EXPECT_EQ(ResearchManager::RefundCost(), 0);
 }
 
+TEST_F(ResearchTest, ARefundAnsweredAfterAReloadPaysWhatIsThenSpent) {
+    Load(FocusAtThree());
+    ASSERT_DOUBLE_EQ(ResearchManager::RefundCost(), 60);
+    const double blood = IdleManager::PremiumCurrency();
+    ResearchManager::Instance()->RefundOldResearch();
+    RunFrames(1);
+    // The load replaces the records while the question is open.
+    DataManager::Enqueue(ResearchManager::StaticKey,
+                         platform::Object(std::make_shared<ResearchSaveFile>(CurrentOnly())));
+    Pump();
+    DataManager::OnLoad.Raise();
+    ASSERT_DOUBLE_EQ(ResearchManager::RefundCost(), 125);
+    Claim();
+    Age(3);
+    EXPECT_DOUBLE_EQ(IdleManager::PremiumCurrency() - blood, 125) << "counted at the answer";
+    EXPECT_EQ(ResearchManager::RefundCost(), 0);
+}
+
 TEST_F(ResearchTest, ARecordOfAnotherClassIsLoggedAndLaterLoadListenersStillRun) {
     Load(FocusAtThree());
     WriteRecord(ResearchManager::StaticKey, LevelSaveFile{});

@@ -249,6 +249,41 @@ TEST_F(ConversionTest, AKillAfterEachWriteOfTheCloseLosesNothing) {
     }
 }
 
+// The inventory cannot be written during the close: nothing is moved, the dialog stays, and the
+// next start converts once, not on top of items already granted.
+TEST_F(ConversionTest, AFailedInventoryWriteGrantsNothingTwice) {
+    OldSave old;
+    old.generators = {{GeneratorType::Zombie, 2}};
+    const std::vector<Definition> tiers = {
+        Rule(2, {{ItemDef::Type::Unspecific, MiscItem(2), 50, 1}})};
+    Write(old);
+    WriteFile(InventoryManager::StaticKey, {});
+    Begin(old, {}, tiers, {});
+    ASSERT_EQ(Amounts(*misc).at("misc-dust"), 50);
+    std::filesystem::remove(SavePath(InventoryManager::StaticKey));
+    std::filesystem::create_directory(SavePath(InventoryManager::StaticKey));
+    ConversionPopupView& view = Dialog();
+    view.PressedClose();
+    EXPECT_EQ(Amounts(*misc).at("misc-dust"), 50) << "still staged";
+    EXPECT_FALSE(Amounts(*inventory->miscBag).contains("misc-dust"));
+    RunFrames(2);
+    EXPECT_TRUE(view.Popup->activeSelf()) << "the dialog stays to be closed again";
+    // The disk comes back; the game quits with its queue kept and starts again.
+    std::filesystem::remove(SavePath(InventoryManager::StaticKey));
+    DataManager::SaveQueue();
+    Restart();
+    for (BagObject* b : {fragments, misc, equipment}) b->Clear();
+    for (auto& bag : assets.bags) bag->Clear();
+    LoadEmptyScene();
+    UseTestRoster();
+    Managers({}, tiers, {});
+    const auto held = Amounts(*inventory->miscBag);
+    const auto staged = Amounts(*misc);
+    const int owned = held.contains("misc-dust") ? held.at("misc-dust") : 0;
+    const int again = staged.contains("misc-dust") ? staged.at("misc-dust") : 0;
+    EXPECT_EQ(owned + again, 50) << owned << " owned, " << again << " staged";
+}
+
 TEST_F(ConversionTest, StoredTiersOutsideThePicturesShowNone) {
     Begin(OldSave{}, {}, {}, {});
     ConversionPopupView& view = Dialog();

@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "core/save/DataManager.h"
 #include "economy/IdleManager.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inventory/GachaCurrencyPopup.h"
@@ -207,6 +209,22 @@ TEST_F(GachaTest, ABulkSummonNeedsItsFullCostAndTakesIt) {
     EXPECT_EQ(ticks, 10);
     for (const auto& s : InventoryManager::MinionRewardBag()->Slots())
         EXPECT_TRUE(s->Item->Rank == 1 && s->Item->Level == 1);
+}
+
+TEST_F(GachaTest, ABulkSummonDrawsAndQueuesItsCardsWithThePaymentAndTheSceneMayGoAtOnce) {
+    TestGacha& g = StartGacha();
+    InventoryManager::AddCurrency(CurrencyType::CoffinsNormal, 10);
+    DataManager::DiscardQueue();
+    int ticks = 0;
+    ASSERT_TRUE(GachaManager::Summon(Altar::Normal, Size::Bulk, [&] { ++ticks; }));
+    EXPECT_EQ(RewardCards(), 10) << "drawn in the same step as the payment";
+    EXPECT_TRUE(DataManager::Queue().contains(InventoryManager::StaticKey)) << "and saved";
+    EXPECT_EQ(ticks, 0) << "shown one a frame";
+    // The home scene goes before the routine has shown them: no card is lost.
+    engine::Engine::Destroy(g.object());
+    RunFrames(3);
+    EXPECT_EQ(RewardCards(), 10);
+    EXPECT_FALSE(GachaManager::Instance() && GachaManager::Summoning());
 }
 
 TEST_F(GachaTest, TheFreeSingleTakesNoCoffins) {

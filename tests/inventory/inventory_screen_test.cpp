@@ -17,6 +17,7 @@
 #include "inventory/InventoryTexts.h"
 #include "inventory/InventoryView.h"
 #include "inventory/ItemTilePrefabs.h"
+#include "inventory/MinionFragmentObject.h"
 #include "inventory/SummonPopupView.h"
 #include "shop/ShopItemView.h"
 #include "tests/inventory/InventoryFixture.h"
@@ -228,6 +229,29 @@ TEST_F(InventoryScreenTest, TwentyFiveScrollsMakeTwoSummonsAndLeaveFive) {
     EXPECT_FALSE(popup.object().activeSelf()) << "the popup closes after its summons";
     popup.SetData(slot, m.fragmentsBag.get());
     EXPECT_EQ(popup.Input->UpperLimit, 0);
+}
+
+TEST_F(InventoryScreenTest, FragmentsOfAMinionWithoutACardAreNotTaken) {
+    InventoryManager& m = Start([](TestInventory& t) {
+        t.remoteBags = R"({"cards": {"size": 50}, "fragments": {"size": 30,
+            "summonRequirements": [10, 10, 10, 10, 10], "summonRates": [1, 0, 0, 0]}})";
+    });
+    AddRewardPopup(m);
+    auto slot = Put(*m.fragmentsBag, *assets.fragments, "Zombie", 25);
+    // Fragments of a minion the cards database has no card for.
+    auto* fragment = dynamic_cast<MinionFragmentObject*>(assets.fragments->Find("Zombie"));
+    ASSERT_NE(fragment, nullptr);
+    fragment->GeneratorType = GeneratorType::Gargantuan;
+    auto& popup = MakePopup<SummonPopupView>("Summon", "Text");
+    popup.SetData(slot, m.fragmentsBag.get());
+    popup.Show();
+    popup.Input->Amount(2);
+    EXPECT_NO_THROW({
+        popup.PressedSummon();
+        RunFrames(5);
+    });
+    EXPECT_EQ(slot->Amount, 25) << "checked before anything is taken";
+    EXPECT_EQ(m.minionRewardBag->Count(), 0);
 }
 
 TEST_F(InventoryScreenTest, AConsumableIsTakenBeforeItsIncomeIsPaid) {

@@ -238,6 +238,15 @@ TEST_F(QuestListTest, AnEmptyListShowsNoProgressAndItsBonusIsReadyAtOnce) {
     EXPECT_TRUE(m->daily.CanCollect());
 }
 
+TEST_F(QuestListTest, AQuestThatNeedsNoEventsShowsFullProgress) {
+    Daily({Counting(QuestEventType::OnEnemyKilled, 0)});
+    Load();
+    quest::Quest& q = DailyQuest(0);
+    EXPECT_FLOAT_EQ(q.Progress(), 1.0f) << "nothing to do is done, not 0 / 0";
+    EXPECT_TRUE(q.CanCollect());
+    EXPECT_FALSE(std::isnan(m->daily.Progress()));
+}
+
 TEST_F(QuestListTest, AReloadCountsEachEventOnce) {
     Store().Load();
     DataManager::OnLoad.Raise();

@@ -169,6 +169,25 @@ TEST_F(ChestGiftTest, WithoutAnItemNothingIsCountedAndTheButtonStaysDisabled) {
     EXPECT_EQ(ChestGiftController::CurrentClaimed(), 0);
 }
 
+// Quests, achievements and the piggy bank count the event: it is raised only for a gift given.
+TEST_F(ChestGiftTest, AGiftTheBagRefusesRaisesNoCollectedEvent) {
+    int raised = 0;
+    auto counted =
+        EventManager::FREE_GIFT_COLLECTED.AddLambda([&](const EventSender&) { ++raised; });
+    InventoryManager::ChestsBag()->ForceMaxed = true;
+    const int before = Stacked();
+    Press();
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(Stacked(), before);
+    EXPECT_EQ(ChestGiftController::TotalClaims(), 0);
+    EXPECT_FALSE(ChestGiftController::CanClaim());
+    InventoryManager::ChestsBag()->ForceMaxed = false;
+    Press();
+    EXPECT_EQ(raised, 1) << "a gift given is counted once";
+    EXPECT_EQ(ChestGiftController::TotalClaims(), 1);
+    EventManager::FREE_GIFT_COLLECTED.Remove(counted);
+}
+
 TEST_F(ChestGiftTest, AConfigurationNamingNoItemIsNotTaken) {
     const GiftConfig before = gift->_config;
     gift->ReadConfig();  // the test's remote configuration has no "Daily Gift"

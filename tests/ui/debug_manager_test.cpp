@@ -31,6 +31,11 @@ TEST_F(DebugManagerTest, TheRemoteListGivesLevelsByAccount) {
         {"no list", "{}", "id1", 0},
         {"a level that is no number", R"({"users": {"id1": "2"}})", "id1", 0},
         {"not JSON", "users", "id1", 0},
+        // Outside a 32-bit level: refused, not wrapped or converted out of range.
+        {"above the range", R"({"users": {"id1": 3000000000}})", "id1", 0},
+        {"a float above the range", R"({"users": {"id1": 1e12}})", "id1", 0},
+        {"a float below the range", R"({"users": {"id1": -1e12}})", "id1", 0},
+        {"a fraction", R"({"users": {"id1": 2.5}})", "id1", 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DebugManager::LevelFor(c.values, c.account), c.level) << c.name;

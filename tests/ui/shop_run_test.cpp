@@ -8,6 +8,9 @@
 // (battle_pass_button.png, battle_pass_premium.png), and once that season is past its rewards
 // are offered at start and paid once. Each road restarts the game on its data folder and finds
 // the same balances there.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,12 +31,14 @@
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
 #include "inventory/InventoryManager.h"
+#include "platform/Preferences.h"
 #include "platform/backend/DeviceId.h"
 #include "platform/store/PendingPurchases.h"
 #include "platform/store/Store.h"
 #include "shop/BattlePassManager.h"
 #include "shop/PiggyBankEventService.h"
 #include "shop/PiggyBankManager.h"
+#include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
 #include "shop/VladSpecialOffersManager.h"
 #include "tests/ui/home_fixture.h"
@@ -237,6 +242,60 @@ TEST_F(ShopRun, APurchaseCutShortByAKillIsPaidOnceAfterTheRestart) {
     Start(false);
     RunFor(1);
     EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 160);
+}
+
+// A blood pack bought by taps in a child process that ends, as a kill would, at one step of the
+// delivery: when the store's answer reaches the game, then after each step from the payout in
+// memory to the store finishing it, until the child gets through them all. Each time the game
+// starts again on the data folder and must hold the pack's Blood exactly once, on disk.
+TEST_F(ShopRun, APurchaseKilledAtAnyStepOfItsDeliveryIsPaidExactlyOnce) {
+    constexpr int kKilled = 3;
+    Start(true);
+    int kills = 0;
+    bool completed = false;
+    for (int kill = 1; kill < 20 && !completed; ++kill) {
+        SCOPED_TRACE(::testing::Message() << "killed at step " << kill);
+        // Everything on disk first, so the restart finds what this process holds.
+        while (DataManager::HasQueued())
+            ASSERT_TRUE(DataManager::SaveQueuedEntry(*DataManager::NextQueuedKey()));
+        ASSERT_TRUE(DataManager::FlushSaves());
+        platform::Preferences::Flush();
+        const double gain = ShopView::HasFirstPurchase(CurrencyType::Blood) ? 80 : 160;
+        const double blood = IdleManager::PremiumCurrency();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int steps = 0;
+            ShopItemView::DeliveryStep = [&](std::string_view) {
+                if (++steps == kill) ::_exit(kKilled);
+            };
+            try {
+                OpenShop();
+                ScrollTo(kBloodDose);
+                Play(std::string("tap-object ") + kBloodDose);
+                Play("tap-object Store/StoreDialog/Window/Buy");
+                RunFor(1);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(::testing::Test::HasFailure() ? 2 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "the child could not buy";
+        completed = WEXITSTATUS(status) == 0;
+        kills += !completed;
+        Restart();
+        EXPECT_EQ(IdleManager::PremiumCurrency() - blood, gain) << "paid once";
+        EXPECT_TRUE(platform::Store::Instance().Pending().empty());
+        Restart();
+        EXPECT_EQ(IdleManager::PremiumCurrency() - blood, gain) << "and on disk";
+    }
+    ShopItemView::DeliveryStep = nullptr;
+    EXPECT_TRUE(completed);
+    // The answer, the payout in memory, its one write, at least one save file, the finish.
+    EXPECT_GE(kills, 5);
 }
 
 TEST_F(ShopRun, ThePiggyBankFillsFromClearedStagesAndIsBoughtIntoTheWallet) {

@@ -30,6 +30,7 @@
 #include "platform/store/PendingPurchases.h"
 #include "platform/store/Store.h"
 #include "platform/store/StorePurchaseButton.h"
+#include "shop/PiggyBankManager.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopItemViewDefaultText.h"
 #include "shop/ShopView.h"
@@ -215,6 +216,27 @@ TEST_F(StorePurchaseTest, ACompletionCreditedBeforeTheGameWasKilledIsOnlyFinishe
     EXPECT_EQ(IdleManager::PremiumCurrency(), before);
     EXPECT_TRUE(Store().Pending().empty());
     EXPECT_TRUE(Store().Credited(c.transactionId));
+}
+
+TEST_F(StorePurchaseTest, APiggyBankBoughtBeforeItsManagerIsReadyStaysOpenUntilItIs) {
+    for (int i = 0; i < 60 && !PiggyBankManager::IsReady(); ++i) RunFrames(1);
+    ASSERT_TRUE(PiggyBankManager::IsReady());
+    PiggyBankManager::Instance()->data->Blood = 200;
+    PiggyBankManager::Instance()->Save();
+    engine::Engine::DestroyNow(PiggyBankManager::Instance()->object());
+    ASSERT_EQ(PiggyBankManager::Instance(), nullptr);
+    ShopItemView& entry = Entry("piggy_bank");
+    const double before = IdleManager::PremiumCurrency();
+    Buy(entry, StoreAnswer::Buy);
+    RunFrames(5);
+    EXPECT_EQ(IdleManager::PremiumCurrency(), before) << "nothing to pay it with yet";
+    EXPECT_EQ(Store().Pending().size(), 1u) << "so it stays open";
+    // The jar's manager comes (as at the next start): the purchase goes on and pays once.
+    engine::Scenes::Active()->CreateObject("PiggyBankManager").AddComponent<PiggyBankManager>();
+    for (int i = 0; i < 60 && !PiggyBankManager::IsReady(); ++i) RunFrames(1);
+    RunFrames(3);
+    EXPECT_EQ(IdleManager::PremiumCurrency() - before, 200);
+    EXPECT_TRUE(Store().Pending().empty());
 }
 
 TEST_F(StorePurchaseTest, AForgedPendingCompletionPaysNothing) {
