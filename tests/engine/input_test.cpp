@@ -192,8 +192,11 @@ TEST_F(InputScriptTest, ConsoleLinesLogTheirAnswerOnce) {
     DebugConsole::Register("echo-once", "test", [](const std::vector<std::string>&) {
         return std::string("the answer");
     });
+    // The console is a tester's tool: this program opens it for the line.
+    const DebugConsole::Gate previous = DebugConsole::SetGate([] { return true; });
     auto s = InputScript::Parse("console echo-once");
     Play(s, 2);
+    DebugConsole::SetGate(previous);
     int answers = 0;
     for (const LogLine& line : Log::Recent())
         answers += line.text.find("the answer") != std::string::npos;

@@ -39,6 +39,9 @@ const std::map<std::string, std::string> kNoUser = {
     {"MinionUnlockView", "Income view and currency labels: a retired view with no behaviour"},
     {"WelcomeBackView", "Income view and currency labels: a retired view with no behaviour"},
     {"WaveManager", "Scene helper components: a retired wave spawner that no code uses"},
+    {"AOEAttackComponent",
+     "Unit attacks: every area attacker fights with the framework's auto attack and its area of "
+     "effect; no unit template names the plain area attack"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
