@@ -4,19 +4,9 @@
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
-function(run name)
-  execute_process(COMMAND ${GAME} --headless --frames 900 --seed 1 --data-dir ${OUT}/data ${ARGN}
-                  RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
-  file(WRITE ${OUT}/${name}.log "${log}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name} run exited ${rc}: see ${OUT}/${name}.log")
-  endif()
-  set(log "${log}" PARENT_SCOPE)
-endfunction()
-
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
-run(first --input-script ${SCRIPT})
+run_game(first --input-script ${SCRIPT})
 expect_in_order(first "${log}" "LoginController: logged in" "SceneTransitioner: scene 1 (Main) shown")
 set(db ${OUT}/data/Backend/backend.sqlite)
 if(NOT EXISTS ${db})
@@ -26,7 +16,7 @@ file(GLOB saves RELATIVE ${OUT}/data/Saves ${OUT}/data/Saves/*.save)
 string(REPEAT "not a database, only noise. " 400 noise)
 file(WRITE ${db} "${noise}")
 
-run(second --input-script ${GUEST})
+run_game(second --input-script ${GUEST})
 expect_in_order(second "${log}"
   "SceneTransitioner: started in scene 0 (Boot)"
   "DataManager: Save loaded settings.save"

@@ -1,5 +1,17 @@
 # Checks of a run's log; failures name the run and its log file under ${OUT}.
 
+# Runs the game headless on ${OUT}/data with ARGN for 900 seeded frames; its log goes to
+# ${OUT}/<name>.log and into `log` in the caller's scope; a non-zero exit fails.
+function(run_game name)
+  execute_process(COMMAND ${GAME} --headless --frames 900 --seed 1 --data-dir ${OUT}/data ${ARGN}
+                  RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
+  file(WRITE ${OUT}/${name}.log "${log}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name} run exited ${rc}: see ${OUT}/${name}.log")
+  endif()
+  set(log "${log}" PARENT_SCOPE)
+endfunction()
+
 # Fails unless every line of `ARGN` appears in `log`, in that order.
 function(expect_in_order name log)
   set(from 0)

@@ -42,23 +42,6 @@ const std::string kUpgrade = "HomeCanvas/Armory/ArmoryUpgradeView";
 
 class FirstSessionRun : public GameRunTest {
   protected:
-    void Tap(const std::string& path) { Play("tap-object " + path); }
-    // A tap inside a battle, where the game may stand still under a screen.
-    void TapNow(const std::string& path) {
-        ASSERT_NE(engine::InputScript::FindPath(path), nullptr) << path;
-        script = engine::InputScript::Parse("tap-object " + path);
-        frame = 0;
-        Frame();
-        Frame();
-    }
-    static bool Active(const std::string& path) {
-        engine::SceneObject* o = engine::InputScript::FindPath(path);
-        return o && o->activeInTree();
-    }
-    static bool InScene(int index) {
-        engine::Scene* s = engine::Scenes::Active();
-        return s && s->buildIndex() == index;
-    }
     static bool Populated() { return CampaignManager::GetKingdom(0).stages.size() == 45; }
     static bool InMenu() { return InScene(kMainScene) && Populated() && IdleManager::IsReady(); }
     static StageState State(int stageIndex) {

@@ -164,6 +164,24 @@ class GameRunTest : public DataFolderTest {
         RunFor(0.5);
     }
 
+    void Tap(const std::string& path) { Play("tap-object " + path); }
+    // A tap inside a battle, where the game may stand still under a screen.
+    void TapNow(const std::string& path) {
+        ASSERT_NE(engine::InputScript::FindPath(path), nullptr) << path;
+        script = engine::InputScript::Parse("tap-object " + path);
+        frame = 0;
+        Frame();
+        Frame();
+    }
+    static bool Active(const std::string& path) {
+        engine::SceneObject* o = engine::InputScript::FindPath(path);
+        return o && o->activeInTree();
+    }
+    static bool InScene(int index) {
+        engine::Scene* s = engine::Scenes::Active();
+        return s && s->buildIndex() == index;
+    }
+
     // Writes the current frame to `name` in $DUSK_SHOT_DIR (or the temporary folder).
     void SaveShot(const char* name) { ::dusk::test::SaveShot(*display, name); }
 

@@ -63,23 +63,6 @@ const std::string kTombPopup = "TombsScreen/StartTombPopup/Window";
 
 class PlayLoopRunTest : public GameRunTest {
   protected:
-    void Tap(const std::string& path) { Play("tap-object " + path); }
-    // A tap inside a battle, where the game may stand still under a screen.
-    void TapNow(const std::string& path) {
-        ASSERT_NE(engine::InputScript::FindPath(path), nullptr) << path;
-        script = engine::InputScript::Parse("tap-object " + path);
-        frame = 0;
-        Frame();
-        Frame();
-    }
-    static bool Active(const std::string& path) {
-        engine::SceneObject* o = engine::InputScript::FindPath(path);
-        return o && o->activeInTree();
-    }
-    static bool InScene(int index) {
-        engine::Scene* s = engine::Scenes::Active();
-        return s && s->buildIndex() == index;
-    }
     static bool Populated() { return CampaignManager::GetKingdom(0).stages.size() == 45; }
     static bool Playable(int stageNumber) {
         auto* button =
