@@ -13,6 +13,9 @@
 #include "battle/views/BoostViews.h"
 #include "battle/views/FreshRecruitsView.h"
 #include "battle/views/HitEffectV2.h"
+#include "economy/BoosterAutoCollectController.h"
+#include "economy/BoosterDropRateController.h"
+#include "economy/BoosterManaRegenController.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "economy/views/ActiveBuffsView.h"
 #include "economy/views/PeriodicBoostButton.h"
@@ -22,12 +25,14 @@
 #include "engine/SceneObject.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Material.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/BoostVFX.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/ScaleDownUI.h"
@@ -72,6 +77,16 @@ void BuildBuff(SceneObject& root, PeriodicBoostType type, const std::string& spr
     label.Type = type;
     label.TimerTMP = &DialogLayout::AddLabel(
         LayoutHelpers::Child(root, "Timer", {1, 0.5f}, {-38, 0}, {72, 40}), "", 20);
+    // The badge glows while its boost runs.
+    SceneObject& glow = LayoutHelpers::Child(root, "Glow", {0, 0.5f}, {24, 0}, {36, 36});
+    auto& particles = glow.AddComponent<engine::ParticleSystem>();
+    particles.emissionRate = 12;
+    particles.startLifetime = 0.6f;
+    particles.startSpeed = 30;
+    particles.startSize = 4;
+    particles.shapeRadius = 14;
+    particles.startColor = Color::FromBytes(160, 200, 255, 200);
+    root.AddComponent<BoostVFX>().ActivationParticle = &particles;
 }
 
 // A boost popup window with its message, watch button and decline button.
@@ -210,6 +225,11 @@ void BattleHud::Build(SceneObject& canvas, float topBarHeight) {
     strip.AddComponent<BoosterDidozoAidController>();
     strip.AddComponent<BoosterMinionSpeedController>();
     strip.AddComponent<FreshRecruitsController>();
+    // These three have no offer button: with auto battle and no ads they are taken by
+    // themselves, and the mana boost's badge shows its time.
+    strip.AddComponent<BoosterManaRegenController>();
+    strip.AddComponent<BoosterDropRateController>();
+    strip.AddComponent<BoosterAutoCollectController>();
 
     view.MinionSpawnView =
         &BuildMessagePopup<BoosterDidozoAidView>(canvas, "DidozoAidPopup", "Didozo's aid", "")
@@ -218,6 +238,13 @@ void BattleHud::Build(SceneObject& canvas, float topBarHeight) {
         &BuildMessagePopup<BosterMinionSpeedView>(canvas, "MinionSpeedPopup", "Minion speed", "")
              .object();
     view.FreshRecruitsView = &BuildWheel(canvas).object();
+    // The boosts view has no offer button for these three; their popups wait hidden for one.
+    BuildMessagePopup<BosterManaRegenView>(canvas, "ManaRegenPopup", "Mana regeneration",
+                                           "Mana flows {0} faster for {1}.");
+    BuildMessagePopup<BoosterDropRateView>(canvas, "DropRatePopup", "Loot drops",
+                                           "Enemies drop {0} more loot for {1}.");
+    BuildMessagePopup<BoosterAutoCollectView>(canvas, "AutoCollectPopup", "Auto collect",
+                                              "Loot is collected by itself for {0}.");
 
     SceneObject& buffs =
         LayoutHelpers::Child(canvas, "ActiveBuffs", {0, 1}, {70, -topBarHeight - 30}, {120, 100});

@@ -35,6 +35,7 @@
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
 #include "battle/flow/WavePupupTextView.h"
+#include "battle/misc/CameraManager.h"
 #include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/RespawnConfigReference.h"
@@ -107,7 +108,8 @@ constexpr float kTopBarHeight = 90;
 constexpr float kLaneHalfWidth = 1.0f;
 constexpr float kCameraHalfWidth = 4.5f;
 constexpr float kMinionCeiling = 2.2f;
-constexpr int kTeamCards = 6;  // as many as the team bag has slots
+constexpr float kCameraLimit = 0.5f;  // above the necromancer's stand
+constexpr int kTeamCards = 6;         // as many as the team bag has slots
 
 // A whole non-negative decimal number.
 bool ParseIndex(const std::string& text, int& out) {
@@ -270,6 +272,8 @@ void AddDefeatPartsTo(SceneObject& window, battle::DefeatView& defeat) {
 
     SceneObject& glow = LayoutHelpers::Child(window, "Glow", {0.5f, 0.5f}, {-190, -100}, {56, 56});
     defeat.glowSprite = &AddImage(glow, Color::FromBytes(200, 160, 255, 0));
+    defeat.glowSprite->SetSprite("DefeatGlow");  // a soft light, not a bare square
+    defeat.glowSprite->preserveAspect = true;
     SceneObject& player =
         LayoutHelpers::Child(window, "Player", {0.5f, 0.5f}, {-190, -100}, {44, 44});
     defeat.playerSprite = &AddImage(player, Color::White());
@@ -281,8 +285,11 @@ void AddDefeatPartsTo(SceneObject& window, battle::DefeatView& defeat) {
         &AddLabel(LayoutHelpers::Child(window, "Score", {0.5f, 0.5f}, {80, 70}, {280, 34}), "", 24);
     defeat.bestDamage =
         &AddLabel(LayoutHelpers::Child(window, "Best", {0.5f, 0.5f}, {80, 40}, {280, 30}), "", 20);
-    AddLabel(LayoutHelpers::Child(window, "DefeatedBy", {0.5f, 0.5f}, {80, 10}, {280, 26}),
-             "Defeated by", 18);
+    SceneObject& caption =
+        LayoutHelpers::Child(window, "DefeatedBy", {0.5f, 0.5f}, {80, 10}, {280, 26});
+    AddLabel(caption, "Defeated by", 18);
+    caption.SetActive(false);  // until there is a killer to show
+    defeat.defeatedByCaption = &caption;
     SceneObject& killer = LayoutHelpers::Child(window, "Killer", {0.5f, 0.5f}, {80, -25}, {48, 48});
     defeat.defeatedByImg = &AddImage(killer, Color::White());
     defeat.defeatedByImg->preserveAspect = true;
@@ -331,7 +338,9 @@ void BuildRespawnPopup(SceneObject& canvas, combat_v2::RespawnController& contro
                                               "Bring the necromancer back to the fight?", false);
     auto& popup = window.AddComponent<combat_v2::RespawnViewV2>();
     popup.layerMask = engine::PhysicsLayers::GetMask({"enemy"});
-    engine::ui::Button& ad = DialogLayout::AddButton(window, "Ad", "Watch an ad", 2);
+    // The ad is offered for the first respawn and blood for the later ones, never both: they
+    // share a row, so the hidden one leaves no gap.
+    engine::ui::Button& ad = DialogLayout::AddButton(window, "Ad", "Watch an ad", 1);
     engine::ui::Button& blood = DialogLayout::AddButton(window, "Blood", "", 1);
     popup.bloodCostTMP = &DialogLayout::AddLabel(blood.object().CreateChild("Cost"), "", 24);
     engine::ui::Button& giveUp = DialogLayout::AddButton(window, "GiveUp", "Give up", 0);
@@ -628,6 +637,16 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = kField;
     camera.orthographicSize = 8;
+    // The necromancer holds its place below the limit, so the camera stays on the lane's start;
+    // zoom, shake and restart go through the manager.
+    SceneObject& limit = scene.CreateObject("CameraLimit");
+    limit.transform().localPosition = {0, kCameraLimit, 0};
+    cameraObject.SetActive(false);  // the manager takes its camera when it is created
+    auto& cameras = cameraObject.AddComponent<CameraManager>();
+    cameras.MainCamera = &camera;
+    cameras.LimitCamera = &limit;
+    cameras.OffsetCamera = 4.5f - kCameraLimit;
+    cameraObject.SetActive(true);
     // The wallet of this scene: it loads the player's balances from the save store, where the
     // home screen's wallet left them, so the blood respawn and loot pay into the same purse.
     scene.CreateObject("IdleManager").AddComponent<IdleManager>();
