@@ -240,9 +240,9 @@ void BattleHud::Build(SceneObject& canvas, float topBarHeight) {
     view.FreshRecruitsView = &BuildWheel(canvas).object();
     // The boosts view has no offer button for these three; their popups wait hidden for one.
     BuildMessagePopup<BosterManaRegenView>(canvas, "ManaRegenPopup", "Mana regeneration",
-                                           "Mana flows {0} faster for {1}.");
+                                           "Mana flows {0}% faster for {1}.");
     BuildMessagePopup<BoosterDropRateView>(canvas, "DropRatePopup", "Loot drops",
-                                           "Enemies drop {0} more loot for {1}.");
+                                           "Enemies drop {0}% more loot for {1}.");
     BuildMessagePopup<BoosterAutoCollectView>(canvas, "AutoCollectPopup", "Auto collect",
                                               "Loot is collected by itself for {0}.");
 

@@ -64,6 +64,9 @@ const std::map<std::string, std::string> kNoUser = {
      "targets through their target provider"},
     {"ExplsionAttackComponent",
      "Unit attacks: the exploding form of the plain area attack; no unit template names it"},
+    {"PlatformDetails",
+     "Save records: a retired piece of the old generator platforms, carried so the type exists; "
+     "nothing creates it"},
     {"AOEAttackComponent",
      "Unit attacks: every area attacker fights with the framework's auto attack and its area of "
      "effect; no unit template names the plain area attack"},
@@ -139,7 +142,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "ParentCanvas",
     "ParticleRunOnEnable",
     "PassengerManager",
-    "PlatformDetails",
     "PositionRendererSorter",
     "ProgressButton",
     "QuickUpgradeView",
