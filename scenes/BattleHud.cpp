@@ -10,9 +10,11 @@
 #include "battle/flow/BoosterDidozoAidController.h"
 #include "battle/flow/FreshRecruitsController.h"
 #include "battle/second_generation/RouletteMinionView.h"
+#include "battle/units/BattleNecromancerController.h"
 #include "battle/views/BoostViews.h"
 #include "battle/views/FreshRecruitsView.h"
 #include "battle/views/HitEffectV2.h"
+#include "core/components/ActiveStateEvents.h"
 #include "economy/BoosterAutoCollectController.h"
 #include "economy/BoosterDropRateController.h"
 #include "economy/BoosterManaRegenController.h"
@@ -25,7 +27,6 @@
 #include "engine/SceneObject.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Material.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -67,6 +68,13 @@ void BuildOffer(SceneObject& slot, const std::string& name, const std::string& s
     button.AddComponent<PeriodicBoostButton>();
 }
 
+// The battle necromancer's glow of a boost, when the scene has one.
+BoostVFX* Glow(const std::string& name) {
+    auto* necromancer = battle::BattleNecromancerController::Instance();
+    SceneObject* o = necromancer ? necromancer->object().Find(name) : nullptr;
+    return o ? o->GetComponent<BoostVFX>() : nullptr;
+}
+
 // A running boost's badge with its countdown.
 void BuildBuff(SceneObject& root, PeriodicBoostType type, const std::string& sprite) {
     engine::ui::RectOf(root).sizeDelta = {120, 44};
@@ -77,16 +85,15 @@ void BuildBuff(SceneObject& root, PeriodicBoostType type, const std::string& spr
     label.Type = type;
     label.TimerTMP = &DialogLayout::AddLabel(
         LayoutHelpers::Child(root, "Timer", {1, 0.5f}, {-38, 0}, {72, 40}), "", 20);
-    // The badge glows while its boost runs.
-    SceneObject& glow = LayoutHelpers::Child(root, "Glow", {0, 0.5f}, {24, 0}, {36, 36});
-    auto& particles = glow.AddComponent<engine::ParticleSystem>();
-    particles.emissionRate = 12;
-    particles.startLifetime = 0.6f;
-    particles.startSpeed = 30;
-    particles.startSize = 4;
-    particles.shapeRadius = 14;
-    particles.startColor = Color::FromBytes(160, 200, 255, 200);
-    root.AddComponent<BoostVFX>().ActivationParticle = &particles;
+    // While the badge shows, its boost's glow burns around the necromancer and fades after it.
+    auto& events = root.AddComponent<ActiveStateEvents>();
+    const std::string glow = BattleHud::GlowName(type);
+    events.OnObjectEnabled.AddLambda([glow] {
+        if (BoostVFX* vfx = Glow(glow)) vfx->object().SetActive(true);
+    });
+    events.OnObjectDisabled.AddLambda([glow] {
+        if (BoostVFX* vfx = Glow(glow); vfx && vfx->object().activeSelf()) vfx->Disable();
+    });
 }
 
 // A boost popup window with its message, watch button and decline button.
@@ -158,6 +165,10 @@ std::string OfferCommand(const std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+std::string BattleHud::GlowName(PeriodicBoostType type) {
+    return type == PeriodicBoostType::ManaRegen ? "ManaBoostGlow" : "SpeedBoostGlow";
+}
 
 void BattleHud::Register() {
     CombatTextPart::Register();

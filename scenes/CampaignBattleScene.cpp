@@ -18,6 +18,7 @@
 #include "battle/components/EndWaveScript.h"
 #include "battle/components/LootSpawnController.h"
 #include "battle/components/LootableEnemiesManager.h"
+#include "battle/components/ParticleRunOnEnable.h"
 #include "battle/components/SpawnAreaDetails.h"
 #include "battle/components/SpawnManager.h"
 #include "battle/components/TargetableComponent.h"
@@ -65,6 +66,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Camera.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -82,6 +84,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/CollectedLootFeed.h"
 #include "ui/AutoCurrencyImage.h"
+#include "ui/BoostVFX.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
@@ -435,6 +438,33 @@ void AddShield(engine::Scene& scene) {
     o.SetActive(true);
 }
 
+// The glows of the boosts that last, around the necromancer: shown by the boost's badge, their
+// sparks start each time they show.
+void AddBoostGlows(engine::Scene& scene) {
+    battle::BattleNecromancerController* necromancer = nullptr;
+    for (SceneObject* o : scene.roots())
+        if (auto* n = o->GetComponent<battle::BattleNecromancerController>()) necromancer = n;
+    if (!necromancer) return;
+    for (const auto& [type, color] :
+         {std::pair{PeriodicBoostType::ManaRegen, Color::FromBytes(120, 170, 255, 220)},
+          std::pair{PeriodicBoostType::MinionSpeed, Color::FromBytes(255, 210, 90, 220)}}) {
+        SceneObject& glow = necromancer->object().CreateChild(BattleHud::GlowName(type));
+        glow.SetActive(false);
+        SceneObject& sparks = glow.CreateChild("Sparks");
+        auto& particles = sparks.AddComponent<engine::ParticleSystem>();
+        particles.playOnEnable = false;
+        particles.emissionRate = 14;
+        particles.startLifetime = 0.7f;
+        particles.startSpeed = 0.6f;
+        particles.startSize = 0.08f;
+        particles.shapeRadius = 0.45f;
+        particles.startColor = color;
+        particles.sortingOrder = 25;
+        sparks.AddComponent<battle::ParticleRunOnEnable>().system = &particles;
+        glow.AddComponent<BoostVFX>().ActivationParticle = &particles;
+    }
+}
+
 // Tufts of the season's grass over the field, behind everything; fixed places, so a seeded
 // battle draws no extra random numbers.
 void AddGrass(SceneObject& background) {
@@ -660,6 +690,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     BuildWorld(scene, root);
     AddLoot(root);
     AddShield(scene);
+    AddBoostGlows(scene);
     AddFieldMarkers(root);
     auto* enemySpawner = root.GetComponent<battle::EnemySpawnController>();
     auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();

@@ -32,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "online/AdsManager.h"
+#include "scenes/BattleHud.h"
 #include "scenes/CampaignBattleScene.h"
 #include "tests/ui/home_fixture.h"
 #include "ui/BoostVFX.h"
@@ -162,15 +163,28 @@ TEST_F(BattleBoostsRunTest, AutoBattleWithoutAdsTakesTheManaBoostAndItsBadgeGlow
     EXPECT_TRUE(mana->IsActive());
     EXPECT_EQ(BoosterManaRegenController::ManaRegenModifier(), mana->Modifier());
     EXPECT_GT(mana->Modifier(), 0);
-    auto* badge = engine::Engine::FindObjectOfType<BoostVFX>();
-    ASSERT_NE(badge, nullptr) << "the running boost's badge";
-    ASSERT_NE(badge->ActivationParticle.get(), nullptr);
-    EXPECT_TRUE(badge->ActivationParticle->isPlaying());
-    SaveShot("battle_mana_boost_badge.png");
+    EXPECT_TRUE(Active("Canvas/ActiveBuffs")) << "its badge and timer";
+    engine::SceneObject* glow = battle::BattleNecromancerController::Instance()->object().Find(
+        BattleHud::GlowName(PeriodicBoostType::ManaRegen));
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->activeSelf()) << "the necromancer glows while it runs";
+    auto* vfx = glow->GetComponent<BoostVFX>();
+    ASSERT_NE(vfx->ActivationParticle.get(), nullptr);
+    EXPECT_TRUE(vfx->ActivationParticle->isPlaying());
+    SaveShot("battle_mana_boost_glow.png");
 
     mana->boostTime = 0.01;  // ends on the next frame
     RunFor(0.2);
-    EXPECT_EQ(engine::Engine::FindObjectOfType<BoostVFX>(), nullptr) << "the badge goes with it";
+    EXPECT_TRUE(vfx->IsDisabling) << "the glow fades after the boost";
+    RunFor(vfx->FadeOutDuration + 0.2);
+    EXPECT_FALSE(glow->activeSelf());
+    // A second boost lights it again, its sparks running anew.
+    mana->Activate(0);
+    RunFor(0.2);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(vfx->ActivationParticle->isPlaying());
+    mana->boostTime = 0.01;
+    RunFor(vfx->FadeOutDuration + 0.5);
     SettingsManager::SetRemoveAds(false);
     Play("tap-object Canvas/AutoBattle");
 

@@ -140,7 +140,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "OutOfMapComponent",
     "ParallaxScrollingUIElement",
     "ParentCanvas",
-    "ParticleRunOnEnable",
     "PassengerManager",
     "PositionRendererSorter",
     "ProgressButton",
