@@ -88,6 +88,7 @@
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/LightController.h"
 #include "ui/WaveCanvas.h"
 
 namespace dusk {
@@ -491,6 +492,16 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
     auto& positions = root.AddComponent<battle::misc::PositionProvider>();
     positions.backgroundContainer = &root.CreateChild("Background");
     AddGrass(*positions.backgroundContainer);
+    // The night light's warm glow over the lane, drawn only while the player's setting is on.
+    SceneObject& night = positions.backgroundContainer->CreateChild("NightLight");
+    night.transform().localPosition = {0, 4.5f, 0};
+    night.transform().localScale = {9, 9, 1};
+    auto& glow = night.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = "NightGlow";
+    glow.color = Color(1, 1, 1, 0.25f);
+    glow.sortingOrder = -90;  // over the grass, under the units
+    glow.SetEnabled(false);
+    night.AddComponent<LightController>();
     positions.particlesContainer = &root.CreateChild("Particles");
     positions.enemyContainer = &root.CreateChild("Enemies");
     positions.minionContainer = &root.CreateChild("Minions");

@@ -28,6 +28,7 @@
 #include "battle/units/BattleNecromancerController.h"
 #include "campaign/CampaignManager.h"
 #include "core/events/EventManager.h"
+#include "core/settings/SettingsManager.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/units/TargetLookup.h"
@@ -200,6 +201,20 @@ TEST_F(BattleEndRoadTest, TheCameraManagerKeepsTheLaneInViewWhileTheNecromancerS
     RunFor(0.2);
     EXPECT_NEAR(engine::Camera::main()->transform().position().y, start.y, 1e-3);
     EXPECT_NEAR(engine::Camera::main()->transform().position().x, start.x, 1e-3);
+}
+
+// The night light's glow over the lane follows the player's setting from one frame to the next.
+TEST_F(BattleEndRoadTest, TheNightLightGlowsOverTheLaneOnlyWhileItsSettingIsOn) {
+    EnterFirstStage();
+    engine::SceneObject* night = engine::InputScript::FindPath("Battle/Background/NightLight");
+    ASSERT_NE(night, nullptr);
+    const auto* glow = night->GetComponent<engine::SpriteRenderer>();
+    for (bool on : {true, false, true}) {
+        SettingsManager::SetNightLight(on);
+        Frame();
+        EXPECT_EQ(glow->enabled(), on);
+    }
+    SettingsManager::SetNightLight(false);
 }
 
 TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefeatAndTriesAgain) {

@@ -128,7 +128,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "InteractableToggle",
     "Label_i2L_3DText",
     "LevelUpIndicator",
-    "LightController",
     "LightningChainComponent",
     "LookAtTarget",
     "MaterialOffset",
