@@ -166,7 +166,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "ToggleCanvas",
     "ToggleScaleAnimation",
     "ToggleValueEvents",
-    "TrailWidthScaler",
     "TutorialHighlight",
     "TutorialInfoCardContent",
     "TutorialInfoCardContentFirstTimeMinionReveal",
