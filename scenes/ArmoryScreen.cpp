@@ -3,6 +3,7 @@
 #include <string>
 
 #include "abilities/preview/AbilityPreviewList.h"
+#include "core/components/FloatingText.h"
 #include "core/text/Label_i2L.h"
 #include "core/units/RankModifiersReference.h"
 #include "engine/Engine.h"
@@ -256,7 +257,10 @@ void RegisterPrefabs() {
     engine::Prefabs::Register(ArmoryScreen::kFloatingText, [](SceneObject& root) {
         ui::RectOf(root).sizeDelta = {240, 50};
         DialogLayout::AddLabel(root, "", 36);
-        engine::Engine::Destroy(root, 1.0);
+        // Rises and fades for a second, then goes.
+        auto& floating = root.AddComponent<FloatingText>();
+        floating.duration = 1;
+        floating.height = 40;
     });
 }
 

@@ -33,6 +33,7 @@
 #include "battle/units/CombatAnimator.h"
 #include "battle/units/FireBallProjectile.h"
 #include "battle/units/ProjectileController.h"
+#include "core/components/TrailWidthScaler.h"
 #include "core/units/PositionProvider.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
@@ -80,6 +81,7 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<misc::PositionRendererSorter>("PositionRendererSorter");
     RegisterComponentType<misc::ZOrdering>("ZOrdering");
     RegisterComponentType<misc::ColliderFitterComponent>("ColliderFitterComponent");
+    RegisterComponentType<TrailWidthScaler>("TrailWidthScaler");
 }
 
 platform::PrefabLoadResult UnitPrefabs::RegisterAll() {

@@ -21,17 +21,20 @@
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/VictoryView.h"
 #include "battle/flow/WaveController.h"
+#include "battle/misc/CameraManager.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
 #include "battle/second_generation/ShieldControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "campaign/CampaignManager.h"
 #include "core/events/EventManager.h"
+#include "core/settings/SettingsManager.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/units/TargetLookup.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -182,6 +185,38 @@ TEST_F(BattleEndRoadTest, AWonStageGrantsOnceIsSavedClearedAndTheMenuLoadsHome) 
     EXPECT_GT(LogCount("Saved campaign.save"), savesBefore) << "the cleared stage is saved";
 }
 
+// The battle's camera manager holds the camera on the lane while the necromancer stands, and a
+// shake or a restart leaves it there.
+TEST_F(BattleEndRoadTest, TheCameraManagerKeepsTheLaneInViewWhileTheNecromancerStands) {
+    EnterFirstStage();
+    CameraManager* cameras = CameraManager::Instance();
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_EQ(cameras->MainCamera.get(), engine::Camera::main());
+    const engine::Vec3 start = engine::Camera::main()->transform().position();
+    RunFor(4);
+    EXPECT_NEAR(engine::Camera::main()->transform().position().y, start.y, 1e-3);
+    CameraManager::Shake({0.2f, 0.2f, 0}, 0.3f);
+    RunFor(1);
+    CameraManager::Restart();
+    RunFor(0.2);
+    EXPECT_NEAR(engine::Camera::main()->transform().position().y, start.y, 1e-3);
+    EXPECT_NEAR(engine::Camera::main()->transform().position().x, start.x, 1e-3);
+}
+
+// The night light's glow over the lane follows the player's setting from one frame to the next.
+TEST_F(BattleEndRoadTest, TheNightLightGlowsOverTheLaneOnlyWhileItsSettingIsOn) {
+    EnterFirstStage();
+    engine::SceneObject* night = engine::InputScript::FindPath("Battle/Background/NightLight");
+    ASSERT_NE(night, nullptr);
+    const auto* glow = night->GetComponent<engine::SpriteRenderer>();
+    for (bool on : {true, false, true}) {
+        SettingsManager::SetNightLight(on);
+        Frame();
+        EXPECT_EQ(glow->enabled(), on);
+    }
+    SettingsManager::SetNightLight(false);
+}
+
 TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefeatAndTriesAgain) {
     // Blood earned at home is what the battle's wallet holds.
     IdleManager::AddPremiumCurrency(50, 0);
@@ -212,6 +247,11 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     KillNecromancer();
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Respawn/Window/Blood"); }, 120));
     EXPECT_FALSE(Active("Canvas/Respawn/Window/Ad"));
+    // It takes the hidden ad button's place, so no gap opens over Give up.
+    const auto& bloodRect = engine::ui::RectOf(Object("Canvas/Respawn/Window/Blood"));
+    const auto& adRect = engine::ui::RectOf(Object("Canvas/Respawn/Window/Ad"));
+    EXPECT_EQ(bloodRect.anchoredPosition().y, adRect.anchoredPosition().y);
+    EXPECT_EQ(bloodRect.anchorMin.y, adRect.anchorMin.y);
     Frame();
     EXPECT_TRUE(engine::InputScript::FindPath("Canvas/Respawn/Window/Blood")
                     ->GetComponent<engine::ui::Button>()
@@ -233,6 +273,11 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     EXPECT_EQ(defeat->waves.size(), BattleManager::Context()->Waves().size());
     RunFor(2.5);  // real time: the game is stopped under the screen
     EXPECT_FLOAT_EQ(engine::Time::scale(), 0);
+    // "Defeated by" shows exactly with a portrait to show under it, never over an empty one.
+    const bool named = !defeat->defeatedByImg->sprite().empty();
+    EXPECT_EQ(Active("Canvas/Defeat/Window/DefeatedBy"), named);
+    EXPECT_EQ(defeat->defeatedByImg->enabled(), named);
+    EXPECT_FALSE(defeat->glowSprite->sprite().empty()) << "a light, not a bare square";
     // The respawns gave the enemies time to hurt the first wave's health a little: the bar
     // stays inside that wave's share, and its marker shows the health left.
     const float height = defeat->barParent->size().y - battle::DefeatView::BAR_HEIGHT_OFFSET;
