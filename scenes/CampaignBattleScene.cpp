@@ -22,6 +22,7 @@
 #include "battle/components/SpawnAreaDetails.h"
 #include "battle/components/SpawnManager.h"
 #include "battle/components/TargetableComponent.h"
+#include "battle/components/UnopenedLootView.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
@@ -218,6 +219,16 @@ void AddVictoryParts(SceneObject& window, battle::VictoryView& victory) {
     row.childForceExpandWidth = row.childForceExpandHeight = false;
     victory.rewardContainer = &rewards;
     victory.rewardTemplate.prefab = CampaignBattleScene::kRewardLinePrefab;
+}
+
+// Under the rewards: the chests the field still holds, to be opened from the victory screen.
+void AddUnopenedLoot(SceneObject& window) {
+    SceneObject& loot = LayoutHelpers::Child(window, "Loot", {0.5f, 1}, {0, -400}, {440, 90});
+    auto& row = loot.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 12;
+    row.childAlignment = engine::ui::ChildAlignment::Center;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    loot.AddComponent<battle::UnopenedLootView>().container = &loot;
 }
 
 // One wave's marker on the defeat screen: the wave's enemy and its health left.
@@ -650,6 +661,7 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
         DialogLayout::AddButton(victoryWindow, "Menu", "Menu", 0)
             .onClick.Add(&victory, &battle::VictoryView::Menu);
         AddVictoryParts(victoryWindow, victory);
+        AddUnopenedLoot(victoryWindow);
         auto& defeat = controllers.AddComponent<battle::DefeatView>();
         defeat.view = &defeatRoot;
         DialogLayout::AddButton(defeatWindow, "Menu", "Menu", 0)

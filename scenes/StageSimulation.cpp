@@ -30,7 +30,6 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
-#include "engine/fx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Preferences.h"
 #include "scenes/CampaignBattleScene.h"
@@ -244,12 +243,11 @@ StageSimulationResult StageSimulation::Play(const std::function<void()>& enter, 
     // Respawn is declined: without its popup the first death of the necromancer loses.
     if (combat_v2::RespawnController* respawn = combat_v2::RespawnController::Instance())
         respawn->viewV2 = nullptr;
-    if (!withScreen) {
+    // The main camera stays: the units' depth follows its height, and their reach is measured
+    // with that depth, so the battle without it would be another one.
+    if (!withScreen)
         for (ui::Canvas* canvas : Engine::FindObjectsOfType<ui::Canvas>(true))
             canvas->SetEnabled(false);
-        // Without a main camera the world's sprites are not drawn either.
-        if (Camera* camera = Camera::main()) camera->object().tag = "Untagged";
-    }
     return record.Follow(dt, limit);
 }
 

@@ -58,9 +58,9 @@ class BattleRecorder {
 
 class StageSimulation {
   public:
-    // Needs the game's prefabs and scenes registered. Unless `withScreen`, nothing is drawn:
-    // the canvases are off and the camera is not the main one (nobody looks, and the battle
-    // does not depend on them: the hash is the same either way).
+    // Needs the game's prefabs and scenes registered. Unless `withScreen`, the canvases are
+    // off (nobody looks, and the battle does not depend on them: the hash is the same either
+    // way). The main camera stays: the units' depth follows it, and their reach counts depth.
     static StageSimulationResult Run(const battle::StageScenario& scenario, uint64_t seed,
                                      double dt, double limit, bool withScreen = false);
     // The campaign's stage of that index in the current kingdom, populated first when needed,

@@ -16,6 +16,7 @@
 #include "battle/components/EndWaveScript.h"
 #include "battle/components/LootableEnemiesManager.h"
 #include "battle/components/TargetableComponent.h"
+#include "battle/components/UnopenedLootView.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/DefeatView.h"
@@ -407,6 +408,52 @@ TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
     EXPECT_EQ(IncomeSystem::Instance()->RuntimeData().tempStash, expected);
     RunFor(3);
     EXPECT_EQ(engine::Engine::FindObjectOfType<battle::BattleLootController>(), nullptr);
+}
+
+// Loot left on the field when the waves end (auto battle never taps it) waits on the victory
+// screen, whose panel covers the field: a tap on its chest there opens it. Loot opened on the
+// field is not offered again.
+TEST_F(BattleEndRoadTest, LootLeftUnopenedIsOpenedFromTheVictoryScreen) {
+    EnterFirstStage();
+    battle::BattleLootController* opened = DropLoot();
+    ASSERT_NE(opened, nullptr);
+    TapLoot(*opened);
+    ASSERT_TRUE(opened->Opened());
+    battle::BattleLootController* left = nullptr;
+    if (auto* manager = battle::LootableEnemiesManager::Instance())
+        manager->LootableEnemyKilled(0, {-1, 8, 0});
+    for (auto* loot : engine::Engine::FindObjectsOfType<battle::BattleLootController>())
+        if (!loot->Opened()) left = loot;
+    ASSERT_NE(left, nullptr);
+    engine::Ref<battle::BattleLootController> kept(left);
+    auto* victory = engine::Engine::FindObjectOfType<battle::VictoryView>(true);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KillEnemies();
+            return victory->Granted();
+        },
+        60 * 600));
+    RunFor(3.2);
+    ASSERT_TRUE(Active("Canvas/Victory/Window/Loot"));
+    auto* view = engine::Engine::FindObjectOfType<battle::UnopenedLootView>();
+    ASSERT_NE(view, nullptr);
+    size_t at = view->Shown().size();
+    for (size_t i = 0; i < view->Shown().size(); ++i) {
+        EXPECT_FALSE(view->Shown()[i].get() && view->Shown()[i]->Opened()) << i;
+        if (view->Shown()[i].get() == kept.get()) at = i;
+    }
+    ASSERT_LT(at, view->Shown().size()) << "the unopened loot is on the screen";
+    engine::SceneObject& chest =
+        engine::InputScript::FindPath("Canvas/Victory/Window/Loot")->child(at);
+    const engine::Vec2 c = engine::Screen::ToPixel(engine::ui::RectOf(chest).ScreenCenter());
+    script = engine::InputScript::Parse("tap " + std::to_string(static_cast<int>(c.x)) + " " +
+                                        std::to_string(static_cast<int>(c.y)));
+    frame = 0;
+    RunFor(0.5);
+    ASSERT_NE(kept.get(), nullptr);
+    EXPECT_TRUE(kept->Opened()) << "the tap on the victory screen opened it";
+    EXPECT_FALSE(kept->canvas->object().activeSelf());
+    EXPECT_FALSE(chest.activeSelf()) << "its chest leaves the row";
 }
 
 TEST_F(BattleEndRoadTest, ALootCardWaitsForHomeAndReachesTheCardsBagOnce) {
