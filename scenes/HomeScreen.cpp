@@ -638,7 +638,7 @@ void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject
     // Back from a cleared tomb whose reward waits in the tombs screen: the entry says so.
     SceneObject& waiting =
         LayoutHelpers::Child(tombsEntry, "RewardWaiting", {0.5f, 1}, {0, 16}, {124, 28});
-    AddLabel(waiting, "Reward!", 20, TextAlign::Center);
+    AddTerm(waiting, "Menu", "RewardWaiting", 20, TextAlign::Center);
     waiting.SetActive(false);
     tombsEntry.AddComponent<TombsReEnter>().activate.emplace_back(&waiting);
     AddTerm(LayoutHelpers::Child(tombsEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Menu",
@@ -666,6 +666,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     engine::ui::RectOf(gift).Stretch();
     gift.SetActive(false);
     gui.GiftView = &gift.AddComponent<dusk::GiftView>();
+    ChestGiftScreens::BuildReveal(gift);
 
     gui.EndlessPopupView = &EndlessScreens::BuildPopups(popups);
 
