@@ -32,9 +32,9 @@ GiftView* GiftView::Instance() {
 void GiftView::Reveal(std::vector<Gift> collected) {
     GiftView* view = Instance();
     if (!view) return;
-    view->pending_ = std::move(collected);
     // Opened again while it shows: the reveal starts over with the new gifts.
     if (view->object().activeSelf()) view->object().SetActive(false);
+    view->pending_ = std::move(collected);
     GUIManager::ShowGift();
 }
 
