@@ -26,6 +26,7 @@
 #include "inventory/ArmoryView.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSizeLabel.h"
+#include "inventory/BagView.h"
 #include "inventory/CardsBagUpgradeButton.h"
 #include "inventory/FodderMinionCardView.h"
 #include "inventory/FodderSelectionPopupView.h"
@@ -304,7 +305,8 @@ void BuildMinionPanel(SceneObject& panel, SceneObject& collection, QuickUpgradeP
         LayoutHelpers::Child(panel, "Minions", {0.5f, 0.5f}, {0, 30}, {460, 290});
     minions.AddComponent<ui::RectMask>();
     InventoryScreens::AddBagGrid(minions, "Grid", {0, 0}, {460, 290}, "ArmoryMinionCardButton",
-                                 CardsBag(), 4);
+                                 CardsBag(), 4)
+        .SetSkipPlaceholders(true);
     ui::Button& open = Button(panel, "Collection", {1, 1}, {-110, -40}, {190, 56}, kPanel);
     open.onClick.AddLambda([c = engine::Ref<SceneObject>(&collection)] {
         if (c) c->SetActive(true);
