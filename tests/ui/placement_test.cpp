@@ -171,7 +171,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "UltTriggerComponent",
     "UnscaledTimeForShader",
     "UpgradeEquipmentButton",
-    "WardrobeSkinImage",
     "WaveControllerV2",
     "WavePopupView",
     "WeightedRandomSpawner",
