@@ -94,7 +94,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "ConditionalEquipment",
     "ContentFitterRefresh",
     "ContentSizeFitterEx",
-    "DebugObject",
     "DestroyWhenDisabled",
     "DynamicTargetTag",
     "EffectBase",
