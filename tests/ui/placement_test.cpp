@@ -21,6 +21,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/TypeName.h"
+#include "scenes/TalentEditorScene.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -70,34 +71,47 @@ const std::map<std::string, std::string> kNoUser = {
     {"AOEAttackComponent",
      "Unit attacks: every area attacker fights with the framework's auto attack and its area of "
      "effect; no unit template names the plain area attack"},
+    {"ArmoryEquipmentButton_Deprecated",
+     "Equipment screen and equipment item views: the older tier toggles; no part of the game "
+     "creates or addresses them"},
+    {"ArmoryMinionButton",
+     "Equipment screen and equipment item views: fields only; no part of the game creates or "
+     "addresses it"},
+    {"LevelUpIndicator", "Layout and input widgets: carries data only, no behaviour of its own"},
+    {"MinionUpgradeIndicator",
+     "Layout and input widgets: carries data only, no behaviour of its own"},
+    {"GrimoireMinionButton", "Talent tree views: editor-set fields only and no behaviour"},
+    {"ProgressButton",
+     "Menu and navigation buttons: a holder of a disabled look with no behaviour of its own"},
+    {"MenuButton", "Menu and navigation buttons: the tabs use its animated successor MenuButtonV2"},
+    {"References", "Audio: an empty component with no fields and no behaviour"},
+    {"ReliquaryUpgradesToggle",
+     "Reliquary views: takes its toggle and label when created and does nothing else"},
+    {"ChestGiftItemView", "Daily gift chest: an amount label the gift flow does not use"},
+    {"Dropdown", "Dropdown widget: no part of the game uses the sliding panel"},
+    {"CustomText",
+     "Style guide: a legacy text label; every label of the game is the rich-text label"},
+    {"BookController",
+     "Campaign map: sits on the earlier sprite-world chest; the map in use has ChestControllerV2 "
+     "chests"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
 // leaves it when it is placed (the test then asks for its removal).
 const std::set<std::string> kAwaitingPlacement = {
     "AbilityWithCooldownComponent",
-    "ArmoryEquipmentButton_Deprecated",
-    "ArmoryMinionButton",
-    "ArmoryMinionCardButton",
-    "AutoColor",
     "BagChestButton",
     "BagMinionFragmentButton",
     "BagMiscButton",
-    "BookController",
-    "CanvasController",
     "CanvasDisabledEvent",
     "ChannelUltAbilityComponent",
-    "ChestGiftItemView",
     "ChildTargetTag",
     "ChristmasEventController",
     "ClearAnim",
     "ConditionalEquipment",
     "ContentFitterRefresh",
     "ContentSizeFitterEx",
-    "CustomText",
-    "DebugObject",
     "DestroyWhenDisabled",
-    "Dropdown",
     "DynamicTargetTag",
     "EffectBase",
     "EnemyLookAtTarget",
@@ -109,7 +123,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "ExecuteComponent",
     "FillImage",
     "FixChildrenScale",
-    "FloatingUI",
     "FodderMinionCardButton",
     "FodderSelectionMinionCardButton",
     "FodderSelectionMinionCardView",
@@ -119,7 +132,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "FragmentTargetTag",
     "GraphicRaycasterEx",
     "GridLayoutScale",
-    "GrimoireMinionButton",
     "HalloweenEventController",
     "HorizontalScrollEdges",
     "ImageAnimationUI",
@@ -127,30 +139,22 @@ const std::set<std::string> kAwaitingPlacement = {
     "InstantiateTemplate",
     "InteractableToggle",
     "Label_i2L_3DText",
-    "LevelUpIndicator",
     "LightningChainComponent",
     "LookAtTarget",
     "MaterialOffset",
-    "MenuButton",
     "MinionPreviewController",
     "MinionSpawner",
-    "MinionUpgradeIndicator",
-    "NodeBranchEditorView",
     "OutOfMapComponent",
     "ParallaxScrollingUIElement",
     "ParentCanvas",
     "PassengerManager",
     "PositionRendererSorter",
-    "ProgressButton",
     "QuickUpgradeView",
     "RandomObjectSpawner",
     "RaycastThresholdUI",
-    "References",
     "ReliquaryBoosterNotificationView",
     "ReliquaryNotificationBadge",
     "ReliquaryUpgradesNotificationView",
-    "ReliquaryUpgradesToggle",
-    "ResetScrollRect",
     "ReskinAnimation",
     "ReskinDidozo",
     "RotateAround",
@@ -160,11 +164,9 @@ const std::set<std::string> kAwaitingPlacement = {
     "ShowAndHide",
     "SplashView",
     "SpriteLookScript",
-    "TalentEditorControls",
     "TextIconHandler",
     "TitleTreeView",
     "ToggleCanvas",
-    "ToggleScaleAnimation",
     "ToggleValueEvents",
     "TutorialHighlight",
     "TutorialInfoCardContent",
@@ -175,7 +177,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "UltTriggerComponent",
     "UnscaledTimeForShader",
     "UpgradeEquipmentButton",
-    "WardrobeSkinImage",
     "WaveControllerV2",
     "WeightedRandomSpawner",
     "WorldSpaceAudioSource",
@@ -281,6 +282,10 @@ TEST_F(PlacementTest, EveryComponentClassIsPlacedOrHasNoUser) {
         RunFor(1);
         CollectLoaded(found);
     }
+    // The branch editor the game opens with --talent-editor.
+    ASSERT_TRUE(TalentEditorScene::Open("Zombie"));
+    RunFor(1);
+    CollectLoaded(found);
     // Every prefab, built under a switched-off holder so none of it starts running.
     engine::Scenes::Load(kMainScene);
     RunFor(0.5);
