@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abilities/components/AbilityEffects.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "core/config/BattleSettingsConfiguration.h"
 #include "core/units/TakeDamageInfo.h"
 #include "engine/fx/ParticleSystem.h"
@@ -36,6 +37,7 @@ void BloodIsAllComponent::OnEnergyChanged(int32_t /*energy*/) {
     AbilitySystem* s = System();
     // The charge goes without an energy event; fear and stun do not stop the aura.
     if (!s || s->Energy() < MaxEnergy() || !s->TrySpendEnergy(MaxEnergy())) return;
+    NoteCast(s, "BloodIsAll");
     StartRoutine(Pulse());
 }
 

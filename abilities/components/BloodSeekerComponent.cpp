@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "abilities/framework/AbilityCasts.h"
 #include "core/util/Extensions.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -91,6 +92,7 @@ void BloodSeekerComponent::OnTick() {
 engine::Routine<> BloodSeekerComponent::AbilityRoutine() {
     ITargetable* target = _target.get();
     if (!target) co_return;
+    if (AbilitySystem* s = System()) NoteCast(s, "BloodSeeker");
     _targetPosition = target->Position();
     ResetTriggers();
     const engine::Ref<engine::Animator> animator = Animator();

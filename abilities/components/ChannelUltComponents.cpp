@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "abilities/framework/AbilityCasts.h"
 #include "abilities/framework/IProjectile.h"
 #include "core/units/PositionProvider.h"
 #include "engine/Time.h"
@@ -18,6 +19,7 @@ void BearFuryComponent::ValidateTemplate() {
 
 void BearFuryComponent::StartChanneling() {
     ChannelUltAbilityComponent::StartChanneling();
+    if (AbilitySystem* s = System()) NoteCast(s, "BearFury");
     if (engine::Animator* a = Animator()) a->SetFloat(AnimationSpeedFloat, animationDuration);
     startChannelTime = static_cast<float>(engine::Time::time());
 }
@@ -54,6 +56,7 @@ void CannonadeComponent::ValidateTemplate() {
 
 void CannonadeComponent::StartChanneling() {
     ChannelUltAbilityComponent::StartChanneling();
+    if (AbilitySystem* s = System()) NoteCast(s, "Cannonade");
     if (engine::Animator* a = Animator())
         a->SetFloat(AnimationSpeedFloat, Ability().animationSpeed);
     if (AutoAttackComponent* a = _autoAttackComponent.get()) keptFiring_ = a->keepFiring;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/components/AbilityEffects.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "core/util/Extensions.h"
 #include "engine/Reset.h"
 #include "engine/anim/Animator.h"
@@ -53,6 +54,7 @@ void ExecuteComponent::OnTick() {
     const float ys = transform().lossyScale().y;
     moved.SetPosition(at - teleportOffset * ys);
     Use();
+    NoteCast(s, "Execute");
     StartRoutine(Strike());
 }
 

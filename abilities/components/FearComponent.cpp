@@ -4,6 +4,7 @@
 
 #include "abilities/components/AbilityEffects.h"
 #include "abilities/effects/StatusEffect.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "core/util/Extensions.h"
 #include "engine/Random.h"
 #include "engine/physics/Physics.h"
@@ -22,6 +23,7 @@ void FearComponent::OnTick() {
     std::vector<engine::Collider*> found;
     engine::Physics::OverlapCollider(*area, {layerMask, true}, found);
     if (found.empty()) return;
+    NoteCast(s, "Fear");
     for (engine::Collider* c : found)
         if (ITargetable* enemy = OpposingUnit(*s, c))
             if (Ability().chance > engine::Random::Value()) enemy->UpdateEffect(Ability().Effect());

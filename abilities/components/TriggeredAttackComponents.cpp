@@ -6,6 +6,7 @@
 #include "abilities/components/AbilityEffects.h"
 #include "abilities/effects/BurnEffect.h"
 #include "abilities/effects/StatEffect.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "abilities/framework/IProjectile.h"
 #include "core/units/PositionProvider.h"
 
@@ -26,6 +27,7 @@ void BatInfectiousBiteComponent::AbilityEffect() {
     AbilitySystem* s = System();
     if (!s || !HasTarget(a)) return;
     const TargetRef target(a->CachedTarget());
+    NoteCast(s, "InfectiousBite");
     s->DealDamage(target.get(), Ability().damagePercentage);
     if (ITargetable* t = target.get())
         t->UpdateStatEffect(std::make_shared<StatEffect>(this, StatType::DefenceReduction,
@@ -41,6 +43,7 @@ void FireballComponent::AbilityEffect() {
     AutoAttackComponent* a = autoAttack.get();
     AbilitySystem* s = System();
     if (!s || !HasTarget(a) || projectile.empty()) return;
+    NoteCast(s, "Fireball");
     engine::SceneObject& copy = misc::SpawnEffect(projectile, transform(), true);
     copy.transform().localRotation = transform().rotation();
     if (auto* shot = copy.GetComponent<IProjectile>())
@@ -68,6 +71,7 @@ void FireNovaComponent::AbilityEffect() {
     AbilitySystem* s = System();
     engine::CircleCollider* area = areaOfEffect.get();
     if (!s || !area) return;
+    NoteCast(s, "FireNova");
     for (ITargetable* unit : s->AOETargets(*area, layerMask)) {
         const TargetRef handle(unit);
         // The burn first, so the hit lands on a burning unit.

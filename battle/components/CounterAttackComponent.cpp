@@ -1,5 +1,6 @@
 #include "battle/components/CounterAttackComponent.h"
 
+#include "abilities/framework/AbilityCasts.h"
 #include "battle/components/TargetableComponent.h"
 
 namespace dusk::battle {
@@ -40,8 +41,10 @@ engine::Routine<> CounterAttackComponent::Counter() {
     TriggerBySlot(AbilityTrigger::SmallAttack);
     co_await engine::Until([this] { return state == 1; });
     ITargetable* t = _target.get();
-    if (AbilitySystem* s = System(); s && t && t->IsValidForDamage())
+    if (AbilitySystem* s = System(); s && t && t->IsValidForDamage()) {
+        NoteCast(s, "CounterAttack");
         s->DealDamage(t, Ability().damagePercentage);
+    }
 }
 
 }  // namespace dusk::battle

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "abilities/effects/StatusEffect.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "battle/components/TargetableComponent.h"
 
 namespace dusk::battle {
@@ -22,6 +23,7 @@ void DeathIsNotTheEndComponent::OnInitialized() {
 bool DeathIsNotTheEndComponent::InterruptDeath() {
     if (OnCooldown()) return false;
     Use();
+    if (AbilitySystem* s = System()) NoteCast(s, "DeathIsNotTheEnd");
     if (ITargetable* self = SelfTarget())
         self->UpdateEffect(std::make_shared<StatusEffect>(this, StatusEffectType::Invulnerable,
                                                           Ability().invulnerabilityDuration));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "abilities/components/AbilityEffects.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
@@ -115,6 +116,7 @@ void BloodlingsComponent::OnDeath(TargetableComponent* sender) {
         members.emplace_back(born);
     }
     if (members.empty()) return;
+    if (AbilitySystem* s = System()) NoteCast(s, "Bloodlings");
     BloodlingGroup group(std::move(members));
     group.countsAsGolem = minion != nullptr;
     BloodlingComponent::Groups().push_back(std::move(group));
@@ -184,6 +186,7 @@ void BloodlingComponent::OnTakeDamage(ITargetable* /*sender*/, const TakeDamageI
 }
 
 void BloodlingComponent::Merge(BloodlingGroup brood) {
+    if (AbilitySystem* s = System()) NoteCast(s, "BloodGolem");
     engine::Vec3 lo = transform().position(), hi = lo;
     double health = 0;
     int members = 0;

@@ -89,7 +89,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "EquipmentPowerLabel",
     "EventAsset",
     "EventCurrencyController",
-    "ExecuteComponent",
     "ExplsionAttackComponent",
     "FillImage",
     "FixChildrenScale",
