@@ -388,6 +388,9 @@ INSTANTIATE_TEST_SUITE_P(Reactions, FamilyCases, ::testing::ValuesIn(kReactions)
 struct SpeedCase {
     float attackSpeed, animationSpeed;
 };
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+    *os << "attack speed " << c.attackSpeed << ", animation " << c.animationSpeed;
+}
 class CounterSpeed : public FamilyCaseTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 // Fault: a slow unit's counter animation slowed down below normal speed.
@@ -401,7 +404,8 @@ TEST_P(CounterSpeed, NeverSlowerThanNormal) {
     EXPECT_FLOAT_EQ(c.AnimationSpeed(), GetParam().animationSpeed);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, CounterSpeed,
-                         ::testing::Values(SpeedCase{0.8f, 1}, SpeedCase{1.5f, 1.5f}));
+                         ::testing::Values(SpeedCase{0.8f, 1}, SpeedCase{1.5f, 1.5f}),
+                         [](const auto& p) { return p.param.attackSpeed < 1 ? "Slow" : "Fast"; });
 
 }  // namespace
 }  // namespace dusk::test

@@ -47,7 +47,6 @@ const std::map<std::string, std::string> kNoUser = {
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
 // leaves it when it is placed (the test then asks for its removal).
 const std::set<std::string> kAwaitingPlacement = {
-    "AbilityWithCooldownComponent",
     "ArmoryEquipmentButton_Deprecated",
     "ArmoryMinionButton",
     "ArmoryMinionCardButton",
@@ -66,7 +65,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "CameraManager",
     "CanvasController",
     "CanvasDisabledEvent",
-    "ChannelUltAbilityComponent",
     "ChestController",
     "ChestGiftItemView",
     "ChildTargetTag",
@@ -163,8 +161,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "TutorialInfoCardContentFirstTimeMinionReveal",
     "TutorialInfoCardContentSimpleText",
     "TutorialInfoCardContentTextAndImages",
-    "UltComponent",
-    "UltTriggerComponent",
     "UnscaledTimeForShader",
     "UpgradeEquipmentButton",
     "WardrobeSkinImage",
