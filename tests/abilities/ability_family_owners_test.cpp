@@ -327,5 +327,29 @@ TEST_F(BloodlingsTest, AFullHealMergesTheBroodOnceIntoOneGolem) {
     EXPECT_EQ(MinionCount::Count(GeneratorType::BloodGolem), 1);  // the golem itself
 }
 
+// Fault: an enemy's brood fighting for the player, or counted as the player's blood golem.
+TEST_F(OwnerArenaTest, AnEnemysBroodFightsForTheEnemy) {
+    FrameworkArena arena(7, false);
+    engine::SceneObject& takon =
+        engine::Prefabs::Instantiate("battle/enemies/Takon", engine::Vec3{0, 3, 0}, 0, nullptr);
+    takon.GetComponent<BattleEnemyController>()->Setup(
+        std::make_shared<BattleEnemy>(EnemyType::Takon, 50.0, 400.0, 1.0));
+    Frames(40);
+    takon.GetComponent<BattleEnemyController>()->Health()->ForceKill();
+    Frames(5);
+    int brood = 0;
+    for (engine::SceneObject* root : engine::Scenes::Active()->roots())
+        if (root->GetComponentInChildren<BloodlingComponent>()) {
+            ++brood;
+            auto* enemy = root->GetComponent<BattleEnemyController>();
+            ASSERT_NE(enemy, nullptr);
+            EXPECT_EQ(enemy->Health()->selfType, LookUpType::Enemies);
+            EXPECT_DOUBLE_EQ(enemy->InitialData()->damage, 15);   // 50 x 0.3
+            EXPECT_DOUBLE_EQ(enemy->Health()->MaxHealth(), 100);  // 400 x 0.25
+        }
+    EXPECT_EQ(brood, 2);  // Takon's record
+    EXPECT_EQ(MinionCount::Count(GeneratorType::BloodGolem), 0);
+}
+
 }  // namespace
 }  // namespace dusk::test
