@@ -5,9 +5,12 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "abilities/framework/AbilityCasts.h"
+#include "abilities/framework/AbilitySystem.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
@@ -74,6 +77,10 @@ BattleRecorder::BattleRecorder() {
         Note(fmt::format("{} {} {} took {:.6f} from {}{}{}", Frame(), side,
                          TargetableComponent::UnitRoot(t->object()).name, i.damage, i.type,
                          i.isCritical ? " crit" : "", i.isHealing ? " heal" : ""));
+    }));
+    detach_.push_back(Attach(AbilityCasts::Any, [this](AbilitySystem* s, std::string_view ability) {
+        Note(fmt::format("{} {} cast {}", Frame(), TargetableComponent::UnitRoot(s->object()).name,
+                         ability));
     }));
     detach_.push_back(Attach(BattleNecromancerController::NecromancerHit,
                              [this](BattleNecromancerController*, double healthLeft) {

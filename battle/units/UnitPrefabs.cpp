@@ -87,6 +87,7 @@ void UnitPrefabs::RegisterComponentTypes() {
 platform::PrefabLoadResult UnitPrefabs::RegisterAll() {
     platform::RegisterEngineComponentTypes();
     RegisterComponentTypes();
+    RegisterAbilityFamilyTypes();
     return platform::LoadPrefabFolder(engine::Resources::Root() / kFolder);
 }
 

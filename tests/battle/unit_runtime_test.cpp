@@ -371,8 +371,9 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     const auto loaded = battle::UnitPrefabs::RegisterAll();
     ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
     // 47 units, the necromancer and four projectiles (52: the minions' fireball joined the
-    // enemies' one, which aims at minions).
-    EXPECT_EQ(loaded.registered.size(), 52u);
+    // enemies' one, which aims at minions), then the bloodling and the enemies' bloodling and
+    // blood golem that a brood spawns (55).
+    EXPECT_EQ(loaded.registered.size(), 55u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/projectiles/")) {

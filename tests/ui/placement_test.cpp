@@ -99,12 +99,10 @@ const std::map<std::string, std::string> kNoUser = {
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
 // leaves it when it is placed (the test then asks for its removal).
 const std::set<std::string> kAwaitingPlacement = {
-    "AbilityWithCooldownComponent",
     "BagChestButton",
     "BagMinionFragmentButton",
     "BagMiscButton",
     "CanvasDisabledEvent",
-    "ChannelUltAbilityComponent",
     "ChildTargetTag",
     "ChristmasEventController",
     "ClearAnim",
@@ -120,7 +118,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "EquipmentPowerLabel",
     "EventAsset",
     "EventCurrencyController",
-    "ExecuteComponent",
     "FillImage",
     "FixChildrenScale",
     "FodderMinionCardButton",
@@ -173,8 +170,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "TutorialInfoCardContentFirstTimeMinionReveal",
     "TutorialInfoCardContentSimpleText",
     "TutorialInfoCardContentTextAndImages",
-    "UltComponent",
-    "UltTriggerComponent",
     "UnscaledTimeForShader",
     "UpgradeEquipmentButton",
     "WaveControllerV2",

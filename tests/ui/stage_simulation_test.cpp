@@ -87,8 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"OneInfantry", 7, "victory", 1},  // Victory since the lane narrowed to the
                                                  // necromancer's width and every unit fights with
         // the framework's auto attack: the minions hold the line and the last wave falls.
-        Golden{"ForestEdge", 1, "victory", 3}, Golden{"ForestEdge", 2, "victory", 3},
-        Golden{"VillageRoad", 1, "defeat", 4},
+        Golden{"ForestEdge", 1, "victory", 3},
+        // Victory (was defeat) and wave 5 (was 4) since the Zombies bleed, the Skeletons fight
+        // harder side by side and the Ghouls' frenzy speeds their attacks up (the Mages'
+        // fireballs do not make up for it).
+        Golden{"ForestEdge", 2, "victory", 3}, Golden{"VillageRoad", 1, "defeat", 5},
         // Wave 5 since the lane narrowed: the minions hold the line in front of
         // the necromancer and no enemy walks past them, so one wave more falls.
         Golden{"LongMarch", 1, "defeat", 5}),

@@ -3,6 +3,7 @@
 //   stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS]
 //   stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]
 //   stagesim --help
+// With --casts every ability cast is printed as it happens: "cast FRAME UNIT ABILITY".
 // A campaign stage of the first kingdom on Normal is entered as the game enters it and played by
 // the team of the scenario named (ForestEdge's when none is).
 #include <fmt/format.h>
@@ -13,14 +14,20 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
+#include "abilities/framework/AbilityCasts.h"
+#include "abilities/framework/AbilitySystem.h"
+#include "battle/components/TargetableComponent.h"
 #include "battle/flow/StageScenario.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
 
@@ -29,8 +36,9 @@ namespace {
 using namespace dusk;
 
 constexpr const char* kUsage =
-    "usage: stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS]\n"
-    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]\n"
+    "usage: stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS] [--casts]\n"
+    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]"
+    " [--casts]\n"
     "       stagesim --help\n";
 
 struct Args {
@@ -39,6 +47,7 @@ struct Args {
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;
     double limit = 600;
+    bool casts = false;  // print every ability cast
 };
 
 // The whole text as a number, or an error that names the option.
@@ -67,6 +76,8 @@ Args Parse(int argc, char** argv) {
             a.dt = Number(arg, value(), [](auto& s, size_t* n) { return std::stod(s, n); });
         else if (arg == "--limit")
             a.limit = Number(arg, value(), [](auto& s, size_t* n) { return std::stod(s, n); });
+        else if (arg == "--casts")
+            a.casts = true;
         else if (arg == "--stage")
             a.stage = Number(arg, value(), [](auto& s, size_t* n) { return std::stoi(s, n); });
         else if (a.scenario.empty() && !arg.starts_with("--"))
@@ -110,6 +121,13 @@ int main(int argc, char** argv) {
     SystemRandom::SetDeterministicSeed(args.seed);
     Log::SetEcho(false);
     dusk::RegisterGame();
+    if (args.casts)
+        battle::AbilityCasts::Any.AddLambda([](battle::AbilitySystem* s, std::string_view a) {
+            std::printf("cast %llu %s %.*s\n",
+                        static_cast<unsigned long long>(engine::Time::frameCount()),
+                        battle::TargetableComponent::UnitRoot(s->object()).name.c_str(),
+                        static_cast<int>(a.size()), a.data());
+        });
 
     int exitCode = 0;
     try {
