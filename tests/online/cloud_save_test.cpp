@@ -239,8 +239,9 @@ TEST_F(CloudTest, AnUploadFromAnOlderCloudCopyIsRefusedAndTheNewerOneTaken) {
     Download();
     EXPECT_EQ(Held(Cloud().Data()), Note(27)) << "the newer copy is kept";
 
-    LoginController::Login(true);
-    ASSERT_TRUE(RunUntil([] { return !LoginController::Instance()->loginRunning(); }));
+    // The refusal logged out; the next login asks only the guest choice again.
+    EXPECT_FALSE(LoginController::LoggedIn());
+    ASSERT_TRUE(LogIn(false));
     EXPECT_EQ(CountLines("Overriding from cloud"), 1);
     EXPECT_EQ(FileNote(NoteKeeper::StaticKey), Note(27));
     EXPECT_FALSE(PlayFabCloudSave::CloudMovedOn()) << "it weighs on one decision only";
