@@ -220,7 +220,14 @@ TEST_F(BackendTest, ADamagedDatabaseIsKeptAsideAndAFreshOneStarted) {
             if (e.path().filename().string().starts_with("backend.sqlite.damaged-"))
                 kept.push_back(e.path());
         ASSERT_EQ(kept.size(), c.setAside ? 1u : 0u);
-        if (!c.setAside) continue;
+        const std::string notice = b.TakeStorageNotice();
+        EXPECT_TRUE(b.TakeStorageNotice().empty()) << "told once";
+        if (!c.setAside) {
+            EXPECT_TRUE(notice.empty()) << notice;
+            continue;
+        }
+        EXPECT_NE(notice.find(kept[0].filename().string()), std::string::npos)
+            << "the player is told where it was kept: " << notice;
         EXPECT_TRUE(login.value->newlyCreated) << "the account is made again";
         EXPECT_EQ(platform::ReadFileBytes(kept[0]), damaged) << "kept as it was";
         EXPECT_GE(CountLogged("was damaged"), 1);
