@@ -236,12 +236,11 @@ TEST_F(CloudTest, AnUploadFromAnOlderCloudCopyIsRefusedAndTheNewerOneTaken) {
     EXPECT_FALSE(Upload());
     EXPECT_EQ(CountLines("Upload refused"), 1);
     EXPECT_TRUE(PlayFabCloudSave::CloudMovedOn());
-    Download();
-    EXPECT_EQ(Held(Cloud().Data()), Note(27)) << "the newer copy is kept";
 
     // The refusal logged out; the next login asks only the guest choice again.
     EXPECT_FALSE(LoginController::LoggedIn());
     ASSERT_TRUE(LogIn(false));
+    EXPECT_EQ(Held(Cloud().Data()), Note(27)) << "the newer copy was kept in the cloud";
     EXPECT_EQ(CountLines("Overriding from cloud"), 1);
     EXPECT_EQ(FileNote(NoteKeeper::StaticKey), Note(27));
     EXPECT_FALSE(PlayFabCloudSave::CloudMovedOn()) << "it weighs on one decision only";
