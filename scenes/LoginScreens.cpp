@@ -99,7 +99,8 @@ void LoginScreens::BuildLoginPopup(SceneObject& parent, LoginController& c) {
     // Beside the popup, so it stays when the popup closes after the login.
     SceneObject& notice = DialogLayout::Build(parent, "StorageNotice", "Account data", "", true);
     c.NoticeView = notice;
-    c.NoticeText = Text(notice, "Text", "", 190);
+    // Low enough that its several lines clear the title.
+    c.NoticeText = Text(notice, "Text", "", 290);
     DialogLayout::AddCloseButton(notice);
     OnClick(DialogLayout::AddButton(notice, "Ok", "OK", 0), c, [&c] {
         if (c.NoticeView) c.NoticeView->SetActive(false);

@@ -210,8 +210,8 @@ struct Store {
             path.string(), first.why, aside.string());
         notice = fmt::format(
             "The game's account data on this computer was damaged and could not be read. It "
-            "was kept as {} and a new one was started.\n\nYour progress on this computer is "
-            "kept.",
+            "was kept as {} in the Backend folder and a new one was started.\n\nYour "
+            "progress on this computer is kept.",
             aside.filename().string());
         const Opened fresh = Open(path);
         if (!fresh.ok) throw StorageError(fresh.why, fresh.rc);
