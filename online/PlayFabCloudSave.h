@@ -3,8 +3,10 @@
 // player. Downloads fill the file map and stamp "cloud_last_modified"; uploads send
 // DataManager::Data. GlobalFileLock counts the file operations in flight: one download or one
 // upload at a time. An upload is refused until a download of this login succeeded, so a failed
-// or offline download never replaces the player's cloud progress. Answers of operations cut off
-// by Reset or EnsureLoad are ignored.
+// or offline download never replaces the player's cloud progress, and each upload names the
+// cloud copy it was made from, so one made from an older copy than the stored one is refused
+// (another data folder saved meanwhile) and that copy is taken at the next login. Answers of
+// operations cut off by Reset or EnsureLoad are ignored.
 #include <map>
 #include <memory>
 #include <optional>
