@@ -352,9 +352,11 @@ struct CloudAccount {
         auto begun = Await(backend.BeginUpload(entity, names));
         return begun.ok() &&
                Await(backend.Upload(begun.value->front().uploadAddress, payload)).ok &&
-               Await(backend.FinalizeUpload(entity, names)).ok();
+               Await(backend.FinalizeUpload(entity, names, base)).ok();
     }
     dusk::platform::EmbeddedBackend backend;
+    // Each upload over the last: the bench measures the cost, not the race check.
+    dusk::platform::DateTime base = dusk::platform::DateTime::Max();
     dusk::platform::EntityKey entity;
     std::vector<uint8_t> payload;
 };

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "online/PlayFabManager.h"
 #include "platform/Preferences.h"
 #include "platform/app/Links.h"
@@ -52,7 +53,40 @@ void LoginController::Failed() {
     c->login_ = {};
     c->_loggingIn = false;
     Show(c->ConnectView, false);
+    const play_fab::PlayFabAuthService* auth = PlayFabManager::AuthService();
+    if (engine::ui::Label* text = c->ErrorText.get())
+        text->text = FailureText(auth ? auth->LastError.code : 0);
     Show(c->ErrorView, true);
+    c->ShowStorageNotice();
+}
+
+std::string LoginController::FailureText(int code) {
+    switch (code) {
+        case platform::backend_code::kStorageFull:
+            return "<color=#ff9c9c>Couldn't log in: the disk is full.</color>\nFree some space "
+                   "on this computer and try again.";
+        case platform::backend_code::kStorageBusy:
+            return "<color=#ff9c9c>Couldn't log in: the game's data is in use.</color>\nClose "
+                   "the other program or copy of the game and try again.";
+        default:
+            return "<color=#ff9c9c>Couldn't log in.</color>\nCheck your connection and try "
+                   "again.";
+    }
+}
+
+void LoginController::ShowStorageNotice() {
+    const std::string notice = platform::GameBackend::Instance().TakeStorageNotice();
+    if (notice.empty()) return;
+    if (engine::ui::Label* text = NoticeText.get()) text->text = notice;
+    Show(NoticeView, true);
+}
+
+void LoginController::Relogin() {
+    LoginController* c = instance_->get();
+    if (!c) return;
+    c->_loggedIn = false;
+    if (PlayFabManager* m = PlayFabManager::Instance()) m->ForgetAllCredentials();
+    SceneTransitioner::LoadScene(1, true);
 }
 
 engine::Routine<> LoginController::Ensure() {
@@ -65,6 +99,7 @@ engine::Routine<> LoginController::Ensure() {
     Show(ConnectView, true);
     co_await PlayFabManager::Ensure([this] { return _loadCloud; });
     if (run != runs_) co_return;
+    ShowStorageNotice();
     _loggedIn = true;
     _loggingIn = false;
     Show(Container, false);
@@ -124,9 +159,7 @@ void LoginController::OnPause(bool paused) {
     }
     const auto away = std::chrono::duration<double>(DateTimeManager::UtcNow() - _pauseTime);
     if (away.count() <= DisconnectTime) return;
-    _loggedIn = false;
-    if (PlayFabManager* m = PlayFabManager::Instance()) m->ForgetAllCredentials();
-    SceneTransitioner::LoadScene(1, true);
+    Relogin();
 }
 
 // --- the login the start-up chain drives

@@ -15,7 +15,10 @@
 
 namespace dusk::engine {
 class SceneObject;
+namespace ui {
+class Label;
 }
+}  // namespace dusk::engine
 
 namespace dusk {
 
@@ -28,14 +31,22 @@ class LoginController : public engine::Behaviour {
     // The popup's parts, set by the scene builder; each is optional.
     engine::Ref<engine::SceneObject> Container, ChangeButton, AccountView, GuestView, SocialView,
         ConnectView, ErrorView;
+    // The error view's text, and the dialog telling what the back end did to its damaged data.
+    engine::Ref<engine::ui::Label> ErrorText, NoticeText;
+    engine::Ref<engine::SceneObject> NoticeView;
 
     // Starts the login on the instance; while one runs, joins it instead (asking it for the
     // cloud load when `loadCloud` is set and it has not reached that step).
     static void Login(bool loadCloud);
     // The instance exists and its login has completed.
     static bool LoggedIn();
-    // The back-end login gave up: the login routine stops and the error view shows.
+    // The back-end login gave up: the login routine stops and the error view shows, telling a
+    // full disk or a database in use as such.
     static void Failed();
+    // Logs out and loads the main scene again, with the cloud load (and its override rule).
+    static void Relogin();
+    // The error view's words for the back end's error `code`.
+    static std::string FailureText(int code);
     static LoginController* Instance() { return instance_->get(); }
 
     void PressedGuest();
@@ -54,6 +65,8 @@ class LoginController : public engine::Behaviour {
     engine::Routine<> Ensure();
     void Start(bool loadCloud);
     static void Show(engine::Ref<engine::SceneObject>& part, bool shown);
+    // Shows the back end's notice, if it has one.
+    void ShowStorageNotice();
 
     static inline engine::ProcessValue<engine::Ref<LoginController>> instance_;
     bool _loggedIn = false;

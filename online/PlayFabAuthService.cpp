@@ -174,6 +174,7 @@ void PlayFabAuthService::LoginSuccess(const platform::LoginResult& result) {
 
 void PlayFabAuthService::LoginFailed(const platform::BackendError& error) {
     Log(fmt::format("LoginFailed: {}", error.code));
+    LastError = error;
     if (PlayFabManager::ValidRetryErrorCode(error.code)) {
         _retries += 1;
         Authenticating = OperationState::Retry;

@@ -28,6 +28,7 @@ class PlayFabAuthService : public std::enable_shared_from_this<PlayFabAuthServic
     OperationState Authenticating = OperationState::None;
     std::string AuthTicket;  // the sign-in code last obtained: a secret
     std::optional<platform::LoginResult> LoginResult;
+    platform::BackendError LastError;  // of the last failed login, for the login screen
 
     // The stored login kind (Silent when none is stored); the setter saves the store at once.
     static Authtypes AuthType();

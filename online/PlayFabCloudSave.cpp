@@ -33,8 +33,9 @@ const std::vector<std::string>& CloudFile() {
 }
 }  // namespace
 
-platform::DateTime PlayFabCloudSave::LastModifiedUTC() {
-    const std::string text = Preferences::GetString(kLastModifiedKey);
+namespace {
+platform::DateTime StoredTime(const char* key) {
+    const std::string text = Preferences::GetString(key);
     int64_t raw = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), raw);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
@@ -46,10 +47,21 @@ platform::DateTime PlayFabCloudSave::LastModifiedUTC() {
     }
 }
 
-void PlayFabCloudSave::SetLastModifiedUTC(platform::DateTime value) {
-    Preferences::SetString(kLastModifiedKey, std::to_string(value.ToBinary()));
+void StoreTime(const char* key, platform::DateTime value) {
+    Preferences::SetString(key, std::to_string(value.ToBinary()));
     Preferences::Flush();
 }
+}  // namespace
+
+platform::DateTime PlayFabCloudSave::LastModifiedUTC() { return StoredTime(kLastModifiedKey); }
+
+void PlayFabCloudSave::SetLastModifiedUTC(platform::DateTime value) {
+    StoreTime(kLastModifiedKey, value);
+}
+
+platform::DateTime PlayFabCloudSave::BaseUTC() { return StoredTime(kBaseKey); }
+
+bool PlayFabCloudSave::CloudMovedOn() { return Preferences::GetInt(kCloudMovedOnKey, 0) == 1; }
 
 bool PlayFabCloudSave::ValidRetryErrorCode(int code) {
     static constexpr int kRetry[] = {1123, 1127, 1133, 1199, 1287, 1342};
@@ -110,7 +122,10 @@ void PlayFabCloudSave::LoadFile(const platform::FileInfo& file, uint64_t epoch) 
         }
         Log("Loaded success: " + file.name);
         // The override compares against the cloud save's own time, not another file's.
-        if (file.name == kFileName) SetLastModifiedUTC(file.lastModified);
+        if (file.name == kFileName) {
+            SetLastModifiedUTC(file.lastModified);
+            StoreTime(kBaseKey, file.lastModified);
+        }
         self->_entityFileData[file.name] = r.body;
         // One failed file keeps the whole download failed.
         if (self->GlobalFileLock == 0 && self->LoadingState == OperationState::Pending) {
@@ -239,8 +254,39 @@ void PlayFabCloudSave::Finish(platform::BackendCall<platform::Done> call, uint64
 
 void PlayFabCloudSave::Finalize(uint64_t epoch) {
     GlobalFileLock += 1;
-    Finish(Backend().FinalizeUpload(Entity(), CloudFile()), epoch, OperationState::Success);
+    std::weak_ptr<PlayFabCloudSave> weak = weak_from_this();
+    Backend()
+        .FinalizeUpload(Entity(), CloudFile(), BaseUTC())
+        .Then([weak, epoch](const auto& done) {
+            auto self = weak.lock();
+            if (!self || !self->Current(epoch)) return;
+            const auto& answer = done.Get();
+            if (!answer.ok()) {
+                if (answer.error.code == platform::backend_code::kStaleUpload)
+                    self->Refused(answer.error);
+                else
+                    self->Failure(answer.error);
+                return;
+            }
+            // The next upload stands on this one.
+            StoreTime(kBaseKey, *answer.value);
+            Log(std::string("File upload success: ") + kFileName);
+            self->UploadingState = OperationState::Success;
+            self->GlobalFileLock -= 1;
+        });
     GlobalFileLock -= 1;
+}
+
+void PlayFabCloudSave::Refused(const platform::BackendError& error) {
+    // Another data folder of this account saved after the copy these saves stand on: its copy
+    // is kept, and taken here at the next login; retrying would only be refused again.
+    Log(fmt::format("Upload refused, the cloud copy is newer than this save's: {}", error.Report()),
+        true);
+    Preferences::SetInt(kCloudMovedOnKey, 1);
+    Preferences::Flush();
+    UploadingState = OperationState::Failed;
+    GlobalFileLock -= 1;
+    LoginController::Relogin();
 }
 
 void PlayFabCloudSave::AbortPending(uint64_t epoch) {
@@ -328,6 +374,7 @@ void PlayFabCloudSave::Reset() {
     downloaded_ = false;
     refusalLogged_ = false;
     Preferences::Delete(kLastModifiedKey);
+    Preferences::Delete(kBaseKey);
     Preferences::Flush();
 }
 

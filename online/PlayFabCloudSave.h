@@ -3,8 +3,10 @@
 // player. Downloads fill the file map and stamp "cloud_last_modified"; uploads send
 // DataManager::Data. GlobalFileLock counts the file operations in flight: one download or one
 // upload at a time. An upload is refused until a download of this login succeeded, so a failed
-// or offline download never replaces the player's cloud progress. Answers of operations cut off
-// by Reset or EnsureLoad are ignored.
+// or offline download never replaces the player's cloud progress, and each upload names the
+// cloud copy it was made from, so one made from an older copy than the stored one is refused
+// (another data folder saved meanwhile) and that copy is taken at the next login. Answers of
+// operations cut off by Reset or EnsureLoad are ignored.
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +25,12 @@ class PlayFabCloudSave : public std::enable_shared_from_this<PlayFabCloudSave> {
   public:
     static constexpr const char* kFileName = "cloud-save";
     static constexpr const char* kLastModifiedKey = "cloud_last_modified";
+    // The modified time of the cloud copy the local saves stand on: the one downloaded last or
+    // uploaded last. An upload made on an older one is refused by the back end.
+    static constexpr const char* kBaseKey = "cloud_upload_base";
+    // Set when an upload was refused for a newer cloud copy: that copy is taken at the next
+    // login by the override rule.
+    static constexpr const char* kCloudMovedOnKey = "cloud_moved_on";
     static constexpr int kMaxRetries = 6;
     // The inflated file is read up to this size.
     static constexpr size_t kMaxPayloadBytes = 32u << 20;
@@ -43,6 +51,9 @@ class PlayFabCloudSave : public std::enable_shared_from_this<PlayFabCloudSave> {
     // The stored time of the file downloaded last; the minimum date when none is readable.
     static platform::DateTime LastModifiedUTC();
     static void SetLastModifiedUTC(platform::DateTime value);
+    static platform::DateTime BaseUTC();
+    // An upload of this folder was refused since the last override decision.
+    static bool CloudMovedOn();
     // A download of this login succeeded (an empty list counts).
     bool Downloaded() const { return downloaded_; }
 
@@ -69,6 +80,7 @@ class PlayFabCloudSave : public std::enable_shared_from_this<PlayFabCloudSave> {
     void LoadFile(const platform::FileInfo& file, uint64_t epoch);
     void Put(const platform::UploadDetail& detail, uint64_t epoch);
     void Finalize(uint64_t epoch);
+    void Refused(const platform::BackendError& error);
     void AbortPending(uint64_t epoch);
     // Ends the upload in `state` once `call` succeeds, releasing the hold it took.
     void Finish(platform::BackendCall<platform::Done> call, uint64_t epoch, OperationState state);

@@ -119,6 +119,11 @@ engine::Routine<> PlayFabManager::Ensure(std::function<bool()> loadCloud) {
             DataManager::SaveAll();
             DeleteFilesMissingFrom(entries);
         }
+        // Decided: a refused upload weighs only on the decision after it.
+        if (cloud->Downloaded() && PlayFabCloudSave::CloudMovedOn()) {
+            Preferences::Delete(PlayFabCloudSave::kCloudMovedOnKey);
+            Preferences::Flush();
+        }
         m->_mailboxService->LoadMailbox();
     }
     OnReady.Raise();
@@ -141,8 +146,9 @@ bool PlayFabManager::ShouldCloudOverride(const std::vector<DataEntry>& data) {
     // Ticks against ticks: the stored kinds may differ and do not count.
     const int64_t cloud = PlayFabCloudSave::LastModifiedUTC().ticks;
     // A save that began by setting a damaged file aside is no save to keep over the cloud's.
+    // Nor is one whose upload was refused because another folder's cloud copy is newer.
     const bool noLocalSave = lastSaved < platform::DateTime::Min().ticks + kTicksPerDay ||
-                             save_health::LostARecordAtLoad();
+                             save_health::LostARecordAtLoad() || PlayFabCloudSave::CloudMovedOn();
     const bool cloudNewer = !noLocalSave && cloud > lastSaved + 10 * kTicksPerSecond;
     constexpr int32_t kUnreadable = -1;
     const int32_t stored = Preferences::Has(LoginController::LinkingSocialKey)

@@ -90,14 +90,21 @@ void LoginScreens::BuildLoginPopup(SceneObject& parent, LoginController& c) {
 
     SceneObject& error = Part(window, "ErrorView", false);
     c.ErrorView = error;
-    Text(error, "Text",
-         "<color=#ff9c9c>Couldn't log in.</color>\nCheck your connection and try "
-         "again.",
-         190);
+    c.ErrorText = Text(error, "Text", LoginController::FailureText(0), 190);
     OnClick(DialogLayout::AddButton(error, "Retry", "Retry", 2), c, [&c] { c.PressedRetry(); });
     OnClick(DialogLayout::AddButton(error, "Back", "Back", 1), c, [&c] { c.PressedBack(); });
     OnClick(DialogLayout::AddButton(error, "Support", "Support", 0), c,
             [&c] { c.PressedSupport(); });
+
+    // Beside the popup, so it stays when the popup closes after the login.
+    SceneObject& notice = DialogLayout::Build(parent, "StorageNotice", "Account data", "", true);
+    c.NoticeView = notice;
+    // Low enough that its several lines clear the title.
+    c.NoticeText = Text(notice, "Text", "", 290);
+    DialogLayout::AddCloseButton(notice);
+    OnClick(DialogLayout::AddButton(notice, "Ok", "OK", 0), c, [&c] {
+        if (c.NoticeView) c.NoticeView->SetActive(false);
+    });
 }
 
 namespace {

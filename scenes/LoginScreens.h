@@ -1,6 +1,7 @@
 #pragma once
 // The login's screens in the boot scene: the account popup of the login controller (choice,
-// connecting, error with retry, back and support) and the platform sign-in question, which it
+// connecting, error with retry, back and support), the account-data dialog telling of a
+// damaged back end set aside, and the platform sign-in question, which it
 // installs as the sign-in's dialog. And the account row of the main scene: the upload and link
 // buttons and the player id label.
 namespace dusk::engine {

@@ -4,12 +4,19 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -26,15 +33,32 @@ constexpr const char* kEntityType = "title_player_account";
 constexpr int64_t kTokenSeconds = 24 * 3600;
 
 struct StorageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& what, int rc = SQLITE_ERROR)
+        : std::runtime_error(what), rc(rc) {}
+    int rc;
 };
+
+// A storage failure as the back end answers it: a full disk and a database another program
+// holds are told apart from other failures, so the player can be told what to do.
+BackendError StorageAnswer(const StorageError& e) {
+    switch (e.rc & 0xff) {
+        case SQLITE_FULL:
+            return {backend_code::kStorageFull, std::string("the disk is full: ") + e.what()};
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {backend_code::kStorageBusy,
+                    std::string("the database is in use by another program: ") + e.what()};
+        default:
+            return {backend_code::kStorageFailed, e.what()};
+    }
+}
 
 // One prepared statement; values are bound, never spliced into the text.
 class Statement {
   public:
     Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK)
-            throw StorageError(sqlite3_errmsg(db));
+        if (const int rc = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); rc != SQLITE_OK)
+            throw StorageError(sqlite3_errmsg(db), rc);
     }
     ~Statement() { sqlite3_finalize(s_); }
     Statement(const Statement&) = delete;
@@ -58,7 +82,7 @@ class Statement {
         const int rc = sqlite3_step(s_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        throw StorageError(sqlite3_errmsg(db_));
+        throw StorageError(sqlite3_errmsg(db_), rc);
     }
     std::string Text(int col) const {
         const auto* p = sqlite3_column_text(s_, col);
@@ -75,7 +99,7 @@ class Statement {
 
   private:
     void Check(int rc) const {
-        if (rc != SQLITE_OK) throw StorageError(sqlite3_errmsg(db_));
+        if (rc != SQLITE_OK) throw StorageError(sqlite3_errmsg(db_), rc);
     }
     sqlite3* db_;
     sqlite3_stmt* s_ = nullptr;
@@ -142,8 +166,8 @@ struct Token {
 // Every statement's result counts: a transaction that cannot begin or commit is an error,
 // never a success. A commit refused once (busy) is tried again before it is rolled back.
 void Exec(sqlite3* d, const char* sql) {
-    if (sqlite3_exec(d, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw StorageError(std::string(sql) + ": " + sqlite3_errmsg(d));
+    if (const int rc = sqlite3_exec(d, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        throw StorageError(std::string(sql) + ": " + sqlite3_errmsg(d), rc);
 }
 void Commit(sqlite3* d) {
     if (sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
@@ -154,22 +178,19 @@ void Rollback(sqlite3* d) {
     if (sqlite3_get_autocommit(d) == 0) sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-}  // namespace
-
-struct EmbeddedBackend::Impl {
+// What only the worker thread touches: the connection, the session and the one-time addresses.
+struct Store {
     std::filesystem::path folder;
     sqlite3* db = nullptr;
     std::optional<Session> session;
     std::map<std::string, Token> tokens;
-    struct Fault {
-        int code;
-        int times;
-    };
-    std::map<std::string, std::deque<Fault>> injected;  // call -> faults, in order
-    int latency = 1;
-    std::string recovery;  // what was done about a damaged database, for the player
+    // A call waits this long for another program's lock before it is answered kStorageBusy.
+    int busyMs = 10000;
+    int maxPages = 0;      // tests: a page cap stands for a full disk (0: none)
+    std::string recovery;  // what was done about a damaged database, for the log
+    std::string notice;    // the same in the player's words
 
-    ~Impl() {
+    ~Store() {
         if (db) sqlite3_close(db);
     }
 
@@ -179,7 +200,7 @@ struct EmbeddedBackend::Impl {
         const std::filesystem::path path = folder / "backend.sqlite";
         const Opened first = Open(path);
         if (first.ok) return db;
-        if (!first.damaged) throw StorageError(first.why);
+        if (!first.damaged) throw StorageError(first.why, first.rc);
         // A damaged file would keep the player out on every start: it is kept for a person to
         // look at, and a fresh one takes its place; the device login makes the account again.
         const std::filesystem::path aside = MoveDamaged(path);
@@ -187,9 +208,13 @@ struct EmbeddedBackend::Impl {
             "the back-end database {} was damaged ({}); it was kept as {} and a new one was "
             "started",
             path.string(), first.why, aside.string());
-        engine::Log::Error("backend: {}", recovery);
+        notice = fmt::format(
+            "The game's account data on this computer was damaged and could not be read. It "
+            "was kept as {} in the Backend folder and a new one was started.\n\nYour "
+            "progress on this computer is kept.",
+            aside.filename().string());
         const Opened fresh = Open(path);
-        if (!fresh.ok) throw StorageError(fresh.why);
+        if (!fresh.ok) throw StorageError(fresh.why, fresh.rc);
         return db;
     }
 
@@ -197,20 +222,30 @@ struct EmbeddedBackend::Impl {
         bool ok = false;
         bool damaged = false;
         std::string why;
+        int rc = SQLITE_OK;
     };
+
+    void ApplyLimits() {
+        sqlite3_busy_timeout(db, busyMs);
+        if (maxPages > 0) Exec(db, fmt::format("PRAGMA max_page_count = {}", maxPages).c_str());
+    }
 
     // Opens and checks the file, leaving `db` open only when it is usable.
     Opened Open(const std::filesystem::path& path) {
         auto fail = [this](int rc, std::string why) {
             if (db) sqlite3_close(db);
             db = nullptr;
-            if (rc == SQLITE_FULL) why = "the disk is full";
-            return Opened{false, rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB, std::move(why)};
+            if ((rc & 0xff) == SQLITE_FULL) why = "the disk is full";
+            return Opened{false, rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB, std::move(why), rc};
         };
         int rc =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : "cannot open");
-        sqlite3_busy_timeout(db, 2000);
+        try {
+            ApplyLimits();
+        } catch (const StorageError& e) {
+            return fail(e.rc, e.what());
+        }
         std::string check;
         char* error = nullptr;
         rc = sqlite3_exec(
@@ -230,7 +265,7 @@ struct EmbeddedBackend::Impl {
         why = error ? error : "schema";
         sqlite3_free(error);
         if (rc != SQLITE_OK) return fail(rc, why);
-        return {true, false, {}};
+        return {true, false, {}, SQLITE_OK};
     }
 
     // "backend.sqlite" becomes "backend.sqlite.damaged-<UTC date and time>" (its journal too).
@@ -255,40 +290,6 @@ struct EmbeddedBackend::Impl {
             std::filesystem::rename(extra, extraAside, ec);  // mostly absent
         }
         return aside;
-    }
-
-    // The code an injected failure of `call` fails with, once.
-    std::optional<int> Injected(const std::string& call) {
-        auto it = injected.find(call);
-        if (it == injected.end() || it->second.empty()) return std::nullopt;
-        Fault& f = it->second.front();
-        const int code = f.code;
-        if (--f.times <= 0) it->second.pop_front();
-        return code;
-    }
-
-    template <class T>
-    Operation<T> Answer(T value) {
-        auto op = Operation<T>::Pending();
-        auto frames = std::make_shared<int>(latency);
-        detail::DeliverAtFrameStart([op, frames, v = std::move(value)](bool) mutable {
-            if (--*frames > 0) return false;
-            op.Complete(std::move(v));
-            return true;
-        });
-        return op;
-    }
-
-    // Runs `work` unless an error was injected into `call`, turning storage failures into
-    // error answers.
-    template <class T, class Work>
-    BackendCall<T> Call(const std::string& call, Work&& work) {
-        if (auto code = Injected(call)) return Answer(Err<T>(*code, "injected failure of " + call));
-        try {
-            return Answer(work());
-        } catch (const std::exception& e) {
-            return Answer(Err<T>(backend_code::kStorageFailed, e.what()));
-        }
     }
 
     // The logged-in session owning `entity`, or the error to answer.
@@ -353,12 +354,13 @@ struct EmbeddedBackend::Impl {
     std::string NewToken(bool upload, const std::string& entityId, const std::string& name) {
         std::string token = RandomHex(16);
         tokens[token] = Token{upload, entityId, name};
-        return std::string(kScheme) + (upload ? "upload/" : "download/") + token;
+        return std::string(EmbeddedBackend::kScheme) + (upload ? "upload/" : "download/") + token;
     }
 
     // The token of `address` for the kind of transfer, spent; none when unknown.
     std::optional<Token> Spend(const std::string& address, bool upload) {
-        const std::string prefix = std::string(kScheme) + (upload ? "upload/" : "download/");
+        const std::string prefix =
+            std::string(EmbeddedBackend::kScheme) + (upload ? "upload/" : "download/");
         if (!address.starts_with(prefix)) return std::nullopt;
         auto it = tokens.find(address.substr(prefix.size()));
         if (it == tokens.end() || it->second.upload != upload) return std::nullopt;
@@ -368,10 +370,202 @@ struct EmbeddedBackend::Impl {
     }
 };
 
+// One thread runs the jobs in the order they were posted; it ends when asked, after the jobs
+// still queued, so pending writes are made before the program goes.
+class Worker {
+  public:
+    Worker() : thread_([this] { Run(); }) {}
+    ~Worker() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_one();
+        thread_.join();
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    void Post(std::function<void()> job) {
+        {
+            std::lock_guard lock(m_);
+            jobs_.push_back(std::move(job));
+        }
+        cv_.notify_one();
+    }
+
+  private:
+    void Run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_);
+                cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> jobs_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+// A job's answer, handed from the worker to the main thread.
+template <class T>
+struct Slot {
+    std::optional<T> value;
+    std::string recovery, notice;
+    std::atomic<bool> done{false};
+    std::mutex m;
+    std::condition_variable cv;
+
+    void Set(T v, std::string r = {}, std::string n = {}) {
+        value.emplace(std::move(v));
+        recovery = std::move(r);
+        notice = std::move(n);
+        {
+            std::lock_guard lock(m);
+            done.store(true, std::memory_order_release);
+        }
+        cv.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(m);
+        cv.wait(lock, [this] { return done.load(std::memory_order_acquire); });
+    }
+};
+
+// The main thread's side: what the game asks between frames without touching the database.
+struct MainSide {
+    bool loggedIn = false;
+    uint64_t generation = 0;  // a forgotten session starts a new one
+    std::string notice;
+    size_t waits = 0;
+};
+
+}  // namespace
+
+struct EmbeddedBackend::Impl {
+    Store store;
+    std::shared_ptr<MainSide> main = std::make_shared<MainSide>();
+    struct Fault {
+        int code;
+        int times;
+    };
+    std::map<std::string, std::deque<Fault>> injected;  // call -> faults, in order
+    int latency = 1;
+    // Last, so it is joined before the store closes its connection.
+    Worker worker;
+
+    // The code an injected failure of `call` fails with, once.
+    std::optional<int> Injected(const std::string& call) {
+        auto it = injected.find(call);
+        if (it == injected.end() || it->second.empty()) return std::nullopt;
+        Fault& f = it->second.front();
+        const int code = f.code;
+        if (--f.times <= 0) it->second.pop_front();
+        return code;
+    }
+
+    // Runs `work` on the worker; its answer (or `failed(what)` for what it threw) is delivered
+    // at a frame start after `latency` frames, never waited for unless the run is seeded. The
+    // worker takes jobs in order, so answers come in the order of the calls.
+    template <class T, class Work, class Failed>
+    Operation<T> Run(Work work, Failed failed, std::function<void(const T&)> after = nullptr) {
+        auto slot = std::make_shared<Slot<T>>();
+        worker.Post([this, slot, work = std::move(work), failed]() mutable {
+            std::optional<T> value;
+            try {
+                value.emplace(work(store));
+            } catch (const StorageError& e) {
+                value.emplace(failed(StorageAnswer(e)));
+            } catch (const std::exception& e) {
+                value.emplace(failed(BackendError{backend_code::kStorageFailed, e.what()}));
+            }
+            slot->Set(std::move(*value), std::exchange(store.recovery, {}),
+                      std::exchange(store.notice, {}));
+        });
+        auto op = Operation<T>::Pending();
+        auto frames = std::make_shared<int>(latency);
+        detail::DeliverAtFrameStart(
+            [op, frames, slot, side = main, after = std::move(after)](bool wait) {
+                if (*frames > 1) {
+                    --*frames;
+                    return false;
+                }
+                if (!slot->done.load(std::memory_order_acquire)) {
+                    if (!wait) return false;
+                    ++side->waits;
+                    slot->Wait();
+                }
+                // Logged here, not on the worker, so a seeded run's log keeps its order.
+                if (!slot->recovery.empty()) engine::Log::Error("backend: {}", slot->recovery);
+                if (!slot->notice.empty()) side->notice = std::move(slot->notice);
+                if (after) after(*slot->value);
+                op.Complete(std::move(*slot->value));
+                return true;
+            });
+        return op;
+    }
+
+    // A back-end call: an injected failure of `call`, or `work`'s answer.
+    template <class T>
+    BackendCall<T> Call(const std::string& call, std::function<BackendResult<T>(Store&)> work,
+                        std::function<void(const BackendResult<T>&)> after = nullptr) {
+        if (auto code = Injected(call)) {
+            work = [code = *code, call](Store&) {
+                return Err<T>(code, "injected failure of " + call);
+            };
+        }
+        return Run<BackendResult<T>>(
+            std::move(work), [](const BackendError& e) { return Err<T>(e.code, e.message); },
+            std::move(after));
+    }
+
+    Operation<TransferResult> Transfer(const std::string& call,
+                                       std::function<TransferResult(Store&)> work) {
+        if (Injected(call)) work = [](Store&) { return TransferResult{false, {}, "injected"}; };
+        return Run<TransferResult>(std::move(work), [](const BackendError& e) {
+            return TransferResult{false, {}, e.message};
+        });
+    }
+
+    // Tests and tools: runs `work` on the worker and waits for it.
+    template <class F>
+    auto Sync(F work) {
+        using R = decltype(work(store));
+        Slot<R> slot;
+        std::exception_ptr thrown;
+        worker.Post([&] {
+            try {
+                slot.Set(work(store));
+            } catch (...) {
+                thrown = std::current_exception();
+                slot.Set(R{});
+            }
+        });
+        slot.Wait();
+        if (thrown) std::rethrow_exception(thrown);
+        return std::move(*slot.value);
+    }
+
+    // A login's answer, on the main thread: logged in unless the session was forgotten since.
+    std::function<void(const BackendResult<LoginResult>&)> OnLogin() {
+        return [side = main, generation = main->generation](const auto& r) {
+            if (r.ok() && side->generation == generation) side->loggedIn = true;
+        };
+    }
+};
+
 std::string BackendError::Report() const { return fmt::format("{}: {}", code, message); }
 
 EmbeddedBackend::EmbeddedBackend(std::filesystem::path folder) : impl_(std::make_unique<Impl>()) {
-    impl_->folder = std::move(folder);
+    impl_->store.folder = std::move(folder);  // before any job: the queue's lock hands it over
 }
 
 EmbeddedBackend::~EmbeddedBackend() = default;
@@ -383,37 +577,51 @@ std::filesystem::path EmbeddedBackend::DefaultFolder() {
 
 BackendCall<LoginResult> EmbeddedBackend::LoginWithDevice(const DeviceLogin& device,
                                                           const LoginOptions& options) {
-    return impl_->Call<LoginResult>("LoginWithDevice", [&] {
-        if (device.deviceId.size() < 16)
-            return Err<LoginResult>(backend_code::kInvalidRequest, "unusable device id");
-        return impl_->Login("device", device.deviceId, options);
-    });
+    return impl_->Call<LoginResult>(
+        "LoginWithDevice",
+        [device, options](Store& s) {
+            if (device.deviceId.size() < 16)
+                return Err<LoginResult>(backend_code::kInvalidRequest, "unusable device id");
+            return s.Login("device", device.deviceId, options);
+        },
+        impl_->OnLogin());
 }
 
 BackendCall<LoginResult> EmbeddedBackend::LoginWithSignInCode(const std::string& code,
                                                               const LoginOptions& options) {
-    return impl_->Call<LoginResult>("LoginWithSignInCode", [&] {
-        const std::optional<std::string> user = PlatformSignIn::Redeem(code);
-        if (!user) return Err<LoginResult>(backend_code::kSignInRefused, "sign-in code refused");
-        return impl_->Login("signin", *user, options);
+    // The code is redeemed here: the sign-in's records belong to the main thread.
+    const std::optional<std::string> user = PlatformSignIn::Redeem(code);
+    return impl_->Call<LoginResult>(
+        "LoginWithSignInCode",
+        [user, options](Store& s) {
+            if (!user)
+                return Err<LoginResult>(backend_code::kSignInRefused, "sign-in code refused");
+            return s.Login("signin", *user, options);
+        },
+        impl_->OnLogin());
+}
+
+bool EmbeddedBackend::IsLoggedIn() const { return impl_->main->loggedIn; }
+
+void EmbeddedBackend::ForgetCredentials() {
+    impl_->main->loggedIn = false;
+    ++impl_->main->generation;
+    impl_->worker.Post([s = &impl_->store] {
+        s->session.reset();
+        s->tokens.clear();
     });
 }
 
-bool EmbeddedBackend::IsLoggedIn() const { return impl_->session.has_value(); }
-
-void EmbeddedBackend::ForgetCredentials() {
-    impl_->session.reset();
-    impl_->tokens.clear();
-}
+std::string EmbeddedBackend::TakeStorageNotice() { return std::exchange(impl_->main->notice, {}); }
 
 BackendCall<Done> EmbeddedBackend::UpdateStatistic(const std::string& name, int32_t value) {
-    return impl_->Call<Done>("UpdateStatistic", [&] {
-        if (!impl_->session) return Err<Done>(backend_code::kNotLoggedIn, "not logged in");
+    return impl_->Call<Done>("UpdateStatistic", [name, value](Store& s) {
+        if (!s.session) return Err<Done>(backend_code::kNotLoggedIn, "not logged in");
         if (!IsFileName(name)) return Err<Done>(backend_code::kInvalidRequest, "bad name");
-        Statement(impl_->Db(),
+        Statement(s.Db(),
                   "INSERT INTO statistics(player_id, name, value) VALUES(?1, ?2, ?3) "
                   "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value")
-            .Bind(1, impl_->session->playerId)
+            .Bind(1, s.session->playerId)
             .Bind(2, name)
             .Bind(3, value)
             .Step();
@@ -423,19 +631,19 @@ BackendCall<Done> EmbeddedBackend::UpdateStatistic(const std::string& name, int3
 
 BackendCall<std::vector<FileInfo>> EmbeddedBackend::GetFiles(const EntityKey& entity) {
     using Files = std::vector<FileInfo>;
-    return impl_->Call<Files>("GetFiles", [&] {
-        if (auto e = impl_->CheckEntity(entity)) return Err<Files>(e->code, e->message);
-        Statement s(impl_->Db(),
+    return impl_->Call<Files>("GetFiles", [entity](Store& s) {
+        if (auto e = s.CheckEntity(entity)) return Err<Files>(e->code, e->message);
+        Statement q(s.Db(),
                     "SELECT name, modified, length(content) FROM files "
                     "WHERE entity_id = ?1 ORDER BY name");
-        s.Bind(1, entity.id);
+        q.Bind(1, entity.id);
         Files files;
-        while (s.Step()) {
+        while (q.Step()) {
             FileInfo f;
-            f.name = s.Text(0);
-            f.lastModified = DateTime{s.Int(1), DateTime::Kind::Utc};
-            f.size = s.Int(2);
-            f.downloadAddress = impl_->NewToken(false, entity.id, f.name);
+            f.name = q.Text(0);
+            f.lastModified = DateTime{q.Int(1), DateTime::Kind::Utc};
+            f.size = q.Int(2);
+            f.downloadAddress = s.NewToken(false, entity.id, f.name);
             files.push_back(std::move(f));
         }
         return Ok(std::move(files));
@@ -445,11 +653,11 @@ BackendCall<std::vector<FileInfo>> EmbeddedBackend::GetFiles(const EntityKey& en
 BackendCall<std::vector<UploadDetail>> EmbeddedBackend::BeginUpload(
     const EntityKey& entity, const std::vector<std::string>& names) {
     using Details = std::vector<UploadDetail>;
-    return impl_->Call<Details>("BeginUpload", [&] {
-        if (auto e = impl_->CheckEntity(entity)) return Err<Details>(e->code, e->message);
+    return impl_->Call<Details>("BeginUpload", [entity, names](Store& s) {
+        if (auto e = s.CheckEntity(entity)) return Err<Details>(e->code, e->message);
         if (names.empty() || !std::all_of(names.begin(), names.end(), IsFileName))
             return Err<Details>(backend_code::kInvalidRequest, "bad file name");
-        sqlite3* d = impl_->Db();
+        sqlite3* d = s.Db();
         for (const auto& name : names) {
             Statement pending(d,
                               "SELECT 1 FROM pending_uploads WHERE entity_id = ?1 AND name = ?2");
@@ -470,35 +678,55 @@ BackendCall<std::vector<UploadDetail>> EmbeddedBackend::BeginUpload(
                 .Bind(1, entity.id)
                 .Bind(2, name)
                 .Step();
-            details.push_back({name, impl_->NewToken(true, entity.id, name)});
+            details.push_back({name, s.NewToken(true, entity.id, name)});
         }
         return Ok(std::move(details));
     });
 }
 
-BackendCall<Done> EmbeddedBackend::FinalizeUpload(const EntityKey& entity,
-                                                  const std::vector<std::string>& names) {
-    return impl_->Call<Done>("FinalizeUpload", [&] {
-        if (auto e = impl_->CheckEntity(entity)) return Err<Done>(e->code, e->message);
-        sqlite3* d = impl_->Db();
+BackendCall<DateTime> EmbeddedBackend::FinalizeUpload(const EntityKey& entity,
+                                                      const std::vector<std::string>& names,
+                                                      DateTime base) {
+    return impl_->Call<DateTime>("FinalizeUpload", [entity, names, base](Store& s) {
+        if (auto e = s.CheckEntity(entity)) return Err<DateTime>(e->code, e->message);
+        sqlite3* d = s.Db();
         for (const auto& name : names) {
-            Statement s(d,
+            Statement q(d,
                         "SELECT content FROM pending_uploads "
                         "WHERE entity_id = ?1 AND name = ?2 AND content IS NOT NULL");
-            s.Bind(1, entity.id).Bind(2, name);
-            if (!s.Step())
-                return Err<Done>(backend_code::kNoPendingUpload, "nothing uploaded for " + name);
+            q.Bind(1, entity.id).Bind(2, name);
+            if (!q.Step())
+                return Err<DateTime>(backend_code::kNoPendingUpload,
+                                     "nothing uploaded for " + name);
         }
+        const DateTime now = UtcNowDateTime();
         Exec(d, "BEGIN IMMEDIATE");
         try {
             for (const auto& name : names) {
+                // Checked inside the transaction: another folder's upload cannot slip between.
+                Statement stored(d,
+                                 "SELECT modified FROM files WHERE entity_id = ?1 AND name = ?2");
+                stored.Bind(1, entity.id).Bind(2, name);
+                if (stored.Step() && stored.Int(0) > base.ticks) {
+                    Rollback(d);
+                    // The refused bytes are dropped, so the next upload can begin at once.
+                    for (const auto& n : names)
+                        Statement(d,
+                                  "DELETE FROM pending_uploads WHERE entity_id = ?1 AND name = ?2")
+                            .Bind(1, entity.id)
+                            .Bind(2, n)
+                            .Step();
+                    return Err<DateTime>(
+                        backend_code::kStaleUpload,
+                        name + " changed after the copy this upload was made from");
+                }
                 Statement(d,
                           "INSERT OR REPLACE INTO files(entity_id, name, content, modified) "
                           "SELECT entity_id, name, content, ?3 FROM pending_uploads "
                           "WHERE entity_id = ?1 AND name = ?2")
                     .Bind(1, entity.id)
                     .Bind(2, name)
-                    .Bind(3, UtcNowDateTime().ticks)
+                    .Bind(3, now.ticks)
                     .Step();
                 Statement(d, "DELETE FROM pending_uploads WHERE entity_id = ?1 AND name = ?2")
                     .Bind(1, entity.id)
@@ -510,20 +738,20 @@ BackendCall<Done> EmbeddedBackend::FinalizeUpload(const EntityKey& entity,
             Rollback(d);
             throw;
         }
-        return Ok(Done{});
+        return Ok(now);
     });
 }
 
 BackendCall<Done> EmbeddedBackend::AbortUpload(const EntityKey& entity,
                                                const std::vector<std::string>& names) {
-    return impl_->Call<Done>("AbortUpload", [&] {
-        if (auto e = impl_->CheckEntity(entity)) return Err<Done>(e->code, e->message);
+    return impl_->Call<Done>("AbortUpload", [entity, names](Store& s) {
+        if (auto e = s.CheckEntity(entity)) return Err<Done>(e->code, e->message);
         for (const auto& name : names)
-            Statement(impl_->Db(), "DELETE FROM pending_uploads WHERE entity_id = ?1 AND name = ?2")
+            Statement(s.Db(), "DELETE FROM pending_uploads WHERE entity_id = ?1 AND name = ?2")
                 .Bind(1, entity.id)
                 .Bind(2, name)
                 .Step();
-        std::erase_if(impl_->tokens, [&](const auto& t) {
+        std::erase_if(s.tokens, [&](const auto& t) {
             return t.second.upload && t.second.entityId == entity.id &&
                    std::find(names.begin(), names.end(), t.second.name) != names.end();
         });
@@ -533,13 +761,13 @@ BackendCall<Done> EmbeddedBackend::AbortUpload(const EntityKey& entity,
 
 BackendCall<Done> EmbeddedBackend::WritePlayerEvent(const std::string& name,
                                                     const std::string& body) {
-    return impl_->Call<Done>("WritePlayerEvent", [&] {
-        if (!impl_->session) return Err<Done>(backend_code::kNotLoggedIn, "not logged in");
+    return impl_->Call<Done>("WritePlayerEvent", [name, body](Store& s) {
+        if (!s.session) return Err<Done>(backend_code::kNotLoggedIn, "not logged in");
         if (!IsFileName(name) || body.size() > kMaxEventBytes)
             return Err<Done>(backend_code::kInvalidRequest, "bad event");
-        Statement(impl_->Db(),
+        Statement(s.Db(),
                   "INSERT INTO player_events(player_id, name, body, time) VALUES(?1, ?2, ?3, ?4)")
-            .Bind(1, impl_->session->playerId)
+            .Bind(1, s.session->playerId)
             .Bind(2, name)
             .Bind(3, body)
             .Bind(4, UtcNowDateTime().ticks)
@@ -553,39 +781,32 @@ bool EmbeddedBackend::OwnsAddress(std::string_view address) const {
 }
 
 Operation<TransferResult> EmbeddedBackend::Download(const std::string& address) {
-    if (impl_->Injected("Download")) return impl_->Answer(TransferResult{false, {}, "injected"});
-    const std::optional<Token> token = impl_->Spend(address, false);
-    if (!token) return impl_->Answer(TransferResult{false, {}, "unknown or used address"});
-    try {
-        Statement s(impl_->Db(), "SELECT content FROM files WHERE entity_id = ?1 AND name = ?2");
-        s.Bind(1, token->entityId).Bind(2, token->name);
-        if (!s.Step()) return impl_->Answer(TransferResult{false, {}, "no such file"});
-        return impl_->Answer(TransferResult{true, s.Blob(0), {}});
-    } catch (const std::exception& e) {
-        return impl_->Answer(TransferResult{false, {}, e.what()});
-    }
+    return impl_->Transfer("Download", [address](Store& s) {
+        const std::optional<Token> token = s.Spend(address, false);
+        if (!token) return TransferResult{false, {}, "unknown or used address"};
+        Statement q(s.Db(), "SELECT content FROM files WHERE entity_id = ?1 AND name = ?2");
+        q.Bind(1, token->entityId).Bind(2, token->name);
+        if (!q.Step()) return TransferResult{false, {}, "no such file"};
+        return TransferResult{true, q.Blob(0), {}};
+    });
 }
 
 Operation<TransferResult> EmbeddedBackend::Upload(const std::string& address,
                                                   std::vector<uint8_t> bytes) {
-    if (impl_->Injected("Upload")) return impl_->Answer(TransferResult{false, {}, "injected"});
-    const std::optional<Token> token = impl_->Spend(address, true);
-    if (!token) return impl_->Answer(TransferResult{false, {}, "unknown or used address"});
-    if (bytes.size() > kMaxFileBytes)
-        return impl_->Answer(TransferResult{false, {}, "file larger than the cap"});
-    try {
-        Statement(impl_->Db(),
+    return impl_->Transfer("Upload", [address, bytes = std::move(bytes)](Store& s) {
+        const std::optional<Token> token = s.Spend(address, true);
+        if (!token) return TransferResult{false, {}, "unknown or used address"};
+        if (bytes.size() > kMaxFileBytes)
+            return TransferResult{false, {}, "file larger than the cap"};
+        Statement(s.Db(),
                   "UPDATE pending_uploads SET content = ?3 WHERE entity_id = ?1 AND name = ?2")
             .Bind(1, token->entityId)
             .Bind(2, token->name)
             .BindBlob(3, bytes)
             .Step();
-        if (sqlite3_changes(impl_->Db()) == 0)
-            return impl_->Answer(TransferResult{false, {}, "no upload was begun"});
-        return impl_->Answer(TransferResult{true, {}, {}});
-    } catch (const std::exception& e) {
-        return impl_->Answer(TransferResult{false, {}, e.what()});
-    }
+        if (sqlite3_changes(s.Db()) == 0) return TransferResult{false, {}, "no upload was begun"};
+        return TransferResult{true, {}, {}};
+    });
 }
 
 void EmbeddedBackend::InjectError(const std::string& call, int code, int times) {
@@ -619,18 +840,32 @@ bool EmbeddedBackend::InjectFaults(std::string_view text) {
 
 void EmbeddedBackend::SetLatencyFrames(int frames) { impl_->latency = std::max(1, frames); }
 
+void EmbeddedBackend::SetStorageLimits(int busyMs, int maxPages) {
+    impl_->worker.Post([s = &impl_->store, busyMs, maxPages] {
+        s->busyMs = busyMs;
+        s->maxPages = maxPages;
+        if (s->db) s->ApplyLimits();
+    });
+}
+
+size_t EmbeddedBackend::MainThreadWaits() const { return impl_->main->waits; }
+
 std::optional<int32_t> EmbeddedBackend::Statistic(const std::string& playerId,
                                                   const std::string& name) {
-    Statement s(impl_->Db(), "SELECT value FROM statistics WHERE player_id = ?1 AND name = ?2");
-    s.Bind(1, playerId).Bind(2, name);
-    if (!s.Step()) return std::nullopt;
-    return static_cast<int32_t>(s.Int(0));
+    return impl_->Sync([&](Store& s) -> std::optional<int32_t> {
+        Statement q(s.Db(), "SELECT value FROM statistics WHERE player_id = ?1 AND name = ?2");
+        q.Bind(1, playerId).Bind(2, name);
+        if (!q.Step()) return std::nullopt;
+        return static_cast<int32_t>(q.Int(0));
+    });
 }
 
 size_t EmbeddedBackend::PlayerEventCount() {
-    Statement s(impl_->Db(), "SELECT count(*) FROM player_events");
-    s.Step();
-    return static_cast<size_t>(s.Int(0));
+    return impl_->Sync([](Store& s) {
+        Statement q(s.Db(), "SELECT count(*) FROM player_events");
+        q.Step();
+        return static_cast<size_t>(q.Int(0));
+    });
 }
 
 }  // namespace dusk::platform

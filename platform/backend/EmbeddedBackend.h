@@ -1,7 +1,10 @@
 #pragma once
 // The back end that runs inside the game: no server, no port. Its data is one SQLite file,
 // "backend.sqlite", in the folder of the setting DUSK_BACKEND_DIR or else in "<data>/Backend/",
-// opened by the first call; two data folders that name one folder share its accounts.
+// opened by the first call; two data folders that name one folder share its accounts. Every call
+// runs on one worker thread with the only connection, in the order of the calls; the answers
+// are handed to the main thread at frame starts, so no frame waits on the database (a seeded
+// run waits, to keep its replay). The destructor ends the worker after the calls still queued.
 // Credentials are kept only as digests, files are rows by entity and name (never a path), every
 // statement is prepared, and file addresses are of its own scheme with one-time tokens. Tests
 // inject errors and latency.
@@ -37,14 +40,17 @@ class EmbeddedBackend : public GameBackend {
                                              const LoginOptions& options) override;
     BackendCall<LoginResult> LoginWithSignInCode(const std::string& code,
                                                  const LoginOptions& options) override;
+    // True from the delivery of a successful login until ForgetCredentials.
     bool IsLoggedIn() const override;
     void ForgetCredentials() override;
+    std::string TakeStorageNotice() override;
     BackendCall<Done> UpdateStatistic(const std::string& name, int32_t value) override;
     BackendCall<std::vector<FileInfo>> GetFiles(const EntityKey& entity) override;
     BackendCall<std::vector<UploadDetail>> BeginUpload(
         const EntityKey& entity, const std::vector<std::string>& names) override;
-    BackendCall<Done> FinalizeUpload(const EntityKey& entity,
-                                     const std::vector<std::string>& names) override;
+    BackendCall<DateTime> FinalizeUpload(const EntityKey& entity,
+                                         const std::vector<std::string>& names,
+                                         DateTime base) override;
     BackendCall<Done> AbortUpload(const EntityKey& entity,
                                   const std::vector<std::string>& names) override;
     BackendCall<Done> WritePlayerEvent(const std::string& name, const std::string& body) override;
@@ -62,7 +68,12 @@ class EmbeddedBackend : public GameBackend {
     // Takes the faults a kFaultsSetting text names; false for a text it cannot read (then
     // none is taken).
     bool InjectFaults(std::string_view text);
-    // Tests and tools: a statistic of a player, none when never set.
+    // Tests: how long a call waits for another program's lock, and a page cap that stands for
+    // a full disk (0: none).
+    void SetStorageLimits(int busyMs, int maxPages);
+    // Tests: the answers the main thread had to wait for (only seeded runs wait).
+    size_t MainThreadWaits() const;
+    // Tests and tools (they wait for the worker): a statistic of a player, none when never set.
     std::optional<int32_t> Statistic(const std::string& playerId, const std::string& name);
     size_t PlayerEventCount();
 

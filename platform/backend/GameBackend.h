@@ -31,7 +31,10 @@ inline constexpr int kDataRateExceeded = 1287;
 inline constexpr int kConcurrentRequests = 1342;
 inline constexpr int kFileOperationPending = 1350;  // an upload of the file was begun, not ended
 inline constexpr int kNoPendingUpload = 1351;
+inline constexpr int kStaleUpload = 1352;  // the file changed after the copy the upload began from
 inline constexpr int kStorageFailed = 1500;
+inline constexpr int kStorageFull = 1501;  // the disk holding the back end's data is full
+inline constexpr int kStorageBusy = 1502;  // another program holds the back end's data
 }  // namespace backend_code
 
 struct BackendError {
@@ -118,6 +121,9 @@ class GameBackend {
     virtual bool IsLoggedIn() const = 0;
     // Forgets the session; the next call needs a new login.
     virtual void ForgetCredentials() = 0;
+    // What the back end did to the player's stored data since last asked (a damaged database
+    // moved aside), in words; empty when nothing.
+    virtual std::string TakeStorageNotice() { return {}; }
 
     virtual BackendCall<Done> UpdateStatistic(const std::string& name, int32_t value) = 0;
     // The logged-in entity's files, by name.
@@ -125,9 +131,13 @@ class GameBackend {
     // Begins uploads of `names`; fails kFileOperationPending while one of them is still begun.
     virtual BackendCall<std::vector<UploadDetail>> BeginUpload(
         const EntityKey& entity, const std::vector<std::string>& names) = 0;
-    // Makes the bytes put to the upload addresses the files' content.
-    virtual BackendCall<Done> FinalizeUpload(const EntityKey& entity,
-                                             const std::vector<std::string>& names) = 0;
+    // Makes the bytes put to the upload addresses the files' content, unless one of the files
+    // was changed after `base`, the modified time of the copy the upload was made from (Min:
+    // none): then kStaleUpload, so two data folders on one account never overwrite each other
+    // unseen. Answers the files' new modified time, the base of the next upload.
+    virtual BackendCall<DateTime> FinalizeUpload(const EntityKey& entity,
+                                                 const std::vector<std::string>& names,
+                                                 DateTime base) = 0;
     virtual BackendCall<Done> AbortUpload(const EntityKey& entity,
                                           const std::vector<std::string>& names) = 0;
     virtual BackendCall<Done> WritePlayerEvent(const std::string& name,

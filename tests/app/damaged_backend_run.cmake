@@ -1,6 +1,7 @@
 # A first headless run leaves saves and a back-end database; the database is then overwritten
 # with bytes that are no database. The second run must still reach the main scene, load the
-# first run's saves, keep the broken file aside and say so in its log.
+# first run's saves, keep the broken file aside, say so in its log and show the player a dialog
+# that closes.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
@@ -24,6 +25,8 @@ expect_in_order(second "${log}"
   "LoginController: logged in"
   "SceneTransitioner: scene 1 (Main) shown")
 expect_absent(second "${log}" "is unreadable")
+# The script waits for the dialog's OK and taps it: a wait left open is logged at the end.
+expect_absent(second "${log}" "when the run ended")
 file(GLOB kept ${OUT}/data/Backend/backend.sqlite.damaged-*)
 list(LENGTH kept count)
 if(NOT count EQUAL 1)

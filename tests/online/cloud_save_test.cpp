@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "platform/Gzip.h"
 #include "platform/Nrbf.h"
+#include "platform/backend/DeviceId.h"
 #include "tests/online/OnlineTest.h"
 
 namespace dusk::test {
@@ -202,6 +203,88 @@ TEST_F(CloudTest, AnOverrideBacksUpReplacesAndDeletesWhatTheCloudLacks) {
     EXPECT_TRUE(std::filesystem::exists(backup / TallyKeeper::StaticKey)) << "the old saves stay";
 }
 
+// Two data folders on one account: the second saved after this one's copy was taken, so this
+// one's upload is refused and the newer cloud copy is taken at the next login, unasked.
+TEST_F(CloudTest, AnUploadFromAnOlderCloudCopyIsRefusedAndTheNewerOneTaken) {
+    DataManager::Enqueue(NoteKeeper::StaticKey, Note(8));
+    Pump();
+    ASSERT_TRUE(LogIn(false));
+    ASSERT_TRUE(Upload());
+
+    // The other folder: same account, its download after this upload, then its own upload.
+    platform::EmbeddedBackend other(dir / "Backend");
+    auto await = [](const auto& op) {
+        RunUntil([&] { return op.IsDone(); }, 60);
+        return op.Get();
+    };
+    const auto login = await(other.LoginWithDevice({platform::DeviceSecret(), "", ""}, {}));
+    ASSERT_TRUE(login.ok());
+    const auto files = await(other.GetFiles(login.value->entity));
+    ASSERT_TRUE(files.ok() && files.value->size() == 1);
+    const auto begun = await(other.BeginUpload(login.value->entity, {"cloud-save"}));
+    ASSERT_TRUE(begun.ok());
+    ASSERT_TRUE(await(other.Upload(begun.value->front().uploadAddress,
+                                   PlayFabCloudSave::BuildPayload(Entries(27))))
+                    .ok);
+    ASSERT_TRUE(await(other.FinalizeUpload(login.value->entity, {"cloud-save"},
+                                           files.value->front().lastModified))
+                    .ok());
+
+    // This folder plays on and uploads on its old copy.
+    DataManager::Enqueue(NoteKeeper::StaticKey, Note(9));
+    Pump();
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(CountLines("Upload refused"), 1);
+    EXPECT_TRUE(PlayFabCloudSave::CloudMovedOn());
+
+    // The refusal logged out; the next login asks only the guest choice again.
+    EXPECT_FALSE(LoginController::LoggedIn());
+    ASSERT_TRUE(LogIn(false));
+    EXPECT_EQ(Held(Cloud().Data()), Note(27)) << "the newer copy was kept in the cloud";
+    EXPECT_EQ(CountLines("Overriding from cloud"), 1);
+    EXPECT_EQ(FileNote(NoteKeeper::StaticKey), Note(27));
+    EXPECT_FALSE(PlayFabCloudSave::CloudMovedOn()) << "it weighs on one decision only";
+    EXPECT_TRUE(Upload()) << "the next upload stands on the copy taken";
+}
+
+// A damaged local save set aside at load, with a cloud copy: the replayed start is never
+// uploaded over the cloud, and the login takes the cloud copy.
+TEST_F(CloudTest, ADamagedLocalSaveNeverReplacesTheCloudCopy) {
+    DataManager::Enqueue(NoteKeeper::StaticKey, Note(8));
+    Pump();
+    ASSERT_TRUE(LogIn(false));
+    ASSERT_TRUE(Upload());
+    Manager().ForgetAllCredentials();
+
+    WriteFile(NoteKeeper::StaticKey, std::vector<uint8_t>{1, 2, 3});
+    Store().Load();
+    ASSERT_TRUE(save_health::LostARecordAtLoad());
+    DataManager::Enqueue(NoteKeeper::StaticKey, Note(1));  // the replayed start saves
+    Pump();
+    EXPECT_FALSE(Upload()) << "no upload before the login and its download";
+
+    LoginController::Login(true);
+    ASSERT_TRUE(RunUntil([] { return !LoginController::Instance()->loginRunning(); }));
+    EXPECT_EQ(CountLines("Overriding from cloud"), 1);
+    EXPECT_EQ(FileNote(NoteKeeper::StaticKey), Note(8));
+    Download();
+    EXPECT_EQ(Held(Cloud().Data()), Note(8)) << "the cloud copy is as it was";
+}
+
+// The login screen tells a full disk and a database in use apart from a lost connection.
+TEST(LoginFailureText, TellsTheStorageFaultsApart) {
+    namespace code = platform::backend_code;
+    const struct {
+        int code;
+        const char* says;
+    } cases[] = {{code::kStorageFull, "the disk is full"},
+                 {code::kStorageBusy, "in use"},
+                 {code::kStorageFailed, "Check your connection"},
+                 {code::kServiceUnavailable, "Check your connection"}};
+    for (const auto& c : cases)
+        EXPECT_NE(LoginController::FailureText(c.code).find(c.says), std::string::npos) << c.code;
+}
+
 enum class Fault { None, Pending, PutFails, FinalizeFails, BeginFails, BeginRetryable };
 struct UploadCase {
     const char* name;
@@ -311,7 +394,7 @@ TEST_F(CloudTest, TheStampIsTheCloudSavesEvenWhenAnotherFileIsNewer) {
     RunFrames(2);
     backend->Upload(begun.Get().value->front().uploadAddress, {1});
     RunFrames(2);
-    backend->FinalizeUpload(entity, {"zz-notes"});
+    backend->FinalizeUpload(entity, {"zz-notes"}, platform::DateTime::Min());
     RunFrames(2);
     backend->GetFiles(entity).Then([&](const auto& done) {
         for (const auto& f : *done.Get().value)

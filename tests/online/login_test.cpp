@@ -2,11 +2,14 @@
 // the version statistic, the background timeout, the fast path, a second Login during one, and
 // that no credential reaches the log.
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/time/DateTimeManager.h"
 #include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "platform/DataFolder.h"
 #include "platform/app/Links.h"
 #include "platform/backend/DeviceId.h"
 #include "tests/online/OnlineTest.h"
@@ -114,6 +117,35 @@ TEST_F(OnlineTest, AnErrorOutsideTheRetryListFailsAtOnceAndShowsTheErrorView) {
     controller->PressedRetry();
     EXPECT_TRUE(RunUntil([] { return LoginController::LoggedIn(); }));
     EXPECT_FALSE(controller->ErrorView->activeSelf());
+}
+
+// The login screen as the player meets the back end's storage: a full disk is told as one,
+// and a damaged database is set aside and told in a dialog while the login goes on.
+TEST_F(OnlineTest, TheLoginScreenTellsAFullDiskAndADamagedBackEnd) {
+    engine::SceneObject& o = controller->object();
+    controller->ErrorText = o.CreateChild("ErrorText").AddComponent<engine::ui::Label>();
+    controller->NoticeText = o.CreateChild("NoticeText").AddComponent<engine::ui::Label>();
+    engine::SceneObject& notice = o.CreateChild("Notice");
+    notice.SetActive(false);
+    controller->NoticeView = notice;
+
+    backend->SetStorageLimits(10000, 2);
+    LoginController::Login(true);
+    RunFrames(1);
+    controller->PressedGuest();
+    ASSERT_TRUE(RunUntil([&] { return controller->ErrorView->activeSelf(); }));
+    EXPECT_NE(controller->ErrorText->text.find("the disk is full"), std::string::npos)
+        << controller->ErrorText->text;
+    EXPECT_FALSE(notice.activeSelf());
+
+    backend->SetStorageLimits(10000, 0);
+    std::filesystem::create_directories(dir / "Backend");
+    platform::WriteFileAtomically(dir / "Backend" / "backend.sqlite", std::string(4096, 'x'));
+    controller->PressedRetry();
+    ASSERT_TRUE(RunUntil([] { return LoginController::LoggedIn(); }));
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_NE(controller->NoticeText->text.find("damaged"), std::string::npos);
+    EXPECT_NE(controller->NoticeText->text.find("backend.sqlite.damaged-"), std::string::npos);
 }
 
 TEST_F(OnlineTest, BackFromTheErrorOffersTheChoiceAgainAndSupportOpensItsPage) {

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include "engine/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "tests/support/EngineTest.h"
@@ -28,13 +35,18 @@ class BackendTest : public EngineTest {
         std::filesystem::remove_all(folder);
     }
     void TearDown() override {
+        engine::Application::seed.reset();
         EngineTest::TearDown();
         std::filesystem::remove_all(folder);
     }
-    // The answer of `call`, after the frame that delivers it.
+    // The answer of `call`, after the frame that delivers it (the worker may take a while).
     template <class T>
     static T Await(const platform::Operation<T>& call) {
-        for (int i = 0; i < 5 && !call.IsDone(); ++i) RunFrames(1);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!call.IsDone() && std::chrono::steady_clock::now() < until) {
+            RunFrames(1);
+            if (!call.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return call.Get();
     }
     static platform::LoginResult Login(EmbeddedBackend& b, const std::string& secret) {
@@ -47,7 +59,8 @@ class BackendTest : public EngineTest {
         auto begin = Await(b.BeginUpload(e, {"cloud-save"}));
         if (!begin.ok()) return false;
         if (!Await(b.Upload(begin.value->front().uploadAddress, std::move(bytes))).ok) return false;
-        return Await(b.FinalizeUpload(e, {"cloud-save"})).ok();
+        // Over whatever is stored: these tests are not about the base.
+        return Await(b.FinalizeUpload(e, {"cloud-save"}, platform::DateTime::Max())).ok();
     }
     static int CountLogged(const std::string& text) {
         int n = 0;
@@ -125,8 +138,9 @@ TEST_F(BackendTest, ABegunUploadBlocksTheNextUntilAborted) {
     ASSERT_TRUE(begun.ok());
     EXPECT_EQ(Await(b.BeginUpload(login.entity, {"cloud-save"})).error.code,
               code::kFileOperationPending);
-    EXPECT_EQ(Await(b.FinalizeUpload(login.entity, {"cloud-save"})).error.code,
-              code::kNoPendingUpload)
+    EXPECT_EQ(
+        Await(b.FinalizeUpload(login.entity, {"cloud-save"}, platform::DateTime::Min())).error.code,
+        code::kNoPendingUpload)
         << "nothing was put";
     ASSERT_TRUE(Await(b.AbortUpload(login.entity, {"cloud-save"})).ok());
     EXPECT_FALSE(Await(b.Upload(begun.value->front().uploadAddress, {1})).ok)
@@ -206,14 +220,23 @@ TEST_F(BackendTest, ADamagedDatabaseIsKeptAsideAndAFreshOneStarted) {
             if (e.path().filename().string().starts_with("backend.sqlite.damaged-"))
                 kept.push_back(e.path());
         ASSERT_EQ(kept.size(), c.setAside ? 1u : 0u);
-        if (!c.setAside) continue;
+        const std::string notice = b.TakeStorageNotice();
+        EXPECT_TRUE(b.TakeStorageNotice().empty()) << "told once";
+        if (!c.setAside) {
+            EXPECT_TRUE(notice.empty()) << notice;
+            continue;
+        }
+        EXPECT_NE(notice.find(kept[0].filename().string()), std::string::npos)
+            << "the player is told where it was kept: " << notice;
         EXPECT_TRUE(login.value->newlyCreated) << "the account is made again";
         EXPECT_EQ(platform::ReadFileBytes(kept[0]), damaged) << "kept as it was";
         EXPECT_GE(CountLogged("was damaged"), 1);
     }
 }
 
+// Seeded, so the answer's frame is exact: a real-time run only promises it no earlier.
 TEST_F(BackendTest, InjectedErrorsAndLatencyAreHonoured) {
+    engine::Application::seed = 1;
     EmbeddedBackend b(folder);
     b.InjectError("LoginWithDevice", code::kServiceUnavailable, 2);
     b.SetLatencyFrames(3);
@@ -225,6 +248,127 @@ TEST_F(BackendTest, InjectedErrorsAndLatencyAreHonoured) {
     EXPECT_EQ(call.Get().error.code, code::kServiceUnavailable);
     EXPECT_EQ(Await(b.LoginWithDevice({secret, "", ""}, {})).error.code, code::kServiceUnavailable);
     EXPECT_TRUE(Await(b.LoginWithDevice({secret, "", ""}, {})).ok());
+}
+
+// Another program's connection to the file, holding a read/write transaction on its own thread.
+class Holder {
+  public:
+    Holder(const std::filesystem::path& file, std::chrono::milliseconds hold) {
+        thread_ = std::thread([this, file, hold] {
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            held_ = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            taken_.store(true);
+            std::this_thread::sleep_for(hold);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            released_.store(true);
+        });
+        while (!taken_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~Holder() { thread_.join(); }
+    bool held() const { return held_; }
+    bool released() const { return released_.load(); }
+
+  private:
+    std::thread thread_;
+    std::atomic<bool> taken_{false}, released_{false};
+    bool held_ = false;
+};
+
+// The game's frames go on while another program holds the database: the calls wait on the
+// worker, the main thread never waits on SQLite, and the answers come once the lock is gone.
+TEST_F(BackendTest, NoFrameWaitsWhileAnotherProgramHoldsTheDatabase) {
+    EmbeddedBackend b(folder);
+    const auto login = Login(b, secret);
+    ASSERT_TRUE(Store(b, login.entity, {1}));
+    Holder holder(folder / "backend.sqlite", std::chrono::seconds(5));
+    ASSERT_TRUE(holder.held());
+    const size_t waitsBefore = b.MainThreadWaits();
+    using Clock = std::chrono::steady_clock;
+    const auto calling = Clock::now();
+    auto files = b.GetFiles(login.entity);
+    auto begin = b.BeginUpload(login.entity, {"cloud-save"});
+    auto stat = b.UpdateStatistic("level", 3);
+    Clock::duration longest = Clock::now() - calling;  // the calls are main-thread time too
+    int frames = 0;
+    bool answeredWhileHeld = false;
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    while (!(files.IsDone() && begin.IsDone() && stat.IsDone()) && Clock::now() < until) {
+        const auto start = Clock::now();
+        RunFrames(1);
+        longest = std::max(longest, Clock::now() - start);
+        ++frames;
+        answeredWhileHeld |= files.IsDone() && !holder.released();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(b.MainThreadWaits(), waitsBefore) << "the main thread waited on the database";
+    EXPECT_LT(longest, std::chrono::milliseconds(50)) << "over " << frames << " frames";
+    EXPECT_GT(frames, 100) << "frames went on while the lock was held";
+    EXPECT_FALSE(answeredWhileHeld);
+    ASSERT_TRUE(files.IsDone());
+    EXPECT_TRUE(files.Get().ok()) << files.Get().error.Report();
+    EXPECT_TRUE(begin.Get().ok()) << begin.Get().error.Report();
+    EXPECT_TRUE(stat.Get().ok()) << stat.Get().error.Report();
+}
+
+// Answers come in the order of the calls, whatever each call costs.
+TEST_F(BackendTest, AnswersComeInTheOrderOfTheCalls) {
+    EmbeddedBackend b(folder);
+    const auto login = Login(b, secret);
+    std::vector<int> order;
+    auto big = b.BeginUpload(login.entity, {"big"});
+    big.Then([&](const auto&) { order.push_back(0); });
+    b.GetFiles(login.entity).Then([&](const auto&) { order.push_back(1); });
+    b.WritePlayerEvent("bad name", "").Then([&](const auto&) { order.push_back(2); });
+    b.UpdateStatistic("level", 1).Then([&](const auto&) { order.push_back(3); });
+    auto last = b.GetFiles(login.entity);
+    last.Then([&](const auto&) { order.push_back(4); });
+    Await(last);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// A full disk and another program's lock are told as such, and neither is taken for damage:
+// nothing is set aside, and the next call after the fault is gone works.
+TEST_F(BackendTest, AFullDiskAndALockAreToldApartFromDamage) {
+    struct Case {
+        const char* name;
+        int busyMs;
+        int maxPages;  // stands for the disk's room
+        std::chrono::milliseconds hold;
+        int code;
+    } cases[] = {
+        {"full disk", 10000, 2, {}, code::kStorageFull},
+        {"locked past the wait", 100, 0, std::chrono::milliseconds(1500), code::kStorageBusy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        {
+            EmbeddedBackend first(folder);
+            Login(first, "ffffffffffffffffffffffffffffffff");
+        }
+        EmbeddedBackend b(folder);
+        b.SetStorageLimits(c.busyMs, c.maxPages);
+        std::optional<Holder> holder;
+        if (c.hold.count() > 0) holder.emplace(folder / "backend.sqlite", c.hold);
+        // A new account needs room; a full disk refuses it before a page is written.
+        if (c.maxPages > 0) {
+            EmbeddedBackend empty(folder / "empty");
+            empty.SetStorageLimits(c.busyMs, c.maxPages);
+            const auto r = Await(empty.LoginWithDevice({secret, "", ""}, {}));
+            EXPECT_EQ(r.error.code, c.code) << r.error.Report();
+            EXPECT_NE(r.error.message.find("full"), std::string::npos) << r.error.message;
+        } else {
+            const auto r = Await(b.LoginWithDevice({secret, "", ""}, {}));
+            EXPECT_EQ(r.error.code, c.code) << r.error.Report();
+        }
+        holder.reset();
+        b.SetStorageLimits(10000, 0);
+        EXPECT_TRUE(Await(b.LoginWithDevice({secret, "", ""}, {})).ok());
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+            EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
+    }
 }
 
 TEST_F(BackendTest, AFaultsSettingIsTakenWholeOrNotAtAll) {
