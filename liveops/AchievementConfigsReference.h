@@ -1,10 +1,10 @@
 #pragma once
 // The remote-backed asset of the achievement groups.
-#include "core/config/RemoteReferenceData.h"
+#include "core/config/CheckedRemoteReferenceData.h"
 #include "liveops/AchievementsConfig.h"
 
 namespace dusk::quest {
 
-class AchievementConfigsReference : public RemoteReferenceData<AchievementsConfig> {};
+class AchievementConfigsReference : public CheckedRemoteReferenceData<AchievementsConfig> {};
 
 }  // namespace dusk::quest

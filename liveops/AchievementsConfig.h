@@ -32,4 +32,7 @@ struct AchievementsConfig {
 };
 DUSK_RECORD(AchievementsConfig, "_Quillmoss.Quest.AchievementsConfig", (), (groups))
 
+// Each tier a goal from 1 event and a reward the game can give; empty when usable.
+std::string ValidationError(const AchievementsConfig& c);
+
 }  // namespace dusk::quest

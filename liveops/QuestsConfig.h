@@ -28,4 +28,7 @@ struct QuestsConfig {
 };
 DUSK_RECORD(QuestsConfig, "_Quillmoss.Quest.QuestsConfig", (), (quests, completeAllRewardAmount))
 
+// Goals from 1 event, rewards the game can give; empty when usable.
+std::string ValidationError(const QuestsConfig& c);
+
 }  // namespace dusk::quest

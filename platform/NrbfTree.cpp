@@ -189,6 +189,9 @@ class Decoder {
             Value v = ReadRecordOfType(type, false);
             if (v.kind != Value::Kind::Reference) Fail("a top-level record must be an object");
         }
+        // A whole stream ends at its marker: anything after it (zeros a damaged disk left, say)
+        // means the file is not the one written.
+        if (Remaining() != 0) Fail(fmt::format("{} bytes after the end marker", Remaining()));
         if (!tree_.Find(tree_.rootId)) Fail(fmt::format("root object {} missing", tree_.rootId));
         return std::move(tree_);
     }

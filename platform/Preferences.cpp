@@ -2,8 +2,12 @@
 
 #include <map>
 #include <mutex>
+#include <set>
+#include <string>
 #include <system_error>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,11 +26,13 @@ struct Store {
     bool loaded = false;
     bool dirty = false;
     std::map<std::string, Value, std::less<>> values;
+    std::set<std::string, std::less<>> mistyped;  // keys read as another type, told once
 
     void LoadLocked() {
         if (loaded) return;
         loaded = true;
         values.clear();
+        mistyped.clear();
         dirty = false;
         auto path = Preferences::FilePath();
         // What an interrupted flush left beside the file.
@@ -37,6 +43,7 @@ struct Store {
             auto bytes = ReadFileBytes(path, 16u << 20);
             auto j = nlohmann::json::parse(bytes.begin(), bytes.end());
             if (!j.is_object()) throw std::runtime_error("not a JSON object");
+            std::vector<std::string> dropped;
             for (auto& [k, v] : j.items()) {
                 if (v.is_string())
                     values[k] = v.get<std::string>();
@@ -44,7 +51,18 @@ struct Store {
                     values[k] = v.get<int32_t>();
                 else if (v.is_number())
                     values[k] = v.get<float>();
+                else if (v.is_boolean())
+                    values[k] = int32_t{v.get<bool>() ? 1 : 0};  // flags are kept as 0 or 1
+                else
+                    dropped.push_back(k);
             }
+            // The other values are good and stay; the file keeps the dropped ones until the
+            // next write.
+            if (!dropped.empty())
+                engine::Log::Warning(
+                    "preferences: {} value(s) of no usable type are not read (\"{}\" first); "
+                    "the others are",
+                    dropped.size(), dropped.front());
         } catch (const std::exception& e) {
             values.clear();
             // Kept, as the save store keeps an unreadable save: it may hold the pending saves.
@@ -65,6 +83,7 @@ Store& TheStore() {
         s.loaded = false;
         s.dirty = false;
         s.values.clear();
+        s.mistyped.clear();
     });
     return *store;
 }
@@ -86,14 +105,18 @@ T Get(std::string_view key, F fallback) {
     auto it = s.values.find(key);
     if (it == s.values.end()) return T(fallback);
     if (const T* v = std::get_if<T>(&it->second)) return *v;
+    // A whole number stored where a fraction is asked for reads as that number.
+    if constexpr (std::is_same_v<T, float>)
+        if (const int32_t* i = std::get_if<int32_t>(&it->second)) return static_cast<float>(*i);
+    if (s.mistyped.insert(std::string(key)).second)
+        engine::Log::Warning("preferences: \"{}\" holds a value of another type; read as {}", key,
+                             T(fallback));
     return T(fallback);
 }
 
 }  // namespace
 
-std::filesystem::path Preferences::FilePath() {
-    return DataFolder::PathOf("preferences.json");
-}
+std::filesystem::path Preferences::FilePath() { return DataFolder::PathOf("preferences.json"); }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
@@ -101,15 +124,11 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     return Get<std::string>(key, fallback);
 }
-void Preferences::SetInt(std::string_view key, int32_t value) {
-    Set(key, value);
-}
+void Preferences::SetInt(std::string_view key, int32_t value) { Set(key, value); }
 int32_t Preferences::GetInt(std::string_view key, int32_t fallback) {
     return Get<int32_t>(key, fallback);
 }
-void Preferences::SetFloat(std::string_view key, float value) {
-    Set(key, value);
-}
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 float Preferences::GetFloat(std::string_view key, float fallback) {
     return Get<float>(key, fallback);
 }

@@ -2,7 +2,11 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
+#include "core/config/RangeCheck.h"
 #include "core/events/EventManager.h"
+#include "core/rewards/RewardRange.h"
 #include "core/save/DataManager.h"
 #include "engine/Log.h"
 #include "inventory/BagObject.h"
@@ -85,6 +89,14 @@ void ChestGiftController::ResetClaimTotal() {
 
 void ChestGiftController::Save() { DataManager::Enqueue(StaticKey, platform::Object(_save)); }
 
+std::string ValidationError(const GiftConfig& c) {
+    if (std::string why = RewardRangeError(c.reward, "reward"); !why.empty()) return why;
+    return RangeCheck()
+        .Field("FreeClaims", c.FreeClaims, 0, 100)
+        .Field("AdClaims", c.AdClaims, 0, 100)
+        .Error();
+}
+
 void ChestGiftController::ReadConfig() {
     try {
         const auto config = platform::RemoteConfigService::Instance().appConfig();
@@ -93,6 +105,8 @@ void ChestGiftController::ReadConfig() {
         ItemObject* item = RewardHelper::ItemObject(next.reward);
         // A gift of nothing would count claims and give nothing: such a value is not taken.
         if (!item) throw platform::FormatError("the reward names no item");
+        if (const std::string why = ValidationError(next); !why.empty())
+            throw platform::FormatError(fmt::format("\"{}\" was refused: {}", kRemoteKey, why));
         _config = next;
         Reward = item;
     } catch (const std::exception& e) {

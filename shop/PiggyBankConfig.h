@@ -3,6 +3,7 @@
 // level, the share that must be in it before it is sold, and the Blood each game event drops.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/Record.h"
@@ -42,5 +43,9 @@ struct PiggyBankConfig {
 };
 DUSK_RECORD(PiggyBankConfig, "PiggyBankConfig", (),
             (percentageRequiredToCollect, baseReward, maxLevel, rewardGrowthPerLevel, eventRewards))
+
+// Shares from 0 to 1, capacities, levels and event drops finite and not negative, and bounded
+// so the jar's capacity stays an int at its last level. Empty when usable.
+std::string ValidationError(const PiggyBankConfig& c);
 
 }  // namespace dusk

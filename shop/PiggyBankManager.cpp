@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/config/RangeCheck.h"
 #include "core/events/EventManager.h"
 #include "economy/IdleManager.h"
 #include "engine/Log.h"
@@ -35,6 +36,22 @@ std::optional<float> PiggyBankEventRewards::operator[](std::string_view name) co
     for (const auto& [field, value] : fields)
         if (field == name) return value;
     return std::nullopt;
+}
+
+std::string ValidationError(const PiggyBankConfig& c) {
+    constexpr double kMost = 10'000'000;  // capacity, growth, drops: far above the shipped ones
+    RangeCheck check;
+    check.Field("percentageRequiredToCollect", c.percentageRequiredToCollect, 0, 1)
+        .Field("baseReward", c.baseReward, 0, kMost)
+        .Field("maxLevel", c.maxLevel, 0, 1000)
+        .Field("rewardGrowthPerLevel", c.rewardGrowthPerLevel, 0, kMost / 1000);
+    if (c.eventRewards)
+        for (std::string_view name : {"rankUpMinion", "rankUpNecromancer", "rankUpEquipment",
+                                      "stageCleared", "boosterActivated", "dailyQuestCompleted",
+                                      "weeklyQuestCompleted", "achievementUnlocked", "researched",
+                                      "equipmentRerolled", "gifCollected", "piggyBankRedeemed"})
+            check.Field(name, (*c.eventRewards)[name].value_or(0), 0, kMost);
+    return check.Error();
 }
 
 void PiggyBankManager::SetBlood(float value) {
@@ -98,6 +115,11 @@ void PiggyBankManager::LoadConfig(const std::string& json) {
         engine::Log::Warning("PiggyBank: \"{}\" does not read ({}); the jar is not sold",
                              CONFIG_KEY, e.what());
         next = PiggyBankConfig{};
+    }
+    if (const std::string why = ValidationError(next); !why.empty()) {
+        engine::Log::Warning("PiggyBank: \"{}\" was refused ({}); the previous value stays",
+                             CONFIG_KEY, why);
+        return;
     }
     config = next;
 }

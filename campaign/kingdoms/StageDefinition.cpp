@@ -19,6 +19,22 @@ constexpr int64_t kMaxLevel = 100'000;
 constexpr int64_t kMaxAmount = 1'000;
 }  // namespace
 
+std::string SpawnRangeError(const EnemySpawnDetailDefinition& e, int32_t waveCount) {
+    // Checked at the first and last wave in 64 bits, so no wave overflows.
+    for (const int64_t w : {int64_t{0}, int64_t{waveCount} - 1}) {
+        const int64_t level = int64_t{e.baseLevel} + int64_t{e.levelGrowth} * w;
+        const int64_t amount = int64_t{e.baseAmount} + int64_t{e.amountGrowth} * w;
+        if (level < 1 || level > kMaxLevel)
+            return fmt::format("enemy level {} (1 to {})", level, kMaxLevel);
+        if (amount < 0 || amount > kMaxAmount)
+            return fmt::format("{} enemies in a group (0 to {})", amount, kMaxAmount);
+    }
+    for (const int32_t wave : e.waves)
+        if (wave < 1 || wave > waveCount)
+            return fmt::format("an enemy in wave {} (1 to {})", wave, waveCount);
+    return {};
+}
+
 // Beyond an empty list: wave counts, enemy levels and group sizes must stay in the ranges a
 // stage can be built with.
 std::string ValidationError(const std::vector<StageDefinition>& stages) {
@@ -27,19 +43,9 @@ std::string ValidationError(const std::vector<StageDefinition>& stages) {
         // Each wave is built at the start of the stage: a huge count would hang it.
         if (s.waveCount < 1 || s.waveCount > kMaxWaves)
             return fmt::format("stage {} has {} waves (1 to {})", s.index, s.waveCount, kMaxWaves);
-        for (const EnemySpawnDetailDefinition& e : s.enemies) {
-            // Checked at the first and last wave in 64 bits, so no wave overflows.
-            for (const int64_t w : {int64_t{0}, int64_t{s.waveCount} - 1}) {
-                const int64_t level = int64_t{e.baseLevel} + int64_t{e.levelGrowth} * w;
-                const int64_t amount = int64_t{e.baseAmount} + int64_t{e.amountGrowth} * w;
-                if (level < 1 || level > kMaxLevel)
-                    return fmt::format("stage {} reaches enemy level {} (1 to {})", s.index, level,
-                                       kMaxLevel);
-                if (amount < 0 || amount > kMaxAmount)
-                    return fmt::format("stage {} reaches {} enemies in a group (0 to {})", s.index,
-                                       amount, kMaxAmount);
-            }
-        }
+        for (const EnemySpawnDetailDefinition& e : s.enemies)
+            if (std::string why = SpawnRangeError(e, s.waveCount); !why.empty())
+                return fmt::format("stage {} reaches {}", s.index, why);
     }
     return {};
 }

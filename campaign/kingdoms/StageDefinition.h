@@ -24,6 +24,9 @@ DUSK_RECORD(StageDefinition, "Quillmoss.Campaign.StageDefinition", (),
 
 // An empty half would leave the kingdom without stages (the stage count divides).
 std::string ValidationError(const std::vector<StageDefinition>& stages);
+// Why one enemy rule cannot be built over `waveCount` waves (a level or group size out of
+// range, a wave number outside the stage), or empty.
+std::string SpawnRangeError(const EnemySpawnDetailDefinition& e, int32_t waveCount);
 
 class StagesReference : public CheckedRemoteReferenceData<std::vector<StageDefinition>> {};
 

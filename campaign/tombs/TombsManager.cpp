@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <boost/describe.hpp>
 
 #include "campaign/JoinedLists.h"
+#include "campaign/kingdoms/StageDefinition.h"
 #include "core/events/EventManager.h"
+#include "core/rewards/RewardRange.h"
 #include "core/save/DataManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/SceneTransitioner.h"
@@ -39,8 +42,17 @@ bool IsFaction(RaceType r) {
 }  // namespace
 
 std::string ValidationError(const std::vector<TombDefinition>& block) {
-    for (const TombDefinition& t : block)
+    for (const TombDefinition& t : block) {
         if (t.level < 1) return "a tomb of level " + std::to_string(t.level);
+        // A tomb is one uncapped wave of its rules at their base values.
+        for (EnemySpawnDetailDefinition e : t.enemies) {
+            e.waves.clear();
+            if (std::string why = SpawnRangeError(e, 1); !why.empty())
+                return fmt::format("tomb {} reaches {}", t.level, why);
+        }
+        if (std::string why = RewardRangeError(t.reward, "reward"); !why.empty())
+            return fmt::format("tomb {}: {}", t.level, why);
+    }
     return {};
 }
 

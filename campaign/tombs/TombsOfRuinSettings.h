@@ -22,8 +22,8 @@ DUSK_RECORD(TombsOfRuinSettings, "Quillmoss.Campaign.TombsOfRuinSettings", (),
 
 // Negative counts would take tokens at each refill or never end the ad offers' count.
 inline std::string ValidationError(const TombsOfRuinSettings& s) {
-    if (s.tokensPerDay < 0) return "a negative tokensPerDay";
-    if (s.adsPerDay < 0) return "a negative adsPerDay";
+    if (s.tokensPerDay < 0 || s.tokensPerDay > 1000) return "tokensPerDay is not from 0 to 1000";
+    if (s.adsPerDay < 0 || s.adsPerDay > 1000) return "adsPerDay is not from 0 to 1000";
     return {};
 }
 

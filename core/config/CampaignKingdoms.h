@@ -16,4 +16,8 @@ struct CampaignKingdoms {
 };
 DUSK_RECORD(CampaignKingdoms, "CampaignKingdoms", (), (title))
 
+// A list given must name every kingdom: an empty one (or an empty title) leaves the kingdom
+// selection without words.
+std::string ValidationError(const CampaignKingdoms& k);
+
 }  // namespace dusk

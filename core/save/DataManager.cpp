@@ -73,7 +73,10 @@ std::vector<std::string> FilesOf(const std::string& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+        // A folder under a save's name is listed too: its load sets it aside, so the save can
+        // be written again rather than failing at every write.
+        if (it->is_regular_file(typeError) || it->is_directory(typeError))
+            names.push_back(it->path().filename().string());
     }
     if (ec) throw fs::filesystem_error("cannot list the saves folder", folder, ec);
     return names;

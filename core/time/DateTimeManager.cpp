@@ -333,12 +333,15 @@ engine::Routine<> DateTimeManager::WaitForAnswer(std::shared_ptr<Request> reques
 
 void DateTimeManager::UseDeviceTime() {
     StopRequest();  // a late answer is ignored anyway; the socket closes as the worker ends
+    // One reading of each: a second reading of the device clock is later by a little, which is
+    // no clock set back.
     const DateTime device = SystemUtcNow();
-    _ntpDate = DeviceUtcNow();
+    const DateTime latest = device_clock::LatestSeen();
+    _ntpDate = std::max(device, latest);
     _updateTime = GetSystemUptime();
     SetReady(true);
     engine::Log::Warning("NTP is using device time.");
-    if (_ntpDate > device)
+    if (latest > device)
         engine::Log::Warning(
             "The device clock is {:%Y-%m-%d %T} UTC, before the latest time seen; the time runs on "
             "from {:%Y-%m-%d %T} UTC",

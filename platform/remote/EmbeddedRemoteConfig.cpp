@@ -71,6 +71,17 @@ void RequireOwnKeys(const EmbeddedRemoteConfig::Settings& s, const std::string& 
     if (!missing.empty())
         throw FormatError("the answer lacks " + std::to_string(missing.size()) +
                           " of the game's keys, \"" + missing.front() + "\" first");
+    // Keys the game does not know are never read; many of them mean a wrong or tampered
+    // answer, worth one line in the log.
+    size_t unknown = 0;
+    std::string first;
+    for (const std::string& key : answer.GetKeys())
+        if (!own->HasKey(key) && unknown++ == 0) first = key;
+    if (unknown > 0)
+        engine::Log::Warning(
+            "remote config: the answer holds {} key(s) the game does not know, \"{}\" first; "
+            "they are not read",
+            unknown, first);
 }
 }  // namespace
 

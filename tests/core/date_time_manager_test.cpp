@@ -368,6 +368,34 @@ TEST_F(DeviceClockRestarts, AClockSetBackNeverReadsBeforeTheLatestMomentSeen) {
     }
 }
 
+// A device clock that runs on between two readings was not set back: the warning is kept for
+// a clock that reads before the latest moment seen.
+TEST_F(DeviceClockRestarts, OnlyAClockSetBackIsWarnedOf) {
+    const DateTime t0 = At(2026y / June / 1, hours(5));
+    auto warnings = [] {
+        int n = 0;
+        for (const std::string& t : LogTexts())
+            n += t.find("before the latest time seen") != std::string::npos;
+        return n;
+    };
+    Start(t0);
+    engine::Engine::Get().Reset();
+    LoadEmptyScene();
+    auto ticking = std::make_shared<DateTime>(t0 + hours(1));
+    device_clock::Set([ticking] { return *ticking += milliseconds(1); });
+    DateTimeManager::SetQuery(
+        [](const platform::NtpClient::Settings&, const platform::CancelSignal*) {
+            return std::optional<platform::NtpTimestamp>{};
+        });
+    Create(LoopbackNtpServer::ClosedPort());
+    PumpUntilReady();
+    EXPECT_EQ(warnings(), 0) << "a clock running on";
+    DateTimeManager::UtcNow();  // seen, and kept as the next save write keeps it
+    platform::Preferences::Flush();
+    Start(t0);
+    EXPECT_EQ(warnings(), 1) << "a clock set back";
+}
+
 TEST_F(DeviceClockRestarts, NetworkTimeIsTakenAsItComesAndCountsAsSeen) {
     const DateTime late = At(2026y / June / 9, hours(0));
     Start(late);

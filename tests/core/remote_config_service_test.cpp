@@ -206,6 +206,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfigOrigin::Default, R"("game")"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// An answer padded with keys the game never reads is still used (it holds the game's own),
+// but one warning says so, naming how many and the first.
+TEST_F(RemoteConfigServiceTest, UnknownKeysInAnAnswerAreWarnedOfOnce) {
+    std::string body = R"({"Key": "served")";
+    for (int i = 0; i < 20000; ++i) body += ",\"junk" + std::to_string(i) + "\": 1";
+    body += "}";
+    WriteEnv("prod", R"({"Key": "game"})");
+    test::LoopbackHttpServer server([&body](const std::string&) {
+        return test::HttpAnswer{200, body};
+    });
+    auto service = Make(server.address());
+    FetchNow(*service, "prod");
+    EXPECT_EQ(service->appConfig()->GetJson("Key"), R"("served")");
+    const auto warned = LinesStartingWith("remote config: the answer holds 20000 key(s)");
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_NE(warned[0].find("\"junk0\" first"), std::string::npos) << warned[0];
+    FetchNow(*service, "prod");
+    RunFrames(1);
+    EXPECT_EQ(LinesStartingWith("remote config: the answer holds").size(), 2u) << "once per answer";
+}
+
 TEST_F(RemoteConfigServiceTest, TheAddressSettingMustBeHttp) {
     const char* old = std::getenv(EmbeddedRemoteConfig::kAddressSetting);
     std::string saved = old ? old : "";

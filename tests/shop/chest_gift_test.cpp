@@ -20,6 +20,7 @@
 #include "shop/ChestGiftController.h"
 #include "shop/ChestGiftView.h"
 #include "tests/liveops/QuestFixture.h"
+#include "tests/support/FixedRemoteConfig.h"
 #include "tests/support/LocalAds.h"
 
 namespace dusk::test {
@@ -197,6 +198,27 @@ TEST_F(ChestGiftTest, AConfigurationNamingNoItemIsNotTaken) {
     EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& t) {
         return t.find("GiftController: Couldn't read config") != std::string::npos;
     }));
+}
+
+// A gift the game cannot give (a negative amount, claims without end) is refused with its key
+// named, and the gift in use stays.
+TEST_F(ChestGiftTest, AGiftOutOfRangeIsRefusedAndTheOneInUseStays) {
+    const GiftConfig before = gift->_config;
+    for (const char* hostile :
+         {R"({"reward":{"type":"Item","itemType":"Chest","amount":-1}})",
+          R"({"reward":{"type":"Item","itemType":"Chest"},"AdClaims":999})"}) {
+        SCOPED_TRACE(hostile);
+        FixedRemoteConfig::Use(std::string(R"({"Daily Gift":)") + hostile + "}");
+        gift->ReadConfig();
+        EXPECT_EQ(gift->_config.reward.amount, before.reward.amount);
+        EXPECT_EQ(gift->_config.AdClaims, before.AdClaims);
+    }
+    const auto logs = LogTexts();
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& t) {
+                                return t.find("\"Daily Gift\" was refused") != std::string::npos;
+                            }),
+              2);
 }
 
 }  // namespace

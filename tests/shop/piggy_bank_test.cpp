@@ -70,6 +70,25 @@ TEST_F(PiggyBankTest, TheJarIsSoldFromHalfItsCapacityAndNeverEmptyOrWithoutAConf
     EXPECT_EQ(bank->GetEventReward("stageCleared"), 0);
 }
 
+// A jar the game cannot sell right (a negative capacity or drop, a share above the whole) is
+// refused with its key named, and the jar in use stays.
+TEST_F(PiggyBankTest, AValueOutOfRangeIsRefusedAndTheJarInUseStays) {
+    for (const char* hostile : {R"({"baseReward":-300,"maxLevel":3})",
+                                R"({"percentageRequiredToCollect":5,"baseReward":100})",
+                                R"({"baseReward":100,"eventRewards":{"stageCleared":-8}})"}) {
+        SCOPED_TRACE(hostile);
+        bank->LoadConfig(hostile);
+        EXPECT_EQ(bank->Capacity(), 100);
+        EXPECT_EQ(bank->GetEventReward("stageCleared"), 10);
+    }
+    const auto logs = LogTexts();
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& t) {
+                                return t.find("\"Piggy Bank\" was refused") != std::string::npos;
+                            }),
+              3);
+}
+
 TEST_F(PiggyBankTest, EventsFillOnePerTenthFrameClampedAndDroppedWhenFull) {
     EventManager::ON_STAGE_COMPLETED(0);
     EventManager::ON_STAGE_COMPLETED(1);
