@@ -17,6 +17,8 @@
 #include "core/config/BattleSettingsConfiguration.h"
 #include "core/config/KingdomsConfiguration.h"
 #include "core/config/LootableEnemiesConfiguration.h"
+#include "core/units/EnemyConfigsReference.h"
+#include "core/units/MinionConfigsReference.h"
 #include "engine/Resources.h"
 #include "liveops/AchievementConfigsReference.h"
 #include "liveops/QuestConfigsReference.h"
@@ -92,6 +94,8 @@ const Apply kAchievements = ThroughAsset<quest::AchievementConfigsReference>;
 const Apply kTombs = ThroughAsset<TombsRemote>;
 const Apply kTombSettings = ThroughAsset<TombsOfRuinSettingsReference>;
 const Apply kLootable = ThroughAsset<LootableEnemiesConfiguration>;
+const Apply kEnemies = ThroughAsset<EnemyConfigsReference>;
+const Apply kMinions = ThroughAsset<MinionConfigsReference>;
 const Apply kGift = ThroughRecord<GiftConfig>;
 const Apply kPiggy = ThroughRecord<PiggyBankConfig>;
 
@@ -139,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"Settings":{"max_total":1,"min_total":6,"wave_devision_number":3}})"},
         HostileCase{"lootable_zero_divisor", "lootable_enemies", kLootable,
                     R"({"Settings":{"max_total":6,"min_total":1,"wave_devision_number":0}})"},
+        HostileCase{"enemy_huge_health", "campaign_k1_enemies_normal", kEnemies,
+                    R"({"values":[{"Type":"Infantry","BaseHealth":1e300}]})"},
+        HostileCase{"enemy_negative_damage", "campaign_k1_enemies_normal", kEnemies,
+                    R"({"values":[{"Type":"Archer","BaseDamage":-10}]})"},
+        HostileCase{"enemy_huge_speed", "campaign_k2_enemies_hell", kEnemies,
+                    R"({"values":[{"Type":"Mage","BaseMoveSpeed":1000000000}]})"},
+        HostileCase{"minion_negative_health", "minion_configs", kMinions,
+                    R"({"values":[{"Type":"Zombie","BaseHealth":-1}]})"},
         HostileCase{"gift_negative_amount", "Daily Gift", kGift,
                     R"({"reward":{"type":2,"itemType":3,"amount":-1}})", false},
         HostileCase{"gift_negative_claims", "Daily Gift", kGift, R"({"FreeClaims":-2})", false},
@@ -176,6 +188,7 @@ TEST_F(ShippedRemoteValues, PassTheChecks) {
         {"tombs_levels_16-30", kTombs},
         {"tombs_settings", kTombSettings},
         {"lootable_enemies", kLootable},
+        {"minion_configs", kMinions},
         {"Daily Gift", kGift},
         {"Piggy Bank", kPiggy},
     };
@@ -183,6 +196,10 @@ TEST_F(ShippedRemoteValues, PassTheChecks) {
         ASSERT_TRUE(values.contains(key)) << key;
         EXPECT_TRUE(apply(key, values[key].dump()).taken) << key;
     }
+    // Every kingdom's and difficulty's enemies.
+    for (const auto& [key, value] : values.items())
+        if (key.find("_enemies_") != std::string::npos)
+            EXPECT_TRUE(kEnemies(key, value.dump()).taken) << key;
     EXPECT_TRUE(kStages("stages", kStage).taken);
 }
 
