@@ -197,9 +197,11 @@ TEST_F(ShippedRemoteValues, PassTheChecks) {
         EXPECT_TRUE(apply(key, values[key].dump()).taken) << key;
     }
     // Every kingdom's and difficulty's enemies.
-    for (const auto& [key, value] : values.items())
-        if (key.find("_enemies_") != std::string::npos)
+    for (const auto& [key, value] : values.items()) {
+        if (key.find("_enemies_") != std::string::npos) {
             EXPECT_TRUE(kEnemies(key, value.dump()).taken) << key;
+        }
+    }
     EXPECT_TRUE(kStages("stages", kStage).taken);
 }
 
