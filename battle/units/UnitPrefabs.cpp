@@ -1,9 +1,14 @@
 #include "battle/units/UnitPrefabs.h"
 
 #include "abilities/components/AutoAttackComponent.h"
+#include "abilities/components/ChainEffect.h"
 #include "abilities/components/LightningChainComponent.h"
 #include "abilities/components/ProjectileSpawnPositionComponent.h"
 #include "abilities/components/RangedAutoAttackComponent.h"
+#include "abilities/components/WitchDoctorChainHealComponent.h"
+#include "abilities/components/WitchDoctorHealComponent.h"
+#include "abilities/components/WitchDoctorMagicMushroomsComponent.h"
+#include "abilities/components/WitchDoctorSoulLinkComponent.h"
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilityAnimationForwarder.h"
 #include "abilities/framework/AbilitySystem.h"
@@ -71,6 +76,11 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<RangedAutoAttackComponent>("RangedAutoAttackComponent");
     RegisterComponentType<ProjectileSpawnPositionComponent>("ProjectileSpawnPositionComponent");
     RegisterComponentType<LightningChainComponent>("LightningChainComponent");
+    RegisterComponentType<ChainEffect>("ChainEffect");
+    RegisterComponentType<WitchDoctorHealComponent>("WitchDoctorHealComponent");
+    RegisterComponentType<WitchDoctorChainHealComponent>("WitchDoctorChainHealComponent");
+    RegisterComponentType<WitchDoctorMagicMushroomsComponent>("WitchDoctorMagicMushroomsComponent");
+    RegisterComponentType<WitchDoctorSoulLinkComponent>("WitchDoctorSoulLinkComponent");
     RegisterComponentType<EffectBase>("EffectBase");
     RegisterComponentType<SplashView>("SplashView");
     RegisterComponentType<ParticleRunOnEnable>("ParticleRunOnEnable");
