@@ -178,7 +178,6 @@ void ChainEffect::CleanupChain() {
     Show(chainFront.get(), false);
     _isActive = false;
     _targets.clear();
-    _chain.clear();
 }
 
 void ChainEffect::HideLines(size_t from) {
