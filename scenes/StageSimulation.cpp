@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "abilities/framework/AbilityCastEvent.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
@@ -76,6 +77,13 @@ BattleRecorder::BattleRecorder() {
                          TargetableComponent::UnitRoot(t->object()).name, i.damage, i.type,
                          i.isCritical ? " crit" : "", i.isHealing ? " heal" : ""));
     }));
+    detach_.push_back(
+        Attach(AbilityCastEvent::Cast, [this](engine::SceneObject& by, std::string_view title) {
+            const std::string line = fmt::format("{} {} cast {}", Frame(),
+                                                 TargetableComponent::UnitRoot(by).name, title);
+            casts.push_back(line);
+            Note(line);
+        }));
     detach_.push_back(Attach(BattleNecromancerController::NecromancerHit,
                              [this](BattleNecromancerController*, double healthLeft) {
                                  Note(fmt::format("{} necromancer at {:.6f}", Frame(), healthLeft));
@@ -130,6 +138,7 @@ StageSimulationResult BattleRecorder::Result(double time) const {
     r.time = time;
     r.hash = hash_;
     r.frames = begun_ ? Frame() : 0;
+    r.casts = casts;
     return r;
 }
 

@@ -20,6 +20,7 @@ struct StageSimulationResult {
     double time = 0;  // simulated seconds
     uint64_t hash = 0;
     uint64_t frames = 0;
+    std::vector<std::string> casts;  // "frame unit cast ability", in order
 };
 
 // Notes a battle into a hash while it lives: the spawns of both sides, every hit any unit takes
@@ -44,6 +45,7 @@ class BattleRecorder {
     // The lines noted, kept only when asked for (to find where two battles part).
     std::vector<std::string> lines;
     bool keepLines = false;
+    std::vector<std::string> casts;  // the ability casts, always kept
 
   private:
     void Note(const std::string& line);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/components/AllyLookup.h"
+#include "abilities/framework/AbilityCastEvent.h"
 #include "engine/Transform.h"
 
 namespace dusk::battle {
@@ -48,6 +49,7 @@ bool WitchDoctorChainHealComponent::CanCast() {
 }
 
 void WitchDoctorChainHealComponent::AbilityEffect() {
+    AbilityCastEvent::Raise(*this, Ability().title);
     bounceCount = 0;
     _hashSet.clear();
     _lastTarget = nullptr;

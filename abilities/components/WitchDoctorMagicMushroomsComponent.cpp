@@ -6,6 +6,7 @@
 
 #include "abilities/components/AllyLookup.h"
 #include "abilities/effects/StatEffect.h"
+#include "abilities/framework/AbilityCastEvent.h"
 #include "engine/Transform.h"
 
 namespace dusk::battle {
@@ -21,6 +22,7 @@ void WitchDoctorMagicMushroomsComponent::AbilityEffect() {
             candidates.push_back(t);
     ITargetable* target = misc::TargetLookup::Random(std::span<ITargetable* const>(candidates));
     if (!target) return;
+    AbilityCastEvent::Raise(*this, Ability().title);
     const MagicMushrooms& a = Ability();
     target->SizeChange(a.sizeModifier, a.buffDuration);
     target->UpdateStatEffect(std::make_shared<StatEffect>(

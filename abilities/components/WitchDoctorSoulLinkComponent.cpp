@@ -5,6 +5,7 @@
 
 #include "abilities/components/AllyLookup.h"
 #include "abilities/effects/StatusEffect.h"
+#include "abilities/framework/AbilityCastEvent.h"
 
 namespace dusk::battle {
 
@@ -20,6 +21,7 @@ const std::vector<TargetRef>& WitchDoctorSoulLinkComponent::LinkedTargets() cons
 
 void WitchDoctorSoulLinkComponent::AbilityEffect() {
     UltTriggerComponent::AbilityEffect();
+    AbilityCastEvent::Raise(*this, Ability().title);
     bounceCount = 0;
     _hashSet.clear();
     linkedTargets.clear();

@@ -29,8 +29,9 @@ namespace {
 using namespace dusk;
 
 constexpr const char* kUsage =
-    "usage: stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS]\n"
-    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]\n"
+    "usage: stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS] [--casts]\n"
+    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS] "
+    "[--casts]\n"
     "       stagesim --help\n";
 
 struct Args {
@@ -39,6 +40,7 @@ struct Args {
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;
     double limit = 600;
+    bool casts = false;  // also print every ability cast
 };
 
 // The whole text as a number, or an error that names the option.
@@ -61,6 +63,10 @@ Args Parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
             return argv[++i];
         };
+        if (arg == "--casts") {
+            a.casts = true;
+            continue;
+        }
         if (arg == "--seed")
             a.seed = Number(arg, value(), [](auto& s, size_t* n) { return std::stoull(s, n); });
         else if (arg == "--dt")
@@ -119,6 +125,8 @@ int main(int argc, char** argv) {
                 : StageSimulation::Run(scenario, args.seed, args.dt, args.limit);
         std::printf("outcome: %s\nwave: %d\ntime: %.2f\nhash: %016llx\n", r.outcome.c_str(), r.wave,
                     r.time, static_cast<unsigned long long>(r.hash));
+        if (args.casts)
+            for (const std::string& c : r.casts) std::printf("cast: %s\n", c.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stagesim: %s\n", e.what());
         exitCode = 1;

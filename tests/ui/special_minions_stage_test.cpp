@@ -1,0 +1,61 @@
+// Each special minion fights a campaign stage as the stage simulator plays it: its abilities
+// are cast in the battle, and the same seed plays the same battle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/flow/StageScenario.h"
+#include "engine/Engine.h"
+#include "scenes/Game.h"
+#include "scenes/StageSimulation.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+struct SpecialCase {
+    const char* name;
+    GeneratorType type;
+    std::vector<std::string> casts;  // ability titles that must be cast
+};
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+
+class SpecialMinionStageTest : public DataFolderTest,
+                               public ::testing::WithParamInterface<SpecialCase> {
+  protected:
+    // The first kingdom's stage 0 with the minion beside a Zombie and a Ghoul.
+    static StageSimulationResult Play(GeneratorType type, uint64_t seed) {
+        engine::Engine::Get().Reset();
+        RegisterGame();
+        battle::StageScenario team;
+        team.name = "special";
+        for (GeneratorType t : {GeneratorType::Zombie, type, GeneratorType::Ghoul})
+            team.team.push_back({t, 1, 10});
+        return StageSimulation::RunStage(0, team, seed, 1.0 / 60.0, 90);
+    }
+};
+
+TEST_P(SpecialMinionStageTest, CastsItsAbilitiesAndPlaysTheSameTwice) {
+    const SpecialCase& c = GetParam();
+    const StageSimulationResult first = Play(c.type, 1);
+    const StageSimulationResult second = Play(c.type, 1);
+    EXPECT_EQ(first.hash, second.hash);
+    EXPECT_EQ(first.casts, second.casts);
+    for (const std::string& title : c.casts) {
+        const bool cast = std::any_of(first.casts.begin(), first.casts.end(),
+                                      [&](const auto& l) { return l.ends_with(" cast " + title); });
+        EXPECT_TRUE(cast) << title << " never cast; " << ::testing::PrintToString(first.casts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Minions, SpecialMinionStageTest,
+                         ::testing::Values(SpecialCase{
+                             "WitchDoctor",
+                             GeneratorType::WitchDoctor,
+                             {"Heal", "Chain Heal", "Magic Mushrooms", "Soul Link"}}),
+                         [](const auto& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace dusk::test
