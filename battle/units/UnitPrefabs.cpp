@@ -4,6 +4,11 @@
 #include "abilities/components/ChainEffect.h"
 #include "abilities/components/LightningChainComponent.h"
 #include "abilities/components/ProjectileSpawnPositionComponent.h"
+#include "abilities/components/PyrogheistBlazingCometComponent.h"
+#include "abilities/components/PyrogheistBornInFlamesComponent.h"
+#include "abilities/components/PyrogheistFireBallComponent.h"
+#include "abilities/components/PyrogheistFireBallProjectile.h"
+#include "abilities/components/PyrogheistFlamethrowerComponent.h"
 #include "abilities/components/RangedAutoAttackComponent.h"
 #include "abilities/components/WitchDoctorChainHealComponent.h"
 #include "abilities/components/WitchDoctorHealComponent.h"
@@ -81,6 +86,11 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<WitchDoctorChainHealComponent>("WitchDoctorChainHealComponent");
     RegisterComponentType<WitchDoctorMagicMushroomsComponent>("WitchDoctorMagicMushroomsComponent");
     RegisterComponentType<WitchDoctorSoulLinkComponent>("WitchDoctorSoulLinkComponent");
+    RegisterComponentType<PyrogheistFireBallComponent>("PyrogheistFireBallComponent");
+    RegisterComponentType<PyrogheistFireBallProjectile>("PyrogheistFireBallProjectile");
+    RegisterComponentType<PyrogheistFlamethrowerComponent>("PyrogheistFlamethrowerComponent");
+    RegisterComponentType<PyrogheistBlazingCometComponent>("PyrogheistBlazingCometComponent");
+    RegisterComponentType<PyrogheistBornInFlamesComponent>("PyrogheistBornInFlamesComponent");
     RegisterComponentType<EffectBase>("EffectBase");
     RegisterComponentType<SplashView>("SplashView");
     RegisterComponentType<ParticleRunOnEnable>("ParticleRunOnEnable");
