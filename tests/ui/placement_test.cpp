@@ -165,7 +165,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "TutorialInfoCardContentSimpleText",
     "TutorialInfoCardContentTextAndImages",
     "UltComponent",
-    "UltTriggerComponent",
     "UnscaledTimeForShader",
     "UpgradeEquipmentButton",
     "WardrobeSkinImage",

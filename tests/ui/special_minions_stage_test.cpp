@@ -50,12 +50,15 @@ TEST_P(SpecialMinionStageTest, CastsItsAbilitiesAndPlaysTheSameTwice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Minions, SpecialMinionStageTest,
-                         ::testing::Values(SpecialCase{
-                             "WitchDoctor",
-                             GeneratorType::WitchDoctor,
-                             {"Heal", "Chain Heal", "Magic Mushrooms", "Soul Link"}}),
-                         [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Minions, SpecialMinionStageTest,
+    ::testing::Values(SpecialCase{"WitchDoctor",
+                                  GeneratorType::WitchDoctor,
+                                  {"Heal", "Chain Heal", "Magic Mushrooms", "Soul Link"}},
+                      SpecialCase{"Pyrogheist",
+                                  GeneratorType::Pyrogheist,
+                                  {"Fireball", "Flamethrower", "Blazing Comet"}}),
+    [](const auto& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace dusk::test
