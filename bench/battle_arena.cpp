@@ -70,13 +70,18 @@ void RunArena(benchmark::State& state, const Army& army) {
     dusk::engine::Log::SetEcho(false);
     auto arena = std::make_unique<TArena>(42);
     Losses losses;
+    // Only the armies' own units are replaced: a brood of bloodlings and its golem come and go
+    // on top of them.
+    const auto inArmy = [&](auto type, const auto& types) {
+        return std::find(std::begin(types), std::end(types), type) != std::end(types);
+    };
     BattleUnitController<BattleMinion>::Died.AddLambda(
         [&](auto*, const UnitDeathArgs<BattleMinion>& a) {
-            losses.minions.push_back(a.UnitData->type);
+            if (inArmy(a.UnitData->type, army.minions)) losses.minions.push_back(a.UnitData->type);
         });
     BattleUnitController<BattleEnemy>::Died.AddLambda(
         [&](auto*, const UnitDeathArgs<BattleEnemy>& a) {
-            losses.enemies.push_back(a.UnitData->type);
+            if (inArmy(a.UnitData->type, army.enemies)) losses.enemies.push_back(a.UnitData->type);
         });
     Populate(*arena, army);
     int column = 0;
@@ -91,8 +96,10 @@ void RunArena(benchmark::State& state, const Army& army) {
         state.PauseTiming();
         replaced += losses.minions.size() + losses.enemies.size();
         TopUp(*arena, losses, column);
-        if (arena->MinionsAlive() != kPerSide || arena->EnemiesAlive() != kPerSide)
+        if (arena->MinionsAlive() < kPerSide || arena->EnemiesAlive() < kPerSide) {
             state.SkipWithError("an army is not at full strength");
+            break;  // a skipped run may not resume its timing
+        }
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         Engine::Get().Frame(1.0 / 60.0);

@@ -37,7 +37,9 @@ const std::vector<std::shared_ptr<BagSlot>>& BagView::FilteredItems() {
         if (Bag) {
             const ItemDatabaseObject* database = Database();
             for (const auto& slot : Bag->Container.Items)
-                if (slot && filter_.Passes(*slot, database)) cache_->push_back(slot);
+                if (slot && !(SkipPlaceholders && slot->IsPlaceholder()) &&
+                    filter_.Passes(*slot, database))
+                    cache_->push_back(slot);
         }
     }
     return *cache_;

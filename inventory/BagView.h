@@ -29,6 +29,9 @@ class BagView : public engine::Behaviour {
     bool ClearOnDisable = false;
     bool ClearOnStart = false;
     bool ReverseSorting = false;
+    // A fixed-size bag's placeholders left out: a grid of what the player owns, not of the
+    // bag's free places. Change it through SetSkipPlaceholders.
+    bool SkipPlaceholders = false;
     int skipCells = 0;
     std::vector<engine::Ref<BagItemButton>> BagItemButtons;
     int TileCount = 0;
@@ -43,6 +46,7 @@ class BagView : public engine::Behaviour {
     void SetIgnore(BagObject* bag) { Set(filter_.Ignore, engine::Ref<BagObject>(bag)); }
     void SetMinionBase(MinionBaseValuesReference* values);
     void SetIgnoreLocked(bool v) { Set(filter_.IgnoreLocked, v); }
+    void SetSkipPlaceholders(bool v) { Set(SkipPlaceholders, v); }
     void SetZombie(bool v) { Set(filter_.Zombie, v); }
     void SetSkeletal(bool v) { Set(filter_.Skeletal, v); }
     void SetEthereal(bool v) { Set(filter_.Ethereal, v); }

@@ -6,6 +6,7 @@
 #include "core/text/NumberFilter.h"
 #include "core/units/RankModifiersReference.h"
 #include "core/util/Extensions.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -215,6 +216,8 @@ void BagMiscPooledView::PressedButton() {
 void ArmoryMinionCardButton::OnCreate() {
     MinionCardButton::OnCreate();
     FindParent(armoryView, *this);
+    // A tile on the armory page sits outside the armory's own layer: the scene's armory then.
+    if (!armoryView) armoryView = engine::Engine::FindObjectOfType<ArmoryView>(true);
     FindParent(bagView, *this);
 }
 void ArmoryMinionCardButton::PressedButton() {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "inventory/ArmoryEquipmentButton.h"
+#include "inventory/ArmoryMinionCardButton.h"
 #include "inventory/ArmoryMinionCardPooledView.h"
 #include "inventory/BagChestPooledView.h"
 #include "inventory/BagMinionFragmentPooledView.h"
@@ -164,6 +165,7 @@ void ItemTilePrefabs::RegisterAll() {
     Register<MinionCardButton>("MinionCardButton", &ItemTileLayout::Card);
     Register<RewardMinionCardButton>("RewardMinionCardButton", &ItemTileLayout::Card);
     Register<TeamMinionCardButton>("TeamMinionCardButton", &ItemTileLayout::Card);
+    Register<ArmoryMinionCardButton>("ArmoryMinionCardButton", &ItemTileLayout::Card);
     Register<MinionFragmentButton>("MinionFragmentButton", &ItemTileLayout::Fragment);
     Register<PreviewMinionFragmentButton>("PreviewMinionFragmentButton", &ItemTileLayout::Fragment);
     Register<ChestButton>("ChestButton", &ItemTileLayout::Chest);

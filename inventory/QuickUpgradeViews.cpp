@@ -3,6 +3,7 @@
 // ProcessQuickUpgrade.
 #include <fmt/format.h>
 
+#include "core/components/FloatingText.h"
 #include "core/events/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -223,7 +224,11 @@ void QuickUpgradeButton::PressedButton() {
     engine::SceneObject& text = engine::Prefabs::Instantiate(FloatingText, &object());
     engine::ui::RectTransform& rt = engine::ui::RectOf(text);
     rt.SetAnchoredPosition(rt.anchoredPosition() + engine::Vec2{0, 75});
-    if (auto* label = text.GetComponentInChildren<engine::ui::Label>(true)) {
+    if (auto* floating = text.GetComponent<dusk::FloatingText>()) {
+        // It writes its text into its labels when it starts rising.
+        floating->text = "Processing";
+        floating->fontSize = 36;
+    } else if (auto* label = text.GetComponentInChildren<engine::ui::Label>(true)) {
         label->text = "Processing";
         label->fontSize = 36;
     }

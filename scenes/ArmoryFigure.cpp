@@ -14,6 +14,7 @@
 #include "inventory/CharacterController.h"
 #include "inventory/WardrobeManager.h"
 #include "inventory/WardrobePopup.h"
+#include "inventory/WardrobeSkinImage.h"
 #include "inventory/WardrobeSkinView.h"
 #include "inventory/WardrobeToggle.h"
 #include "platform/localization/Localization.h"
@@ -106,8 +107,12 @@ void ArmoryFigure::BuildWardrobeButton(SceneObject& panel) {
     SceneObject& o = LayoutHelpers::Child(panel, "Wardrobe", {0.5f, 0}, {0, 56}, {240, 64});
     Image(o, "", Color::FromBytes(72, 52, 104));
     o.AddComponent<engine::ui::Button>();
-    SceneObject& caption = LayoutHelpers::Child(o, "Caption", {0.5f, 0.5f}, {0, 0}, {230, 56});
+    SceneObject& caption = LayoutHelpers::Child(o, "Caption", {0.5f, 0.5f}, {22, 0}, {186, 56});
     Label(caption, Term("Menu/Wardrobe", "Wardrobe"), 26).raycastTarget = false;
+    // The skin the necromancer wears, beside the caption.
+    SceneObject& skin = LayoutHelpers::Child(o, "Skin", {0, 0.5f}, {34, 0}, {52, 52});
+    Image(skin, "Necromancer", Color::White()).raycastTarget = false;
+    skin.AddComponent<WardrobeSkinImage>().character = WardrobeCharacter::Necromancer;
     o.AddComponent<WardrobeToggle>();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "abilities/preview/AbilityPreviewList.h"
+#include "core/components/FloatingText.h"
 #include "core/text/Label_i2L.h"
 #include "core/units/RankModifiersReference.h"
 #include "engine/Engine.h"
@@ -26,6 +27,7 @@
 #include "inventory/ArmoryView.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSizeLabel.h"
+#include "inventory/BagView.h"
 #include "inventory/CardsBagUpgradeButton.h"
 #include "inventory/FodderMinionCardView.h"
 #include "inventory/FodderSelectionPopupView.h"
@@ -55,6 +57,7 @@
 #include "ui/Background.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/ResetScrollRect.h"
 
 namespace dusk {
 
@@ -256,7 +259,10 @@ void RegisterPrefabs() {
     engine::Prefabs::Register(ArmoryScreen::kFloatingText, [](SceneObject& root) {
         ui::RectOf(root).sizeDelta = {240, 50};
         DialogLayout::AddLabel(root, "", 36);
-        engine::Engine::Destroy(root, 1.0);
+        // Rises and fades for a second, then goes.
+        auto& floating = root.AddComponent<FloatingText>();
+        floating.duration = 1;
+        floating.height = 40;
     });
 }
 
@@ -282,6 +288,8 @@ SceneObject& BuildCollection(SceneObject& layer, ArmoryView& armory) {
     SceneObject& cards = LayoutHelpers::Child(root, "Cards", {0.5f, 0.5f}, {0, -40}, {200, 800});
     cards.SetActive(false);
     RecyclingScrollList& list = List(cards, ArmoryScreen::kCardRow, kCardRowHeight);
+    // Opened again, the collection starts from its first cards.
+    cards.AddComponent<ResetScrollRect>();
     auto& provider = cards.AddComponent<InventoryPooledDataProvider>();
     provider.SetBag(CardsBag());
     provider.SetMinionBase(
@@ -295,17 +303,24 @@ SceneObject& BuildCollection(SceneObject& layer, ArmoryView& armory) {
 // The bag and quick-upgrade buttons on the minion panel, and the button to the collection.
 void BuildMinionPanel(SceneObject& panel, SceneObject& collection, QuickUpgradePopupView& quick) {
     if (SceneObject* picture = panel.Find("Bag")) picture->SetActive(false);
-    ui::Button& open = Button(panel, "Collection", {0.5f, 0.5f}, {0, -30}, {300, 170}, kPanel);
+    // The player's minions: the first two rows of the cards bag, each opening its upgrade; the
+    // whole collection scrolls behind the button beside the quick upgrade.
+    SceneObject& minions =
+        LayoutHelpers::Child(panel, "Minions", {0.5f, 0.5f}, {0, 30}, {460, 290});
+    minions.AddComponent<ui::RectMask>();
+    InventoryScreens::AddBagGrid(minions, "Grid", {0, 0}, {460, 290}, "ArmoryMinionCardButton",
+                                 CardsBag(), 4)
+        .SetSkipPlaceholders(true);
+    ui::Button& open = Button(panel, "Collection", {1, 1}, {-110, -40}, {190, 56}, kPanel);
     open.onClick.AddLambda([c = engine::Ref<SceneObject>(&collection)] {
         if (c) c->SetActive(true);
     });
-    SceneObject& icon =
-        LayoutHelpers::Child(open.object(), "Icon", {0.5f, 0.5f}, {0, 20}, {110, 110});
+    SceneObject& icon = LayoutHelpers::Child(open.object(), "Icon", {0, 0.5f}, {30, 0}, {44, 44});
     auto& image = icon.AddComponent<ui::Image>();
     image.SetSprite("Bag");
     image.preserveAspect = true;
     image.raycastTarget = false;
-    Term(open.object(), "Caption", {0.5f, 0}, {0, 24}, {290, 40}, 26, "Armory", "Cards");
+    Term(open.object(), "Caption", {0.5f, 0.5f}, {22, 0}, {130, 40}, 22, "Armory", "Cards");
 
     if (SceneObject* upgrade = panel.Find("UpgradeInventory"))
         upgrade->AddComponent<CardsBagUpgradeButton>();

@@ -10,9 +10,14 @@
 #include "battle/flow/BoosterDidozoAidController.h"
 #include "battle/flow/FreshRecruitsController.h"
 #include "battle/second_generation/RouletteMinionView.h"
+#include "battle/units/BattleNecromancerController.h"
 #include "battle/views/BoostViews.h"
 #include "battle/views/FreshRecruitsView.h"
 #include "battle/views/HitEffectV2.h"
+#include "core/components/ActiveStateEvents.h"
+#include "economy/BoosterAutoCollectController.h"
+#include "economy/BoosterDropRateController.h"
+#include "economy/BoosterManaRegenController.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "economy/views/ActiveBuffsView.h"
 #include "economy/views/PeriodicBoostButton.h"
@@ -28,6 +33,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/BoostVFX.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/ScaleDownUI.h"
@@ -62,6 +68,13 @@ void BuildOffer(SceneObject& slot, const std::string& name, const std::string& s
     button.AddComponent<PeriodicBoostButton>();
 }
 
+// The battle necromancer's glow of a boost, when the scene has one.
+BoostVFX* Glow(const std::string& name) {
+    auto* necromancer = battle::BattleNecromancerController::Instance();
+    SceneObject* o = necromancer ? necromancer->object().Find(name) : nullptr;
+    return o ? o->GetComponent<BoostVFX>() : nullptr;
+}
+
 // A running boost's badge with its countdown.
 void BuildBuff(SceneObject& root, PeriodicBoostType type, const std::string& sprite) {
     engine::ui::RectOf(root).sizeDelta = {120, 44};
@@ -72,6 +85,15 @@ void BuildBuff(SceneObject& root, PeriodicBoostType type, const std::string& spr
     label.Type = type;
     label.TimerTMP = &DialogLayout::AddLabel(
         LayoutHelpers::Child(root, "Timer", {1, 0.5f}, {-38, 0}, {72, 40}), "", 20);
+    // While the badge shows, its boost's glow burns around the necromancer and fades after it.
+    auto& events = root.AddComponent<ActiveStateEvents>();
+    const std::string glow = BattleHud::GlowName(type);
+    events.OnObjectEnabled.AddLambda([glow] {
+        if (BoostVFX* vfx = Glow(glow)) vfx->object().SetActive(true);
+    });
+    events.OnObjectDisabled.AddLambda([glow] {
+        if (BoostVFX* vfx = Glow(glow); vfx && vfx->object().activeSelf()) vfx->Disable();
+    });
 }
 
 // A boost popup window with its message, watch button and decline button.
@@ -144,6 +166,10 @@ std::string OfferCommand(const std::vector<std::string>& args) {
 
 }  // namespace
 
+std::string BattleHud::GlowName(PeriodicBoostType type) {
+    return type == PeriodicBoostType::ManaRegen ? "ManaBoostGlow" : "SpeedBoostGlow";
+}
+
 void BattleHud::Register() {
     CombatTextPart::Register();
     engine::DebugConsole::Register("boost", "boost aid|recruits: bring a battle boost's offer now",
@@ -210,6 +236,11 @@ void BattleHud::Build(SceneObject& canvas, float topBarHeight) {
     strip.AddComponent<BoosterDidozoAidController>();
     strip.AddComponent<BoosterMinionSpeedController>();
     strip.AddComponent<FreshRecruitsController>();
+    // These three have no offer button: with auto battle and no ads they are taken by
+    // themselves, and the mana boost's badge shows its time.
+    strip.AddComponent<BoosterManaRegenController>();
+    strip.AddComponent<BoosterDropRateController>();
+    strip.AddComponent<BoosterAutoCollectController>();
 
     view.MinionSpawnView =
         &BuildMessagePopup<BoosterDidozoAidView>(canvas, "DidozoAidPopup", "Didozo's aid", "")
@@ -218,6 +249,13 @@ void BattleHud::Build(SceneObject& canvas, float topBarHeight) {
         &BuildMessagePopup<BosterMinionSpeedView>(canvas, "MinionSpeedPopup", "Minion speed", "")
              .object();
     view.FreshRecruitsView = &BuildWheel(canvas).object();
+    // The boosts view has no offer button for these three; their popups wait hidden for one.
+    BuildMessagePopup<BosterManaRegenView>(canvas, "ManaRegenPopup", "Mana regeneration",
+                                           "Mana flows {0}% faster for {1}.");
+    BuildMessagePopup<BoosterDropRateView>(canvas, "DropRatePopup", "Loot drops",
+                                           "Enemies drop {0}% more loot for {1}.");
+    BuildMessagePopup<BoosterAutoCollectView>(canvas, "AutoCollectPopup", "Auto collect",
+                                              "Loot is collected by itself for {0}.");
 
     SceneObject& buffs =
         LayoutHelpers::Child(canvas, "ActiveBuffs", {0, 1}, {70, -topBarHeight - 30}, {120, 100});

@@ -3,6 +3,10 @@
 // Didozo-aid, minion-speed and fresh-recruits boosters, their popups (the wheel among them), the
 // running-boost timers, the wave canvas the units size their canvases by, and the necromancer's
 // hit overlay.
+#include <string>
+
+#include "core/types/PeriodicBoostType.h"
+
 namespace dusk::engine {
 class SceneObject;
 }
@@ -19,6 +23,8 @@ class BattleHud {
     static constexpr const char* kHitMaterial = "battle/materials/ScreenHit";
     static constexpr int kOverlaySortingOrder = 900;  // over the field, under the dialogs
 
+    // The child of the battle necromancer that glows while a boost of `type` runs.
+    static std::string GlowName(PeriodicBoostType type);
     static void Register();
     // Everything under `canvas` (the battle's screen canvas), below a top bar `topBarHeight`
     // high.

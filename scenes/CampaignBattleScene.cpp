@@ -18,9 +18,11 @@
 #include "battle/components/EndWaveScript.h"
 #include "battle/components/LootSpawnController.h"
 #include "battle/components/LootableEnemiesManager.h"
+#include "battle/components/ParticleRunOnEnable.h"
 #include "battle/components/SpawnAreaDetails.h"
 #include "battle/components/SpawnManager.h"
 #include "battle/components/TargetableComponent.h"
+#include "battle/components/UnopenedLootView.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
 #include "battle/flow/BattleManager.h"
@@ -35,6 +37,7 @@
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
 #include "battle/flow/WavePupupTextView.h"
+#include "battle/misc/CameraManager.h"
 #include "battle/second_generation/BattleLootTemplatesAsset.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/RespawnConfigReference.h"
@@ -64,6 +67,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Camera.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -81,9 +85,11 @@
 #include "scenes/BattleHud.h"
 #include "scenes/CollectedLootFeed.h"
 #include "ui/AutoCurrencyImage.h"
+#include "ui/BoostVFX.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/LightController.h"
 #include "ui/WaveCanvas.h"
 
 namespace dusk {
@@ -107,7 +113,8 @@ constexpr float kTopBarHeight = 90;
 constexpr float kLaneHalfWidth = 1.0f;
 constexpr float kCameraHalfWidth = 4.5f;
 constexpr float kMinionCeiling = 2.2f;
-constexpr int kTeamCards = 6;  // as many as the team bag has slots
+constexpr float kCameraLimit = 0.5f;  // above the necromancer's stand
+constexpr int kTeamCards = 6;         // as many as the team bag has slots
 
 // A whole non-negative decimal number.
 bool ParseIndex(const std::string& text, int& out) {
@@ -214,6 +221,16 @@ void AddVictoryParts(SceneObject& window, battle::VictoryView& victory) {
     victory.rewardTemplate.prefab = CampaignBattleScene::kRewardLinePrefab;
 }
 
+// Under the rewards: the chests the field still holds, to be opened from the victory screen.
+void AddUnopenedLoot(SceneObject& window) {
+    SceneObject& loot = LayoutHelpers::Child(window, "Loot", {0.5f, 1}, {0, -400}, {440, 90});
+    auto& row = loot.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 12;
+    row.childAlignment = engine::ui::ChildAlignment::Center;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    loot.AddComponent<battle::UnopenedLootView>().container = &loot;
+}
+
 // One wave's marker on the defeat screen: the wave's enemy and its health left.
 void BuildWaveMarker(SceneObject& root) {
     engine::ui::RectOf(root).sizeDelta = {70, 44};
@@ -270,6 +287,8 @@ void AddDefeatPartsTo(SceneObject& window, battle::DefeatView& defeat) {
 
     SceneObject& glow = LayoutHelpers::Child(window, "Glow", {0.5f, 0.5f}, {-190, -100}, {56, 56});
     defeat.glowSprite = &AddImage(glow, Color::FromBytes(200, 160, 255, 0));
+    defeat.glowSprite->SetSprite("DefeatGlow");  // a soft light, not a bare square
+    defeat.glowSprite->preserveAspect = true;
     SceneObject& player =
         LayoutHelpers::Child(window, "Player", {0.5f, 0.5f}, {-190, -100}, {44, 44});
     defeat.playerSprite = &AddImage(player, Color::White());
@@ -281,8 +300,11 @@ void AddDefeatPartsTo(SceneObject& window, battle::DefeatView& defeat) {
         &AddLabel(LayoutHelpers::Child(window, "Score", {0.5f, 0.5f}, {80, 70}, {280, 34}), "", 24);
     defeat.bestDamage =
         &AddLabel(LayoutHelpers::Child(window, "Best", {0.5f, 0.5f}, {80, 40}, {280, 30}), "", 20);
-    AddLabel(LayoutHelpers::Child(window, "DefeatedBy", {0.5f, 0.5f}, {80, 10}, {280, 26}),
-             "Defeated by", 18);
+    SceneObject& caption =
+        LayoutHelpers::Child(window, "DefeatedBy", {0.5f, 0.5f}, {80, 10}, {280, 26});
+    AddLabel(caption, "Defeated by", 18);
+    caption.SetActive(false);  // until there is a killer to show
+    defeat.defeatedByCaption = &caption;
     SceneObject& killer = LayoutHelpers::Child(window, "Killer", {0.5f, 0.5f}, {80, -25}, {48, 48});
     defeat.defeatedByImg = &AddImage(killer, Color::White());
     defeat.defeatedByImg->preserveAspect = true;
@@ -331,7 +353,9 @@ void BuildRespawnPopup(SceneObject& canvas, combat_v2::RespawnController& contro
                                               "Bring the necromancer back to the fight?", false);
     auto& popup = window.AddComponent<combat_v2::RespawnViewV2>();
     popup.layerMask = engine::PhysicsLayers::GetMask({"enemy"});
-    engine::ui::Button& ad = DialogLayout::AddButton(window, "Ad", "Watch an ad", 2);
+    // The ad is offered for the first respawn and blood for the later ones, never both: they
+    // share a row, so the hidden one leaves no gap.
+    engine::ui::Button& ad = DialogLayout::AddButton(window, "Ad", "Watch an ad", 1);
     engine::ui::Button& blood = DialogLayout::AddButton(window, "Blood", "", 1);
     popup.bloodCostTMP = &DialogLayout::AddLabel(blood.object().CreateChild("Cost"), "", 24);
     engine::ui::Button& giveUp = DialogLayout::AddButton(window, "GiveUp", "Give up", 0);
@@ -426,6 +450,33 @@ void AddShield(engine::Scene& scene) {
     o.SetActive(true);
 }
 
+// The glows of the boosts that last, around the necromancer: shown by the boost's badge, their
+// sparks start each time they show.
+void AddBoostGlows(engine::Scene& scene) {
+    battle::BattleNecromancerController* necromancer = nullptr;
+    for (SceneObject* o : scene.roots())
+        if (auto* n = o->GetComponent<battle::BattleNecromancerController>()) necromancer = n;
+    if (!necromancer) return;
+    for (const auto& [type, color] :
+         {std::pair{PeriodicBoostType::ManaRegen, Color::FromBytes(120, 170, 255, 220)},
+          std::pair{PeriodicBoostType::MinionSpeed, Color::FromBytes(255, 210, 90, 220)}}) {
+        SceneObject& glow = necromancer->object().CreateChild(BattleHud::GlowName(type));
+        glow.SetActive(false);
+        SceneObject& sparks = glow.CreateChild("Sparks");
+        auto& particles = sparks.AddComponent<engine::ParticleSystem>();
+        particles.playOnEnable = false;
+        particles.emissionRate = 14;
+        particles.startLifetime = 0.7f;
+        particles.startSpeed = 0.6f;
+        particles.startSize = 0.08f;
+        particles.shapeRadius = 0.45f;
+        particles.startColor = color;
+        particles.sortingOrder = 25;
+        sparks.AddComponent<battle::ParticleRunOnEnable>().system = &particles;
+        glow.AddComponent<BoostVFX>().ActivationParticle = &particles;
+    }
+}
+
 // Tufts of the season's grass over the field, behind everything; fixed places, so a seeded
 // battle draws no extra random numbers.
 void AddGrass(SceneObject& background) {
@@ -452,6 +503,16 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
     auto& positions = root.AddComponent<battle::misc::PositionProvider>();
     positions.backgroundContainer = &root.CreateChild("Background");
     AddGrass(*positions.backgroundContainer);
+    // The night light's warm glow over the lane, drawn only while the player's setting is on.
+    SceneObject& night = positions.backgroundContainer->CreateChild("NightLight");
+    night.transform().localPosition = {0, 4.5f, 0};
+    night.transform().localScale = {9, 9, 1};
+    auto& glow = night.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = "NightGlow";
+    glow.color = Color(1, 1, 1, 0.25f);
+    glow.sortingOrder = -90;  // over the grass, under the units
+    glow.SetEnabled(false);
+    night.AddComponent<LightController>();
     positions.particlesContainer = &root.CreateChild("Particles");
     positions.enemyContainer = &root.CreateChild("Enemies");
     positions.minionContainer = &root.CreateChild("Minions");
@@ -603,6 +664,7 @@ void CampaignBattleScene::Build(engine::Scene& scene) {
         DialogLayout::AddButton(victoryWindow, "Menu", "Menu", 0)
             .onClick.Add(&victory, &battle::VictoryView::Menu);
         AddVictoryParts(victoryWindow, victory);
+        AddUnopenedLoot(victoryWindow);
         auto& defeat = controllers.AddComponent<battle::DefeatView>();
         defeat.view = &defeatRoot;
         DialogLayout::AddButton(defeatWindow, "Menu", "Menu", 0)
@@ -631,6 +693,16 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = kField;
     camera.orthographicSize = 8;
+    // The necromancer holds its place below the limit, so the camera stays on the lane's start;
+    // zoom, shake and restart go through the manager.
+    SceneObject& limit = scene.CreateObject("CameraLimit");
+    limit.transform().localPosition = {0, kCameraLimit, 0};
+    cameraObject.SetActive(false);  // the manager takes its camera when it is created
+    auto& cameras = cameraObject.AddComponent<CameraManager>();
+    cameras.MainCamera = &camera;
+    cameras.LimitCamera = &limit;
+    cameras.OffsetCamera = 4.5f - kCameraLimit;
+    cameraObject.SetActive(true);
     // The wallet of this scene: it loads the player's balances from the save store, where the
     // home screen's wallet left them, so the blood respawn and loot pay into the same purse.
     scene.CreateObject("IdleManager").AddComponent<IdleManager>();
@@ -644,6 +716,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     BuildWorld(scene, root);
     AddLoot(root);
     AddShield(scene);
+    AddBoostGlows(scene);
     AddFieldMarkers(root);
     auto* enemySpawner = root.GetComponent<battle::EnemySpawnController>();
     auto* minionSpawner = root.GetComponent<battle::MinionSpawnController>();

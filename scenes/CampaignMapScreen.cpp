@@ -51,10 +51,13 @@ constexpr float kStageSpacing = 74;
 constexpr float kFirstStage = 60;
 constexpr float kStageSide = 190;  // clear of the income pile in the middle
 constexpr Vec2 kStageSize{64, 64};
+constexpr float kEnemyRowWidth = 100;
 
 void RegisterEnemyRow() {
     engine::Prefabs::Register(CampaignMapScreen::kEnemyRowPrefab, [](SceneObject& root) {
-        engine::ui::RectOf(root).sizeDelta = {420, 50};
+        // Narrow: the popup shifts every other picture sideways by a tenth of the row, which
+        // leaves the column a slight zigzag instead of pictures strewn across the window.
+        engine::ui::RectOf(root).sizeDelta = {kEnemyRowWidth, 50};
         SceneObject& picture =
             LayoutHelpers::Child(root, "Preview", {0.5f, 0.5f}, {0, 0}, {48, 48});
         LayoutHelpers::AddImage(picture, "", Color::White());

@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/GiftView.h"
 #include "inventory/views/RewardView.h"
 #include "scenes/AdButtonSigns.h"
 #include "scenes/QuestScreens.h"
@@ -60,9 +62,91 @@ void BuildEntry(SceneObject& root) {
     view.Collected = &done;
 }
 
+// One row of the reveal and one gift in it: its picture over its amount.
+void BuildRevealRow(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {480, 150};
+    auto& layout = root.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout.spacing = 16;
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    layout.childAlignment = engine::ui::ChildAlignment::Center;
+}
+
+void BuildRevealGift(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {130, 150};
+    root.AddComponent<engine::ui::Image>().color = Color::FromBytes(52, 34, 78);
+    LayoutHelpers::AddImage(LayoutHelpers::Child(root, "Icon", {0.5f, 0.5f}, {0, 16}, {96, 96}),
+                            "Chest", Color::White())
+        .raycastTarget = false;
+    AddText(root, "Amount", {0.5f, 0}, {0, 20}, {126, 34}, 24);
+}
+
+void RegisterReveal() {
+    engine::Prefabs::Register(ChestGiftScreens::kRevealRow, BuildRevealRow);
+    engine::Prefabs::Register(ChestGiftScreens::kRevealGift, BuildRevealGift);
+}
+
 }  // namespace
 
-void ChestGiftScreens::Register() { engine::Prefabs::Register(kEntryPrefab, BuildEntry); }
+void ChestGiftScreens::Register() {
+    engine::Prefabs::Register(kEntryPrefab, BuildEntry);
+    RegisterReveal();
+}
+
+void ChestGiftScreens::BuildReveal(SceneObject& view) {
+    if (!engine::Prefabs::Exists(kRevealGift)) RegisterReveal();
+    auto* gift = view.GetComponent<GiftView>();
+    if (!gift) return;
+    gift->RowTemplate = kRevealRow;
+    gift->NetherTemplate = gift->BloodTemplate = gift->SoulsTemplate = gift->HeartsTemplate =
+        gift->PumpkinsTemplate = gift->CookiesTemplate = gift->ItemTemplate = kRevealGift;
+    gift->ChestClosed = "GiftChestClosed";
+    gift->ChestOpen = "GiftChestOpen";
+    gift->ChestBounce = {0.12f, 0.12f, 0};
+    gift->ChestBounceDuration = 0.4f;
+    gift->ItemBounce = {0.25f, 0.25f, 0};
+    gift->ItemBounceDuration = 0.3f;
+    gift->ItemEaseType = engine::Ease::OutQuad;
+    gift->TapToOpenTerm = "Shop/GiftTapToOpen";
+    gift->TapToCloseTerm = "Shop/GiftTapToClose";
+
+    // The whole screen takes the taps that open the chest and close the view.
+    auto& background = view.AddComponent<engine::ui::Image>();
+    background.color = Color{0.04f, 0.02f, 0.08f, 0.9f};
+    view.AddComponent<engine::ui::Button>().onClick.Add(gift, &GiftView::PressedButton);
+    gift->Background = &background;
+    gift->FadeGraphics.emplace_back(&background);
+
+    SceneObject& title = LayoutHelpers::Child(view, "Title", {0.5f, 1}, {0, -150}, {440, 60});
+    DialogLayout::AddTerm(title, "Shop", "FreeGift", 40).raycastTarget = false;
+    gift->Title = &title;
+
+    SceneObject& spawn =
+        LayoutHelpers::Child(view, "ChestSpawn", {0.5f, 0.5f}, {0, 140}, {260, 260});
+    gift->ChestSpawn = &spawn;
+    SceneObject& glow = LayoutHelpers::Child(spawn, "ChestGlow", {0.5f, 0.5f}, {0, 0}, {300, 300});
+    LayoutHelpers::AddImage(glow, "Star", Color{1, 0.9f, 0.5f, 0.35f}).raycastTarget = false;
+    gift->ChestGlow = &glow;
+    SceneObject& chest =
+        LayoutHelpers::Child(spawn, "ChestImage", {0.5f, 0.5f}, {0, 0}, {220, 220});
+    auto& chestImage = LayoutHelpers::AddImage(chest, "GiftChestClosed", Color::White());
+    chestImage.raycastTarget = false;
+    chestImage.preserveAspect = true;
+    gift->ChestImage = &chestImage;
+    gift->FadeGraphics.emplace_back(&chestImage);
+
+    SceneObject& hint = LayoutHelpers::Child(view, "ChestText", {0.5f, 0.5f}, {0, -20}, {440, 44});
+    auto& hintLabel = DialogLayout::AddLabel(hint, "", 26);
+    hintLabel.raycastTarget = false;
+    gift->ChestText = &hintLabel;
+
+    SceneObject& container =
+        LayoutHelpers::Child(view, "Container", {0.5f, 0.5f}, {0, -200}, {480, 320});
+    auto& column = container.AddComponent<engine::ui::VerticalLayoutGroup>();
+    column.spacing = 12;
+    column.childForceExpandWidth = column.childForceExpandHeight = false;
+    column.childAlignment = engine::ui::ChildAlignment::Top;
+    gift->Container = &container;
+}
 
 void ChestGiftScreens::Build(engine::Scene& scene, SceneObject& homeCanvas) {
     scene.CreateObject("ChestGiftController").AddComponent<ChestGiftController>();

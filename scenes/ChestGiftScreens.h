@@ -11,10 +11,14 @@ namespace dusk {
 class ChestGiftScreens {
   public:
     static constexpr const char* kEntryPrefab = "ChestGiftEntry";
+    static constexpr const char* kRevealRow = "GiftReveal/Row";
+    static constexpr const char* kRevealGift = "GiftReveal/Gift";
 
     static void Register();
     // The controller in `scene` and the entry at the top of the shop page under `homeCanvas`.
     static void Build(engine::Scene& scene, engine::SceneObject& homeCanvas);
+    // The gift-chest reveal's layout on `view`, a full-screen object holding the GiftView.
+    static void BuildReveal(engine::SceneObject& view);
 };
 
 }  // namespace dusk

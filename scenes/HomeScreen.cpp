@@ -15,6 +15,7 @@
 #include "campaign/tombs/TombsDailyTokens.h"
 #include "campaign/tombs/TombsNotificationView.h"
 #include "campaign/tombs/TombsReEnter.h"
+#include "core/components/ToggleScaleAnimation.h"
 #include "core/patch/PatchController.h"
 #include "core/text/Label_i2L.h"
 #include "core/types/CurrencyType.h"
@@ -76,10 +77,13 @@
 #include "shop/PiggyBankMenuController.h"
 #include "shop/RemoveAdsView.h"
 #include "shop/ShopView.h"
+#include "ui/AutoColor.h"
+#include "ui/CanvasController.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
 #include "ui/DebugManager.h"
 #include "ui/DialogLayout.h"
+#include "ui/FloatingUI.h"
 #include "ui/GUIManager.h"
 #include "ui/InfoButton.h"
 #include "ui/LayoutHelpers.h"
@@ -170,9 +174,13 @@ struct Counter {
 Counter AddCounter(SceneObject& bar, const std::string& name, CurrencyType type, float x) {
     SceneObject& panel = LayoutHelpers::Child(bar, name, {0.5f, 1}, {x, -40}, {164, 52});
     AddImage(panel, "", kPanel);
+    // While currency flies to it the counter is drawn over the popups it came from.
+    panel.AddComponent<engine::ui::Canvas>().sortingOrder = kPopupSortingOrder + 1;
     Counter c;
     SceneObject& icon = LayoutHelpers::Child(panel, "Icon", {0, 0.5f}, {26, 0}, {56, 56});
     AddImage(icon, StyleGuide::CurrencySprite(type), StyleGuide::CurrencyColor(type));
+    icon.AddComponent<AutoColor>().Type = type;
+    icon.AddComponent<CanvasController>();
     c.icon = &icon;
     SceneObject& value = LayoutHelpers::Child(panel, "Value", {0, 0.5f}, {104, 0}, {104, 44});
     c.value = &AddLabel(value, "0", 26, TextAlign::Right);
@@ -443,6 +451,9 @@ void BuildArmoryPage(SceneObject& content, MenuView& menu, PageHelper& pages) {
         AddSubTab(page, group, "NecromancerTab", "ArmoryNecromancer", 104, necromancer);
     minionTab.SetIsOnWithoutNotify(true);
     minionTab.object().GetComponent<engine::ui::Image>()->color = kPanelLight;
+    // The chosen tab stands a little larger than the other.
+    for (engine::ui::Toggle* tab : {&minionTab, &necroTab})
+        tab->object().AddComponent<ToggleScaleAnimation>().AnimationScale = {1.05f, 1.05f, 1};
 
     pages.toggles.push_back({Page::Armory, Page::Armory_Minion, &minionTab});
     pages.toggles.push_back({Page::Armory, Page::Armory_Necromancer, &necroTab});
@@ -638,7 +649,10 @@ void BuildGameModeEntries(SceneObject& page, TombsController& tombs, SceneObject
     // Back from a cleared tomb whose reward waits in the tombs screen: the entry says so.
     SceneObject& waiting =
         LayoutHelpers::Child(tombsEntry, "RewardWaiting", {0.5f, 1}, {0, 16}, {124, 28});
-    AddLabel(waiting, "Reward!", 20, TextAlign::Center);
+    AddTerm(waiting, "Menu", "RewardWaiting", 20, TextAlign::Center);
+    auto& bob = waiting.AddComponent<FloatingUI>();
+    bob.height = 8;
+    bob.speed = 16;
     waiting.SetActive(false);
     tombsEntry.AddComponent<TombsReEnter>().activate.emplace_back(&waiting);
     AddTerm(LayoutHelpers::Child(tombsEntry, "Caption", {0.5f, 0}, {0, 18}, {124, 28}), "Menu",
@@ -666,6 +680,7 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     engine::ui::RectOf(gift).Stretch();
     gift.SetActive(false);
     gui.GiftView = &gift.AddComponent<dusk::GiftView>();
+    ChestGiftScreens::BuildReveal(gift);
 
     gui.EndlessPopupView = &EndlessScreens::BuildPopups(popups);
 

@@ -32,6 +32,7 @@
 #include "platform/localization/Localization.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/SettingsView.h"
+#include "ui/DebugManager.h"
 #include "ui/DialogLayout.h"
 #include "ui/LanguageSelection.h"
 #include "ui/LanguageSelectionButton.h"
@@ -237,6 +238,8 @@ SceneObject& BuildDebugPage(SceneObject& popups, SceneObject& settings) {
     engine::ui::RectOf(window).sizeDelta = {500, 840};
     auto& page = window.AddComponent<DebugView>();
     page.SettingsView = &settings;
+    // The cheats show only to testers, however the page is opened.
+    window.AddComponent<DebugObject>().AccessLevel = AccessLevelType::Tester;
     DialogLayout::AddCloseButton(window);
     SceneObject& memory = LayoutHelpers::Child(window, "Memory", {0.5f, 1}, {0, -110}, {400, 30});
     page.memoryLabel = &DialogLayout::AddLabel(memory, "", 20);

@@ -27,6 +27,7 @@
 #include "scenes/SpecialOffersScreens.h"
 #include "shop/BattlePassButton.h"
 #include "shop/BattlePassPremiumPopupView.h"
+#include "shop/ChestGiftView.h"
 #include "shop/MonthlyShopItem.h"
 #include "shop/PiggyBankPopupView.h"
 #include "shop/ShopItemView.h"
@@ -138,11 +139,14 @@ void ValuePackTemplate(SceneObject& root, int index) {
     o.SetActive(true);
 }
 
-// The free gift's tile that leads every day's deals: it opens the daily gift.
+// The free gift's tile that leads every day's deals: it claims the daily gift (after an ad once
+// the free claims are used), which the gift-chest reveal then shows.
 void DailyTile(SceneObject& root) {
     engine::ui::RectOf(root).sizeDelta = {kCell, 176};
     root.AddComponent<engine::ui::Image>().color = kPanel;
-    root.AddComponent<engine::ui::Button>().onClick.AddLambda([] { GUIManager::ShowGift(); });
+    root.SetActive(false);
+    root.AddComponent<ChestGiftView>().button = &root.AddComponent<engine::ui::Button>();
+    root.SetActive(true);
     LayoutHelpers::AddImage(LayoutHelpers::Child(root, "Icon", {0.5f, 0.5f}, {0, 14}, {64, 64}),
                             "Chest", Color::White());
     Term(LayoutHelpers::Child(root, "Title", {0.5f, 0}, {0, 30}, {158, 30}), "Shop", "FreeGift",

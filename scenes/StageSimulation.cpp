@@ -5,10 +5,12 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "abilities/framework/AbilityCastEvent.h"
+#include "abilities/framework/AbilityCasts.h"
+#include "abilities/framework/AbilitySystem.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BattleContext.h"
@@ -31,7 +33,6 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
-#include "engine/fx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Preferences.h"
 #include "scenes/CampaignBattleScene.h"
@@ -77,13 +78,10 @@ BattleRecorder::BattleRecorder() {
                          TargetableComponent::UnitRoot(t->object()).name, i.damage, i.type,
                          i.isCritical ? " crit" : "", i.isHealing ? " heal" : ""));
     }));
-    detach_.push_back(
-        Attach(AbilityCastEvent::Cast, [this](engine::SceneObject& by, std::string_view title) {
-            const std::string line = fmt::format("{} {} cast {}", Frame(),
-                                                 TargetableComponent::UnitRoot(by).name, title);
-            casts.push_back(line);
-            Note(line);
-        }));
+    detach_.push_back(Attach(AbilityCasts::Any, [this](AbilitySystem* s, std::string_view ability) {
+        Note(fmt::format("{} {} cast {}", Frame(), TargetableComponent::UnitRoot(s->object()).name,
+                         ability));
+    }));
     detach_.push_back(Attach(BattleNecromancerController::NecromancerHit,
                              [this](BattleNecromancerController*, double healthLeft) {
                                  Note(fmt::format("{} necromancer at {:.6f}", Frame(), healthLeft));
@@ -138,7 +136,6 @@ StageSimulationResult BattleRecorder::Result(double time) const {
     r.time = time;
     r.hash = hash_;
     r.frames = begun_ ? Frame() : 0;
-    r.casts = casts;
     return r;
 }
 
@@ -253,12 +250,11 @@ StageSimulationResult StageSimulation::Play(const std::function<void()>& enter, 
     // Respawn is declined: without its popup the first death of the necromancer loses.
     if (combat_v2::RespawnController* respawn = combat_v2::RespawnController::Instance())
         respawn->viewV2 = nullptr;
-    if (!withScreen) {
+    // The main camera stays: the units' depth follows its height, and their reach is measured
+    // with that depth, so the battle without it would be another one.
+    if (!withScreen)
         for (ui::Canvas* canvas : Engine::FindObjectsOfType<ui::Canvas>(true))
             canvas->SetEnabled(false);
-        // Without a main camera the world's sprites are not drawn either.
-        if (Camera* camera = Camera::main()) camera->object().tag = "Untagged";
-    }
     return record.Follow(dt, limit);
 }
 

@@ -20,7 +20,6 @@ struct StageSimulationResult {
     double time = 0;  // simulated seconds
     uint64_t hash = 0;
     uint64_t frames = 0;
-    std::vector<std::string> casts;  // "frame unit cast ability", in order
 };
 
 // Notes a battle into a hash while it lives: the spawns of both sides, every hit any unit takes
@@ -45,7 +44,6 @@ class BattleRecorder {
     // The lines noted, kept only when asked for (to find where two battles part).
     std::vector<std::string> lines;
     bool keepLines = false;
-    std::vector<std::string> casts;  // the ability casts, always kept
 
   private:
     void Note(const std::string& line);
@@ -60,9 +58,9 @@ class BattleRecorder {
 
 class StageSimulation {
   public:
-    // Needs the game's prefabs and scenes registered. Unless `withScreen`, nothing is drawn:
-    // the canvases are off and the camera is not the main one (nobody looks, and the battle
-    // does not depend on them: the hash is the same either way).
+    // Needs the game's prefabs and scenes registered. Unless `withScreen`, the canvases are
+    // off (nobody looks, and the battle does not depend on them: the hash is the same either
+    // way). The main camera stays: the units' depth follows it, and their reach counts depth.
     static StageSimulationResult Run(const battle::StageScenario& scenario, uint64_t seed,
                                      double dt, double limit, bool withScreen = false);
     // The campaign's stage of that index in the current kingdom, populated first when needed,

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "inventory/GiftView.h"
 #include "inventory/ItemObject.h"
 #include "inventory/views/RewardView.h"
 #include "online/AnalyticsManager.h"
@@ -20,8 +21,14 @@ using Gift = ChestGiftController;
 void ChestGiftView::Collect() {
     // The event is the claim: raised only when the controller will give the gift.
     if (!Gift::CanClaim()) return;
+    const int before = Gift::TotalClaims();
     AnalyticsManager::FreeGiftCollected();
     EventManager::ON_FREE_GIFT_COLLECTED();
+    // Only a claim that gave the gift reveals it.
+    ChestGiftController* c = Gift::Instance();
+    if (!c || !c->Reward || Gift::TotalClaims() == before) return;
+    GiftView::Reveal(
+        {{std::nullopt, c->Reward->ItemSprite, fmt::format("x{}", c->RewardConfig().amount)}});
 }
 
 void ChestGiftView::OnClick() {

@@ -1,7 +1,7 @@
 #include "abilities/components/PyrogheistBlazingCometComponent.h"
 
 #include "abilities/components/PyrogheistFireBallProjectile.h"
-#include "abilities/framework/AbilityCastEvent.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "core/config/BattleSettingsConfiguration.h"
 #include "core/units/PositionProvider.h"
 #include "engine/Time.h"
@@ -44,7 +44,7 @@ void PyrogheistBlazingCometComponent::OnEnergyChanged(int32_t /*energy*/) {
     if (!CanCast() || !s->TrySpendEnergy(MaxEnergy())) return;
     const engine::Vec3 at = _autoAttack->CachedTarget()->Position();
     _cooldown = Ability().Cooldown;
-    AbilityCastEvent::Raise(*this, Ability().title);
+    NoteCast(System(), "BlazingComet");
     if (_projectileTemplate.empty()) return;
     engine::SceneObject& copy = misc::SpawnEffect(_projectileTemplate, transform(), true);
     const engine::Vec3 body = Body2D() ? Body2D()->transform().position() : transform().position();

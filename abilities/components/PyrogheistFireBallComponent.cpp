@@ -1,7 +1,7 @@
 #include "abilities/components/PyrogheistFireBallComponent.h"
 
 #include "abilities/components/PyrogheistFireBallProjectile.h"
-#include "abilities/framework/AbilityCastEvent.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "core/units/PositionProvider.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -31,8 +31,7 @@ void PyrogheistFireBallComponent::OnTick() {
                 ball->Init(_targetPosition, {body.x, body.y, 0}, Ability().AreaOfEffect,
                            Ability().TravelSpeed, _layerMask,
                            s->DamageInfo(Ability().DamageModifier), true, 0);
-            // Its record is titled as the normal attack it rides on.
-            AbilityCastEvent::Raise(*this, "Fireball");
+            NoteCast(s, "PyrogheistFireBall");
         }
     } else if (CanCast()) {
         _targetPosition = _autoAttack->CachedTarget()->Position();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "abilities/effects/BurnEffect.h"
-#include "abilities/framework/AbilityCastEvent.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "core/units/PositionProvider.h"
 #include "core/units/TargetLookup.h"
 #include "engine/Engine.h"
@@ -44,7 +44,7 @@ void PyrogheistFlamethrowerComponent::OnTick() {
 
 engine::Routine<> PyrogheistFlamethrowerComponent::Flame() {
     _cooldown = Ability().Cooldown;
-    AbilityCastEvent::Raise(*this, Ability().title);
+    NoteCast(System(), "Flamethrower");
     const engine::Vec3 origin = transform().position();
     const engine::Vec3 direction = _auto->CachedTarget()->Position() - origin;
     const float range = Range();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "abilities/components/AllyLookup.h"
-#include "abilities/framework/AbilityCastEvent.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "engine/Transform.h"
 
 namespace dusk::battle {
@@ -49,7 +49,7 @@ bool WitchDoctorChainHealComponent::CanCast() {
 }
 
 void WitchDoctorChainHealComponent::AbilityEffect() {
-    AbilityCastEvent::Raise(*this, Ability().title);
+    NoteCast(System(), "ChainHeal");
     bounceCount = 0;
     _hashSet.clear();
     _lastTarget = nullptr;

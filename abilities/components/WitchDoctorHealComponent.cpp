@@ -1,7 +1,7 @@
 #include "abilities/components/WitchDoctorHealComponent.h"
 
 #include "abilities/components/AllyLookup.h"
-#include "abilities/framework/AbilityCastEvent.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "engine/Transform.h"
 
 namespace dusk::battle {
@@ -36,7 +36,7 @@ bool WitchDoctorHealComponent::CanCast() {
 void WitchDoctorHealComponent::AbilityEffect() {
     AbilitySystem* s = System();
     if (!s || !TryGetTarget(_target)) return;
-    AbilityCastEvent::Raise(*this, Ability().title);
+    NoteCast(System(), "Heal");
     const DamageData d = s->Damage();
     _target->Heal(SelfTarget(), d.Amount * Ability().damageBasedHealPercentage, d.Critical,
                   HealingType::Flat);

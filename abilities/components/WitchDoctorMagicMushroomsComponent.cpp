@@ -6,7 +6,7 @@
 
 #include "abilities/components/AllyLookup.h"
 #include "abilities/effects/StatEffect.h"
-#include "abilities/framework/AbilityCastEvent.h"
+#include "abilities/framework/AbilityCasts.h"
 #include "engine/Transform.h"
 
 namespace dusk::battle {
@@ -22,7 +22,7 @@ void WitchDoctorMagicMushroomsComponent::AbilityEffect() {
             candidates.push_back(t);
     ITargetable* target = misc::TargetLookup::Random(std::span<ITargetable* const>(candidates));
     if (!target) return;
-    AbilityCastEvent::Raise(*this, Ability().title);
+    NoteCast(System(), "MagicMushrooms");
     const MagicMushrooms& a = Ability();
     target->SizeChange(a.sizeModifier, a.buffDuration);
     target->UpdateStatEffect(std::make_shared<StatEffect>(

@@ -5,7 +5,7 @@
 
 #include "abilities/components/AllyLookup.h"
 #include "abilities/effects/StatusEffect.h"
-#include "abilities/framework/AbilityCastEvent.h"
+#include "abilities/framework/AbilityCasts.h"
 
 namespace dusk::battle {
 
@@ -21,7 +21,7 @@ const std::vector<TargetRef>& WitchDoctorSoulLinkComponent::LinkedTargets() cons
 
 void WitchDoctorSoulLinkComponent::AbilityEffect() {
     UltTriggerComponent::AbilityEffect();
-    AbilityCastEvent::Raise(*this, Ability().title);
+    NoteCast(System(), "SoulLink");
     bounceCount = 0;
     _hashSet.clear();
     linkedTargets.clear();

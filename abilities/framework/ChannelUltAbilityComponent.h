@@ -28,9 +28,7 @@ class ChannelUltAbilityComponent : public AbilityComponent<T> {
 
     void OnEnergyChanged(int32_t energy) {
         AbilitySystem* s = this->System();
-        if (energy < MaxEnergy() || !AbilityComponent<T>::CanCast() ||
-            !s->TrySpendEnergy(MaxEnergy()))
-            return;
+        if (energy < MaxEnergy() || !this->CanCast() || !s->TrySpendEnergy(MaxEnergy())) return;
         Use();
     }
     void Use() { this->StartRoutine(AbilityRoutine()); }

@@ -61,6 +61,7 @@ class BattleLootController : public engine::Behaviour {
     // Keeps the reward and glides to the resting point.
     void Setup(const RewardConfig& value, engine::Vec3 restingPoint);
     void OnOpenClick();
+    bool Opened() const { return opened_; }
     void ShowTutorialHand();
     void Destroy();
     // Blue (0) draws one of the six basic kinds; any other rarity any kind that battles

@@ -63,7 +63,7 @@ double TargetableComponent::TakeDamage(TakeDamageInfo& info) {
             const bool free = Free();
             if (free && effects->HasStat(StatType::Parry) &&
                 effects->StatModifier(StatType::Parry) > engine::Random::Value()) {
-                if (OnParry) OnParry(info.origin.get());
+                OnParry.Raise(info.origin.get());
                 return 0;
             }
             if (info.dodgeable && free && effects->HasStat(StatType::Dodge) &&

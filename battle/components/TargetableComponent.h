@@ -46,7 +46,8 @@ class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>,
     engine::Event<ITargetable*, const TakeDamageInfo&> OnTakeDamageEvent;
     // Every unit's damage taken (dodged hits with 0), for whoever watches a whole battle.
     static inline engine::StaticEvent<TargetableComponent*, const TakeDamageInfo&> AnyTookDamage;
-    std::function<void(ITargetable* attacker)> OnParry;
+    // The attacker of every parried hit; counter attacks and other listeners share it.
+    engine::Event<ITargetable*> OnParry;
     engine::Event<TargetableComponent*> OnDeath;
 
     bool IsDying() const { return isDying_; }

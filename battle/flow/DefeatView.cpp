@@ -233,6 +233,7 @@ void DefeatView::Refresh() {
         by->SetSprite(viewModel->DefeatedBy());
         by->SetEnabled(false);  // shown when the bar has run
     }
+    if (engine::SceneObject* caption = defeatedByCaption.get()) caption->SetActive(false);
 }
 
 void DefeatView::HighScore() {
@@ -342,8 +343,9 @@ void DefeatView::FinishBar() {
         if (EndWaveScript* marker = waves[static_cast<size_t>(waveAnimationStep)].get())
             marker->SetUp(false, WaveProgress());
     Show(playerSprite.get(), false);
-    if (engine::ui::Image* by = defeatedByImg.get(); by && viewModel)
-        by->SetEnabled(!viewModel->DefeatedBy().empty());
+    const bool named = viewModel && !viewModel->DefeatedBy().empty();
+    if (engine::ui::Image* by = defeatedByImg.get(); by && viewModel) by->SetEnabled(named);
+    if (engine::SceneObject* caption = defeatedByCaption.get()) caption->SetActive(named);
 }
 
 void DefeatView::TryAgain() {

@@ -60,6 +60,8 @@ class DefeatView : public BehaviourWithBattleContext {
     engine::Ref<engine::ui::Image> playerSprite;
     engine::Ref<engine::ui::Image> glowSprite;
     engine::Ref<engine::ui::Image> defeatedByImg;
+    // The words over the killer's portrait, shown only with a portrait to name.
+    engine::Ref<engine::SceneObject> defeatedByCaption;
     engine::Ref<engine::ui::Image> kingdomBackground;
     engine::Ref<WaveProgressView> waveProgress;
     engine::Ref<EndWaveScript> lastWave;

@@ -3,6 +3,7 @@
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/components/ExecuteComponent.h"
 #include "battle/flow/IBattleContext.h"
+#include "battle/units/BloodlingComponents.h"
 #include "battle/units/MinionCount.h"
 #include "engine/Reset.h"
 
@@ -39,9 +40,10 @@ void CombatContextProvider::OnCreate() {
     SetContext(dynamic_cast<battle::IBattleContext*>(contextReferece.get()));
     // The battle-wide statics start over here for every battle, so a battle plays the same
     // whether it is the first of the run or follows others: no live minions, no unit executed,
-    // the auto attacks' search frames spread from the start.
+    // no brood of bloodlings, the auto attacks' search frames spread from the start.
     battle::MinionCount::Clear();
     battle::ExecuteComponent::ExecutedTargets().clear();
+    battle::BloodlingComponent::Groups().clear();
     battle::AutoAttackComponent::ResetSharedOffsetIndex();
 }
 

@@ -43,6 +43,7 @@
 #include "battle/units/CombatAnimator.h"
 #include "battle/units/FireBallProjectile.h"
 #include "battle/units/ProjectileController.h"
+#include "core/components/TrailWidthScaler.h"
 #include "core/units/PositionProvider.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
@@ -100,11 +101,13 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<misc::PositionRendererSorter>("PositionRendererSorter");
     RegisterComponentType<misc::ZOrdering>("ZOrdering");
     RegisterComponentType<misc::ColliderFitterComponent>("ColliderFitterComponent");
+    RegisterComponentType<TrailWidthScaler>("TrailWidthScaler");
 }
 
 platform::PrefabLoadResult UnitPrefabs::RegisterAll() {
     platform::RegisterEngineComponentTypes();
     RegisterComponentTypes();
+    RegisterAbilityFamilyTypes();
     return platform::LoadPrefabFolder(engine::Resources::Root() / kFolder);
 }
 

@@ -12,6 +12,8 @@ class UnitPrefabs {
     static constexpr const char* kFolder = "battle/prefabs";
     // Makes the battle's components known to prefab files under their class names.
     static void RegisterComponentTypes();
+    // The ability components of the unit families (passives, casts, ultimates, bloodlings).
+    static void RegisterAbilityFamilyTypes();
     // The component types, then every template file; a broken file is logged and skipped.
     static platform::PrefabLoadResult RegisterAll();
 };

@@ -100,7 +100,11 @@ ReliquaryView& ReliquaryView::Build(engine::SceneObject& parent, ReliquaryType t
             ? "{0} {1}\n{2} " + StyleGuide::CurrencyIconString(CurrencyType::Blood, 100) + " {3}"
             : "{0} {1}\n{2} " + StyleGuide::CurrencyIconString(CurrencyType::Nether, 100) +
                   "  {3} " + StyleGuide::CurrencyIconString(CurrencyType::Souls, 100) + " {4}";
-    view.LevelTMP = &DialogLayout::AddLabel(Row(panel, "Level", 10, 40), "<b>{0}</b>", 30);
+    // The card is headed by the relic's name; its levels are on the two rate lines below.
+    const char* relic = premium ? "Menu/BloodRelic" : "Menu/NetherRelic";
+    view.LevelTMP = &DialogLayout::AddLabel(
+        Row(panel, "Level", 10, 40),
+        "<b>" + platform::Localization::GetTranslation(relic).value_or(relic) + "</b>", 30);
     view.CurrentLevelTMP = &DialogLayout::AddLabel(Row(panel, "Current", 60, 70), rates, 22);
     view.NextLevelTMP = &DialogLayout::AddLabel(Row(panel, "Next", 135, 70), rates, 22);
     engine::SceneObject& button = Row(panel, "UpgradeButton", 215, 70);

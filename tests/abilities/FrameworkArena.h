@@ -6,6 +6,7 @@
 
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/framework/AbilitySystem.h"
+#include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/Scenes.h"
 #include "tests/battle/Arena.h"
@@ -20,6 +21,9 @@ class FrameworkArena : public Arena {
     // Runs on every framework unit's ability holder right after it is spawned, before its
     // system joins `systems`.
     std::function<void(engine::SceneObject& holder, bool minion)> equip;
+    // Every unit keeps only its auto attack: its template's other abilities are taken off
+    // before `equip` runs, for tests of the framework itself.
+    bool attackOnly = false;
 
     void AddMinion(GeneratorType type, float x, float y, int level = 1) {
         Arena::AddMinion(type, x, y, level);
@@ -40,6 +44,9 @@ class FrameworkArena : public Arena {
             for (const auto& s : seen_) known = known || s.get() == root;
             if (known) continue;
             seen_.emplace_back(root);
+            if (attackOnly)
+                for (engine::SceneObject* slot : system->object().children())
+                    if (slot->name != "AutoAttack") engine::Engine::DestroyNow(*slot);
             if (equip) equip(system->object(), minion);
             systems.push_back(system);
         }

@@ -70,6 +70,7 @@ class FrameworkArenaTest : public EngineTest {
 
 TEST_F(FrameworkArenaTest, AutoAttacksChargeAnUltimateThatFiresAtFullEnergyAndStartsOver) {
     FrameworkArena arena(7, false);
+    arena.attackOnly = true;  // the Drinkers' own blood lust and blood seeker aside
     std::vector<int32_t> energy;
     abilities::SpinnyDeathReference ult;
     TestUlt::casts = 0;
@@ -94,6 +95,7 @@ TEST_F(FrameworkArenaTest, AutoAttacksChargeAnUltimateThatFiresAtFullEnergyAndSt
 
 TEST_F(FrameworkArenaTest, AChannelFiresAtFullEnergyLoopsAndGivesTheAttackBack) {
     FrameworkArena arena(7, false);
+    arena.attackOnly = true;  // the Drinkers' own blood lust and blood seeker aside
     abilities::SpinToWinReference channel;
     TestChannel::loops = 0;
     engine::SceneObject* attack = nullptr;
@@ -149,6 +151,7 @@ TEST_F(FrameworkArenaTest, RangedAttacksLeaveFromTheirSpawnPointsInTurn) {
 
 TEST_F(FrameworkArenaTest, ARemoteValueAppliedMidBattleCountsFromTheNextUse) {
     FrameworkArena arena(7, false);
+    arena.attackOnly = true;  // the Drinkers' own blood lust and blood seeker aside
     // The Drinkers' template names this asset: the remote value writes into its record.
     auto& asset = engine::Resources::Load<abilities::AbilityReferenceData<AutoAttackAbility>>(
         "abilities/minions/DrinkerNormalAttack");

@@ -54,9 +54,10 @@ TEST_F(FrameworkTemplatesTest, EveryUnitTemplateFightsWithTheFrameworksAutoAttac
             EXPECT_EQ(unit.GetComponentInChildren<AttackComponent>(), nullptr);
             ++framework;
         }
-    // Every template now: 23 minions and 24 enemies (17 before, the units with an ultimate and
-    // the special minions; the other 30 fought with the plain attack).
-    EXPECT_EQ(framework, 47);
+    // Every template now: 24 minions and 26 enemies (17 before, the units with an ultimate and
+    // the special minions; the other 30 fought with the plain attack; then the bloodling and the
+    // enemies' bloodling and blood golem, which no unit list names: a brood spawns them).
+    EXPECT_EQ(framework, 50);
     // The necromancer is no minion: its plain attack stays, beside no ability system.
     engine::SceneObject& necromancer =
         engine::Prefabs::Instantiate("battle/Necromancer", *engine::Scenes::Active());
@@ -106,8 +107,9 @@ TEST_F(FrameworkTemplatesTest, FrameworkAttacksTakeTheirClipsTimingsAndPlayIt) {
             RunFrames(2);
             EXPECT_TRUE(animator->GetCurrentStateInfo().IsTag("Attack"));
         }
-    // Every template's (17 before: only those then on the framework).
-    EXPECT_EQ(checked, 47);
+    // Every template's (17 before: only those then on the framework; 47 before the three a
+    // brood of bloodlings spawns).
+    EXPECT_EQ(checked, 50);
 }
 
 // One unit of each template against one sturdy opponent in a small arena: within a few seconds

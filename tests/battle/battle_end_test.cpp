@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
@@ -204,6 +205,34 @@ TEST_F(DefeatHighScoreTest, ASecondLossShowsOneSetOfWaveMarkers) {
     }
     engine::Time::SetScale(1);
     engine::Engine::DestroyNow(o);  // it listens to the context, which ends with the test
+}
+
+// "Defeated by" shows, with the portrait, once the bar has run, and only when an enemy is named.
+TEST_F(DefeatHighScoreTest, TheDefeatedByWordsShowOnlyWithAKillerToName) {
+    TestContext context;
+    context.waves.resize(2);
+    for (const char* killer : {"Archer", ""}) {
+        SCOPED_TRACE(killer);
+        auto& o = engine::Scenes::Active()->CreateObject("Loss");
+        o.SetActive(false);
+        auto& loss = o.AddComponent<LossView>();
+        loss.lost = &context;
+        loss.view = &o.CreateChild("View");
+        loss.defeatedByImg = &o.CreateChild("Killer").AddComponent<engine::ui::Image>();
+        loss.defeatedByCaption = &o.CreateChild("DefeatedBy");
+        o.SetActive(true);
+        RunFrames(1);
+        loss.NecromancerDied(&context);
+        const battle::DefeatViewModel model(1, killer);
+        loss.SetData(&model);
+        EXPECT_FALSE(loss.defeatedByCaption->activeSelf()) << "not before the bar has run";
+        RunFrames(600);  // real time: the bar, the walk and the fade
+        const bool named = *killer != '\0';
+        EXPECT_EQ(loss.defeatedByCaption->activeSelf(), named);
+        EXPECT_EQ(loss.defeatedByImg->enabled(), named);
+        engine::Time::SetScale(1);
+        engine::Engine::DestroyNow(o);
+    }
 }
 
 // The lost wave's marker counts down in real time, so it runs while the game is stopped.

@@ -72,10 +72,10 @@ TEST_P(DefenceOrder, DecidesWhatTheHitDoes) {
     c.setup(*this);
     bool parried = false;
     ITargetable* parriedBy = nullptr;
-    target.health->OnParry = [&](ITargetable* a) {
+    target.health->OnParry.AddLambda([&](ITargetable* a) {
         parried = true;
         parriedBy = a;
-    };
+    });
     TakeDamageInfo hit = Hit(100);
     hit.dodgeable = c.dodgeable;
     EXPECT_NEAR(target.health->TakeDamage(hit), c.returned, 1e-4);

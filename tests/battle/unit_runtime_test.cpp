@@ -372,10 +372,10 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     engine::Scenes::Load(0);
     const auto loaded = battle::UnitPrefabs::RegisterAll();
     ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
-    // 47 units, the necromancer, six projectiles and one effect (55: the minions' fireball
-    // joined the enemies' one, which aims at minions; the pyrogheist's fireball and comet
-    // and its flame joined them).
-    EXPECT_EQ(loaded.registered.size(), 55u);
+    // 47 units, the necromancer and four projectiles (52: the minions' fireball joined the
+    // enemies' one, which aims at minions), then the bloodling and the enemies' bloodling and
+    // blood golem that a brood spawns (55), and the pyrogheist's fireball, comet and flame (58).
+    EXPECT_EQ(loaded.registered.size(), 58u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/effects/")) {

@@ -95,6 +95,23 @@ TEST_F(InventoryScreenTest, ABagViewMakesThirtyTilesAFrameAndHandsOutOnlyTheMade
     EXPECT_EQ(view.BagItemButtons.back()->Slot, view.FilteredItems().back());
 }
 
+// The armory's grid of owned cards leaves a fixed-size bag's free places out; other views keep
+// them as tiles.
+TEST_F(InventoryScreenTest, ABagViewSkipsPlaceholdersOnlyWhenAskedTo) {
+    InventoryManager& m = Start();
+    m.tempBag->Database = assets.misc.get();
+    m.tempBag->AddItem(std::make_shared<Item>("misc-a", 1, 1, 1), 1, false);
+    m.tempBag->AddItem(std::make_shared<Item>("free-place", -1, 0, 0), 1, false);
+    m.tempBag->AddItem(std::make_shared<Item>("misc-b", 2, 1, 1), 1, false);
+    BagView& view = MakeBagView(*m.tempBag);
+    ASSERT_EQ(view.FilteredItems().size(), 3u);
+    view.SetSkipPlaceholders(true);
+    ASSERT_EQ(view.FilteredItems().size(), 2u) << "the cache is dropped with the switch";
+    for (const auto& slot : view.FilteredItems()) EXPECT_FALSE(slot->IsPlaceholder());
+    RunFrames(2);
+    EXPECT_EQ(view.TileCount, 2);
+}
+
 TEST_F(InventoryScreenTest, DisablingABagViewKeepsItsTilesAndClearsTheIdRankAndTypeFilters) {
     InventoryManager& m = Start();
     Put(*m.cardsBag, *assets.cards, "Zombie", 1);

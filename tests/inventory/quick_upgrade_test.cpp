@@ -4,9 +4,15 @@
 
 #include <algorithm>
 
+#include "core/components/FloatingText.h"
 #include "core/events/EventManager.h"
 #include "economy/IdleManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "inventory/QuickUpgradeButton.h"
 #include "inventory/QuickUpgradeManager.h"
 #include "inventory/QuickUpgradeNotificationView.h"
 #include "inventory/QuickUpgradePooledData.h"
@@ -80,6 +86,35 @@ class QuickUpgradeTest : public InventoryTest {
     QuickUpgradeManager* manager = nullptr;
     std::vector<std::shared_ptr<Item>> order;
 };
+
+// A press while the scan runs raises a "Processing" notice over the button that rises, fades and
+// goes by itself.
+TEST_F(QuickUpgradeTest, APressDuringTheScanRaisesARisingProcessingNotice) {
+    engine::Prefabs::Register("TestProcessingNotice", [](engine::SceneObject& root) {
+        root.CreateChild("Text").AddComponent<engine::ui::Label>().fontSize = 20;
+        auto& floating = root.AddComponent<FloatingText>();
+        floating.duration = 1;
+        floating.height = 40;
+    });
+    engine::SceneObject& canvas = engine::Scenes::Active()->CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    auto& button = canvas.CreateChild("QuickUpgrade").AddComponent<QuickUpgradeButton>();
+    button.FloatingText = "TestProcessingNotice";
+    ASSERT_FALSE(QuickUpgradeManager::IsReady()) << "the first scan has not ended";
+    button.PressedButton();
+    RunFrames(1);
+    auto* notice = engine::Engine::FindObjectOfType<FloatingText>();
+    ASSERT_NE(notice, nullptr);
+    const auto* label = notice->object().GetComponentInChildren<engine::ui::Label>();
+    EXPECT_EQ(label->text, "Processing");
+    EXPECT_EQ(label->fontSize, 36);
+    const float y = notice->transform().localPosition.y;
+    RunFrames(30);
+    EXPECT_GT(notice->transform().localPosition.y, y) << "it rises";
+    EXPECT_LT(label->color.a, 1) << "and fades";
+    RunFrames(60);
+    EXPECT_EQ(engine::Engine::FindObjectOfType<FloatingText>(), nullptr) << "gone after its second";
+}
 
 TEST_F(QuickUpgradeTest, OnlyUnlockedCardsBelowTheirLastProcessedRankAreFound) {
     auto rank10 = Card("Ghost", 10);

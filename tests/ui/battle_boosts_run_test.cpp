@@ -15,18 +15,27 @@
 #include "battle/flow/ManaController.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleNecromancerController.h"
+#include "battle/views/BoostViews.h"
 #include "battle/views/FreshRecruitsView.h"
 #include "core/events/EventManager.h"
+#include "core/settings/SettingsManager.h"
 #include "core/startup/SceneIndices.h"
 #include "core/units/TakeDamageInfo.h"
+#include "economy/BoosterAutoCollectController.h"
+#include "economy/BoosterDropRateController.h"
+#include "economy/BoosterManaRegenController.h"
 #include "economy/BoosterMinionSpeedController.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "online/AdsManager.h"
+#include "scenes/BattleHud.h"
 #include "scenes/CampaignBattleScene.h"
 #include "tests/ui/home_fixture.h"
+#include "ui/BoostVFX.h"
 #include "ui/FloatingDamageText.h"
 
 namespace dusk::test {
@@ -135,6 +144,63 @@ TEST_F(BattleBoostsRunTest, QuickHitsFlashSpikesOverTheFogAtTheScreenEdge) {
     EXPECT_GT(most - least, 0.1f) << "spikes stand out of it";
     EXPECT_EQ(r.AlphaAt(r.width / 2, r.height / 2), 0) << "the middle stays clear";
     SaveShot("battle_hit_spikes.png");
+}
+
+// The three boosts without an offer button: with auto battle on and no ads, the mana boost's
+// offer is taken by itself and its badge glows and counts down; their popups tell their terms.
+TEST_F(BattleBoostsRunTest, AutoBattleWithoutAdsTakesTheManaBoostAndItsBadgeGlows) {
+    ASSERT_NE(BoosterDropRateController::Instance(), nullptr);
+    ASSERT_NE(BoosterAutoCollectController::Instance(), nullptr);
+    auto* mana = BoosterManaRegenController::Instance();
+    ASSERT_NE(mana, nullptr);
+    ASSERT_TRUE(RunUntil([mana] { return mana->initialized; }));
+    EXPECT_EQ(BoosterManaRegenController::ManaRegenModifier(), 0) << "none before it is taken";
+
+    SettingsManager::SetRemoveAds(true);
+    Play("tap-object Canvas/AutoBattle");
+    mana->cooldownTime = 0;
+    RunFor(3);  // the offer shows, and two seconds on auto battle takes it
+    EXPECT_TRUE(mana->IsActive());
+    EXPECT_EQ(BoosterManaRegenController::ManaRegenModifier(), mana->Modifier());
+    EXPECT_GT(mana->Modifier(), 0);
+    EXPECT_TRUE(Active("Canvas/ActiveBuffs")) << "its badge and timer";
+    engine::SceneObject* glow = battle::BattleNecromancerController::Instance()->object().Find(
+        BattleHud::GlowName(PeriodicBoostType::ManaRegen));
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->activeSelf()) << "the necromancer glows while it runs";
+    auto* vfx = glow->GetComponent<BoostVFX>();
+    ASSERT_NE(vfx->ActivationParticle.get(), nullptr);
+    EXPECT_TRUE(vfx->ActivationParticle->isPlaying());
+    SaveShot("battle_mana_boost_glow.png");
+
+    mana->boostTime = 0.01;  // ends on the next frame
+    RunFor(0.2);
+    EXPECT_TRUE(vfx->IsDisabling) << "the glow fades after the boost";
+    RunFor(vfx->FadeOutDuration + 0.2);
+    EXPECT_FALSE(glow->activeSelf());
+    // A second boost lights it again, its sparks running anew.
+    mana->Activate(0);
+    RunFor(0.2);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(vfx->ActivationParticle->isPlaying());
+    mana->boostTime = 0.01;
+    RunFor(vfx->FadeOutDuration + 0.5);
+    SettingsManager::SetRemoveAds(false);
+    Play("tap-object Canvas/AutoBattle");
+
+    for (const auto& [path, words] :
+         {std::pair{"Canvas/ManaRegenPopup/Window", "50% faster"},
+          std::pair{"Canvas/DropRatePopup/Window", "25% more loot"},
+          std::pair{"Canvas/AutoCollectPopup/Window", "by itself for"}}) {
+        engine::SceneObject* window = engine::InputScript::FindPath(path);
+        ASSERT_NE(window, nullptr) << path;
+        window->SetActive(true);
+        RunFor(0.1);
+        const auto* body = window->Find("Body")->GetComponent<engine::ui::Label>();
+        EXPECT_NE(body->text.find(words), std::string::npos) << path << ": " << body->text;
+        window->SetActive(false);
+        RunFor(0.1);
+    }
 }
 
 }  // namespace

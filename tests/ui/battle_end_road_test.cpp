@@ -16,22 +16,26 @@
 #include "battle/components/EndWaveScript.h"
 #include "battle/components/LootableEnemiesManager.h"
 #include "battle/components/TargetableComponent.h"
+#include "battle/components/UnopenedLootView.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/VictoryView.h"
 #include "battle/flow/WaveController.h"
+#include "battle/misc/CameraManager.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
 #include "battle/second_generation/ShieldControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "campaign/CampaignManager.h"
 #include "core/events/EventManager.h"
+#include "core/settings/SettingsManager.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/units/TargetLookup.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -182,6 +186,38 @@ TEST_F(BattleEndRoadTest, AWonStageGrantsOnceIsSavedClearedAndTheMenuLoadsHome) 
     EXPECT_GT(LogCount("Saved campaign.save"), savesBefore) << "the cleared stage is saved";
 }
 
+// The battle's camera manager holds the camera on the lane while the necromancer stands, and a
+// shake or a restart leaves it there.
+TEST_F(BattleEndRoadTest, TheCameraManagerKeepsTheLaneInViewWhileTheNecromancerStands) {
+    EnterFirstStage();
+    CameraManager* cameras = CameraManager::Instance();
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_EQ(cameras->MainCamera.get(), engine::Camera::main());
+    const engine::Vec3 start = engine::Camera::main()->transform().position();
+    RunFor(4);
+    EXPECT_NEAR(engine::Camera::main()->transform().position().y, start.y, 1e-3);
+    CameraManager::Shake({0.2f, 0.2f, 0}, 0.3f);
+    RunFor(1);
+    CameraManager::Restart();
+    RunFor(0.2);
+    EXPECT_NEAR(engine::Camera::main()->transform().position().y, start.y, 1e-3);
+    EXPECT_NEAR(engine::Camera::main()->transform().position().x, start.x, 1e-3);
+}
+
+// The night light's glow over the lane follows the player's setting from one frame to the next.
+TEST_F(BattleEndRoadTest, TheNightLightGlowsOverTheLaneOnlyWhileItsSettingIsOn) {
+    EnterFirstStage();
+    engine::SceneObject* night = engine::InputScript::FindPath("Battle/Background/NightLight");
+    ASSERT_NE(night, nullptr);
+    const auto* glow = night->GetComponent<engine::SpriteRenderer>();
+    for (bool on : {true, false, true}) {
+        SettingsManager::SetNightLight(on);
+        Frame();
+        EXPECT_EQ(glow->enabled(), on);
+    }
+    SettingsManager::SetNightLight(false);
+}
+
 TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefeatAndTriesAgain) {
     // Blood earned at home is what the battle's wallet holds.
     IdleManager::AddPremiumCurrency(50, 0);
@@ -212,6 +248,11 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     KillNecromancer();
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Respawn/Window/Blood"); }, 120));
     EXPECT_FALSE(Active("Canvas/Respawn/Window/Ad"));
+    // It takes the hidden ad button's place, so no gap opens over Give up.
+    const auto& bloodRect = engine::ui::RectOf(Object("Canvas/Respawn/Window/Blood"));
+    const auto& adRect = engine::ui::RectOf(Object("Canvas/Respawn/Window/Ad"));
+    EXPECT_EQ(bloodRect.anchoredPosition().y, adRect.anchoredPosition().y);
+    EXPECT_EQ(bloodRect.anchorMin.y, adRect.anchorMin.y);
     Frame();
     EXPECT_TRUE(engine::InputScript::FindPath("Canvas/Respawn/Window/Blood")
                     ->GetComponent<engine::ui::Button>()
@@ -233,6 +274,11 @@ TEST_F(BattleEndRoadTest, ALostStageRespawnsForAnAdThenForBloodThenShowsTheDefea
     EXPECT_EQ(defeat->waves.size(), BattleManager::Context()->Waves().size());
     RunFor(2.5);  // real time: the game is stopped under the screen
     EXPECT_FLOAT_EQ(engine::Time::scale(), 0);
+    // "Defeated by" shows exactly with a portrait to show under it, never over an empty one.
+    const bool named = !defeat->defeatedByImg->sprite().empty();
+    EXPECT_EQ(Active("Canvas/Defeat/Window/DefeatedBy"), named);
+    EXPECT_EQ(defeat->defeatedByImg->enabled(), named);
+    EXPECT_FALSE(defeat->glowSprite->sprite().empty()) << "a light, not a bare square";
     // The respawns gave the enemies time to hurt the first wave's health a little: the bar
     // stays inside that wave's share, and its marker shows the health left.
     const float height = defeat->barParent->size().y - battle::DefeatView::BAR_HEIGHT_OFFSET;
@@ -362,6 +408,52 @@ TEST_F(BattleEndRoadTest, ATappedLootObjectGrantsItsReward) {
     EXPECT_EQ(IncomeSystem::Instance()->RuntimeData().tempStash, expected);
     RunFor(3);
     EXPECT_EQ(engine::Engine::FindObjectOfType<battle::BattleLootController>(), nullptr);
+}
+
+// Loot left on the field when the waves end (auto battle never taps it) waits on the victory
+// screen, whose panel covers the field: a tap on its chest there opens it. Loot opened on the
+// field is not offered again.
+TEST_F(BattleEndRoadTest, LootLeftUnopenedIsOpenedFromTheVictoryScreen) {
+    EnterFirstStage();
+    battle::BattleLootController* opened = DropLoot();
+    ASSERT_NE(opened, nullptr);
+    TapLoot(*opened);
+    ASSERT_TRUE(opened->Opened());
+    battle::BattleLootController* left = nullptr;
+    if (auto* manager = battle::LootableEnemiesManager::Instance())
+        manager->LootableEnemyKilled(0, {-1, 8, 0});
+    for (auto* loot : engine::Engine::FindObjectsOfType<battle::BattleLootController>())
+        if (!loot->Opened()) left = loot;
+    ASSERT_NE(left, nullptr);
+    engine::Ref<battle::BattleLootController> kept(left);
+    auto* victory = engine::Engine::FindObjectOfType<battle::VictoryView>(true);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KillEnemies();
+            return victory->Granted();
+        },
+        60 * 600));
+    RunFor(3.2);
+    ASSERT_TRUE(Active("Canvas/Victory/Window/Loot"));
+    auto* view = engine::Engine::FindObjectOfType<battle::UnopenedLootView>();
+    ASSERT_NE(view, nullptr);
+    size_t at = view->Shown().size();
+    for (size_t i = 0; i < view->Shown().size(); ++i) {
+        EXPECT_FALSE(view->Shown()[i].get() && view->Shown()[i]->Opened()) << i;
+        if (view->Shown()[i].get() == kept.get()) at = i;
+    }
+    ASSERT_LT(at, view->Shown().size()) << "the unopened loot is on the screen";
+    engine::SceneObject& chest =
+        engine::InputScript::FindPath("Canvas/Victory/Window/Loot")->child(at);
+    const engine::Vec2 c = engine::Screen::ToPixel(engine::ui::RectOf(chest).ScreenCenter());
+    script = engine::InputScript::Parse("tap " + std::to_string(static_cast<int>(c.x)) + " " +
+                                        std::to_string(static_cast<int>(c.y)));
+    frame = 0;
+    RunFor(0.5);
+    ASSERT_NE(kept.get(), nullptr);
+    EXPECT_TRUE(kept->Opened()) << "the tap on the victory screen opened it";
+    EXPECT_FALSE(kept->canvas->object().activeSelf());
+    EXPECT_FALSE(chest.activeSelf()) << "its chest leaves the row";
 }
 
 TEST_F(BattleEndRoadTest, ALootCardWaitsForHomeAndReachesTheCardsBagOnce) {

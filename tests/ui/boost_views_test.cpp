@@ -188,6 +188,10 @@ TEST_F(BoostViewsTest, FormatPopupsFillTheirLabelsOwnFormatEachTimeTheyOpen) {
                     "Amount": 0.25},
       "combatDropAutoCollect": {"Cooldown_Start": 60, "Cooldown": 150, "LifeTime": 10,
                                 "Duration": 90}}})");
+    // The battle screen carries these two boosters as well, configured before this test's
+    // values: its own take their place.
+    engine::Engine::DestroyNow(*BoosterManaRegenController::Instance());
+    engine::Engine::DestroyNow(*BoosterAutoCollectController::Instance());
     engine::SceneObject& boosters = engine::Scenes::Active()->CreateObject("MoreBoosters");
     boosters.AddComponent<BoosterManaRegenController>();
     boosters.AddComponent<BoosterAutoCollectController>();

@@ -7,13 +7,16 @@
 #include <string>
 
 #include <algorithm>
+#include <cmath>
 
 #include "campaign/CampaignManager.h"
+#include "campaign/StartLevelPopupView.h"
 #include "campaign/kingdoms/CampaignDifficultySelector.h"
 #include "campaign/map/FloatingUITween.h"
 #include "campaign/map/MagneticCampaignMapArrow.h"
 #include "core/patch/PatchManager.h"
 #include "engine/fx/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -154,6 +157,35 @@ TEST_F(CampaignPageLayoutTest, TheGuidingArrowsLeadBackToTheStageToPlay) {
     EXPECT_LT(scroll.verticalNormalizedPosition(), 0.2f);
     EXPECT_EQ(state("MapArrow"), State::FadedIn);
     EXPECT_EQ(state("BelowArrow"), State::FadedOut);
+}
+
+// A stage of several enemy kinds: their pictures stand in one column in the middle of their
+// area, each within a few pixels of the next, clear of the team's card list above.
+TEST_F(CampaignPageLayoutTest, TheStartPopupsEnemyPicturesStandInOneColumn) {
+    const std::string popupPath = "HomeCanvas/StartLevelPopup/Window";
+    auto& popup = Get<StartLevelPopupView>(popupPath);
+    int stage = 1;
+    for (; stage <= 45; ++stage) {
+        popup.ShowPopup(stage);
+        RunFor(0.2);
+        if (popup.EnemyContainer->childCount() >= 3) break;
+        popup.object().SetActive(false);
+        RunFor(0.1);
+    }
+    ASSERT_LE(stage, 45) << "no stage shows three enemy kinds";
+    const Box area = ScreenBox(popupPath + "/Enemies");
+    const Box cards = ScreenBox(popupPath + "/Cards");
+    const float middle = (area.x0 + area.x1) / 2;
+    for (size_t i = 0; i < popup.EnemyContainer->childCount(); ++i) {
+        engine::SceneObject& row = popup.EnemyContainer->child(i);
+        engine::Vec2 c[4];
+        engine::ui::RectOf(row.GetComponentInChildren<engine::ui::Image>(true)->object())
+            .GetScreenCorners(c);
+        const Box picture{c[0].x, std::min(c[0].y, c[1].y), c[2].x, std::max(c[0].y, c[1].y)};
+        EXPECT_LE(std::abs((picture.x0 + picture.x1) / 2 - middle), 12) << "row " << i;
+        EXPECT_TRUE(picture.Inside(area)) << "row " << i << " " << picture << " in " << area;
+        EXPECT_FALSE(picture.Overlaps(cards)) << "row " << i << " " << picture;
+    }
 }
 
 TEST_F(CampaignPageLayoutTest, TheTitleFollowsTheCurrentKingdom) {

@@ -21,6 +21,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/TypeName.h"
+#include "scenes/TalentEditorScene.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -39,48 +40,76 @@ const std::map<std::string, std::string> kNoUser = {
     {"MinionUnlockView", "Income view and currency labels: a retired view with no behaviour"},
     {"WelcomeBackView", "Income view and currency labels: a retired view with no behaviour"},
     {"WaveManager", "Scene helper components: a retired wave spawner that no code uses"},
+    {"ClosestTargetBurst",
+     "Battle context provider and second-generation waves: an empty behaviour no battle part "
+     "uses"},
+    {"OcclusionManager",
+     "Camera and scene managers: a singleton that only holds settings; no code reads them and "
+     "nothing registers it"},
+    {"ColliderFitterComponent",
+     "Battlefield positioning and lookup: a holder of a renderer and a collider with no "
+     "behaviour at run time"},
+    {"StageController",
+     "Campaign map: the map in use is built of the second forms; this earlier sprite-world stage "
+     "item has no scene"},
+    {"ChestController",
+     "Campaign map: the map in use is built of the second forms; this earlier sprite-world chest "
+     "item has no scene"},
+    {"WavePopupView",
+     "Endless screens: a view that carries only configured references; no use of it is settled"},
+    {"RespawnView",
+     "Endless screens: a view that carries only configured references; the battles respawn "
+     "through the second-generation respawn popup"},
+    {"TargetingComponent",
+     "Targeting: the older target finder; no unit template carries it, the units find their "
+     "targets through their target provider"},
+    {"ExplsionAttackComponent",
+     "Unit attacks: the exploding form of the plain area attack; no unit template names it"},
+    {"PlatformDetails",
+     "Save records: a retired piece of the old generator platforms, carried so the type exists; "
+     "nothing creates it"},
     {"AOEAttackComponent",
      "Unit attacks: every area attacker fights with the framework's auto attack and its area of "
      "effect; no unit template names the plain area attack"},
+    {"ArmoryEquipmentButton_Deprecated",
+     "Equipment screen and equipment item views: the older tier toggles; no part of the game "
+     "creates or addresses them"},
+    {"ArmoryMinionButton",
+     "Equipment screen and equipment item views: fields only; no part of the game creates or "
+     "addresses it"},
+    {"LevelUpIndicator", "Layout and input widgets: carries data only, no behaviour of its own"},
+    {"MinionUpgradeIndicator",
+     "Layout and input widgets: carries data only, no behaviour of its own"},
+    {"GrimoireMinionButton", "Talent tree views: editor-set fields only and no behaviour"},
+    {"ProgressButton",
+     "Menu and navigation buttons: a holder of a disabled look with no behaviour of its own"},
+    {"MenuButton", "Menu and navigation buttons: the tabs use its animated successor MenuButtonV2"},
+    {"References", "Audio: an empty component with no fields and no behaviour"},
+    {"ReliquaryUpgradesToggle",
+     "Reliquary views: takes its toggle and label when created and does nothing else"},
+    {"ChestGiftItemView", "Daily gift chest: an amount label the gift flow does not use"},
+    {"Dropdown", "Dropdown widget: no part of the game uses the sliding panel"},
+    {"CustomText",
+     "Style guide: a legacy text label; every label of the game is the rich-text label"},
+    {"BookController",
+     "Campaign map: sits on the earlier sprite-world chest; the map in use has ChestControllerV2 "
+     "chests"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
 // leaves it when it is placed (the test then asks for its removal).
 const std::set<std::string> kAwaitingPlacement = {
-    "AbilityWithCooldownComponent",
-    "ArmoryEquipmentButton_Deprecated",
-    "ArmoryMinionButton",
-    "ArmoryMinionCardButton",
-    "AutoColor",
     "BagChestButton",
     "BagMinionFragmentButton",
     "BagMiscButton",
-    "BookController",
-    "BoostVFX",
-    "BoosterAutoCollectController",
-    "BoosterAutoCollectView",
-    "BoosterDropRateController",
-    "BoosterDropRateView",
-    "BoosterManaRegenController",
-    "BosterManaRegenView",
-    "CameraManager",
-    "CanvasController",
     "CanvasDisabledEvent",
-    "ChannelUltAbilityComponent",
-    "ChestController",
-    "ChestGiftItemView",
     "ChildTargetTag",
     "ChristmasEventController",
     "ClearAnim",
-    "ClosestTargetBurst",
-    "ColliderFitterComponent",
     "ConditionalEquipment",
     "ContentFitterRefresh",
     "ContentSizeFitterEx",
-    "CustomText",
-    "DebugObject",
     "DestroyWhenDisabled",
-    "Dropdown",
     "DynamicTargetTag",
     "EffectBase",
     "EnemyLookAtTarget",
@@ -89,12 +118,8 @@ const std::set<std::string> kAwaitingPlacement = {
     "EquipmentPowerLabel",
     "EventAsset",
     "EventCurrencyController",
-    "ExecuteComponent",
-    "ExplsionAttackComponent",
     "FillImage",
     "FixChildrenScale",
-    "FloatingText",
-    "FloatingUI",
     "FodderMinionCardButton",
     "FodderSelectionMinionCardButton",
     "FodderSelectionMinionCardView",
@@ -104,7 +129,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "FragmentTargetTag",
     "GraphicRaycasterEx",
     "GridLayoutScale",
-    "GrimoireMinionButton",
     "HalloweenEventController",
     "HorizontalScrollEdges",
     "ImageAnimationUI",
@@ -112,37 +136,24 @@ const std::set<std::string> kAwaitingPlacement = {
     "InstantiateTemplate",
     "InteractableToggle",
     "Label_i2L_3DText",
-    "LevelUpIndicator",
-    "LightController",
     "LightningChainComponent",
     "LookAtTarget",
     "MaterialOffset",
-    "MenuButton",
     "MinionPreviewController",
     "MinionSpawner",
-    "MinionUpgradeIndicator",
-    "NodeBranchEditorView",
-    "OcclusionManager",
     "OutOfMapComponent",
     "ParallaxScrollingUIElement",
     "ParentCanvas",
-    "ParticleRunOnEnable",
     "PassengerManager",
-    "PlatformDetails",
     "PositionRendererSorter",
-    "ProgressButton",
     "QuickUpgradeView",
     "RandomObjectSpawner",
     "RaycastThresholdUI",
-    "References",
     "ReliquaryBoosterNotificationView",
     "ReliquaryNotificationBadge",
     "ReliquaryUpgradesNotificationView",
-    "ReliquaryUpgradesToggle",
-    "ResetScrollRect",
     "ReskinAnimation",
     "ReskinDidozo",
-    "RespawnView",
     "RotateAround",
     "SafePaddingStretch",
     "ScrollRectArrows",
@@ -150,26 +161,18 @@ const std::set<std::string> kAwaitingPlacement = {
     "ShowAndHide",
     "SplashView",
     "SpriteLookScript",
-    "StageController",
-    "TalentEditorControls",
-    "TargetingComponent",
     "TextIconHandler",
     "TitleTreeView",
     "ToggleCanvas",
-    "ToggleScaleAnimation",
     "ToggleValueEvents",
-    "TrailWidthScaler",
     "TutorialHighlight",
     "TutorialInfoCardContent",
     "TutorialInfoCardContentFirstTimeMinionReveal",
     "TutorialInfoCardContentSimpleText",
     "TutorialInfoCardContentTextAndImages",
-    "UltComponent",
     "UnscaledTimeForShader",
     "UpgradeEquipmentButton",
-    "WardrobeSkinImage",
     "WaveControllerV2",
-    "WavePopupView",
     "WeightedRandomSpawner",
     "WorldSpaceAudioSource",
     "ZOrdering",
@@ -274,6 +277,10 @@ TEST_F(PlacementTest, EveryComponentClassIsPlacedOrHasNoUser) {
         RunFor(1);
         CollectLoaded(found);
     }
+    // The branch editor the game opens with --talent-editor.
+    ASSERT_TRUE(TalentEditorScene::Open("Zombie"));
+    RunFor(1);
+    CollectLoaded(found);
     // Every prefab, built under a switched-off holder so none of it starts running.
     engine::Scenes::Load(kMainScene);
     RunFor(0.5);

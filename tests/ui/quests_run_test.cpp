@@ -68,7 +68,14 @@ TEST_F(QuestsRun, ThreeQuestsArePaidThroughThePopupAndStayCollected) {
     RunFor(1);
     Play("tap-object HomeCanvas/Menu/ShopTab");
     // Two free gifts, then one by the ad the stand-in plays at once.
-    for (int i = 0; i < 3; ++i) Play("tap-object " + PagePath("ShopPage/ChestGiftEntry/Claim"));
+    // Each claim plays the gift-chest reveal over the screen: tapped open, then tapped away.
+    for (int i = 0; i < 3; ++i) {
+        Play("tap-object " + PagePath("ShopPage/ChestGiftEntry/Claim"));
+        for (int tap = 0; tap < 2; ++tap) {
+            Play("tap-object HomeCanvas/HomePopups/GiftView");
+            RunFor(1);
+        }
+    }
     EXPECT_EQ(Get<engine::ui::Label>(PagePath("ShopPage/ChestGiftEntry/Count")).text, "3/6");
     Play("tap-object HomeCanvas/Menu/CampaignTab");
     for (int i = 0; i < 3; ++i) CollectIncome();

@@ -110,7 +110,11 @@ TEST_F(ReliquaryTest, BuiltPanelShowsItsTrackAndItsButtonBuys) {
     SceneObject& canvas = engine::Scenes::Active()->CreateObject("Canvas");
     ReliquaryView& view = ReliquaryView::Build(canvas, ReliquaryType::Premium);
     SetHearts(30);
-    EXPECT_EQ(view.LevelTMP->text, "<b>0</b>");
+    // The card is headed by the relic's name, not by a bare level number (which read "0"); the
+    // level is on the rate lines.
+    EXPECT_EQ(view.LevelTMP->text, "<b>Blood Relic</b>");
+    EXPECT_EQ(ReliquaryView::Build(canvas, ReliquaryType::Campaign).LevelTMP->text,
+              "<b>Nether Relic</b>");
     EXPECT_NE(view.NextLevelTMP->text.find(F(5)), std::string::npos) << view.NextLevelTMP->text;
     ASSERT_TRUE(view.UpgradeButton->interactable);
     view.UpgradeButton->onClick.Raise();

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "abilities/framework/AbilityCasts.h"
 #include "battle/flow/StageScenario.h"
 #include "engine/Engine.h"
 #include "scenes/Game.h"
@@ -18,17 +20,21 @@ namespace {
 struct SpecialCase {
     const char* name;
     GeneratorType type;
-    std::vector<std::string> casts;  // ability titles that must be cast
+    std::vector<std::string> casts;  // abilities that must be cast
 };
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
 class SpecialMinionStageTest : public DataFolderTest,
                                public ::testing::WithParamInterface<SpecialCase> {
   protected:
-    // The first kingdom's stage 0 with the minion beside a Zombie and a Ghoul.
-    static StageSimulationResult Play(GeneratorType type, uint64_t seed) {
+    // The first kingdom's stage 0 with the minion beside a Zombie and a Ghoul; `casts` gets
+    // the names of the abilities cast.
+    static StageSimulationResult Play(GeneratorType type, uint64_t seed,
+                                      std::vector<std::string>& casts) {
         engine::Engine::Get().Reset();
         RegisterGame();
+        battle::AbilityCasts::Any.AddLambda(
+            [&casts](battle::AbilitySystem*, std::string_view a) { casts.emplace_back(a); });
         battle::StageScenario team;
         team.name = "special";
         for (GeneratorType t : {GeneratorType::Zombie, type, GeneratorType::Ghoul})
@@ -54,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
     Minions, SpecialMinionStageTest,
     ::testing::Values(SpecialCase{"WitchDoctor",
                                   GeneratorType::WitchDoctor,
-                                  {"Heal", "Chain Heal", "Magic Mushrooms", "Soul Link"}},
+                                  {"Heal", "ChainHeal", "MagicMushrooms", "SoulLink"}},
                       SpecialCase{"Pyrogheist",
                                   GeneratorType::Pyrogheist,
-                                  {"Fireball", "Flamethrower", "Blazing Comet"}}),
+                                  {"PyrogheistFireBall", "Flamethrower", "BlazingComet"}}),
     [](const auto& p) { return p.param.name; });
 
 }  // namespace

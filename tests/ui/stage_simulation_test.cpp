@@ -77,6 +77,9 @@ TEST_P(StageSimulationGoldenTest, EndsAsRecorded) {
 //   the known fault of the field's layout that enemies home in only within 3 units.
 // - LongMarch seed 1 (was defeat in wave 4): the faster enemies beat the necromancer in wave 3
 //   (44 s).
+// Since the simulation keeps the battle's main camera, as the game on screen does, the units'
+// depth follows it and their reach counts that depth: ForestEdge seed 2 (was defeat in wave 3)
+// is won in wave 3 at 57 s, as the same battle drawn on screen was won before.
 INSTANTIATE_TEST_SUITE_P(
     Shipped, StageSimulationGoldenTest,
     ::testing::Values(
@@ -84,14 +87,35 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"OneInfantry", 7, "victory", 1},  // Victory since the lane narrowed to the
                                                  // necromancer's width and every unit fights with
         // the framework's auto attack: the minions hold the line and the last wave falls.
-        Golden{"ForestEdge", 1, "victory", 3}, Golden{"ForestEdge", 2, "defeat", 3},
-        Golden{"VillageRoad", 1, "defeat", 4},
+        Golden{"ForestEdge", 1, "victory", 3},
+        // Victory (was defeat) and wave 5 (was 4) since the Zombies bleed, the Skeletons fight
+        // harder side by side and the Ghouls' frenzy speeds their attacks up (the Mages'
+        // fireballs do not make up for it).
+        Golden{"ForestEdge", 2, "victory", 3}, Golden{"VillageRoad", 1, "defeat", 5},
         // Wave 5 since the lane narrowed: the minions hold the line in front of
         // the necromancer and no enemy walks past them, so one wave more falls.
         Golden{"LongMarch", 1, "defeat", 5}),
     [](const auto& p) {
         return std::string(p.param.scenario) + "Seed" + std::to_string(p.param.seed);
     });
+
+// Nothing drawn, the same battle: the units' depth follows the main camera whether or not the
+// canvases are on, so a scenario and a campaign stage end alike with and without a screen.
+TEST_F(StageSimulationTest, TheScreenDoesNotChangeTheBattle) {
+    const battle::StageScenario scenario = Shipped("ForestEdge");
+    const auto play = [&](bool withScreen, bool stage) {
+        engine::Engine::Get().Reset();
+        RegisterGame();
+        return stage ? StageSimulation::RunStage(0, scenario, 1, kDt, 60, withScreen)
+                     : StageSimulation::Run(scenario, 2, kDt, 60, withScreen);
+    };
+    for (bool stage : {false, true}) {
+        const StageSimulationResult drawn = play(true, stage);
+        const StageSimulationResult headless = play(false, stage);
+        EXPECT_EQ(drawn.hash, headless.hash) << (stage ? "stage" : "scenario");
+        EXPECT_EQ(drawn.frames, headless.frames) << (stage ? "stage" : "scenario");
+    }
+}
 
 // A campaign stage of the first kingdom, built by the campaign's own factory, played as the
 // tool plays it: the same seed gives the same battle, and a stage the kingdom lacks is refused.
@@ -258,10 +282,7 @@ class GameAgainstSimulatorTest : public StageSimulationTest,
 
 // The simulator plays the game's battle: for one stage, team and seed, the game's battle and
 // the simulator's end the same way, in the same wave, at the same time, with the same hash.
-// Off until the two roads agree again: since the narrowed lane and the loot's own tap layer, the
-// game's battle on screen ends some frames after the simulator's (stage 0 seed 1: 32.2 s against
-// 31.67 s, 1932 frames against 1900).
-TEST_P(GameAgainstSimulatorTest, DISABLED_TheSimulatorPlaysTheGamesBattle) {
+TEST_P(GameAgainstSimulatorTest, TheSimulatorPlaysTheGamesBattle) {
     const StageRun run = GetParam();
     const battle::StageScenario team = Shipped("ForestEdge");  // the team the console borrows
     const StageSimulationResult game = GameBattle(run.stage, run.seed, 90);
@@ -301,10 +322,9 @@ TEST_F(StageSimulationTest, NoStageOfTheFirstTenStalls) {
 }
 
 // A new player's lone starter Zombie, summoned by auto battle, holds the lane in front of the
-// necromancer and wins the first three stages without a respawn.
-// Off until the first stages are balanced again: on the narrowed lane with the framework's auto
-// attack (one strike per attack clip) the lone Zombie loses stages 1 to 3 at seed 1.
-TEST_F(StageSimulationTest, DISABLED_TheStarterTeamWinsTheFirstThreeStages) {
+// necromancer and wins the first three stages without a respawn. Its card brings three
+// Zombies a battle: the first stages' waves are small enough for them and the necromancer.
+TEST_F(StageSimulationTest, TheStarterTeamWinsTheFirstThreeStages) {
     const battle::StageScenario team = Shipped("NewPlayer");
     ASSERT_EQ(team.team.size(), 1u);
     for (int stage = 0; stage < 3; ++stage) {

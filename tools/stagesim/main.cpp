@@ -3,6 +3,7 @@
 //   stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS]
 //   stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]
 //   stagesim --help
+// With --casts every ability cast is printed as it happens: "cast FRAME UNIT ABILITY".
 // A campaign stage of the first kingdom on Normal is entered as the game enters it and played by
 // the team of the scenario named (ForestEdge's when none is).
 #include <fmt/format.h>
@@ -13,14 +14,20 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
+#include "abilities/framework/AbilityCasts.h"
+#include "abilities/framework/AbilitySystem.h"
+#include "battle/components/TargetableComponent.h"
 #include "battle/flow/StageScenario.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
 
@@ -30,8 +37,8 @@ using namespace dusk;
 
 constexpr const char* kUsage =
     "usage: stagesim SCENARIO.json [--seed N] [--dt S] [--limit SECONDS] [--casts]\n"
-    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS] "
-    "[--casts]\n"
+    "       stagesim --stage INDEX [TEAM_SCENARIO.json] [--seed N] [--dt S] [--limit SECONDS]"
+    " [--casts]\n"
     "       stagesim --help\n";
 
 struct Args {
@@ -40,7 +47,7 @@ struct Args {
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;
     double limit = 600;
-    bool casts = false;  // also print every ability cast
+    bool casts = false;  // print every ability cast
 };
 
 // The whole text as a number, or an error that names the option.
@@ -63,16 +70,14 @@ Args Parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
             return argv[++i];
         };
-        if (arg == "--casts") {
-            a.casts = true;
-            continue;
-        }
         if (arg == "--seed")
             a.seed = Number(arg, value(), [](auto& s, size_t* n) { return std::stoull(s, n); });
         else if (arg == "--dt")
             a.dt = Number(arg, value(), [](auto& s, size_t* n) { return std::stod(s, n); });
         else if (arg == "--limit")
             a.limit = Number(arg, value(), [](auto& s, size_t* n) { return std::stod(s, n); });
+        else if (arg == "--casts")
+            a.casts = true;
         else if (arg == "--stage")
             a.stage = Number(arg, value(), [](auto& s, size_t* n) { return std::stoi(s, n); });
         else if (a.scenario.empty() && !arg.starts_with("--"))
@@ -116,6 +121,13 @@ int main(int argc, char** argv) {
     SystemRandom::SetDeterministicSeed(args.seed);
     Log::SetEcho(false);
     dusk::RegisterGame();
+    if (args.casts)
+        battle::AbilityCasts::Any.AddLambda([](battle::AbilitySystem* s, std::string_view a) {
+            std::printf("cast %llu %s %.*s\n",
+                        static_cast<unsigned long long>(engine::Time::frameCount()),
+                        battle::TargetableComponent::UnitRoot(s->object()).name.c_str(),
+                        static_cast<int>(a.size()), a.data());
+        });
 
     int exitCode = 0;
     try {
@@ -125,8 +137,6 @@ int main(int argc, char** argv) {
                 : StageSimulation::Run(scenario, args.seed, args.dt, args.limit);
         std::printf("outcome: %s\nwave: %d\ntime: %.2f\nhash: %016llx\n", r.outcome.c_str(), r.wave,
                     r.time, static_cast<unsigned long long>(r.hash));
-        if (args.casts)
-            for (const std::string& c : r.casts) std::printf("cast: %s\n", c.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stagesim: %s\n", e.what());
         exitCode = 1;

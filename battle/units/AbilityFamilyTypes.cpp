@@ -1,0 +1,38 @@
+#include "abilities/components/BloodIsAllComponent.h"
+#include "abilities/components/BloodSeekerComponent.h"
+#include "abilities/components/ChannelUltComponents.h"
+#include "abilities/components/ExecuteComponent.h"
+#include "abilities/components/FearComponent.h"
+#include "abilities/components/PassiveEffectComponents.h"
+#include "abilities/components/TriggeredAttackComponents.h"
+#include "battle/components/CounterAttackComponent.h"
+#include "battle/components/DeathIsNotTheEndComponent.h"
+#include "battle/units/BloodlingComponents.h"
+#include "battle/units/UnitPrefabs.h"
+
+namespace dusk::battle {
+
+void UnitPrefabs::RegisterAbilityFamilyTypes() {
+    using platform::RegisterComponentType;
+    RegisterComponentType<BleedComponent>("BleedComponent");
+    RegisterComponentType<BloodLustComponent>("BloodLustComponent");
+    RegisterComponentType<BlockEffectComponent>("BlockEffectComponent");
+    RegisterComponentType<DisciplinedComponent>("DisciplinedComponent");
+    RegisterComponentType<FireComponent>("FireComponent");
+    RegisterComponentType<FrenzyComponent>("FrenzyComponent");
+    RegisterComponentType<BatInfectiousBiteComponent>("BatInfectiousBiteComponent");
+    RegisterComponentType<FireballComponent>("FireballComponent");
+    RegisterComponentType<FireNovaComponent>("FireNovaComponent");
+    RegisterComponentType<BearFuryComponent>("BearFuryComponent");
+    RegisterComponentType<CannonadeComponent>("CannonadeComponent");
+    RegisterComponentType<BloodSeekerComponent>("BloodSeekerComponent");
+    RegisterComponentType<DeathIsNotTheEndComponent>("DeathIsNotTheEndComponent");
+    RegisterComponentType<ExecuteComponent>("ExecuteComponent");
+    RegisterComponentType<FearComponent>("FearComponent");
+    RegisterComponentType<BloodlingsComponent>("BloodlingsComponent");
+    RegisterComponentType<BloodlingComponent>("BloodlingComponent");
+    RegisterComponentType<BloodIsAllComponent>("BloodIsAllComponent");
+    RegisterComponentType<CounterAttackComponent>("CounterAttackComponent");
+}
+
+}  // namespace dusk::battle

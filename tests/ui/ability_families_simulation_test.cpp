@@ -1,0 +1,48 @@
+// The ability families' owners fight in the headless simulation as in the game: their casts are
+// in the battle's record, and one seed plays the same battle twice.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "abilities/framework/AbilityCasts.h"
+#include "battle/flow/StageScenario.h"
+#include "engine/Engine.h"
+#include "scenes/Game.h"
+#include "scenes/StageSimulation.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+class AbilityFamiliesSimulationTest : public DataFolderTest {
+  protected:
+    // A fresh process state for every run, as the tool starts; the casts seen on the way.
+    static StageSimulationResult Run(uint64_t seed, std::set<std::string>* casts) {
+        engine::Engine::Get().Reset();
+        RegisterGame();
+        const auto id = battle::AbilityCasts::Any.AddLambda(
+            [casts](battle::AbilitySystem*, std::string_view a) { casts->emplace(a); });
+        const StageSimulationResult r = StageSimulation::Run(
+            battle::StageScenario::Load(battle::StageScenario::Resolve("AbilityFamilies")), seed,
+            1.0 / 60.0, 90);
+        battle::AbilityCasts::Any.Remove(id);
+        return r;
+    }
+};
+
+TEST_F(AbilityFamiliesSimulationTest, OwnersCastAndOneSeedPlaysTheSameBattleTwice) {
+    std::set<std::string> first, second;
+    const StageSimulationResult a = Run(1, &first);
+    const StageSimulationResult b = Run(1, &second);
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_EQ(a.frames, b.frames);
+    EXPECT_EQ(first, second);
+    // Casts of both sides: the minions' channel, fear and execute, the enemies' fireball and save.
+    for (const char* cast : {"BearFury", "Fear", "Execute", "Fireball", "DeathIsNotTheEnd"})
+        EXPECT_EQ(first.count(cast), 1u) << cast;
+}
+
+}  // namespace
+}  // namespace dusk::test
