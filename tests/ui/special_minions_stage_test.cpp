@@ -45,15 +45,14 @@ class SpecialMinionStageTest : public DataFolderTest,
 
 TEST_P(SpecialMinionStageTest, CastsItsAbilitiesAndPlaysTheSameTwice) {
     const SpecialCase& c = GetParam();
-    const StageSimulationResult first = Play(c.type, 1);
-    const StageSimulationResult second = Play(c.type, 1);
+    std::vector<std::string> firstCasts, secondCasts;
+    const StageSimulationResult first = Play(c.type, 1, firstCasts);
+    const StageSimulationResult second = Play(c.type, 1, secondCasts);
     EXPECT_EQ(first.hash, second.hash);
-    EXPECT_EQ(first.casts, second.casts);
-    for (const std::string& title : c.casts) {
-        const bool cast = std::any_of(first.casts.begin(), first.casts.end(),
-                                      [&](const auto& l) { return l.ends_with(" cast " + title); });
-        EXPECT_TRUE(cast) << title << " never cast; " << ::testing::PrintToString(first.casts);
-    }
+    EXPECT_EQ(firstCasts, secondCasts);
+    for (const std::string& name : c.casts)
+        EXPECT_NE(std::find(firstCasts.begin(), firstCasts.end(), name), firstCasts.end())
+            << name << " never cast; " << ::testing::PrintToString(firstCasts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
