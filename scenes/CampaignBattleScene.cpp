@@ -593,7 +593,8 @@ void CampaignBattleScene::Register() {
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle",
-        "battle <scenario>: fight the waves of assets/battle/scenarios/<scenario>.json; "
+        "battle <scenario> [team]: fight the waves of assets/battle/scenarios/<scenario>.json "
+        "(with its own team when \"team\" follows); "
         "battle stage <index>: fight the current kingdom's campaign stage (an empty team "
         "borrows ForestEdge's)",
         StartCommand);
@@ -609,7 +610,9 @@ std::string CampaignBattleScene::StartCommand(const std::vector<std::string>& ar
         if (!context) return "no battle context";
         context->ReloadWaves(scenario.Waves());
         battle::BattleManager::ReloadMinions();
-        if (context->Minions().empty() && context->minions)
+        // "team" plays the scenario's own team, to try minions the player has no card of.
+        const bool ownTeam = args.size() > 1 && args[1] == "team";
+        if ((ownTeam || context->Minions().empty()) && context->minions)
             context->minions->data = scenario.Team();
         SceneTransitioner::LoadScene(kCampaignBattleScene, false);
         return fmt::format("battle: {} ({} waves)", scenario.name, scenario.waves.size());

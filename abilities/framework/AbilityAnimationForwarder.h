@@ -13,6 +13,9 @@ class AbilityAnimationForwarder : public engine::Behaviour {
   public:
     engine::Ref<AbilitySystem> abilitySystem;  // found in the unit when left empty
     void OnCreate() override;
+
+  private:
+    AbilitySystem* FindSystem();
 };
 DUSK_COMPONENT(AbilityAnimationForwarder, (), ())
 

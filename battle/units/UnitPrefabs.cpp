@@ -1,9 +1,19 @@
 #include "battle/units/UnitPrefabs.h"
 
 #include "abilities/components/AutoAttackComponent.h"
+#include "abilities/components/ChainEffect.h"
 #include "abilities/components/LightningChainComponent.h"
 #include "abilities/components/ProjectileSpawnPositionComponent.h"
+#include "abilities/components/PyrogheistBlazingCometComponent.h"
+#include "abilities/components/PyrogheistBornInFlamesComponent.h"
+#include "abilities/components/PyrogheistFireBallComponent.h"
+#include "abilities/components/PyrogheistFireBallProjectile.h"
+#include "abilities/components/PyrogheistFlamethrowerComponent.h"
 #include "abilities/components/RangedAutoAttackComponent.h"
+#include "abilities/components/WitchDoctorChainHealComponent.h"
+#include "abilities/components/WitchDoctorHealComponent.h"
+#include "abilities/components/WitchDoctorMagicMushroomsComponent.h"
+#include "abilities/components/WitchDoctorSoulLinkComponent.h"
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilityAnimationForwarder.h"
 #include "abilities/framework/AbilitySystem.h"
@@ -72,6 +82,16 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<RangedAutoAttackComponent>("RangedAutoAttackComponent");
     RegisterComponentType<ProjectileSpawnPositionComponent>("ProjectileSpawnPositionComponent");
     RegisterComponentType<LightningChainComponent>("LightningChainComponent");
+    RegisterComponentType<ChainEffect>("ChainEffect");
+    RegisterComponentType<WitchDoctorHealComponent>("WitchDoctorHealComponent");
+    RegisterComponentType<WitchDoctorChainHealComponent>("WitchDoctorChainHealComponent");
+    RegisterComponentType<WitchDoctorMagicMushroomsComponent>("WitchDoctorMagicMushroomsComponent");
+    RegisterComponentType<WitchDoctorSoulLinkComponent>("WitchDoctorSoulLinkComponent");
+    RegisterComponentType<PyrogheistFireBallComponent>("PyrogheistFireBallComponent");
+    RegisterComponentType<PyrogheistFireBallProjectile>("PyrogheistFireBallProjectile");
+    RegisterComponentType<PyrogheistFlamethrowerComponent>("PyrogheistFlamethrowerComponent");
+    RegisterComponentType<PyrogheistBlazingCometComponent>("PyrogheistBlazingCometComponent");
+    RegisterComponentType<PyrogheistBornInFlamesComponent>("PyrogheistBornInFlamesComponent");
     RegisterComponentType<EffectBase>("EffectBase");
     RegisterComponentType<SplashView>("SplashView");
     RegisterComponentType<ParticleRunOnEnable>("ParticleRunOnEnable");

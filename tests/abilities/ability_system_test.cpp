@@ -361,6 +361,25 @@ TEST_F(AbilitySystemTest, EveryAnimationEventOfTheUnitReachesTheSystem) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Hit", "AnythingAtAll"}));
 }
 
+// Units share a container on the field: each forwards to its own system, not the first one
+// the container holds.
+TEST_F(AbilitySystemTest, UnitsUnderOneContainerForwardToTheirOwnSystems) {
+    auto& container = scene->CreateObject("Minions");
+    Hub<AbilitySystem> first = MakeHub(*scene);
+    Hub<AbilitySystem> second = MakeHub(*scene);
+    first.unit.object->SetParent(&container);
+    second.unit.object->SetParent(&container);
+    int firstSeen = 0, secondSeen = 0;
+    first.system->AnimationEventReceived.AddLambda(
+        [&](const AbilityAnimationEvent&) { ++firstSeen; });
+    second.system->AnimationEventReceived.AddLambda(
+        [&](const AbilityAnimationEvent&) { ++secondSeen; });
+    auto& forwarder = second.unit.object->AddComponent<AbilityAnimationForwarder>();
+    EXPECT_TRUE(forwarder.CallHandler("AttackAnimationEvent"));
+    EXPECT_EQ(firstSeen, 0);
+    EXPECT_EQ(secondSeen, 1);
+}
+
 TEST_F(AbilitySystemTest, ARootIsTheSidesController) {
     EXPECT_EQ(hub.system->Root(&hub.system->object()), nullptr);  // a bare test unit has none
     EXPECT_EQ(hub.system->Root(nullptr), nullptr);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "abilities/components/AutoAttackComponent.h"
+#include "abilities/components/PyrogheistFireBallProjectile.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/BetterTargeting.h"
 #include "battle/components/EffectBase.h"
@@ -17,6 +18,7 @@
 #include "battle/units/ProjectileController.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/fx/Renderer.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/physics/Rigidbody.h"
@@ -372,10 +374,19 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
     // 47 units, the necromancer and four projectiles (52: the minions' fireball joined the
     // enemies' one, which aims at minions), then the bloodling and the enemies' bloodling and
-    // blood golem that a brood spawns (55).
-    EXPECT_EQ(loaded.registered.size(), 55u);
+    // blood golem that a brood spawns (55), and the pyrogheist's fireball, comet and flame (58).
+    EXPECT_EQ(loaded.registered.size(), 58u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
+        if (name.starts_with("battle/effects/")) {
+            EXPECT_NE(o.GetComponentInChildren<engine::Renderer>(), nullptr) << name;
+            continue;
+        }
+        if (o.GetComponent<battle::PyrogheistFireBallProjectile>()) {
+            EXPECT_TRUE(name.starts_with("battle/projectiles/")) << name;
+            EXPECT_NE(o.GetComponent<engine::SpriteRenderer>(), nullptr) << name;
+            continue;
+        }
         if (name.starts_with("battle/projectiles/")) {
             auto* p = o.GetComponent<battle::ProjectileController>();
             ASSERT_NE(p, nullptr) << name;

@@ -1,0 +1,69 @@
+// Each special minion fights a campaign stage as the stage simulator plays it: its abilities
+// are cast in the battle, and the same seed plays the same battle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "abilities/framework/AbilityCasts.h"
+#include "battle/flow/StageScenario.h"
+#include "engine/Engine.h"
+#include "scenes/Game.h"
+#include "scenes/StageSimulation.h"
+#include "tests/ui/home_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+struct SpecialCase {
+    const char* name;
+    GeneratorType type;
+    std::vector<std::string> casts;  // abilities that must be cast
+};
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+
+class SpecialMinionStageTest : public DataFolderTest,
+                               public ::testing::WithParamInterface<SpecialCase> {
+  protected:
+    // The first kingdom's stage 0 with the minion beside a Zombie and a Ghoul; `casts` gets
+    // the names of the abilities cast.
+    static StageSimulationResult Play(GeneratorType type, uint64_t seed,
+                                      std::vector<std::string>& casts) {
+        engine::Engine::Get().Reset();
+        RegisterGame();
+        battle::AbilityCasts::Any.AddLambda(
+            [&casts](battle::AbilitySystem*, std::string_view a) { casts.emplace_back(a); });
+        battle::StageScenario team;
+        team.name = "special";
+        for (GeneratorType t : {GeneratorType::Zombie, type, GeneratorType::Ghoul})
+            team.team.push_back({t, 1, 10});
+        return StageSimulation::RunStage(0, team, seed, 1.0 / 60.0, 90);
+    }
+};
+
+TEST_P(SpecialMinionStageTest, CastsItsAbilitiesAndPlaysTheSameTwice) {
+    const SpecialCase& c = GetParam();
+    std::vector<std::string> firstCasts, secondCasts;
+    const StageSimulationResult first = Play(c.type, 1, firstCasts);
+    const StageSimulationResult second = Play(c.type, 1, secondCasts);
+    EXPECT_EQ(first.hash, second.hash);
+    EXPECT_EQ(firstCasts, secondCasts);
+    for (const std::string& name : c.casts)
+        EXPECT_NE(std::find(firstCasts.begin(), firstCasts.end(), name), firstCasts.end())
+            << name << " never cast; " << ::testing::PrintToString(firstCasts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Minions, SpecialMinionStageTest,
+    ::testing::Values(SpecialCase{"WitchDoctor",
+                                  GeneratorType::WitchDoctor,
+                                  {"Heal", "ChainHeal", "MagicMushrooms", "SoulLink"}},
+                      SpecialCase{"Pyrogheist",
+                                  GeneratorType::Pyrogheist,
+                                  {"PyrogheistFireBall", "Flamethrower", "BlazingComet"}}),
+    [](const auto& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace dusk::test
