@@ -1,4 +1,6 @@
-# Two headless runs with the same seed must log the same lines.
+# Two headless runs with the same seed must log the same lines. Each starts on a fresh folder:
+# a folder kept from an earlier run holds its latest time seen, and the clock warns of it.
+file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 foreach(run a b)
   execute_process(COMMAND ${GAME} --headless --frames 600 --seed 1 --data-dir ${OUT}/data_${run}
