@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/components/ToggleValueEvents.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -47,8 +48,10 @@
 #include "ui/AmountInputController.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
+#include "ui/GraphicRaycasterEx.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/MenuButtonV2.h"
+#include "ui/ParentCanvas.h"
 
 namespace dusk {
 
@@ -121,8 +124,20 @@ engine::ui::Toggle& AddToggle(SceneObject& parent, const std::string& name,
 }
 
 void ShowWith(engine::ui::Toggle& toggle, SceneObject& shown) {
-    toggle.onValueChanged.AddLambda([o = engine::Ref<SceneObject>(&shown)](bool on) {
-        if (o) o->SetActive(on);
+    // One splitter per toggle; each shown object hangs on its on and off events.
+    auto* events = toggle.object().GetComponent<ToggleValueEvents>();
+    if (!events) {
+        events = &toggle.object().AddComponent<ToggleValueEvents>();
+        toggle.onValueChanged.AddLambda([e = engine::Ref<ToggleValueEvents>(events)](bool on) {
+            if (e) e->ValueChanged(on);
+        });
+    }
+    const engine::Ref<SceneObject> o(&shown);
+    events->OnToggleOn.AddLambda([o] {
+        if (o) o->SetActive(true);
+    });
+    events->OnToggleOff.AddLambda([o] {
+        if (o) o->SetActive(false);
     });
 }
 
@@ -514,6 +529,7 @@ void SummonButtons(SceneObject& altar, float y) {
     SceneObject& buttons = LayoutHelpers::Child(altar, "Buttons", {0.5f, 0.5f}, {0, y}, {480, 90});
     buttons.AddComponent<engine::ui::Canvas>();
     buttons.AddComponent<engine::ui::GraphicRaycaster>();
+    buttons.AddComponent<GraphicRaycasterEx>();
     AddButton(buttons, "Single", "", {0.5f, 0.5f}, {-120, 0}, {220, 80}, 22);
     AddButton(buttons, "Bulk", "", {0.5f, 0.5f}, {120, 0}, {220, 80}, 22);
 }
@@ -641,6 +657,8 @@ void BuildSummonPage(SceneObject& page, InventoryView& view, OddsPopupView& odds
                             p->Currency = m;
             p->Show();
         });
+    // The altars' button layers are canvases of their own: they switch off with the page.
+    page.AddComponent<ParentCanvas>();
     page.SetActive(true);
 }
 

@@ -15,6 +15,7 @@
 #include "battle/flow/BattleManager.h"
 #include "core/patch/PatchManager.h"
 #include "economy/IdleManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
 #include "inventory/ChestPopupView.h"
@@ -262,6 +263,39 @@ INSTANTIATE_TEST_SUITE_P(
                       RaceQuestionCase{"NoKeepsRaceAndBlood", 500, false, false, false},
                       RaceQuestionCase{"YesWithoutTheBloodSaysSo", 10, true, false, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The altar tabs show one altar each; the altars' button layers, canvases of their own, switch
+// off with the page and take no taps while another page shows.
+TEST_F(InventoryRun, AltarTabsAndTheButtonLayersFollowThePage) {
+    Start(true);
+    OpenSummonPage();
+    const std::string race = kGacha + "/Summon Layout/Race";
+    Tap(kGacha + "/MinionSummonTab/Faction");
+    EXPECT_TRUE(Shown(race));
+    EXPECT_FALSE(Shown(kNormal));
+    Tap(kGacha + "/MinionSummonTab/Normal");
+    EXPECT_TRUE(Shown(kNormal));
+    EXPECT_FALSE(Shown(race));
+
+    auto layers = [&](bool on) {
+        for (const std::string& altar : {kNormal, race}) {
+            engine::SceneObject& buttons = Object(altar + "/Buttons");
+            EXPECT_EQ(buttons.GetComponent<engine::ui::Canvas>()->enabled(), on) << altar;
+        }
+        // The hidden altar's receiver is off with its object; the shown one's follows its canvas.
+        EXPECT_EQ(
+            Object(kNormal + "/Buttons").GetComponent<engine::ui::GraphicRaycaster>()->enabled(),
+            on);
+    };
+    RunFor(1);
+    layers(true);
+    Tap("HomeCanvas/Menu/CampaignTab");
+    RunFor(1);
+    layers(false);
+    Tap("HomeCanvas/Menu/GachaTab");
+    RunFor(1);
+    layers(true);
+}
 
 // A staff worn in the saves counts from the start: once the saves are loaded, the equipment
 // bonuses hold it, so a minion's model (its card's and the armory's power) and its battle stats
