@@ -33,6 +33,7 @@
 #include "ui/AutoRaceImage.h"
 #include "ui/DialogLayout.h"
 #include "ui/GrimoireView.h"
+#include "ui/InteractableToggle.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/StyleGuide.h"
 #include "ui/ZoomContent.h"
@@ -323,6 +324,9 @@ void GrimoireScreen::Build(SceneObject& panel, engine::ui::Toggle& tab) {
     SceneObject& tabObject = tab.object();
     auto& menuButton = tabObject.AddComponent<GrimoireMenuButton>();
     menuButton.Toggle = &tab;
+    // The tab's book goes dark while the tab cannot be chosen.
+    SceneObject& book = LayoutHelpers::Child(tabObject, "Icon", {0, 0.5f}, {24, 0}, {30, 30});
+    tabObject.AddComponent<InteractableToggle>().Icon = &AddImage(book, "Research", Color::White());
     SceneObject& lock = LayoutHelpers::Child(tabObject, "Locked", {0.5f, 0.5f}, {0, 0}, {200, 52});
     AddImage(lock, "", Color::FromBytes(20, 14, 30, 200), true);
     SceneObject& padlock = LayoutHelpers::Child(lock, "Lock", {0, 0.5f}, {28, 0}, {36, 36});

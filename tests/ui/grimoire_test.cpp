@@ -22,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineRenderer.h"
 #include "inventory/InventoryManager.h"
@@ -224,6 +225,17 @@ TEST_F(GrimoireGameTest, LockedTheTabSaysWhichStageUnlocksIt) {
     EXPECT_EQ(view->TitleLabel->text, "Grimoire Locked");
     EXPECT_NE(view->QuestionText->text.find(button.levelReachText->text), std::string::npos);
     EXPECT_FALSE(Object(std::string(kPage) + "/GrimoirePanel").activeSelf());
+}
+
+TEST_F(GrimoireGameTest, TheTabsBookIsDarkUntilTheGrimoireUnlocks) {
+    platform::AppInfo::SetDevelopmentBuild(true);  // the console is a development tool
+    Start(true);
+    auto& book = Get<engine::ui::Image>(std::string(kPage) + "/GrimoireTab/Icon");
+    RunFor(0.1);
+    EXPECT_EQ(book.color, engine::Color::Black());
+    EXPECT_EQ(engine::DebugConsole::Execute("grimoire unlock"), "grimoire: unlocked");
+    RunFor(0.1);
+    EXPECT_EQ(book.color, engine::Color::White());
 }
 
 TEST_F(GrimoireGameTest, ATierBoughtWithPagesUnlocksTheChildrenAndStaysAfterARestart) {

@@ -133,7 +133,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "ImageAnimationUI",
     "InstantiateEffect",
     "InstantiateTemplate",
-    "InteractableToggle",
     "Label_i2L_3DText",
     "LightningChainComponent",
     "LookAtTarget",
