@@ -136,7 +136,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "InstantiateTemplate",
     "InteractableToggle",
     "Label_i2L_3DText",
-    "LightningChainComponent",
     "LookAtTarget",
     "MaterialOffset",
     "MinionPreviewController",
