@@ -1,4 +1,4 @@
-// One frame of 20 special minions (witch doctors and pyrogheists, every ability of theirs on
+// One frame of 20 special minions (witch doctors, pyrogheists and Zapsteins, every ability on
 // their templates) against 100 enemies, once the fronts have met. The dead are replaced
 // between frames, outside the timing, so every measured frame holds 120 units. Reports the
 // mean and the 95th percentile frame cost (goal: a mean under 0.5 ms).
@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,8 @@ using dusk::test::Arena;
 
 constexpr int kMinions = 20;
 constexpr int kEnemies = 100;
-constexpr GeneratorType kSpecial[] = {GeneratorType::WitchDoctor, GeneratorType::Pyrogheist};
+constexpr GeneratorType kSpecial[] = {GeneratorType::WitchDoctor, GeneratorType::Pyrogheist,
+                                      GeneratorType::Zapstein};
 constexpr EnemyType kFoes[] = {EnemyType::Infantry, EnemyType::Archer, EnemyType::Cleric,
                                EnemyType::Infantry};
 
@@ -42,7 +44,8 @@ void BM_SpecialMinions20v100(benchmark::State& state) {
             lostEnemies.push_back(a.UnitData->type);
         });
     for (int i = 0; i < kMinions; ++i)
-        arena->AddMinion(kSpecial[i % 2], Column(i), -static_cast<float>(i / 10) * 0.7f, 20);
+        arena->AddMinion(kSpecial[i % std::size(kSpecial)], Column(i),
+                         -static_cast<float>(i / 10) * 0.7f, 20);
     for (int i = 0; i < kEnemies; ++i)
         arena->AddEnemy(kFoes[i % 4], Column(i), 6.0f + static_cast<float>(i / 10) * 0.7f, 5);
     int column = 0;

@@ -14,6 +14,7 @@
 #include "abilities/components/WitchDoctorHealComponent.h"
 #include "abilities/components/WitchDoctorMagicMushroomsComponent.h"
 #include "abilities/components/WitchDoctorSoulLinkComponent.h"
+#include "abilities/components/ZapsteinComponents.h"
 #include "abilities/effects/StatusEffectsComponent.h"
 #include "abilities/framework/AbilityAnimationForwarder.h"
 #include "abilities/framework/AbilitySystem.h"
@@ -92,6 +93,11 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<PyrogheistFlamethrowerComponent>("PyrogheistFlamethrowerComponent");
     RegisterComponentType<PyrogheistBlazingCometComponent>("PyrogheistBlazingCometComponent");
     RegisterComponentType<PyrogheistBornInFlamesComponent>("PyrogheistBornInFlamesComponent");
+    RegisterComponentType<ZapsteinAutoComponent>("ZapsteinAutoComponent");
+    RegisterComponentType<ZapsteinOverchargeComponent>("ZapsteinOverchargeComponent");
+    RegisterComponentType<ZapsteinBlownFuseComponent>("ZapsteinBlownFuseComponent");
+    RegisterComponentType<ZapsteinConductorCoilsComponent>("ZapsteinConductorCoilsComponent");
+    RegisterComponentType<ZapsteinPoweredPunchComponent>("ZapsteinPoweredPunchComponent");
     RegisterComponentType<EffectBase>("EffectBase");
     RegisterComponentType<SplashView>("SplashView");
     RegisterComponentType<ParticleRunOnEnable>("ParticleRunOnEnable");

@@ -82,8 +82,9 @@ TEST_F(FrameworkTemplatesTest, FrameworkAttacksTakeTheirClipsTimingsAndPlayIt) {
             auto* animator = unit.GetComponent<engine::Animator>();
             ASSERT_NE(animator, nullptr);
             const engine::AnimatorState* clip = nullptr;
+            // Zapstein's overcharged swing is an attack clip of its own, not the auto's.
             for (const auto& s : animator->controller->states)
-                if (s.tag == "Attack") clip = &s;
+                if (s.tag == "Attack" && s.name != "UltAttack") clip = &s;
             ASSERT_NE(clip, nullptr);
             ASSERT_EQ(clip->events.size(), 1u);
             EXPECT_FLOAT_EQ(attack->animationDuration, clip->length);

@@ -11,7 +11,9 @@
 #include "abilities/components/WitchDoctorHealComponent.h"
 #include "abilities/components/WitchDoctorMagicMushroomsComponent.h"
 #include "abilities/components/WitchDoctorSoulLinkComponent.h"
+#include "abilities/components/ZapsteinComponents.h"
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "tests/abilities/FrameworkArena.h"
 #include "tests/support/EngineTest.h"
 
@@ -73,6 +75,35 @@ TEST_F(SpecialMinionsArenaTest, ThePyrogheistsTemplateCarriesItsAbilitiesOnItsAu
     // The shipped flamethrower has no reach of its own: it takes the auto attack's.
     EXPECT_FLOAT_EQ(flame->Range(), attack->Range());
     EXPECT_GT(flame->Range(), 0);
+}
+
+// Catches a template still on the plain ranged attack, parts wired to the wrong auto attack, and
+// a chain with fewer segments than the overcharge's links.
+TEST_F(SpecialMinionsArenaTest, ZapsteinsTemplateCarriesItsAbilitiesAndChain) {
+    FrameworkArena arena(11, false);
+    arena.AddMinion(GeneratorType::Zapstein, 0, 0, 5);
+    AbilitySystem* zap = Carrier<ZapsteinOverchargeComponent>(arena);
+    ASSERT_NE(zap, nullptr);
+    engine::SceneObject& holder = zap->object();
+    auto* attack = holder.GetComponentInChildren<ZapsteinAutoComponent>();
+    auto* ult = holder.GetComponentInChildren<ZapsteinOverchargeComponent>();
+    auto* fuse = holder.GetComponentInChildren<ZapsteinBlownFuseComponent>();
+    auto* coils = holder.GetComponentInChildren<ZapsteinConductorCoilsComponent>();
+    auto* punch = holder.GetComponentInChildren<ZapsteinPoweredPunchComponent>();
+    ASSERT_TRUE(attack && fuse && coils && punch);
+    EXPECT_EQ(zap->AutoAttackRef.get(), &attack->object());
+    EXPECT_EQ(attack->_ultComponent.get(), ult);
+    EXPECT_EQ(ult->_auto.get(), attack);
+    EXPECT_EQ(fuse->_overchargeComponent.get(), ult);
+    EXPECT_EQ(coils->_auto.get(), attack);
+    EXPECT_EQ(punch->_auto.get(), attack);
+    EXPECT_NE(coils->_fieldEffect.get(), nullptr);
+    LightningChainComponent* chain = ult->_chainComponent.get();
+    ASSERT_NE(chain, nullptr);
+    EXPECT_TRUE(chain->object().IsChildOf(holder));
+    EXPECT_GE(chain->_segments.size(), static_cast<size_t>(ult->Ability().ChainTargets));
+    for (const auto& s : chain->_segments) EXPECT_NE(s.get(), nullptr);
+    EXPECT_GE(engine::PhysicsLayers::NameToLayer("targetable physics"), 0);  // the splash hits it
 }
 
 }  // namespace

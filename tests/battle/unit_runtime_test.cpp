@@ -374,8 +374,9 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     ASSERT_TRUE(loaded.ok()) << loaded.errors.front().message;
     // 47 units, the necromancer and four projectiles (52: the minions' fireball joined the
     // enemies' one, which aims at minions), then the bloodling and the enemies' bloodling and
-    // blood golem that a brood spawns (55), and the pyrogheist's fireball, comet and flame (58).
-    EXPECT_EQ(loaded.registered.size(), 58u);
+    // blood golem that a brood spawns (55), the pyrogheist's fireball, comet and flame (58), and
+    // Zapstein's impact and stun marker (60).
+    EXPECT_EQ(loaded.registered.size(), 60u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/effects/")) {

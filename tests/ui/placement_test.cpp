@@ -134,7 +134,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "InstantiateEffect",
     "InstantiateTemplate",
     "Label_i2L_3DText",
-    "LightningChainComponent",
     "LookAtTarget",
     "MaterialOffset",
     "MinionPreviewController",

@@ -21,15 +21,16 @@ struct SpecialCase {
     const char* name;
     GeneratorType type;
     std::vector<std::string> casts;  // abilities that must be cast
+    int stage = 0;                   // one long enough for the slowest of them
 };
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
 class SpecialMinionStageTest : public DataFolderTest,
                                public ::testing::WithParamInterface<SpecialCase> {
   protected:
-    // The first kingdom's stage 0 with the minion beside a Zombie and a Ghoul; `casts` gets
+    // A stage of the first kingdom with the minion beside a Zombie and a Ghoul; `casts` gets
     // the names of the abilities cast.
-    static StageSimulationResult Play(GeneratorType type, uint64_t seed,
+    static StageSimulationResult Play(GeneratorType type, int stage, uint64_t seed,
                                       std::vector<std::string>& casts) {
         engine::Engine::Get().Reset();
         RegisterGame();
@@ -39,15 +40,15 @@ class SpecialMinionStageTest : public DataFolderTest,
         team.name = "special";
         for (GeneratorType t : {GeneratorType::Zombie, type, GeneratorType::Ghoul})
             team.team.push_back({t, 1, 10});
-        return StageSimulation::RunStage(0, team, seed, 1.0 / 60.0, 90);
+        return StageSimulation::RunStage(stage, team, seed, 1.0 / 60.0, 90);
     }
 };
 
 TEST_P(SpecialMinionStageTest, CastsItsAbilitiesAndPlaysTheSameTwice) {
     const SpecialCase& c = GetParam();
     std::vector<std::string> firstCasts, secondCasts;
-    const StageSimulationResult first = Play(c.type, 1, firstCasts);
-    const StageSimulationResult second = Play(c.type, 1, secondCasts);
+    const StageSimulationResult first = Play(c.type, c.stage, 1, firstCasts);
+    const StageSimulationResult second = Play(c.type, c.stage, 1, secondCasts);
     EXPECT_EQ(first.hash, second.hash);
     EXPECT_EQ(firstCasts, secondCasts);
     for (const std::string& name : c.casts)
@@ -62,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Heal", "ChainHeal", "MagicMushrooms", "SoulLink"}},
                       SpecialCase{"Pyrogheist",
                                   GeneratorType::Pyrogheist,
-                                  {"PyrogheistFireBall", "Flamethrower", "BlazingComet"}}),
+                                  {"PyrogheistFireBall", "Flamethrower", "BlazingComet"}},
+                      SpecialCase{"Zapstein",
+                                  GeneratorType::Zapstein,
+                                  {"Overcharge", "ConductorCoils", "PoweredPunch"},
+                                  4}),  // the overcharge waits 30 s
     [](const auto& p) { return p.param.name; });
 
 }  // namespace
