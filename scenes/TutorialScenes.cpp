@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/flow/VictoryView.h"
+#include "campaign/kingdoms/StageRewards.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/text/Label_i2L.h"
@@ -19,9 +20,17 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEventRelay.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "inventory/BagObject.h"
+#include "inventory/BagSlot.h"
+#include "inventory/BagView.h"
+#include "inventory/InventoryPooledDataProvider.h"
+#include "inventory/InventoryPooledView.h"
+#include "inventory/Item.h"
 #include "inventory/ItemDatabaseObject.h"
+#include "inventory/ItemObject.h"
 #include "inventory/MinionBaseValuesReference.h"
+#include "inventory/MinionCardObject.h"
 #include "liveops/FeatureTutorialViews.h"
 #include "liveops/InfoCardsStepView.h"
 #include "liveops/TutorialAsset.h"
@@ -30,7 +39,10 @@
 #include "liveops/TutorialManager.h"
 #include "liveops/TutorialStepViews.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/CampaignMapScreen.h"
+#include "scenes/HomeScreen.h"
 #include "ui/DialogLayout.h"
+#include "ui/GUIManager.h"
 #include "ui/LayoutHelpers.h"
 
 namespace dusk {
@@ -48,6 +60,9 @@ constexpr Color kBubble = Color::FromBytes(40, 26, 62, 235);
 constexpr int kStepOrder = 10;
 constexpr int kSkipOrder = 20;
 constexpr const char* kInfoCardPrefab = TutorialScenes::kInfoCardPrefab;
+constexpr int32_t kEntriesTutorialVersion = TutorialScenes::kEntriesTutorialVersion;
+// The team window of the second battle: over the home screen, under the tutorial's layers.
+constexpr int kNewStageOrder = DialogLayout::kSortingOrder + 100;
 
 engine::ui::Canvas& LayerCanvas(SceneObject& o, const char* layer, int order) {
     LayoutHelpers::AddCanvas(o, order);
@@ -368,7 +383,135 @@ void BuildMinionRevealContent(SceneObject& root) {
     content.Vampiric = badge("Vampiric", Color::FromBytes(200, 40, 60));
 }
 
+StepViewModel Reveal(std::string text, RevealType type, const char* sprite, SceneObject* end) {
+    auto d = std::make_shared<RevealStepDisplayModel>();
+    d->Text = std::move(text);
+    d->type = type;
+    d->sprite = sprite;
+    d->EndPositionTransform = end;
+    if (end) {
+        d->HighlightElementRoot = &engine::ui::RectOf(*end);
+        d->HighlightElementTrigger = end;
+    }
+    return Step("unlock", d);
+}
+
+engine::ui::Toggle* MenuToggle(const GUIManager& gui, int page) {
+    return page < static_cast<int>(gui.MenuToggles.size()) ? gui.MenuToggles[page].get() : nullptr;
+}
+
+// The second battle's team: the window the new-stage tutorial fills and starts from.
+void AddNewStage(SceneObject& root, SceneObject& canvas, engine::Scene& scene) {
+    SceneObject& layer = scene.CreateObject("NewStageCanvas");
+    LayoutHelpers::AddCanvas(layer, kNewStageOrder);
+    SceneObject& window = DialogLayout::Build(layer, "NewStageTeam", "Stage 2",
+                                              "Pick the minions who fight the next stage.", false);
+    engine::ui::RectOf(window).sizeDelta = {500, 700};
+    auto& teamBag = engine::Resources::Load<BagObject>("Inventory/Bags/TutorialTeamBag");
+    auto& ownedBag = engine::Resources::Load<BagObject>("Inventory/Bags/TutorialOwnedBag");
+    CampaignMapScreen::TeamPicker picker = CampaignMapScreen::AddTeamPicker(window, &teamBag);
+    engine::ui::Button& start = DialogLayout::AddButton(window, "Start", "Start", 0);
+    auto& cards = engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards");
+
+    auto& view = AddView<NewStageTutorialView>(root, "Tutorials/NewStage");
+    view.bagView = &picker.cards;
+    view.teamView = &picker.team;
+    view.teamBag = &teamBag;
+    view.ownedBag = &ownedBag;
+    view.zombie = cards.Find("Zombie Card");
+    view.flyingSkull = cards.Find("Flying Skull Card");
+    view.startStage = &start;
+    engine::Ref<SceneObject> shown = &window;
+    StepViewModel open = Step("a new stage", Text("A new stage awaits. Pick your team first."));
+    open.Before.push_back([shown] {
+        if (shown) shown->SetActive(true);
+    });
+    engine::Scene* s = &scene;
+    // The owned list's tile of that kind: the list recycles its tiles as the team changes.
+    engine::Ref<ItemDatabaseObject> db = &cards;
+    const auto card = [s, db](GeneratorType kind) {
+        return [s, db, kind]() -> engine::ui::RectTransform* {
+            engine::ui::RectTransform* list =
+                Found(*s, "NewStageCanvas", "NewStageTeam/Window/Cards");
+            if (!list || !db) return nullptr;
+            for (InventoryPooledView* tile :
+                 list->object().GetComponentsInChildren<InventoryPooledView>()) {
+                const auto slot = tile->Slot();
+                const auto* definition =
+                    slot && slot->Item
+                        ? dynamic_cast<const MinionCardObject*>(db->GetItem(slot->Item->Index))
+                        : nullptr;
+                if (definition && definition->GeneratorType == kind)
+                    return &engine::ui::RectOf(tile->object());
+            }
+            return nullptr;
+        };
+    };
+    view.viewModel.Steps = {
+        std::move(open),
+        TapStep(
+            "zombie",
+            TapOn("Tap the Zombie to put it in your team.", dusk::Alignment::TopCenter, {0, 10}),
+            card(GeneratorType::Zombie)),
+        TapStep("skull",
+                TapOn("Now the Flying Skull: it strikes from afar.", dusk::Alignment::TopCenter,
+                      {0, 10}),
+                card(GeneratorType::FlyingSkull)),
+        TapStep("start", TapOn("Start the battle!", dusk::Alignment::TopCenter, {0, 10}),
+                [shown] {
+                    SceneObject* w = shown.get();
+                    SceneObject* b = w ? w->Find("Start") : nullptr;
+                    return b ? &engine::ui::RectOf(*b) : nullptr;
+                }),
+    };
+    (void)canvas;
+}
+
 }  // namespace
+
+void TutorialScenes::AddHomeTutorials(engine::Scene& scene, SceneObject& canvas,
+                                      const GUIManager& gui) {
+    SceneObject& root = scene.CreateObject("Tutorial");
+    BuildTutorialUi(scene, root);
+    AddNewStage(root, canvas, scene);
+
+    engine::ui::Toggle* campaign = MenuToggle(gui, HomeScreen::kCampaignPage);
+    SceneObject* page = canvas.Find("Pages/Content/CampaignPage");
+    std::vector<engine::Ref<SceneObject>> blocking;
+    if (SceneObject* popups = canvas.Find("HomePopups"))
+        for (SceneObject* p : popups->children()) blocking.emplace_back(p);
+
+    auto& piggy = AddView<PiggyBankTutorialView>(root, "Tutorials/PiggyBank");
+    piggy.Toggle = campaign;
+    piggy.BlockingPopups = blocking;
+    piggy.minimumTutorialVersion = kEntriesTutorialVersion;
+    piggy.viewModel.Steps = {
+        Step("full", Text("Your victories have filled a piggy bank with Blood.")),
+        Reveal("The piggy bank is open!", RevealType::PiggyBank, "PiggyBank",
+               page ? page->Find("PiggyBankButton") : nullptr),
+    };
+
+    auto& reliquary = AddView<ReliquaryUsageTutorialView>(root, "Tutorials/ReliquaryUsage");
+    reliquary.Toggle = campaign;
+    reliquary.BlockingPopups = blocking;
+    reliquary.minimumTutorialVersion = kEntriesTutorialVersion;
+    reliquary.viewModel.Steps = {
+        Step("relics", Text("You hold enough relics to awaken the reliquary.")),
+        Reveal("The reliquary is open!", RevealType::Reliquary, "Reliquary",
+               page ? page->Find("ReliquaryButton") : nullptr),
+    };
+
+    auto& grimoire = AddView<GrimoireTutorialView>(root, "Tutorials/Grimoire");
+    grimoire.Toggle = MenuToggle(gui, HomeScreen::kResearchPage);
+    grimoire.k1StageRewardsConfig =
+        engine::Resources::TryLoad<K1StageRewardsReference>("Campaign/K1StageRewards");
+    grimoire.viewModel.Steps = {
+        Step("pages", Text("You found the first pages of the grimoire.")),
+        Reveal("The grimoire is open! Spend its pages on talents.", RevealType::Grimoire,
+               "Grimoire", canvas.Find("Pages/Content/ResearchPage/GrimoireTab")),
+    };
+    Wake(root);
+}
 
 void TutorialScenes::RegisterInfoCards() {
     engine::Prefabs::Register(kInfoCardPrefab, BuildInfoCard);

@@ -3,11 +3,16 @@
 // second, stage 1, with the team the new-stage tutorial picked), each the campaign battle scene
 // with the tutorial's layers and views; the info cards' templates; and the tutorials of the
 // main scene.
+#include <cstdint>
+
 namespace dusk::engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace dusk::engine
 
 namespace dusk {
+
+class GUIManager;
 
 class TutorialScenes {
   public:
@@ -25,6 +30,13 @@ class TutorialScenes {
     static void BuildFirstBattle(engine::Scene& scene);
     static void BuildSecondBattle(engine::Scene& scene);
     static void RegisterInfoCards();
+    // The tutorial version that introduces the piggy-bank and reliquary entries and their
+    // tutorials: players who started with an older tutorial see both entries at once.
+    static constexpr int32_t kEntriesTutorialVersion = 1;
+    // The main scene's tutorials: the second battle's team, and the reveals that open the piggy
+    // bank, the reliquary and the grimoire; `canvas` is the home screen's.
+    static void AddHomeTutorials(engine::Scene& scene, engine::SceneObject& canvas,
+                                 const GUIManager& gui);
 };
 
 }  // namespace dusk
