@@ -58,6 +58,8 @@ class TapStepDisplayModel : public StepDisplayModel {
     engine::Vec2 Offset{};
     bool isDynamicHighlightTrigger = false;
     DynamicHighlightTriggerType dynamicTriggerType = DynamicHighlightTriggerType::None;
+    // For an element made at run time without a tag: finds it (root, trigger) when asked.
+    std::function<std::pair<engine::ui::RectTransform*, engine::SceneObject*>()> FindElement;
 
     TapStepDisplayModel() = default;
     explicit TapStepDisplayModel(const StepDisplayModel& other) { CopyText(other); }

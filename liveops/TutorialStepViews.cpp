@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 
 #include "core/audio/AudioManager.h"
 #include "core/settings/SettingsManager.h"
@@ -113,40 +114,57 @@ void DidozoStepView::StepSkipped() { TutorialManager::Continue(); }
 engine::Routine<> TapStepView::Show(std::shared_ptr<StepDisplayModel> data, Callback onComplete) {
     if (engine::SceneObject* hand = anchor.get()) hand->SetActive(false);
     co_await TutorialStepView::Show(data, onComplete);
+    _step = std::dynamic_pointer_cast<TapStepDisplayModel>(data);
+    targetRoot = nullptr;
+    targetTrigger = nullptr;
+    if (!_step) {
+        engine::Log::Error("TapStepView: the step has no tap display data");
+        co_return;
+    }
+    EnableIf(trigger.get(), false);
+    if (await_.IsRunning()) StopRoutine(await_);
+    // An element that comes later (a card dealt, a list filled) is waited for; the step stays
+    // open meanwhile, and a skip or Continue still ends it.
+    if (!TryTarget(onComplete)) await_ = StartRoutine(AwaitTarget(onComplete));
+}
+
+bool TapStepView::TryTarget(const Callback& onComplete) {
     try {
-        _step = std::dynamic_pointer_cast<TapStepDisplayModel>(data);
-        if (!_step) throw std::runtime_error("the step has no tap display data");
-        targetRoot = nullptr;
-        targetTrigger = nullptr;
+        engine::ui::RectTransform* root = nullptr;
+        engine::SceneObject* trig = nullptr;
         if (_step->HighlightTarget) {
-            DynamicTargetTag* tag = DynamicTargetTag::Find(_step->HighlightTarget);
-            if (!tag) throw std::runtime_error("no target is registered under the step's key");
-            targetRoot = tag->Root.get();
-            if (engine::ui::RectTransform* t = tag->Trigger.get()) targetTrigger = &t->object();
+            if (DynamicTargetTag* tag = DynamicTargetTag::Find(_step->HighlightTarget)) {
+                root = tag->Root.get();
+                if (engine::ui::RectTransform* t = tag->Trigger.get()) trig = &t->object();
+            }
         } else if (_step->isDynamicHighlightTrigger) {
-            auto [root, trig] =
+            std::tie(root, trig) =
                 TapStepDisplayModel::GetDynamicTriggerType(_step->dynamicTriggerType);
-            targetRoot = root;
-            targetTrigger = trig;
+        } else if (_step->FindElement) {
+            std::tie(root, trig) = _step->FindElement();
         } else {
-            targetRoot = _step->HighlightElementRoot.get();
-            targetTrigger = _step->HighlightElementTrigger.get();
+            root = _step->HighlightElementRoot.get();
+            trig = _step->HighlightElementTrigger.get();
         }
-        engine::ui::RectTransform* root = targetRoot.get();
-        engine::SceneObject* trig = targetTrigger.get();
-        if (!root || !trig) throw std::runtime_error("the step's element does not exist");
+        if (!root || !trig || !root->object().activeInTree()) return false;
+        targetRoot = root;
+        targetTrigger = trig;
         TutorialHighlight* h = root->object().GetComponent<TutorialHighlight>();
         if (!h) h = &root->object().AddComponent<TutorialHighlight>();
         _target = h;
         h->Highlight(*trig, false);
         h->OnTrigger = onComplete;
-        EnableIf(trigger.get(), false);
         if (follow_.IsRunning()) StopRoutine(follow_);
         follow_ = StartRoutine(SetPosition());
     } catch (const std::exception& e) {
-        // The step stays open for a skip or Continue.
         engine::Log::Error(std::string("TapStepView: ") + e.what());
     }
+    return true;
+}
+
+engine::Routine<> TapStepView::AwaitTarget(Callback onComplete) {
+    do co_await engine::NextFrame();
+    while (_step && !TryTarget(onComplete));
 }
 
 engine::Routine<> TapStepView::SetPosition() {
@@ -174,8 +192,9 @@ engine::Routine<> TapStepView::SetPosition() {
 }
 
 void TapStepView::Hide(bool inTransition) {
-    TutorialStepView::Hide(inTransition);
+    if (await_.IsRunning()) StopRoutine(await_);
     if (follow_.IsRunning()) StopRoutine(follow_);
+    TutorialStepView::Hide(inTransition);
     if (TutorialHighlight* h = _target.get()) engine::Engine::DestroyNow(*h);
     _target = nullptr;
 }

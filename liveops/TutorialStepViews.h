@@ -76,7 +76,10 @@ class TapStepView : public TutorialStepView {
     engine::Routine<> SetPosition();
 
   private:
-    engine::RoutineHandle follow_;
+    // Finds the step's element and lifts it; false while it does not exist (yet).
+    bool TryTarget(const Callback& onComplete);
+    engine::Routine<> AwaitTarget(Callback onComplete);
+    engine::RoutineHandle follow_, await_;
 };
 
 class RevealStepView : public TutorialStepView {

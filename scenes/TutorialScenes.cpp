@@ -215,16 +215,14 @@ StepViewModel Step(std::string comment, std::shared_ptr<StepDisplayModel> displa
     return s;
 }
 
-// A tap step on an element found only when the step begins (made at run time).
+// A tap step on an element made at run time, looked for until it exists.
 StepViewModel TapStep(std::string comment, std::shared_ptr<TapStepDisplayModel> display,
                       std::function<engine::ui::RectTransform*()> find) {
-    StepViewModel s = Step(std::move(comment), display);
-    s.Before.push_back([display, find = std::move(find)] {
+    display->FindElement = [find = std::move(find)]() {
         engine::ui::RectTransform* r = find();
-        display->HighlightElementRoot = r;
-        display->HighlightElementTrigger = r ? &r->object() : nullptr;
-    });
-    return s;
+        return std::pair<engine::ui::RectTransform*, SceneObject*>(r, r ? &r->object() : nullptr);
+    };
+    return Step(std::move(comment), display);
 }
 
 template <class View>
