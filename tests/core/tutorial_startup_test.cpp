@@ -3,11 +3,14 @@
 // save written after a skip reads back the same.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
+#include "campaign/CampaignManager.h"
+#include "engine/Random.h"
 #include "inventory/BagObject.h"
 #include "inventory/Item.h"
 #include "liveops/TutorialAsset.h"
@@ -18,7 +21,10 @@
 namespace dusk::test {
 namespace {
 
-class TutorialStartupTest : public StartupTest {};
+class TutorialStartupTest : public StartupTest {
+  protected:
+    static constexpr uint64_t kFirstBattleSeed = 8;  // one its lone Zombie wins
+};
 
 TEST_F(TutorialStartupTest, ANewPlayerReachesTheFirstBattleWithTheTutorialTeam) {
     // The player's own taps: the start-up fixture's script accepts the terms.
@@ -51,9 +57,28 @@ TEST_F(TutorialStartupTest, ANewPlayerReachesTheFirstBattleWithTheTutorialTeam) 
     EXPECT_EQ(context->Necromancer()->rank, necro.SlotList()[0]->Item->Rank);
     EXPECT_EQ(context->Necromancer()->level, necro.SlotList()[0]->Item->Level);
 
-    // The stand-in win still brings the player home.
-    EXPECT_TRUE(RunUntilShowing(1));
+    // The battle is played, not won for the player: its steps wait for the player's taps, and
+    // the stage is cleared only by the victory.
+    engine::Random::Seed(kFirstBattleSeed);
+    script =
+        engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) + "/startup/first_battle.txt");
+    frame = 0;
+    const auto play = [&](const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            script.Step(++frame);
+            RunFrames(1);
+        }
+        return done();
+    };
+    EXPECT_FALSE(play([] { return !ShowingOnly(5); }, 600)) << "the battle does not end itself";
+    EXPECT_EQ(CampaignManager::StagesCleared(), 0);
+    ASSERT_TRUE(play([] { return ShowingOnly(1); }, 9000)) << script.error();
+    ASSERT_FALSE(script.failed()) << script.error();
     EXPECT_EQ(CampaignManager::StagesCleared(), 1);
+    TutorialManager& m = TutorialManager::Get();
+    EXPECT_TRUE(m.Tutorials[0]->completed) << "the summon tutorial";
+    EXPECT_TRUE(m.Tutorials[1]->completed) << "the victory tutorial";
+    EXPECT_EQ(CountLines("the tutorial battle is won"), 0);
 }
 
 TEST_F(TutorialStartupTest, TheSaveWrittenAfterASkipReadsBackTheSame) {

@@ -21,6 +21,7 @@
 #include "engine/Application.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -185,23 +186,31 @@ class GameRunTest : public DataFolderTest {
     // Writes the current frame to `name` in $DUSK_SHOT_DIR (or the temporary folder).
     void SaveShot(const char* name) { ::dusk::test::SaveShot(*display, name); }
 
+    static constexpr uint64_t kFirstBattleSeed = 8;
+    static constexpr int kFirstStartFrames = 9000;
     // Boots the game and waits for the home screen with its economy ready.
     void Start(bool acceptTerms) {
         frame = 0;
         script.reset();
         // Every start asks for the login; a first start asks for the terms before it.
+        // A first start plays the first tutorial battle with the mouse, on a seed its lone
+        // Zombie wins, before the home screen comes.
         script = engine::InputScript::Load(
             std::string(DUSK_FIXTURES_DIR) +
-            (acceptTerms ? "/startup/accept_terms.txt" : "/startup/choose_guest.txt"));
+            (acceptTerms ? "/startup/first_session.txt" : "/startup/choose_guest.txt"));
+        if (acceptTerms) engine::Random::Seed(kFirstBattleSeed);
         RegisterGame();
         engine::Scenes::Load(kBootScene);
-        ASSERT_TRUE(RunUntil([] {
-            engine::Scene* active = engine::Scenes::Active();
-            IncomeSystem* income = IncomeSystem::Instance();
-            return active && active->buildIndex() == kMainScene && IdleManager::IsReady() &&
-                   DateTimeManager::IsReady() && income && income->Loaded() &&
-                   engine::InputScript::FindPath(kPile);
-        })) << "the home screen never became ready";
+        ASSERT_TRUE(RunUntil(
+            [] {
+                engine::Scene* active = engine::Scenes::Active();
+                IncomeSystem* income = IncomeSystem::Instance();
+                return active && active->buildIndex() == kMainScene && IdleManager::IsReady() &&
+                       DateTimeManager::IsReady() && income && income->Loaded() &&
+                       engine::InputScript::FindPath(kPile);
+            },
+            acceptTerms ? kFirstStartFrames : 3000))
+            << "the home screen never became ready";
         ASSERT_FALSE(script && script->failed()) << script->error();
         script.reset();
         // The splash goes and the menu shows its page.
