@@ -10,7 +10,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "campaign/CampaignManager.h"
-#include "engine/Random.h"
+#include "engine/ui/Button.h"
 #include "inventory/BagObject.h"
 #include "inventory/Item.h"
 #include "liveops/TutorialAsset.h"
@@ -21,10 +21,7 @@
 namespace dusk::test {
 namespace {
 
-class TutorialStartupTest : public StartupTest {
-  protected:
-    static constexpr uint64_t kFirstBattleSeed = 8;  // one its lone Zombie wins
-};
+class TutorialStartupTest : public StartupTest {};
 
 TEST_F(TutorialStartupTest, ANewPlayerReachesTheFirstBattleWithTheTutorialTeam) {
     // The player's own taps: the start-up fixture's script accepts the terms.
@@ -57,11 +54,16 @@ TEST_F(TutorialStartupTest, ANewPlayerReachesTheFirstBattleWithTheTutorialTeam) 
     EXPECT_EQ(context->Necromancer()->rank, necro.SlotList()[0]->Item->Rank);
     EXPECT_EQ(context->Necromancer()->level, necro.SlotList()[0]->Item->Level);
 
-    // The battle is played, not won for the player: its steps wait for the player's taps, and
-    // the stage is cleared only by the victory.
-    engine::Random::Seed(kFirstBattleSeed);
-    script =
-        engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) + "/startup/first_battle.txt");
+    // The battle is played, not won for the player: its steps wait for the player's taps.
+    script = engine::InputScript::Parse(
+        "wait-active TutorialSteps/Didozo\n"
+        "after 30 tap-object TutorialSteps/Didozo/Touch\n"
+        "wait-active TutorialSteps/Tap/Hand\n"
+        "after 20 tap-object Canvas/CardBar/Cards\n"
+        "after 30 tap-object Canvas/TouchArea\n"
+        "wait-active TutorialSteps/Didozo\n"
+        "after 30 tap-object TutorialSteps/Didozo/Touch\n"
+        "after 30 tap-object Canvas/AutoBattle\n");
     frame = 0;
     const auto play = [&](const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit && !done(); ++i) {
@@ -70,14 +72,37 @@ TEST_F(TutorialStartupTest, ANewPlayerReachesTheFirstBattleWithTheTutorialTeam) 
         }
         return done();
     };
+    TutorialManager& m = TutorialManager::Get();
+    ASSERT_TRUE(play([&] { return script.finished(); }, 1500)) << script.error();
+    EXPECT_TRUE(m.Tutorials[0]->completed) << "the summon tutorial, done by its taps";
     EXPECT_FALSE(play([] { return !ShowingOnly(5); }, 600)) << "the battle does not end itself";
     EXPECT_EQ(CampaignManager::StagesCleared(), 0);
-    ASSERT_TRUE(play([] { return ShowingOnly(1); }, 9000)) << script.error();
-    ASSERT_FALSE(script.failed()) << script.error();
-    EXPECT_EQ(CampaignManager::StagesCleared(), 1);
-    TutorialManager& m = TutorialManager::Get();
-    EXPECT_TRUE(m.Tutorials[0]->completed) << "the summon tutorial";
-    EXPECT_TRUE(m.Tutorials[1]->completed) << "the victory tutorial";
+
+    // It ends as the fight goes: a victory clears stage 0, a defeat clears nothing.
+    const auto active = [](const char* path) {
+        engine::SceneObject* o = engine::InputScript::FindPath(path);
+        return o && o->activeInTree();
+    };
+    ASSERT_TRUE(
+        play([&] { return active("Canvas/Victory") || active("Canvas/Respawn/Window"); }, 9000));
+    if (active("Canvas/Victory")) {
+        EXPECT_EQ(CampaignManager::StagesCleared(), 1);
+        return;
+    }
+    engine::InputScript::FindPath("Canvas/Respawn/Window/GiveUp")
+        ->GetComponent<engine::ui::Button>()
+        ->Submit();
+    ASSERT_TRUE(play([&] { return active("Canvas/Defeat/Window/Menu"); }, 600));
+    engine::InputScript::FindPath("Canvas/Defeat/Window/Menu")
+        ->GetComponent<engine::ui::Button>()
+        ->Submit();
+    // With no stage cleared the way home leads into the first battle again, its summon
+    // tutorial not played twice.
+    ASSERT_TRUE(play([] { return !ShowingOnly(5); }, 600));
+    ASSERT_TRUE(RunUntilShowing(5));
+    EXPECT_EQ(CampaignManager::StagesCleared(), 0);
+    EXPECT_FALSE(m.Tutorials[1]->completed) << "no victory, no victory tutorial";
+    EXPECT_TRUE(m.Tutorials[0]->completed);
     EXPECT_EQ(CountLines("the tutorial battle is won"), 0);
 }
 

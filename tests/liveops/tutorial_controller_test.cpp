@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TutorialOfferTest,
                                            OfferCase{"NotPeriodicPassedOver", 0, 1, false, false,
                                                      1},
                                            OfferCase{"AnOpenPopupHoldsAll", 0, 1, true, true, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TutorialControllerTest, TheOtherTutorialStartsAtTheCheckAfterTheFirstStops) {
     TutorialAsset& later = Asset(2);
@@ -320,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(Types, RevealUnlockTest,
                                            UnlockCase{RevealType::Reliquary, false, true, false},
                                            UnlockCase{RevealType::PiggyBank, false, false, true},
                                            UnlockCase{RevealType::Battlepass, false, false, false}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.type));
+                         [](const auto& p) {
+                             return std::to_string(static_cast<int>(p.param.type));
                          });
 
 }  // namespace
