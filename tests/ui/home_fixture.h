@@ -188,8 +188,13 @@ class GameRunTest : public DataFolderTest {
     static constexpr int kFirstStartFrames = 12000;
     // A first start plays the first tutorial battle with the mouse before the home screen
     // comes: its steps, then auto battle to the end; at a victory the victory tutorial's steps
-    // and the way home, at a fall the give-up and the defeat panel's way home.
+    // and the way home, at a fall the give-up and the defeat panel's way out, which leads into
+    // the battle again until it is won.
     void PlayFirstBattleEnd() {
+        // A lost battle is entered again (no stage cleared yet) and fought again.
+        if (ending && script && script->finished() && !Active("Canvas/Respawn/Window") &&
+            !Active("Canvas/Defeat") && !Active("Canvas/Victory"))
+            ending = false;
         if (Active("Canvas/Victory/Window/Menu") && !ending) {
             ending = true;
             script = engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) +
