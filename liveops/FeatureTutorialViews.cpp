@@ -27,6 +27,7 @@
 #include "inventory/ItemObject.h"
 #include "liveops/DynamicTargetTag.h"
 #include "liveops/QuestManager.h"
+#include "liveops/TutorialAsset.h"
 #include "liveops/TutorialManager.h"
 #include "shop/ChestGiftController.h"
 #include "shop/PiggyBankManager.h"
@@ -290,6 +291,10 @@ void StageVictoryTutorialView::OnDestroy() {
     TutorialView::OnDestroy();
 }
 
-void StageVictoryTutorialView::OnVictory(const EventSender& /*sender*/) { StartTutorial(); }
+// Only while not done: a done one made current for no step would hold back every other
+// tutorial (and what waits for none to run) until the scene goes.
+void StageVictoryTutorialView::OnVictory(const EventSender& /*sender*/) {
+    if (const TutorialAsset* t = viewModel.Tutorial.get(); t && !t->completed) StartTutorial();
+}
 
 }  // namespace dusk::tutorial

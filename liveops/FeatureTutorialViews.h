@@ -162,7 +162,7 @@ class StageSummonTutorialView : public TutorialView {
     engine::Routine<> StartLater();
 };
 
-// Starts on every win.
+// Starts on a win while its tutorial is not done.
 class StageVictoryTutorialView : public TutorialView {
   public:
     void OnStart() override;

@@ -283,6 +283,13 @@ TEST_F(TutorialControllerTest, TheVictoryTutorialStartsOnAWin) {
     EXPECT_EQ(Current(), nullptr) << "not periodic: only a win starts it";
     EventManager::ON_STAGE_VICTORY();
     EXPECT_EQ(Current(), &t);
+    RunFrames(3);
+    TapAt(Touch());
+    RunFrames(3);
+    ASSERT_TRUE(t.completed);
+    // A later win leaves a done one alone, so the other tutorials still get their turn.
+    EventManager::ON_STAGE_VICTORY();
+    EXPECT_EQ(Current(), nullptr);
 }
 
 TEST_F(TutorialControllerTest, TheStepViewForEachKindOfDisplay) {
