@@ -185,23 +185,52 @@ class GameRunTest : public DataFolderTest {
     // Writes the current frame to `name` in $DUSK_SHOT_DIR (or the temporary folder).
     void SaveShot(const char* name) { ::dusk::test::SaveShot(*display, name); }
 
+    static constexpr int kFirstStartFrames = 12000;
+    // A first start plays the first tutorial battle with the mouse before the home screen
+    // comes: its steps, then auto battle to the end; at a victory the victory tutorial's steps
+    // and the way home, at a fall the give-up and the defeat panel's way out, which leads into
+    // the battle again until it is won.
+    void PlayFirstBattleEnd() {
+        // A lost battle is entered again (no stage cleared yet) and fought again.
+        if (ending && script && script->finished() && !Active("Canvas/Respawn/Window") &&
+            !Active("Canvas/Defeat") && !Active("Canvas/Victory"))
+            ending = false;
+        if (Active("Canvas/Victory/Window/Menu") && !ending) {
+            ending = true;
+            script = engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) +
+                                               "/startup/first_battle_victory.txt");
+            frame = 0;
+        } else if (Active("Canvas/Respawn/Window/GiveUp") && !ending) {
+            ending = true;
+            script = engine::InputScript::Parse(
+                "after 20 tap-object Canvas/Respawn/Window/GiveUp\n"
+                "wait-active Canvas/Defeat/Window/Menu\n"
+                "after 20 tap-object Canvas/Defeat/Window/Menu\n");
+            frame = 0;
+        }
+    }
     // Boots the game and waits for the home screen with its economy ready.
     void Start(bool acceptTerms) {
         frame = 0;
+        ending = false;
         script.reset();
         // Every start asks for the login; a first start asks for the terms before it.
         script = engine::InputScript::Load(
             std::string(DUSK_FIXTURES_DIR) +
-            (acceptTerms ? "/startup/accept_terms.txt" : "/startup/choose_guest.txt"));
+            (acceptTerms ? "/startup/first_battle_start.txt" : "/startup/choose_guest.txt"));
         RegisterGame();
         engine::Scenes::Load(kBootScene);
-        ASSERT_TRUE(RunUntil([] {
-            engine::Scene* active = engine::Scenes::Active();
-            IncomeSystem* income = IncomeSystem::Instance();
-            return active && active->buildIndex() == kMainScene && IdleManager::IsReady() &&
-                   DateTimeManager::IsReady() && income && income->Loaded() &&
-                   engine::InputScript::FindPath(kPile);
-        })) << "the home screen never became ready";
+        ASSERT_TRUE(RunUntil(
+            [this, acceptTerms] {
+                if (acceptTerms && InScene(5)) PlayFirstBattleEnd();
+                engine::Scene* active = engine::Scenes::Active();
+                IncomeSystem* income = IncomeSystem::Instance();
+                return active && active->buildIndex() == kMainScene && IdleManager::IsReady() &&
+                       DateTimeManager::IsReady() && income && income->Loaded() &&
+                       engine::InputScript::FindPath(kPile);
+            },
+            acceptTerms ? kFirstStartFrames : 3000))
+            << "the home screen never became ready";
         ASSERT_FALSE(script && script->failed()) << script->error();
         script.reset();
         // The splash goes and the menu shows its page.
@@ -248,6 +277,7 @@ class GameRunTest : public DataFolderTest {
     std::optional<engine::InputScript> script;
     uint64_t frame = 0;
     std::optional<uint64_t> oldSeed;
+    bool ending = false;  // the first battle's end is being played
     bool oldHeadless = false;
 };
 
