@@ -33,6 +33,7 @@
 #include "scenes/Game.h"
 #include "scenes/HomeScreen.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/Screenshot.h"
 #include "ui/GUIManager.h"
 
@@ -186,33 +187,14 @@ class GameRunTest : public DataFolderTest {
     void SaveShot(const char* name) { ::dusk::test::SaveShot(*display, name); }
 
     static constexpr int kFirstStartFrames = 12000;
-    // A first start plays the first tutorial battle with the mouse before the home screen
-    // comes: its steps, then auto battle to the end; at a victory the victory tutorial's steps
-    // and the way home, at a fall the give-up and the defeat panel's way out, which leads into
-    // the battle again until it is won.
-    void PlayFirstBattleEnd() {
-        // A lost battle is entered again (no stage cleared yet) and fought again.
-        if (ending && script && script->finished() && !Active("Canvas/Respawn/Window") &&
-            !Active("Canvas/Defeat") && !Active("Canvas/Victory"))
-            ending = false;
-        if (Active("Canvas/Victory/Window/Menu") && !ending) {
-            ending = true;
-            script = engine::InputScript::Load(std::string(DUSK_FIXTURES_DIR) +
-                                               "/startup/first_battle_victory.txt");
-            frame = 0;
-        } else if (Active("Canvas/Respawn/Window/GiveUp") && !ending) {
-            ending = true;
-            script = engine::InputScript::Parse(
-                "after 20 tap-object Canvas/Respawn/Window/GiveUp\n"
-                "wait-active Canvas/Defeat/Window/Menu\n"
-                "after 20 tap-object Canvas/Defeat/Window/Menu\n");
-            frame = 0;
-        }
-    }
-    // Boots the game and waits for the home screen with its economy ready.
-    void Start(bool acceptTerms) {
+    // Boots the game and waits for the home screen with its economy ready. A first start
+    // (`acceptTerms`) plays the first tutorial battle with the mouse: its steps, then auto
+    // battle to the end, fought again until won. With `finishTutorials` the home screen then
+    // belongs to a player who has gone through the other tutorials too (see FinishTutorials);
+    // runs about the first session itself pass false and play them.
+    void Start(bool acceptTerms, bool finishTutorials = true) {
         frame = 0;
-        ending = false;
+        FirstBattleEnd end(DUSK_FIXTURES_DIR);
         script.reset();
         // Every start asks for the login; a first start asks for the terms before it.
         script = engine::InputScript::Load(
@@ -221,8 +203,8 @@ class GameRunTest : public DataFolderTest {
         RegisterGame();
         engine::Scenes::Load(kBootScene);
         ASSERT_TRUE(RunUntil(
-            [this, acceptTerms] {
-                if (acceptTerms && InScene(5)) PlayFirstBattleEnd();
+            [this, acceptTerms, &end] {
+                if (acceptTerms && InScene(5)) end.Step(script, frame);
                 engine::Scene* active = engine::Scenes::Active();
                 IncomeSystem* income = IncomeSystem::Instance();
                 return active && active->buildIndex() == kMainScene && IdleManager::IsReady() &&
@@ -233,6 +215,7 @@ class GameRunTest : public DataFolderTest {
             << "the home screen never became ready";
         ASSERT_FALSE(script && script->failed()) << script->error();
         script.reset();
+        if (acceptTerms && finishTutorials) FinishTutorials();
         // The splash goes and the menu shows its page.
         RunFor(0.5);
     }
@@ -277,7 +260,6 @@ class GameRunTest : public DataFolderTest {
     std::optional<engine::InputScript> script;
     uint64_t frame = 0;
     std::optional<uint64_t> oldSeed;
-    bool ending = false;  // the first battle's end is being played
     bool oldHeadless = false;
 };
 
