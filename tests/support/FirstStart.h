@@ -52,7 +52,8 @@ class FirstBattleEnd {
 
 // What the rest of the tutorials leave behind once a player has gone through them: each one
 // completed in the tutorial save, and the entries their reveal steps open unlocked in the
-// settings. A tutorial already running is skipped first so its screen closes.
+// settings (the grimoire opens with the campaign's stages, so it is left to them). A tutorial
+// already running is skipped first so its screen closes.
 inline void FinishTutorials() {
     TutorialManager& m = TutorialManager::Get();
     if (m.current) TutorialManager::Skip();
@@ -60,7 +61,6 @@ inline void FinishTutorials() {
         if (tutorial::TutorialAsset* a = t.get()) a->completed = true;
     SettingsManager::SetReliquaryUnlocked(true);
     SettingsManager::SetPiggyBankUnlocked(true);
-    SettingsManager::SetGrimoireUnlocked(true);
     m.Save();
 }
 
