@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,7 @@ struct OfferCase {
     bool firstPeriodic;
     bool popupOpen;
     int expected;  // index of the tutorial started, -1 for none
+    friend void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TutorialOfferTest : public TutorialControllerTest,
@@ -306,6 +308,9 @@ TEST_F(TutorialControllerTest, TheStepViewForEachKindOfDisplay) {
 struct UnlockCase {
     RevealType type;
     bool grimoire, reliquary, piggy;
+    friend void PrintTo(const UnlockCase& c, std::ostream* os) {
+        *os << "reveal type " << static_cast<int>(c.type);
+    }
 };
 
 class RevealUnlockTest : public SaveStoreTest, public ::testing::WithParamInterface<UnlockCase> {};
