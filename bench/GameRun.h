@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/Scenes.h"
 #include "engine/input/InputScript.h"
 #include "scenes/Game.h"
+#include "tests/support/FirstStart.h"
 
 namespace bench {
 
@@ -46,20 +48,24 @@ inline bool InMainScene() {
     return active && active->buildIndex() == dusk::kMainScene && dusk::IdleManager::IsReady();
 }
 
-// Frames until the main scene is up (the terms are accepted when asked, the guest chosen); the
-// frames it took, or 0 when it never came.
+// Frames until the main scene is up (the terms are accepted when asked, the guest chosen, the
+// first tutorial battle played with the mouse until won) with the other tutorials finished as
+// a player who has gone through them leaves them; the frames it took, or 0 when it never came.
 inline uint64_t RunToMainScene() {
     using namespace dusk::engine;
-    InputScript script = InputScript::Parse(
-        "wait-active SceneTransitioner/AgreementPopup/Window/Accept\n"
-        "after 10 tap-object SceneTransitioner/AgreementPopup/Window/Accept\n"
-        "wait-active "
-        "SceneTransitioner/LoginController/LoginPopup/Window/AccountView/GuestView/Guest\n"
-        "after 10 tap-object "
-        "SceneTransitioner/LoginController/LoginPopup/Window/AccountView/GuestView/Guest\n");
-    for (uint64_t frame = 1; frame < 5000; ++frame) {
-        if (InMainScene()) return frame;
-        script.Step(frame);
+    std::optional<InputScript> script =
+        InputScript::Load(std::string(DUSK_FIXTURES_DIR) + "/startup/first_battle_start.txt");
+    dusk::test::FirstBattleEnd end(DUSK_FIXTURES_DIR);
+    uint64_t step = 0;
+    for (uint64_t frame = 1; frame < 20000; ++frame) {
+        if (InMainScene()) {
+            dusk::test::FinishTutorials();
+            return frame;
+        }
+        const Scene* active = Scenes::Active();
+        if (active && active->buildIndex() == dusk::TutorialManager::kFirstBattleScene)
+            end.Step(script, step);
+        if (script) script->Step(++step);
         Engine::Get().Frame(1.0 / 60);
     }
     return 0;

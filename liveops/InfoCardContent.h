@@ -11,6 +11,8 @@ namespace dusk::tutorial {
 struct InfoCardContent {
     std::string headerLocalizationSheet;
     std::string headerLocalizationKey;
+    // Polymorphic, so a card's template can tell which kind of content it was given.
+    virtual ~InfoCardContent() = default;
 };
 DUSK_RECORD(InfoCardContent, "_Quillmoss.Tutorial.InfoCardContent", (),
             (headerLocalizationSheet, headerLocalizationKey))

@@ -73,6 +73,7 @@
 #include "scenes/ShopScreens.h"
 #include "scenes/SpecialOffersScreens.h"
 #include "scenes/TombsScreen.h"
+#include "scenes/TutorialScenes.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/PiggyBankMenuController.h"
 #include "shop/RemoveAdsView.h"
@@ -293,9 +294,9 @@ void BuildGachaPage(SceneObject& content, MenuView& menu) {
     menu.MinionAnimations = &minions;
 }
 
-// The tutorial version that introduces the reliquary and piggy-bank entries: players who
-// started with an older tutorial see both at once.
-constexpr int32_t kEntriesTutorialVersion = 2;
+// The entries the tutorial introduces: shown at once to players of an older tutorial, else once
+// the reveal steps have unlocked them.
+constexpr int32_t kEntriesTutorialVersion = TutorialScenes::kEntriesTutorialVersion;
 
 // A small "i" in a corner of `parent` that explains a feature in the question dialog.
 void AddInfoButton(SceneObject& parent, Vec2 corner, Vec2 offset, const char* titleKey,
@@ -801,6 +802,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     SceneObject& dialogs =
         LayoutHelpers::AddCanvas(scene.CreateObject("Dialogs"), DialogLayout::kSortingOrder);
     BuildConfirmationDialog(dialogs);
+    TutorialScenes::AddHomeTutorials(scene, canvas, gui);
 }
 
 }  // namespace dusk

@@ -1,60 +1,571 @@
 #include "scenes/TutorialScenes.h"
 
-#include "battle/flow/BattleManager.h"
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "battle/flow/VictoryView.h"
+#include "campaign/kingdoms/StageRewards.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
-#include "engine/Behaviour.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
+#include "core/text/Label_i2L.h"
+#include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerEventRelay.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/BagObject.h"
+#include "inventory/BagSlot.h"
+#include "inventory/BagView.h"
+#include "inventory/InventoryPooledDataProvider.h"
+#include "inventory/InventoryPooledView.h"
+#include "inventory/Item.h"
+#include "inventory/ItemDatabaseObject.h"
+#include "inventory/ItemObject.h"
+#include "inventory/MinionBaseValuesReference.h"
+#include "inventory/MinionCardObject.h"
+#include "liveops/FeatureTutorialViews.h"
+#include "liveops/InfoCardsStepView.h"
+#include "liveops/TutorialAsset.h"
+#include "liveops/TutorialController.h"
+#include "liveops/TutorialInfoCardContent.h"
+#include "liveops/TutorialManager.h"
+#include "liveops/TutorialStepViews.h"
 #include "scenes/CampaignBattleScene.h"
+#include "scenes/CampaignMapScreen.h"
+#include "scenes/HomeScreen.h"
+#include "ui/DialogLayout.h"
+#include "ui/GUIManager.h"
+#include "ui/LayoutHelpers.h"
 
 namespace dusk {
 
 namespace {
 
-// The first battle's stand-in win: a moment after it begins the stage is won and the player
-// goes on to the main scene, a returning player from then on.
-class TutorialBattleStandIn : public engine::Behaviour {
-  public:
-    static constexpr double kBattleSeconds = 2;
-    void OnStart() override {
-        Behaviour::OnStart();
-        StartRoutine(Battle());
-    }
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using namespace tutorial;
 
-  private:
-    engine::Routine<> Battle() {
-        co_await engine::Seconds(kBattleSeconds);
-        engine::Log::Info("<color=green>TutorialManager: the tutorial battle is won</color>");
-        battle::BattleManager::Victory();
-        SceneTransitioner::LoadScene(kMainScene, false);
-    }
-};
+constexpr Color kDim = Color::FromBytes(8, 4, 14, 170);
+constexpr Color kBubble = Color::FromBytes(40, 26, 62, 235);
+// Above the highlighted element, which draws on the same layer at order 0.
+constexpr int kStepOrder = 10;
+constexpr int kSkipOrder = 20;
+constexpr const char* kInfoCardPrefab = TutorialScenes::kInfoCardPrefab;
+constexpr int32_t kEntriesTutorialVersion = TutorialScenes::kEntriesTutorialVersion;
+// The team window of the second battle: over the home screen, under the tutorial's layers.
+constexpr int kNewStageOrder = DialogLayout::kSortingOrder + 100;
 
-// Where the scene's tutorial controller and views go.
-engine::SceneObject& AddTutorialRoot(engine::Scene& scene) {
-    return scene.CreateObject("Tutorial");
+engine::ui::Canvas& LayerCanvas(SceneObject& o, const char* layer, int order) {
+    LayoutHelpers::AddCanvas(o, order);
+    auto* canvas = o.GetComponent<engine::ui::Canvas>();
+    canvas->sortingLayerName = layer;
+    return *canvas;
+}
+
+engine::ui::Label& Bubble(SceneObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    SceneObject& box = LayoutHelpers::Child(parent, "Bubble", anchor, position, size);
+    LayoutHelpers::AddImage(box, "", kBubble);
+    SceneObject& text = box.CreateChild("Text");
+    engine::ui::RectOf(text).Stretch();
+    engine::ui::Label& label = DialogLayout::AddLabel(text, "", 24);
+    label.wordWrap = true;
+    return label;
+}
+
+template <class T>
+T& WithCanvases(T& view, engine::ui::Canvas& background, engine::ui::Canvas& steps) {
+    view.backgroundCanvas = &background;
+    view.parentCanvas = &steps;
+    return view;
+}
+
+// The tutorial's layers over a scene: the dim background, the step views with their text,
+// hand and full-screen touch, and the skip control; the controller on `root`.
+TutorialController& BuildTutorialUi(engine::Scene& scene, SceneObject& root) {
+    SceneObject& backgroundObject = scene.CreateObject("TutorialBackground");
+    engine::ui::Canvas& background = LayerCanvas(backgroundObject, "TutorialBackground", 0);
+    SceneObject& dim = backgroundObject.CreateChild("Dim");
+    engine::ui::RectOf(dim).Stretch();
+    // Takes the taps meant for anything but the step's element.
+    LayoutHelpers::AddImage(dim, "", kDim, true);
+    background.SetEnabled(false);
+
+    SceneObject& stepsObject = scene.CreateObject("TutorialSteps");
+    engine::ui::Canvas& steps = LayerCanvas(stepsObject, "Tutorial", kStepOrder);
+    steps.SetEnabled(false);
+
+    // The text step: the words and a touch anywhere that continues.
+    SceneObject& didozoObject = stepsObject.CreateChild("Didozo");
+    engine::ui::RectOf(didozoObject).Stretch();
+    auto& didozo = WithCanvases(didozoObject.AddComponent<DidozoStepView>(), background, steps);
+    SceneObject& touch = didozoObject.CreateChild("Touch");
+    engine::ui::RectOf(touch).Stretch();
+    LayoutHelpers::AddImage(touch, "", Color::Clear(), true);
+    auto& relay = touch.AddComponent<engine::ui::PointerEventRelay>();
+    relay.AddEntry(engine::ui::PointerEventType::PointerUp)
+        .callback.AddLambda([](engine::ui::PointerEventData&) { TutorialManager::Continue(); });
+    didozo.trigger = &relay;
+    didozo.textTMP = &Bubble(didozoObject, {0.5f, 0.5f}, {0, -40}, {460, 200});
+    SceneObject& hint =
+        LayoutHelpers::Child(didozoObject, "Hint", {0.5f, 0.5f}, {0, -160}, {460, 30});
+    DialogLayout::AddLabel(hint, "Tap to continue", 18);
+
+    // The tap step: a hand at the element and the words beside it, following the element.
+    SceneObject& tapObject = LayoutHelpers::Child(stepsObject, "Tap", {0.5f, 0.5f}, {0, 0}, {1, 1});
+    auto& tap = WithCanvases(tapObject.AddComponent<TapStepView>(), background, steps);
+    SceneObject& hand = LayoutHelpers::Child(tapObject, "Hand", {0.5f, 0.5f}, {22, -30}, {56, 56});
+    LayoutHelpers::AddImage(hand, "LootHint", Color::White());
+    tap.anchor = &hand;
+    tap.textTMP = &Bubble(tapObject, {0.5f, 0.5f}, {0, 130}, {420, 120});
+
+    // The reveal step: a feature's icon unlocked under a lock, then flown to its place.
+    SceneObject& revealObject = stepsObject.CreateChild("Reveal");
+    engine::ui::RectOf(revealObject).Stretch();
+    auto& reveal = WithCanvases(revealObject.AddComponent<RevealStepView>(), background, steps);
+    SceneObject& move =
+        LayoutHelpers::Child(revealObject, "Move", {0.5f, 0.5f}, {0, 60}, {200, 200});
+    reveal.moveObject = &engine::ui::RectOf(move);
+    reveal.overallFadeGroup = &move.AddComponent<engine::ui::CanvasGroup>();
+    SceneObject& scale = LayoutHelpers::Child(move, "Scale", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    reveal.scaleObject = &engine::ui::RectOf(scale);
+    reveal.icon = &LayoutHelpers::AddImage(
+        LayoutHelpers::Child(scale, "Icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), "", Color::White());
+    SceneObject& lockScale = LayoutHelpers::Child(scale, "Lock", {0.5f, 0.5f}, {0, -40}, {80, 80});
+    reveal.lockScaleObject = &engine::ui::RectOf(lockScale);
+    reveal.lockFadeGroup = &lockScale.AddComponent<engine::ui::CanvasGroup>();
+    SceneObject& lockRotate =
+        LayoutHelpers::Child(lockScale, "Rotate", {0.5f, 0.5f}, {0, 0}, {80, 80});
+    reveal.lockRotateObject = &engine::ui::RectOf(lockRotate);
+    LayoutHelpers::AddImage(lockRotate, "Lock", Color::White());
+    SceneObject& revealText =
+        LayoutHelpers::Child(revealObject, "Words", {0.5f, 0.5f}, {0, -140}, {460, 120});
+    reveal.textFadeGroup = &revealText.AddComponent<engine::ui::CanvasGroup>();
+    reveal.textTMP = &Bubble(revealText, {0.5f, 0.5f}, {0, 0}, {460, 120});
+
+    // The info cards: a stack in the middle of the screen.
+    SceneObject& cardsObject = stepsObject.CreateChild("InfoCards");
+    engine::ui::RectOf(cardsObject).Stretch();
+    auto& cards = WithCanvases(cardsObject.AddComponent<InfoCardsStepView>(), background, steps);
+    SceneObject& cardsScale =
+        LayoutHelpers::Child(cardsObject, "Scale", {0.5f, 0.5f}, {0, 0}, {440, 600});
+    cards.scaleObject = &engine::ui::RectOf(cardsScale);
+    cards.rotationObject = &engine::ui::RectOf(cardsScale);
+    cards.fadeGroup = &cardsScale.AddComponent<engine::ui::CanvasGroup>();
+    cards.infoCardHolder = &engine::ui::RectOf(cardsScale);
+    cards.cardOutOfFramePositionObject = &engine::ui::RectOf(
+        LayoutHelpers::Child(cardsObject, "Out", {0.5f, 0.5f}, {-700, 0}, {1, 1}));
+    cards.infoCardPrefab = kInfoCardPrefab;
+    cards.minionRevealMinimumTutorialVersion = 1;
+
+    auto& confirmation =
+        WithCanvases(stepsObject.CreateChild("Confirmation").AddComponent<ConfirmationStepView>(),
+                     background, steps);
+
+    // The skip control, over everything, shown by the tutorials that allow it.
+    SceneObject& skipObject = scene.CreateObject("TutorialSkip");
+    LayerCanvas(skipObject, "Tutorial", kSkipOrder);
+    SceneObject& skip = LayoutHelpers::Child(skipObject, "Skip", {1, 1}, {-70, -130}, {120, 50});
+    LayoutHelpers::AddImage(skip, "", kBubble, true);
+    skip.AddComponent<engine::ui::Button>().onClick.AddLambda([] { TutorialManager::SkipStep(); });
+    DialogLayout::AddLabel(skip.CreateChild("Caption"), "Skip", 22);
+    engine::ui::RectOf(*skip.Find("Caption")).Stretch();
+    skip.SetActive(false);
+
+    // The step views are set before the controller wakes: it hides them when created.
+    root.SetActive(false);
+    auto& controller = root.AddComponent<TutorialController>();
+    controller.didozo = &didozo;
+    controller.tap = &tap;
+    controller.reveal = &reveal;
+    controller.infoCards = &cards;
+    controller.confirmation = &confirmation;
+    controller.skip = &skip;
+    controller.cardsBag = &engine::Resources::Load<BagObject>("Inventory/Bags/CardsBag");
+    return controller;
+}
+
+std::shared_ptr<StepDisplayModel> Text(std::string text) {
+    auto d = std::make_shared<DidozoStepDisplayModel>();
+    d->Text = std::move(text);
+    return d;
+}
+
+std::shared_ptr<TapStepDisplayModel> TapOn(std::string text, dusk::Alignment alignment,
+                                           Vec2 offset) {
+    auto d = std::make_shared<TapStepDisplayModel>();
+    d->Text = std::move(text);
+    d->Alignment = alignment;
+    d->Offset = offset;
+    return d;
+}
+
+StepViewModel Step(std::string comment, std::shared_ptr<StepDisplayModel> display) {
+    StepViewModel s;
+    s.comment = std::move(comment);
+    s.Display = std::move(display);
+    return s;
+}
+
+// A tap step on an element made at run time, looked for until it exists.
+StepViewModel TapStep(std::string comment, std::shared_ptr<TapStepDisplayModel> display,
+                      std::function<engine::ui::RectTransform*()> find) {
+    display->FindElement = [find = std::move(find)]() {
+        engine::ui::RectTransform* r = find();
+        return std::pair<engine::ui::RectTransform*, SceneObject*>(r, r ? &r->object() : nullptr);
+    };
+    return Step(std::move(comment), display);
+}
+
+template <class View>
+View& AddView(SceneObject& root, const char* tutorial) {
+    auto& view = root.AddComponent<View>();
+    view.viewModel.Tutorial = &engine::Resources::Load<TutorialAsset>(tutorial);
+    return view;
+}
+
+engine::ui::RectTransform* Found(engine::Scene& scene, const char* root, const char* path) {
+    for (SceneObject* r : scene.roots())
+        if (r->name == root)
+            if (SceneObject* o = path[0] ? r->Find(path) : r) return &engine::ui::RectOf(*o);
+    return nullptr;
+}
+
+engine::ui::RectTransform* FirstChild(engine::Scene& scene, const char* root, const char* path) {
+    engine::ui::RectTransform* parent = Found(scene, root, path);
+    if (!parent) return nullptr;
+    for (SceneObject* c : parent->object().children())
+        if (c->activeSelf()) return &engine::ui::RectOf(*c);
+    return nullptr;
+}
+
+// The victory panel's menu button: the end of each tutorial battle.
+engine::ui::Button* VictoryMenu(engine::Scene& scene) {
+    for (SceneObject* r : scene.roots())
+        if (auto* victory = r->GetComponent<battle::VictoryView>())
+            if (SceneObject* view = victory->view.get())
+                for (auto* b : view->GetComponentsInChildren<engine::ui::Button>(true))
+                    if (b->object().name == "Menu") return b;
+    return nullptr;
+}
+
+StepViewModel TapVictoryMenu(engine::Scene& scene, std::string text) {
+    engine::Scene* s = &scene;
+    return TapStep("the way home", TapOn(std::move(text), dusk::Alignment::TopCenter, {0, 10}),
+                   [s] {
+                       engine::ui::Button* b = VictoryMenu(*s);
+                       return b ? &engine::ui::RectOf(b->object()) : nullptr;
+                   });
+}
+
+// The tutorial views end up on the controller's object; the object wakes with them all.
+void Wake(SceneObject& root) { root.SetActive(true); }
+
+engine::ui::Button& CardButton(SceneObject& card, const char* name, Vec2 anchor, Vec2 position,
+                               const char* caption) {
+    SceneObject& o = LayoutHelpers::Child(card, name, anchor, position, {110, 50});
+    LayoutHelpers::AddImage(o, "", kBubble, true);
+    SceneObject& text = o.CreateChild("Caption");
+    engine::ui::RectOf(text).Stretch();
+    DialogLayout::AddLabel(text, caption, 22);
+    return o.AddComponent<engine::ui::Button>();
+}
+
+// One card of a stack: title, page counter, content holder and the three buttons.
+void BuildInfoCard(SceneObject& root) {
+    engine::ui::RectOf(root).sizeDelta = {440, 600};
+    auto& card = root.AddComponent<TutorialInfoCard>();
+    SceneObject& offset = LayoutHelpers::Child(root, "Offset", {0.5f, 0.5f}, {0, 0}, {440, 600});
+    card.positionOffsetObject = &engine::ui::RectOf(offset);
+    card.rotationOffsetObject = &engine::ui::RectOf(offset);
+    SceneObject& move = LayoutHelpers::Child(offset, "Move", {0.5f, 0.5f}, {0, 0}, {440, 600});
+    card.moveObject = &engine::ui::RectOf(move);
+    card.overallFadeGroup = &move.AddComponent<engine::ui::CanvasGroup>();
+    LayoutHelpers::AddImage(move, "", Color::FromBytes(52, 34, 78), true);
+    SceneObject& general = LayoutHelpers::Child(move, "General", {0.5f, 0.5f}, {0, 0}, {440, 600});
+    card.generalFadeGroup = &general.AddComponent<engine::ui::CanvasGroup>();
+    SceneObject& title = LayoutHelpers::Child(general, "Title", {0.5f, 1}, {0, -40}, {400, 50});
+    auto& term = title.AddComponent<Label_i2L>();
+    term.label = &DialogLayout::AddLabel(title, "", 30);
+    card.headerLabel = &term;
+    card.pageIndexLabel = &DialogLayout::AddLabel(
+        LayoutHelpers::Child(general, "Page", {0.5f, 0}, {0, 40}, {120, 30}), "", 20);
+    SceneObject& holder = LayoutHelpers::Child(move, "Content", {0.5f, 0.5f}, {0, 10}, {400, 440});
+    card.contentHolder = &engine::ui::RectOf(holder);
+    card.contentFadeGroup = &holder.AddComponent<engine::ui::CanvasGroup>();
+    engine::Ref<TutorialInfoCard> self = &card;
+    CardButton(general, "Previous", {0, 0}, {70, 40}, "Back").onClick.AddLambda([self] {
+        if (self) self->PreviousClick();
+    });
+    card.previousButton = general.Find("Previous");
+    CardButton(general, "Next", {1, 0}, {-70, 40}, "Next").onClick.AddLambda([self] {
+        if (self) self->NextClick();
+    });
+    card.nextButton = general.Find("Next");
+    CardButton(general, "Close", {1, 1}, {-70, -40}, "Close").onClick.AddLambda([self] {
+        if (self) self->CloseClick();
+    });
+    card.closeButton = general.Find("Close");
+}
+
+Label_i2L& MessageTerm(SceneObject& parent, Vec2 position, Vec2 size) {
+    SceneObject& o = LayoutHelpers::Child(parent, "Message", {0.5f, 0.5f}, position, size);
+    auto& term = o.AddComponent<Label_i2L>();
+    engine::ui::Label& label = DialogLayout::AddLabel(o, "", 24);
+    label.wordWrap = true;
+    term.label = &label;
+    return term;
+}
+
+void BuildSimpleTextContent(SceneObject& root) {
+    engine::ui::RectOf(root).Stretch();
+    root.AddComponent<TutorialInfoCardContentSimpleText>().messageLabel =
+        &MessageTerm(root, {0, 0}, {380, 400});
+}
+
+void BuildTextAndImagesContent(SceneObject& root) {
+    engine::ui::RectOf(root).Stretch();
+    auto& content = root.AddComponent<TutorialInfoCardContentTextAndImages>();
+    content.messageLabel = &MessageTerm(root, {0, 0}, {380, 160});
+    const auto row = [&](const char* name, float y, auto& images) {
+        SceneObject& o = LayoutHelpers::Child(root, name, {0.5f, 0.5f}, {0, y}, {380, 130});
+        auto& layout = o.AddComponent<engine::ui::HorizontalLayoutGroup>();
+        layout.spacing = 10;
+        layout.childAlignment = engine::ui::ChildAlignment::Center;
+        for (int i = 0; i < 3; ++i)
+            images.emplace_back(
+                &LayoutHelpers::AddImage(LayoutHelpers::Child(o, "Image" + std::to_string(i),
+                                                              {0.5f, 0.5f}, {0, 0}, {110, 110}),
+                                         "", Color::White()));
+        return &layout;
+    };
+    content.topImageLayout = row("Top", 140, content.topImages);
+    content.bottomImageLayout = row("Bottom", -140, content.bottomImages);
+}
+
+void BuildMinionRevealContent(SceneObject& root) {
+    engine::ui::RectOf(root).Stretch();
+    auto& content = root.AddComponent<TutorialInfoCardContentFirstTimeMinionReveal>();
+    content.database = &engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards");
+    content.minionBase =
+        &engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
+    SceneObject& minion = LayoutHelpers::Child(root, "Minion", {0.5f, 0.5f}, {0, 90}, {200, 200});
+    content.minionFadeGroup = &minion.AddComponent<engine::ui::CanvasGroup>();
+    SceneObject& name = LayoutHelpers::Child(root, "Name", {0.5f, 0.5f}, {0, -40}, {380, 44});
+    content.nameFadeGroup = &name.AddComponent<engine::ui::CanvasGroup>();
+    content.nameTxt = &DialogLayout::AddLabel(name, "", 30);
+    SceneObject& description =
+        LayoutHelpers::Child(root, "Description", {0.5f, 0.5f}, {0, -130}, {380, 120});
+    content.descriptionFadeGroup = &description.AddComponent<engine::ui::CanvasGroup>();
+    content.descriptionTxt = &DialogLayout::AddLabel(description, "", 20);
+    content.descriptionTxt->wordWrap = true;
+    SceneObject& types = LayoutHelpers::Child(root, "Types", {0.5f, 0.5f}, {150, 160}, {40, 40});
+    content.Types = &types;
+    const auto badge = [&](const char* race, Color c) {
+        SceneObject& b = LayoutHelpers::Child(types, race, {0.5f, 0.5f}, {0, 0}, {36, 36});
+        LayoutHelpers::AddImage(b, "", c);
+        b.SetActive(false);
+        return &b;
+    };
+    content.Zombie = badge("Zombie", Color::FromBytes(120, 200, 90));
+    content.Skeletal = badge("Skeletal", Color::FromBytes(230, 230, 210));
+    content.Ethereal = badge("Ethereal", Color::FromBytes(120, 200, 250));
+    content.Vampiric = badge("Vampiric", Color::FromBytes(200, 40, 60));
+}
+
+StepViewModel Reveal(std::string text, RevealType type, const char* sprite, SceneObject* end) {
+    auto d = std::make_shared<RevealStepDisplayModel>();
+    d->Text = std::move(text);
+    d->type = type;
+    d->sprite = sprite;
+    d->EndPositionTransform = end;
+    if (end) {
+        d->HighlightElementRoot = &engine::ui::RectOf(*end);
+        d->HighlightElementTrigger = end;
+    }
+    return Step("unlock", d);
+}
+
+engine::ui::Toggle* MenuToggle(const GUIManager& gui, int page) {
+    return page < static_cast<int>(gui.MenuToggles.size()) ? gui.MenuToggles[page].get() : nullptr;
+}
+
+// The second battle's team: the window the new-stage tutorial fills and starts from.
+void AddNewStage(SceneObject& root, SceneObject& canvas, engine::Scene& scene) {
+    SceneObject& layer = scene.CreateObject("NewStageCanvas");
+    LayoutHelpers::AddCanvas(layer, kNewStageOrder);
+    SceneObject& window = DialogLayout::Build(layer, "NewStageTeam", "Stage 2",
+                                              "Pick the minions who fight the next stage.", false);
+    engine::ui::RectOf(window).sizeDelta = {500, 700};
+    auto& teamBag = engine::Resources::Load<BagObject>("Inventory/Bags/TutorialTeamBag");
+    auto& ownedBag = engine::Resources::Load<BagObject>("Inventory/Bags/TutorialOwnedBag");
+    CampaignMapScreen::TeamPicker picker = CampaignMapScreen::AddTeamPicker(window, &teamBag);
+    engine::ui::Button& start = DialogLayout::AddButton(window, "Start", "Start", 0);
+    auto& cards = engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards");
+
+    auto& view = AddView<NewStageTutorialView>(root, "Tutorials/NewStage");
+    view.bagView = &picker.cards;
+    view.teamView = &picker.team;
+    view.teamBag = &teamBag;
+    view.ownedBag = &ownedBag;
+    view.zombie = cards.Find("Zombie Card");
+    view.flyingSkull = cards.Find("Flying Skull Card");
+    view.startStage = &start;
+    engine::Ref<SceneObject> shown = &window;
+    StepViewModel open = Step("a new stage", Text("A new stage awaits. Pick your team first."));
+    open.Before.push_back([shown] {
+        if (shown) shown->SetActive(true);
+    });
+    engine::Scene* s = &scene;
+    // The owned list's tile of that kind: the list recycles its tiles as the team changes.
+    engine::Ref<ItemDatabaseObject> db = &cards;
+    const auto card = [s, db](GeneratorType kind) {
+        return [s, db, kind]() -> engine::ui::RectTransform* {
+            engine::ui::RectTransform* list =
+                Found(*s, "NewStageCanvas", "NewStageTeam/Window/Cards");
+            if (!list || !db) return nullptr;
+            for (InventoryPooledView* tile :
+                 list->object().GetComponentsInChildren<InventoryPooledView>()) {
+                const auto slot = tile->Slot();
+                const auto* definition =
+                    slot && slot->Item
+                        ? dynamic_cast<const MinionCardObject*>(db->GetItem(slot->Item->Index))
+                        : nullptr;
+                if (definition && definition->GeneratorType == kind)
+                    return &engine::ui::RectOf(tile->object());
+            }
+            return nullptr;
+        };
+    };
+    view.viewModel.Steps = {
+        std::move(open),
+        TapStep(
+            "zombie",
+            TapOn("Tap the Zombie to put it in your team.", dusk::Alignment::TopCenter, {0, 10}),
+            card(GeneratorType::Zombie)),
+        TapStep("skull",
+                TapOn("Now the Flying Skull: it strikes from afar.", dusk::Alignment::TopCenter,
+                      {0, 10}),
+                card(GeneratorType::FlyingSkull)),
+        TapStep("start", TapOn("Start the battle!", dusk::Alignment::TopCenter, {0, 10}),
+                [shown] {
+                    SceneObject* w = shown.get();
+                    SceneObject* b = w ? w->Find("Start") : nullptr;
+                    return b ? &engine::ui::RectOf(*b) : nullptr;
+                }),
+    };
+    (void)canvas;
 }
 
 }  // namespace
+
+void TutorialScenes::AddHomeTutorials(engine::Scene& scene, SceneObject& canvas,
+                                      const GUIManager& gui) {
+    SceneObject& root = scene.CreateObject("Tutorial");
+    BuildTutorialUi(scene, root);
+    AddNewStage(root, canvas, scene);
+
+    engine::ui::Toggle* campaign = MenuToggle(gui, HomeScreen::kCampaignPage);
+    SceneObject* page = canvas.Find("Pages/Content/CampaignPage");
+    std::vector<engine::Ref<SceneObject>> blocking;
+    if (SceneObject* popups = canvas.Find("HomePopups"))
+        for (SceneObject* p : popups->children()) blocking.emplace_back(p);
+
+    auto& piggy = AddView<PiggyBankTutorialView>(root, "Tutorials/PiggyBank");
+    piggy.Toggle = campaign;
+    piggy.BlockingPopups = blocking;
+    piggy.minimumTutorialVersion = kEntriesTutorialVersion;
+    piggy.viewModel.Steps = {
+        Step("full", Text("Your victories have filled a piggy bank with Blood.")),
+        Reveal("The piggy bank is open!", RevealType::PiggyBank, "PiggyBank",
+               page ? page->Find("PiggyBankButton") : nullptr),
+    };
+
+    auto& reliquary = AddView<ReliquaryUsageTutorialView>(root, "Tutorials/ReliquaryUsage");
+    reliquary.Toggle = campaign;
+    reliquary.BlockingPopups = blocking;
+    reliquary.minimumTutorialVersion = kEntriesTutorialVersion;
+    reliquary.viewModel.Steps = {
+        Step("relics", Text("You hold enough relics to awaken the reliquary.")),
+        Reveal("The reliquary is open!", RevealType::Reliquary, "Reliquary",
+               page ? page->Find("ReliquaryButton") : nullptr),
+    };
+
+    auto& grimoire = AddView<GrimoireTutorialView>(root, "Tutorials/Grimoire");
+    grimoire.Toggle = MenuToggle(gui, HomeScreen::kResearchPage);
+    grimoire.k1StageRewardsConfig =
+        engine::Resources::TryLoad<K1StageRewardsReference>("Campaign/K1StageRewards");
+    grimoire.viewModel.Steps = {
+        Step("pages", Text("You found the first pages of the grimoire.")),
+        Reveal("The grimoire is open! Spend its pages on talents.", RevealType::Grimoire,
+               "Grimoire", canvas.Find("Pages/Content/ResearchPage/GrimoireTab")),
+    };
+    Wake(root);
+}
+
+void TutorialScenes::RegisterInfoCards() {
+    engine::Prefabs::Register(kInfoCardPrefab, BuildInfoCard);
+    engine::Prefabs::Register(kSimpleTextPrefab, BuildSimpleTextContent);
+    engine::Prefabs::Register(kTextAndImagesPrefab, BuildTextAndImagesContent);
+    engine::Prefabs::Register(kMinionRevealPrefab, BuildMinionRevealContent);
+}
 
 void TutorialScenes::Register() {
     static_assert(kFirstBattleScene == SceneTransitioner::TUTORIAL_SCENE_INDEX);
     engine::Scenes::Register(kFirstBattleScene, "Tutorial", BuildFirstBattle);
     engine::Scenes::Register(kSecondBattleScene, "Tutorial2", BuildSecondBattle);
+    RegisterInfoCards();
 }
 
 void TutorialScenes::BuildFirstBattle(engine::Scene& scene) {
     CampaignBattleScene::Build(scene);
-    AddTutorialRoot(scene).AddComponent<TutorialBattleStandIn>();
+    for (SceneObject* r : scene.roots())
+        if (auto* victory = r->GetComponent<battle::VictoryView>()) victory->tutorial = true;
+    SceneObject& root = scene.CreateObject("Tutorial");
+    BuildTutorialUi(scene, root);
+    engine::Scene* s = &scene;
+
+    auto& summon = AddView<StageSummonTutorialView>(root, "Tutorials/StageSummon");
+    summon.viewModel.Steps = {
+        Step("welcome", Text("The dead rise at your call, Necromancer. Enemies are coming!")),
+        TapStep("pick the card",
+                TapOn("Tap the zombie card to choose it.", dusk::Alignment::TopCenter, {0, 10}),
+                [s] { return FirstChild(*s, "Canvas", "CardBar/Cards"); }),
+        TapStep("summon",
+                TapOn("Now tap the field to summon it.", dusk::Alignment::MiddleCenter, {0, 0}),
+                [s] { return Found(*s, "Canvas", "TouchArea"); }),
+        Step("go on", Text("Summon more minions to hold back every wave. Fight!")),
+    };
+
+    auto& victory = AddView<StageVictoryTutorialView>(root, "Tutorials/StageVictory");
+    victory.viewModel.Steps = {
+        Step("won", Text("Victory! The first stage is yours.")),
+        TapVictoryMenu(scene, "Tap Menu to return to your crypt."),
+    };
+    Wake(root);
 }
 
 void TutorialScenes::BuildSecondBattle(engine::Scene& scene) {
     CampaignBattleScene::Build(scene);
-    AddTutorialRoot(scene);
+    for (SceneObject* r : scene.roots())
+        if (auto* victory = r->GetComponent<battle::VictoryView>()) victory->tutorial = true;
+    SceneObject& root = scene.CreateObject("Tutorial");
+    BuildTutorialUi(scene, root);
+    auto& defeated = AddView<Stage02DefeatedTutorialView>(root, "Tutorials/Stage02Defeated");
+    defeated.menuBtn = VictoryMenu(scene);
+    defeated.viewModel.Steps = {
+        Step("won", Text("Two kinds fight better than one. Your crypt awaits its spoils.")),
+        TapVictoryMenu(scene, "Tap Menu to collect them."),
+    };
+    Wake(root);
 }
 
 }  // namespace dusk

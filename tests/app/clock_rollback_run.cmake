@@ -41,11 +41,12 @@ function(read_soft name)
   message(FATAL_ERROR "${name} run: idle.save holds no soft currency")
 endfunction()
 
-# Runs the game with the device clock at `when` (UTC), the steady clocks left as they are.
-function(run_at name when)
+# Runs the game for `frames` with the device clock at `when` (UTC), the steady clocks left as
+# they are.
+function(run_at name when frames)
   set(ENV{FAKETIME_DONT_FAKE_MONOTONIC} 1)
   set(ENV{TZ} UTC)
-  execute_process(COMMAND ${FAKETIME} "${when}" ${GAME} --headless --frames 900 --seed 1
+  execute_process(COMMAND ${FAKETIME} "${when}" ${GAME} --headless --frames ${frames} --seed 1
                           --data-dir ${OUT}/data ${ARGN}
                   RESULT_VARIABLE rc ERROR_VARIABLE runLog OUTPUT_QUIET)
   file(WRITE ${OUT}/${name}.log "${runLog}")
@@ -55,18 +56,19 @@ function(run_at name when)
   set(log "${runLog}" PARENT_SCOPE)
 endfunction()
 
-run_at(first "2090-06-01 05:00:00" --input-script ${SCRIPT})
+# The first start plays the first tutorial battle before the home screen.
+run_at(first "2090-06-01 05:00:00" 6000 --input-script ${SCRIPT})
 expect_in_order(first "${log}" "SceneTransitioner: scene 1 (Main) shown")
-run_at(later "2090-06-04 05:00:00" --input-script ${COLLECT})
+run_at(later "2090-06-04 05:00:00" 900 --input-script ${COLLECT})
 expect_in_order(later "${log}" "SceneTransitioner: scene 1 (Main) shown" "Saved idle.save")
 read_soft(later)
 string(REGEX REPLACE "\\..*" "" paid "${soft}")  # whole units
 if(paid LESS_EQUAL 0)
   message(FATAL_ERROR "later run: three days away paid nothing (${paid})")
 endif()
-run_at(set_back "2090-06-02 05:00:00" --input-script ${COLLECT})
+run_at(set_back "2090-06-02 05:00:00" 900 --input-script ${COLLECT})
 expect_in_order(set_back "${log}" "before the latest time seen" "SceneTransitioner: scene 1 (Main) shown")
-run_at(again "2090-06-04 05:00:00" --input-script ${COLLECT})
+run_at(again "2090-06-04 05:00:00" 900 --input-script ${COLLECT})
 expect_in_order(again "${log}" "SceneTransitioner: scene 1 (Main) shown")
 read_soft(again)
 # A start pays the seconds it ran at most; the same three days again would double it.

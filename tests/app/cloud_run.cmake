@@ -9,7 +9,7 @@ file(MAKE_DIRECTORY ${OUT})
 function(run name data frames script)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env DUSK_BACKEND_DIR=${OUT}/B DUSK_NTP_SERVER=127.0.0.1
                           ${ARGN}
-                          ${GAME} --headless --frames ${frames} --seed 1 --data-dir ${OUT}/${data}
+                          ${GAME} --headless --frames ${frames} --seed ${seed} --data-dir ${OUT}/${data}
                           --input-script ${script}
                   RESULT_VARIABLE rc ERROR_VARIABLE log OUTPUT_QUIET)
   file(WRITE ${OUT}/${name}.log "${log}")
@@ -21,7 +21,10 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
-run(a A 2400 ${SOCIAL})
+# A is a new player: it plays the first tutorial battle, on a seed its lone Zombie wins.
+set(seed 8)
+run(a A 8400 ${SOCIAL_FIRST})
+set(seed 1)
 expect_in_order(a "${log}" "PlayFab: Loading 0 files")
 expect_in_order(a "${log}" "PlayFab: File upload success: cloud-save")
 
@@ -41,7 +44,9 @@ run(guest C 900 ${GUEST})
 expect_in_order(guest "${log}" "PlayFab: Loading 0 files")
 expect_absent(guest "${log}" "Overriding from cloud")
 
-run(offline D 2400 ${SOCIAL} DUSK_BACKEND_FAULTS=Download)
+set(seed 8)
+run(offline D 8400 ${SOCIAL_FIRST} DUSK_BACKEND_FAULTS=Download)
+set(seed 1)
 expect_in_order(offline "${log}" "PlayFab: Failed to Load: cloud-save" "PlayFab: EnsureLoad: Failed"
                 "Save: no upload before this login's download succeeded")
 expect_absent(offline "${log}" "File upload success")

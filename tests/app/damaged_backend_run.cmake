@@ -7,7 +7,8 @@ file(MAKE_DIRECTORY ${OUT})
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
-run_game(first --input-script ${SCRIPT})
+# The first battle is a real one: long enough to win it, on a seed its lone Zombie wins.
+run_game(first --input-script ${SCRIPT} ${FIRST_BATTLE_RUN})
 expect_in_order(first "${log}" "LoginController: logged in" "SceneTransitioner: scene 1 (Main) shown")
 set(db ${OUT}/data/Backend/backend.sqlite)
 if(NOT EXISTS ${db})

@@ -18,7 +18,8 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
-run(first 2400 ${SOCIAL})
+# A new player plays the first tutorial battle before the first upload.
+run(first 8400 ${SOCIAL_FIRST})
 expect_in_order(first "${log}" "PlayFab: File upload success: cloud-save")
 set(campaign ${OUT}/A/Saves/campaign.save)
 file(READ ${campaign} good HEX)

@@ -1,5 +1,9 @@
 # Checks of a run's log; failures name the run and its log file under ${OUT}.
 
+# A first start's run through the first tutorial battle: the frames it takes to win it, on a
+# seed under which the lone starter Zombie wins stage 0.
+set(FIRST_BATTLE_RUN --frames 6000 --seed 8)
+
 # Runs the game headless on ${OUT}/data with ARGN for 900 seeded frames; its log goes to
 # ${OUT}/<name>.log and into `log` in the caller's scope; a non-zero exit fails.
 function(run_game name)

@@ -31,14 +31,18 @@ class StartupChainTest : public StartupTest {
     CountingManager counting;
 };
 
-TEST_F(StartupChainTest, ANewPlayerAcceptsTheTermsAndPassesTheTutorialIntoTheMainScene) {
+// The tutorial battle is fought, not passed: the main scene comes only after its victory (the
+// first-session run plays it to the end).
+TEST_F(StartupChainTest, ANewPlayerAcceptsTheTermsAndIsHeldInTheTutorialBattleUntilItIsWon) {
     engine::Scenes::Load(0);
     ASSERT_TRUE(AcceptTermsWhenAsked());
-    EXPECT_THAT(ScenesUntilShowing(1), ElementsAre(3, 5, 3, 1));
+    EXPECT_THAT(ScenesUntilShowing(5), ElementsAre(3, 5));
     EXPECT_EQ(CountLines("waiting for the terms agreement"), 1);
     EXPECT_EQ(CountLines("TutorialManager: entering the tutorial battle"), 1);
-    EXPECT_EQ(CampaignManager::StagesCleared(), 1);
     EXPECT_TRUE(SettingsManager::AgreementAccepted());
+    EXPECT_FALSE(RunUntilShowing(1, 1200)) << "no battle passes by itself";
+    EXPECT_TRUE(ShowingOnly(5));
+    EXPECT_EQ(CampaignManager::StagesCleared(), 0);
 }
 
 TEST_F(StartupChainTest, TheAgreementIsWaitedForWithoutLimit) {

@@ -3,11 +3,14 @@
 // save written after a skip reads back the same.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
+#include "campaign/CampaignManager.h"
+#include "engine/ui/Button.h"
 #include "inventory/BagObject.h"
 #include "inventory/Item.h"
 #include "liveops/TutorialAsset.h"
@@ -51,9 +54,56 @@ TEST_F(TutorialStartupTest, ANewPlayerReachesTheFirstBattleWithTheTutorialTeam) 
     EXPECT_EQ(context->Necromancer()->rank, necro.SlotList()[0]->Item->Rank);
     EXPECT_EQ(context->Necromancer()->level, necro.SlotList()[0]->Item->Level);
 
-    // The stand-in win still brings the player home.
-    EXPECT_TRUE(RunUntilShowing(1));
-    EXPECT_EQ(CampaignManager::StagesCleared(), 1);
+    // The battle is played, not won for the player: its steps wait for the player's taps.
+    script = engine::InputScript::Parse(
+        "wait-active TutorialSteps/Didozo\n"
+        "after 30 tap-object TutorialSteps/Didozo/Touch\n"
+        "wait-active TutorialSteps/Tap/Hand\n"
+        "after 20 tap-object Canvas/CardBar/Cards\n"
+        "after 30 tap-object Canvas/TouchArea\n"
+        "wait-active TutorialSteps/Didozo\n"
+        "after 30 tap-object TutorialSteps/Didozo/Touch\n"
+        "after 30 tap-object Canvas/AutoBattle\n");
+    frame = 0;
+    const auto play = [&](const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            script.Step(++frame);
+            RunFrames(1);
+        }
+        return done();
+    };
+    TutorialManager& m = TutorialManager::Get();
+    ASSERT_TRUE(play([&] { return script.finished(); }, 1500)) << script.error();
+    EXPECT_TRUE(m.Tutorials[0]->completed) << "the summon tutorial, done by its taps";
+    EXPECT_FALSE(play([] { return !ShowingOnly(5); }, 600)) << "the battle does not end itself";
+    EXPECT_EQ(CampaignManager::StagesCleared(), 0);
+
+    // It ends as the fight goes: a victory clears stage 0, a defeat clears nothing.
+    const auto active = [](const char* path) {
+        engine::SceneObject* o = engine::InputScript::FindPath(path);
+        return o && o->activeInTree();
+    };
+    ASSERT_TRUE(
+        play([&] { return active("Canvas/Victory") || active("Canvas/Respawn/Window"); }, 9000));
+    if (active("Canvas/Victory")) {
+        EXPECT_EQ(CampaignManager::StagesCleared(), 1);
+        return;
+    }
+    engine::InputScript::FindPath("Canvas/Respawn/Window/GiveUp")
+        ->GetComponent<engine::ui::Button>()
+        ->Submit();
+    ASSERT_TRUE(play([&] { return active("Canvas/Defeat/Window/Menu"); }, 600));
+    engine::InputScript::FindPath("Canvas/Defeat/Window/Menu")
+        ->GetComponent<engine::ui::Button>()
+        ->Submit();
+    // With no stage cleared the way home leads into the first battle again, its summon
+    // tutorial not played twice.
+    ASSERT_TRUE(play([] { return !ShowingOnly(5); }, 600));
+    ASSERT_TRUE(RunUntilShowing(5));
+    EXPECT_EQ(CampaignManager::StagesCleared(), 0);
+    EXPECT_FALSE(m.Tutorials[1]->completed) << "no victory, no victory tutorial";
+    EXPECT_TRUE(m.Tutorials[0]->completed);
+    EXPECT_EQ(CountLines("the tutorial battle is won"), 0);
 }
 
 TEST_F(TutorialStartupTest, TheSaveWrittenAfterASkipReadsBackTheSame) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/components/TargetableComponent.h"
+#include "battle/flow/AutoBattleController.h"
 #include "battle/flow/BoosterDidozoAidController.h"
 #include "battle/flow/FreshRecruitsController.h"
 #include "battle/flow/IManaSpenderView.h"
@@ -57,6 +58,13 @@ class BattleBoostsRunTest : public GameRunTest {
                    !battle::ManaController::Instance()->Spenders().empty();
         })) << answer;
         RunFor(0.5);
+        // The first tutorial battle leaves auto battle on, and it is kept; these runs begin with
+        // it off, switched off with the mouse as a player would.
+        if (battle::AutoBattleController* autoBattle = battle::AutoBattleController::Instance();
+            autoBattle && autoBattle->IsActive())
+            Play("tap-object Canvas/AutoBattle");
+        ASSERT_FALSE(battle::AutoBattleController::Instance() &&
+                     battle::AutoBattleController::Instance()->IsActive());
     }
     static int Recruits() {
         int n = 0;

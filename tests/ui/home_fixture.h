@@ -33,6 +33,7 @@
 #include "scenes/Game.h"
 #include "scenes/HomeScreen.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/Screenshot.h"
 #include "ui/GUIManager.h"
 
@@ -185,25 +186,36 @@ class GameRunTest : public DataFolderTest {
     // Writes the current frame to `name` in $DUSK_SHOT_DIR (or the temporary folder).
     void SaveShot(const char* name) { ::dusk::test::SaveShot(*display, name); }
 
-    // Boots the game and waits for the home screen with its economy ready.
-    void Start(bool acceptTerms) {
+    static constexpr int kFirstStartFrames = 12000;
+    // Boots the game and waits for the home screen with its economy ready. A first start
+    // (`acceptTerms`) plays the first tutorial battle with the mouse: its steps, then auto
+    // battle to the end, fought again until won. With `finishTutorials` the home screen then
+    // belongs to a player who has gone through the other tutorials too (see FinishTutorials);
+    // runs about the first session itself pass false and play them.
+    void Start(bool acceptTerms, bool finishTutorials = true) {
         frame = 0;
+        FirstBattleEnd end(DUSK_FIXTURES_DIR);
         script.reset();
         // Every start asks for the login; a first start asks for the terms before it.
         script = engine::InputScript::Load(
             std::string(DUSK_FIXTURES_DIR) +
-            (acceptTerms ? "/startup/accept_terms.txt" : "/startup/choose_guest.txt"));
+            (acceptTerms ? "/startup/first_battle_start.txt" : "/startup/choose_guest.txt"));
         RegisterGame();
         engine::Scenes::Load(kBootScene);
-        ASSERT_TRUE(RunUntil([] {
-            engine::Scene* active = engine::Scenes::Active();
-            IncomeSystem* income = IncomeSystem::Instance();
-            return active && active->buildIndex() == kMainScene && IdleManager::IsReady() &&
-                   DateTimeManager::IsReady() && income && income->Loaded() &&
-                   engine::InputScript::FindPath(kPile);
-        })) << "the home screen never became ready";
+        ASSERT_TRUE(RunUntil(
+            [this, acceptTerms, &end] {
+                if (acceptTerms && InScene(5)) end.Step(script, frame);
+                engine::Scene* active = engine::Scenes::Active();
+                IncomeSystem* income = IncomeSystem::Instance();
+                return active && active->buildIndex() == kMainScene && IdleManager::IsReady() &&
+                       DateTimeManager::IsReady() && income && income->Loaded() &&
+                       engine::InputScript::FindPath(kPile);
+            },
+            acceptTerms ? kFirstStartFrames : 3000))
+            << "the home screen never became ready";
         ASSERT_FALSE(script && script->failed()) << script->error();
         script.reset();
+        if (acceptTerms && finishTutorials) FinishTutorials();
         // The splash goes and the menu shows its page.
         RunFor(0.5);
     }
