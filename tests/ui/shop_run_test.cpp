@@ -89,8 +89,12 @@ class ShopRun : public GameRunTest {
         }
         FAIL() << path << " never scrolled into the page";
     }
-    // The game killed and started again on the same data folder.
+    // The game killed and started again on the same data folder, once the saves the taps queued
+    // are written: the pump writes one key a frame, and after a first session many are queued.
     void Restart() {
+        ASSERT_TRUE(RunUntil(
+            [] { return !DataManager::HasQueued() && !DataManager::SavesInFlight(); }, 600))
+            << "the queued saves were never written";
         engine::Engine::Get().Reset();
         Start(false);
         RunFor(1);
