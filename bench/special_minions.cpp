@@ -1,5 +1,5 @@
-// One frame of 20 special minions (witch doctors, pyrogheists and Zapsteins, every ability on
-// their templates) against 100 enemies, once the fronts have met. The dead are replaced
+// One frame of 20 special minions (witch doctors, pyrogheists, Zapsteins and soul catchers, every
+// ability on their templates) against 100 enemies, once the fronts have met. The dead are replaced
 // between frames, outside the timing, so every measured frame holds 120 units. Reports the
 // mean and the 95th percentile frame cost (goal: a mean under 0.5 ms).
 #include <benchmark/benchmark.h>
@@ -22,7 +22,7 @@ using dusk::test::Arena;
 constexpr int kMinions = 20;
 constexpr int kEnemies = 100;
 constexpr GeneratorType kSpecial[] = {GeneratorType::WitchDoctor, GeneratorType::Pyrogheist,
-                                      GeneratorType::Zapstein};
+                                      GeneratorType::Zapstein, GeneratorType::SoulCatcher};
 constexpr EnemyType kFoes[] = {EnemyType::Infantry, EnemyType::Archer, EnemyType::Cleric,
                                EnemyType::Infantry};
 

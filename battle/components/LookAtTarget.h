@@ -1,6 +1,7 @@
 #pragma once
 // Turns a minion's sprite up the field toward what it fights, within a few degrees of straight
 // ahead; and the facing helpers the enemy's turn shares.
+#include "abilities/framework/IFacingOverride.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -24,7 +25,7 @@ float UpAxisAngle(engine::Vec2 direction);
 // +-threshold of straight ahead when `clamped`.
 void Face(engine::Transform& t, engine::Vec2 direction, bool clamped, float threshold);
 
-class LookAtTarget : public engine::Behaviour {
+class LookAtTarget : public engine::Behaviour, public IFacingOverride {
   public:
     engine::Ref<AbilitySystem> abilitySystem;
     engine::Ref<MinionMovement> movement;
@@ -32,11 +33,11 @@ class LookAtTarget : public engine::Behaviour {
     float AngleThreshold = 30;
 
     // Faces this point, unclamped, until cleared.
-    void SetOverride(engine::Vec2 position) {
+    void SetOverride(engine::Vec2 position) override {
         _overridePosition = position;
         _override = true;
     }
-    void ClearOverride() { _override = false; }
+    void ClearOverride() override { _override = false; }
 
     void OnTick() override;
 

@@ -2,6 +2,7 @@
 
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/components/ExecuteComponent.h"
+#include "abilities/components/SoulCatcherComponents.h"
 #include "battle/flow/IBattleContext.h"
 #include "battle/units/BloodlingComponents.h"
 #include "battle/units/MinionCount.h"
@@ -40,10 +41,12 @@ void CombatContextProvider::OnCreate() {
     SetContext(dynamic_cast<battle::IBattleContext*>(contextReferece.get()));
     // The battle-wide statics start over here for every battle, so a battle plays the same
     // whether it is the first of the run or follows others: no live minions, no unit executed,
-    // no brood of bloodlings, the auto attacks' search frames spread from the start.
+    // no brood of bloodlings, no soul catcher waiting for souls, the auto attacks' search
+    // frames spread from the start.
     battle::MinionCount::Clear();
     battle::ExecuteComponent::ExecutedTargets().clear();
     battle::BloodlingComponent::Groups().clear();
+    battle::SoulCatcherEssenceDistributor::Reset();
     battle::AutoAttackComponent::ResetSharedOffsetIndex();
 }
 

@@ -10,6 +10,7 @@
 #include "abilities/components/PyrogheistFireBallProjectile.h"
 #include "abilities/components/PyrogheistFlamethrowerComponent.h"
 #include "abilities/components/RangedAutoAttackComponent.h"
+#include "abilities/components/SoulCatcherComponents.h"
 #include "abilities/components/WitchDoctorChainHealComponent.h"
 #include "abilities/components/WitchDoctorHealComponent.h"
 #include "abilities/components/WitchDoctorMagicMushroomsComponent.h"
@@ -59,6 +60,14 @@
 
 namespace dusk::battle {
 
+namespace {
+// Souls fly to the soul catchers from where each enemy fell.
+void SoulOnEnemyDied(BattleUnitController<BattleEnemy>* /*unit*/,
+                     const UnitDeathArgs<BattleEnemy>& death) {
+    SoulCatcherEssenceDistributor::OnEnemyDied(death.DeathPosition);
+}
+}  // namespace
+
 void UnitPrefabs::RegisterComponentTypes() {
     using platform::RegisterComponentType;
     RegisterComponentType<CombatAnimator>("CombatAnimator");
@@ -98,6 +107,16 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<ZapsteinBlownFuseComponent>("ZapsteinBlownFuseComponent");
     RegisterComponentType<ZapsteinConductorCoilsComponent>("ZapsteinConductorCoilsComponent");
     RegisterComponentType<ZapsteinPoweredPunchComponent>("ZapsteinPoweredPunchComponent");
+    RegisterComponentType<SoulCatcherEssenceEaterComponent>("SoulCatcherEssenceEaterComponent");
+    RegisterComponentType<SoulCatcherAutoComponent>("SoulCatcherAutoComponent");
+    RegisterComponentType<SoulCatcherGlutComponent>("SoulCatcherGlutComponent");
+    RegisterComponentType<SoulCatcherDeathlyDepartureComponent>(
+        "SoulCatcherDeathlyDepartureComponent");
+    RegisterComponentType<SoulCatcherNetherworldUnleashedComponent>(
+        "SoulCatcherNetherworldUnleashedComponent");
+    SoulCatcherEssenceDistributor::SetDeathSource(
+        {[] { BattleUnitController<BattleEnemy>::Died.Add(&SoulOnEnemyDied); },
+         [] { BattleUnitController<BattleEnemy>::Died.Remove(&SoulOnEnemyDied); }});
     RegisterComponentType<EffectBase>("EffectBase");
     RegisterComponentType<SplashView>("SplashView");
     RegisterComponentType<ParticleRunOnEnable>("ParticleRunOnEnable");

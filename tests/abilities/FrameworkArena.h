@@ -37,7 +37,7 @@ class FrameworkArena : public Arena {
   private:
     void TakeNew(bool minion) {
         for (engine::SceneObject* root : engine::Scenes::Active()->roots()) {
-            auto* attack = root->GetComponentInChildren<battle::AutoAttackComponent>();
+            auto* attack = root->GetComponentInChildren<battle::IAutoAttackComponent>();
             auto* system = root->GetComponentInChildren<battle::AbilitySystem>();
             if (!attack || !system) continue;
             bool known = false;

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "abilities/components/AutoAttackComponent.h"
+#include "abilities/components/SoulCatcherComponents.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/AttackComponent.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/units/UnitPrefabs.h"
+#include "core/config/BattleSettingsConfiguration.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
@@ -50,7 +52,8 @@ TEST_F(FrameworkTemplatesTest, EveryUnitTemplateFightsWithTheFrameworksAutoAttac
             const auto* system = unit.GetComponentInChildren<AbilitySystem>();
             ASSERT_NE(system, nullptr);
             const engine::SceneObject* ref = system->AutoAttackRef.get();
-            EXPECT_NE(ref ? ref->GetComponent<AutoAttackComponent>() : nullptr, nullptr);
+            // The framework's auto attack (the soul catcher's is one of its own kind).
+            EXPECT_NE(ref ? ref->GetComponent<IAutoAttackComponent>() : nullptr, nullptr);
             EXPECT_EQ(unit.GetComponentInChildren<AttackComponent>(), nullptr);
             ++framework;
         }
@@ -76,33 +79,38 @@ TEST_F(FrameworkTemplatesTest, FrameworkAttacksTakeTheirClipsTimingsAndPlayIt) {
             SCOPED_TRACE(type);
             engine::SceneObject& unit = engine::Prefabs::Instantiate(
                 std::string("battle/") + folder + "/" + type, *engine::Scenes::Active());
-            auto* attack = unit.GetComponentInChildren<AutoAttackComponent>();
-            ASSERT_NE(attack, nullptr);
+            auto* plain = unit.GetComponentInChildren<AutoAttackComponent>();
+            auto* souls = unit.GetComponentInChildren<SoulCatcherAutoComponent>();
+            ASSERT_TRUE(plain || souls);
             ++checked;
             auto* animator = unit.GetComponent<engine::Animator>();
             ASSERT_NE(animator, nullptr);
-            const engine::AnimatorState* clip = nullptr;
-            // Zapstein's overcharged swing is an attack clip of its own, not the auto's.
-            for (const auto& s : animator->controller->states)
-                if (s.tag == "Attack" && s.name != "UltAttack") clip = &s;
-            ASSERT_NE(clip, nullptr);
-            ASSERT_EQ(clip->events.size(), 1u);
-            EXPECT_FLOAT_EQ(attack->animationDuration, clip->length);
-            EXPECT_FLOAT_EQ(attack->abilityEffectTiming, clip->events.front().time);
-            // Every animation event of the unit reaches the attack; the spawn clip's would
-            // fire a hit, so the hit is timed instead.
-            EXPECT_FALSE(attack->keepFiring);
-            EXPECT_NE(attack->ability.get(), nullptr);
-            EXPECT_GT(attack->range, 0);
-            if (attack->projectile.empty()) {
-                EXPECT_EQ(attack->_projectileSpawnPositionComponent.get(), nullptr);
-            } else {
-                auto* points = attack->_projectileSpawnPositionComponent.get();
-                ASSERT_NE(points, nullptr);
-                EXPECT_EQ(points->spawnPositions.size(), 2u);
-                const engine::Vec3 first = points->SpawnPosition();
-                EXPECT_FALSE(points->SpawnPosition() == first);  // the other point next
-            }
+            const auto check = [&](auto* attack) {
+                const engine::AnimatorState* clip = nullptr;
+                // Zapstein's overcharged swing is an attack clip of its own, not the auto's.
+                for (const auto& s : animator->controller->states)
+                    if (s.tag == "Attack" && s.name != "UltAttack") clip = &s;
+                ASSERT_NE(clip, nullptr);
+                ASSERT_EQ(clip->events.size(), 1u);
+                EXPECT_FLOAT_EQ(attack->animationDuration, clip->length);
+                EXPECT_FLOAT_EQ(attack->abilityEffectTiming, clip->events.front().time);
+                // Every animation event of the unit reaches the attack; the spawn clip's would
+                // fire a hit, so the hit is timed instead.
+                EXPECT_FALSE(attack->keepFiring);
+                EXPECT_NE(attack->ability.get(), nullptr);
+                EXPECT_GT(attack->range, 0);
+                if (attack->projectile.empty()) {
+                    EXPECT_EQ(attack->_projectileSpawnPositionComponent.get(), nullptr);
+                } else {
+                    auto* points = attack->_projectileSpawnPositionComponent.get();
+                    ASSERT_NE(points, nullptr);
+                    EXPECT_EQ(points->spawnPositions.size(), 2u);
+                    const engine::Vec3 first = points->SpawnPosition();
+                    EXPECT_FALSE(points->SpawnPosition() == first);  // the other point next
+                }
+            };
+            if (plain) check(plain);
+            if (souls) check(souls);
             RunFrames(60);  // past the spawn clip
             animator->SetTrigger("autoAttack");
             RunFrames(2);
@@ -139,13 +147,20 @@ TEST_F(FrameworkTemplatesTest, EveryTemplatesAutoAttackFindsUsesAndChargesInAnAr
         FrameworkArena arena(7, false);
         int uses = 0, generated = 0, changes = 0;
         bool inRange = false;
-        AutoAttackComponent* attack = nullptr;
+        IAutoAttackComponent* attack = nullptr;
+        engine::SceneObject* attackObject = nullptr;
         arena.equip = [&](engine::SceneObject& holder, bool minion) {
             if (minion != f.minion || attack) return;
-            attack = holder.Find("AutoAttack")->GetComponent<AutoAttackComponent>();
-            attack->UsedOnTarget.AddLambda([&](IAutoAttackComponent*, ITargetable*) { ++uses; });
+            attackObject = holder.Find("AutoAttack");
+            attack = attackObject->GetComponent<IAutoAttackComponent>();
+            const auto countUses = [&](auto* a) {
+                a->UsedOnTarget.AddLambda([&](IAutoAttackComponent*, ITargetable*) { ++uses; });
+            };
+            if (auto* plain = attackObject->GetComponent<AutoAttackComponent>()) countUses(plain);
+            if (auto* souls = attackObject->GetComponent<SoulCatcherAutoComponent>())
+                countUses(souls);
             attack->EnergyGenerated().AddLambda([&](IEnergyGenerator*, int32_t e) {
-                EXPECT_EQ(e, attack->EnergyPerHit());
+                EXPECT_EQ(e, BattleSettingsConfiguration::InUse().EnergyPerHit);
                 ++generated;
             });
         };
@@ -160,7 +175,7 @@ TEST_F(FrameworkTemplatesTest, EveryTemplatesAutoAttackFindsUsesAndChargesInAnAr
         ASSERT_NE(attack, nullptr);
         AbilitySystem* system = nullptr;
         for (AbilitySystem* s : arena.systems)
-            if (s->AutoAttackRef.get() == &attack->object()) system = s;
+            if (s->AutoAttackRef.get() == attackObject) system = s;
         ASSERT_NE(system, nullptr);
         system->EnergyChanged.AddLambda([&](int32_t) { ++changes; });
         // Only the unit under test can hurt its opponent.

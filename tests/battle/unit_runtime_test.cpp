@@ -7,6 +7,7 @@
 
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/components/PyrogheistFireBallProjectile.h"
+#include "abilities/components/SoulCatcherComponents.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/BetterTargeting.h"
 #include "battle/components/EffectBase.h"
@@ -375,8 +376,8 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     // 47 units, the necromancer and four projectiles (52: the minions' fireball joined the
     // enemies' one, which aims at minions), then the bloodling and the enemies' bloodling and
     // blood golem that a brood spawns (55), the pyrogheist's fireball, comet and flame (58), and
-    // Zapstein's impact and stun marker (60).
-    EXPECT_EQ(loaded.registered.size(), 60u);
+    // Zapstein's impact and stun marker (60), the soul catcher's soul (61).
+    EXPECT_EQ(loaded.registered.size(), 61u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/effects/")) {
@@ -396,17 +397,22 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
             continue;
         }
         // Units on the ability framework's auto attack have no plain attack.
-        if (auto* framework = o.GetComponentInChildren<battle::AutoAttackComponent>()) {
+        const auto framework = [&](auto* attack) {
             EXPECT_EQ(o.GetComponentInChildren<battle::AttackComponent>(), nullptr) << name;
             auto* system = o.GetComponentInChildren<battle::AbilitySystem>();
             ASSERT_NE(system, nullptr) << name;
-            EXPECT_EQ(system->AutoAttackRef.get(), &framework->object()) << name;
+            EXPECT_EQ(system->AutoAttackRef.get(), &attack->object()) << name;
             EXPECT_NE(system->Animator(), nullptr) << name;
             EXPECT_NE(system->StatusEffects(), nullptr) << name;
-            EXPECT_NE(framework->rangeCollider2D.get(), nullptr) << name;
-            if (!framework->projectile.empty()) {
-                EXPECT_TRUE(engine::Prefabs::Exists(framework->projectile)) << name;
+            EXPECT_NE(attack->rangeCollider2D.get(), nullptr) << name;
+            if (!attack->projectile.empty()) {
+                EXPECT_TRUE(engine::Prefabs::Exists(attack->projectile)) << name;
             }
+        };
+        if (auto* plain = o.GetComponentInChildren<battle::AutoAttackComponent>()) {
+            framework(plain);
+        } else if (auto* souls = o.GetComponentInChildren<battle::SoulCatcherAutoComponent>()) {
+            framework(souls);
         } else {
             auto* attack = o.GetComponentInChildren<battle::AttackComponent>();
             ASSERT_NE(attack, nullptr) << name;

@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SpecialCase{"Zapstein",
                                   GeneratorType::Zapstein,
                                   {"Overcharge", "ConductorCoils", "PoweredPunch"},
-                                  4}),  // the overcharge waits 30 s
+                                  4},  // the overcharge waits 30 s
+                      // Souls of the fallen feed the beam.
+                      SpecialCase{"SoulCatcher",
+                                  GeneratorType::SoulCatcher,
+                                  {"EssenceEater", "NetherworldUnleashed"}}),
     [](const auto& p) { return p.param.name; });
 
 }  // namespace
