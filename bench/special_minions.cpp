@@ -1,7 +1,7 @@
-// One frame of 20 special minions (witch doctors, pyrogheists, Zapsteins and soul catchers, every
-// ability on their templates) against 100 enemies, once the fronts have met. The dead are replaced
-// between frames, outside the timing, so every measured frame holds 120 units. Reports the
-// mean and the 95th percentile frame cost (goal: a mean under 0.5 ms).
+// One frame of 20 special minions (witch doctors, pyrogheists, Zapsteins, soul catchers and
+// possessors, every ability on their templates) against 100 enemies, once the fronts have met. The
+// dead are replaced between frames, outside the timing, so every measured frame holds 120 units.
+// Reports the mean and the 95th percentile frame cost (goal: a mean under 0.5 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,7 +22,8 @@ using dusk::test::Arena;
 constexpr int kMinions = 20;
 constexpr int kEnemies = 100;
 constexpr GeneratorType kSpecial[] = {GeneratorType::WitchDoctor, GeneratorType::Pyrogheist,
-                                      GeneratorType::Zapstein, GeneratorType::SoulCatcher};
+                                      GeneratorType::Zapstein, GeneratorType::SoulCatcher,
+                                      GeneratorType::Possessor};
 constexpr EnemyType kFoes[] = {EnemyType::Infantry, EnemyType::Archer, EnemyType::Cleric,
                                EnemyType::Infantry};
 

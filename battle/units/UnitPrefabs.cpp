@@ -3,6 +3,7 @@
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/components/ChainEffect.h"
 #include "abilities/components/LightningChainComponent.h"
+#include "abilities/components/PossessorComponents.h"
 #include "abilities/components/ProjectileSpawnPositionComponent.h"
 #include "abilities/components/PyrogheistBlazingCometComponent.h"
 #include "abilities/components/PyrogheistBornInFlamesComponent.h"
@@ -114,6 +115,12 @@ void UnitPrefabs::RegisterComponentTypes() {
         "SoulCatcherDeathlyDepartureComponent");
     RegisterComponentType<SoulCatcherNetherworldUnleashedComponent>(
         "SoulCatcherNetherworldUnleashedComponent");
+    RegisterComponentType<PossessorPossessComponent>("PossessorPossessComponent");
+    RegisterComponentType<PossessorAutoComponent>("PossessorAutoComponent");
+    RegisterComponentType<PossessorFireAtWillComponent>("PossessorFireAtWillComponent");
+    RegisterComponentType<PossessorHugeBallsComponent>("PossessorHugeBallsComponent");
+    RegisterComponentType<PossessorProjectile>("PossessorProjectile");
+    RegisterComponentType<PossessorProjectileWithBounce>("PossessorProjectileWithBounce");
     SoulCatcherEssenceDistributor::SetDeathSource(
         {[] { BattleUnitController<BattleEnemy>::Died.Add(&SoulOnEnemyDied); },
          [] { BattleUnitController<BattleEnemy>::Died.Remove(&SoulOnEnemyDied); }});

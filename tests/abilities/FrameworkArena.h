@@ -37,7 +37,7 @@ class FrameworkArena : public Arena {
   private:
     void TakeNew(bool minion) {
         for (engine::SceneObject* root : engine::Scenes::Active()->roots()) {
-            auto* attack = root->GetComponentInChildren<battle::IAutoAttackComponent>();
+            auto* attack = root->GetComponentInChildren<battle::IEnergyGenerator>();
             auto* system = root->GetComponentInChildren<battle::AbilitySystem>();
             if (!attack || !system) continue;
             bool known = false;

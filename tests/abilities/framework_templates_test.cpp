@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "abilities/components/AutoAttackComponent.h"
+#include "abilities/components/PossessorComponents.h"
 #include "abilities/components/SoulCatcherComponents.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/AttackComponent.h"
@@ -52,8 +53,9 @@ TEST_F(FrameworkTemplatesTest, EveryUnitTemplateFightsWithTheFrameworksAutoAttac
             const auto* system = unit.GetComponentInChildren<AbilitySystem>();
             ASSERT_NE(system, nullptr);
             const engine::SceneObject* ref = system->AutoAttackRef.get();
-            // The framework's auto attack (the soul catcher's is one of its own kind).
-            EXPECT_NE(ref ? ref->GetComponent<IAutoAttackComponent>() : nullptr, nullptr);
+            // The framework's auto attack (the soul catcher's and the possessor's are of their
+            // own kinds): the unit's energy source.
+            EXPECT_NE(ref ? ref->GetComponent<IEnergyGenerator>() : nullptr, nullptr);
             EXPECT_EQ(unit.GetComponentInChildren<AttackComponent>(), nullptr);
             ++framework;
         }
@@ -81,7 +83,15 @@ TEST_F(FrameworkTemplatesTest, FrameworkAttacksTakeTheirClipsTimingsAndPlayIt) {
                 std::string("battle/") + folder + "/" + type, *engine::Scenes::Active());
             auto* plain = unit.GetComponentInChildren<AutoAttackComponent>();
             auto* souls = unit.GetComponentInChildren<SoulCatcherAutoComponent>();
-            ASSERT_TRUE(plain || souls);
+            // The possessor's bolts play no clip of their own: it shoots while riding a host.
+            auto* bolts = unit.GetComponentInChildren<PossessorAutoComponent>();
+            ASSERT_TRUE(plain || souls || bolts);
+            if (bolts) {
+                EXPECT_NE(bolts->ability.get(), nullptr);
+                EXPECT_GT(bolts->Range(), 0);
+                ++checked;
+                continue;
+            }
             ++checked;
             auto* animator = unit.GetComponent<engine::Animator>();
             ASSERT_NE(animator, nullptr);
@@ -147,27 +157,33 @@ TEST_F(FrameworkTemplatesTest, EveryTemplatesAutoAttackFindsUsesAndChargesInAnAr
         FrameworkArena arena(7, false);
         int uses = 0, generated = 0, changes = 0;
         bool inRange = false;
-        IAutoAttackComponent* attack = nullptr;
+        IEnergyGenerator* attack = nullptr;
         engine::SceneObject* attackObject = nullptr;
         arena.equip = [&](engine::SceneObject& holder, bool minion) {
             if (minion != f.minion || attack) return;
             attackObject = holder.Find("AutoAttack");
-            attack = attackObject->GetComponent<IAutoAttackComponent>();
+            attack = attackObject->GetComponent<IEnergyGenerator>();
             const auto countUses = [&](auto* a) {
                 a->UsedOnTarget.AddLambda([&](IAutoAttackComponent*, ITargetable*) { ++uses; });
             };
             if (auto* plain = attackObject->GetComponent<AutoAttackComponent>()) countUses(plain);
             if (auto* souls = attackObject->GetComponent<SoulCatcherAutoComponent>())
                 countUses(souls);
-            attack->EnergyGenerated().AddLambda([&](IEnergyGenerator*, int32_t e) {
+            // A possessor's bolt is its use: it raises no use of its own.
+            const bool bolts = attackObject->GetComponent<PossessorAutoComponent>() != nullptr;
+            attack->EnergyGenerated().AddLambda([&, bolts](IEnergyGenerator*, int32_t e) {
                 EXPECT_EQ(e, BattleSettingsConfiguration::InUse().EnergyPerHit);
                 ++generated;
+                if (bolts) ++uses;
             });
         };
         // The opponent: a sturdy unit of the other side, a short walk away.
         if (f.minion) {
             arena.AddMinion(f.minionType, 0, 0, 5);
             arena.AddEnemy(EnemyType::Sentinel, 0, 1.5f, 1);
+            // The possessor fights from a host.
+            if (f.minionType == GeneratorType::Possessor)
+                arena.AddMinion(GeneratorType::BloodGolem, 0.8f, 0.4f, 1);
         } else {
             arena.AddEnemy(f.enemyType, 0, 1.5f, 5);
             arena.AddMinion(GeneratorType::BloodGolem, 0, 0, 1);
@@ -183,7 +199,10 @@ TEST_F(FrameworkTemplatesTest, EveryTemplatesAutoAttackFindsUsesAndChargesInAnAr
         double dealt = 0;
         const auto hits = TargetableComponent::AnyTookDamage.AddLambda(
             [&](TargetableComponent* t, const TakeDamageInfo& info) {
-                if (t->selfType == opponents && !info.isHealing) dealt += info.damage;
+                // The possessor's host hits too: only the possessor's own hits count.
+                const bool own = f.minionType != GeneratorType::Possessor ||
+                                 info.origin.get() == system->SelfTarget();
+                if (t->selfType == opponents && !info.isHealing && own) dealt += info.damage;
             });
         for (int frame = 0; frame < 360 && (uses == 0 || dealt == 0); ++frame) {
             engine::Engine::Get().Frame(1.0 / 60.0);

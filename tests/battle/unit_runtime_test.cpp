@@ -6,6 +6,7 @@
 #include <set>
 
 #include "abilities/components/AutoAttackComponent.h"
+#include "abilities/components/PossessorComponents.h"
 #include "abilities/components/PyrogheistFireBallProjectile.h"
 #include "abilities/components/SoulCatcherComponents.h"
 #include "abilities/framework/AbilitySystem.h"
@@ -376,11 +377,18 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
     // 47 units, the necromancer and four projectiles (52: the minions' fireball joined the
     // enemies' one, which aims at minions), then the bloodling and the enemies' bloodling and
     // blood golem that a brood spawns (55), the pyrogheist's fireball, comet and flame (58), and
-    // Zapstein's impact and stun marker (60), the soul catcher's soul (61).
-    EXPECT_EQ(loaded.registered.size(), 61u);
+    // Zapstein's impact and stun marker (60), the soul catcher's soul (61), the possessor's bolt
+    // and two balls (64).
+    EXPECT_EQ(loaded.registered.size(), 64u);
     for (const std::string& name : loaded.registered) {
         engine::SceneObject& o = engine::Prefabs::Instantiate(name, engine::Vec3{0, 0, 0}, 0);
         if (name.starts_with("battle/effects/")) {
+            EXPECT_NE(o.GetComponentInChildren<engine::Renderer>(), nullptr) << name;
+            continue;
+        }
+        if (o.GetComponent<battle::PossessorProjectile>() ||
+            o.GetComponent<battle::PossessorProjectileWithBounce>()) {
+            EXPECT_TRUE(name.starts_with("battle/projectiles/")) << name;
             EXPECT_NE(o.GetComponentInChildren<engine::Renderer>(), nullptr) << name;
             continue;
         }
@@ -413,6 +421,13 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
             framework(plain);
         } else if (auto* souls = o.GetComponentInChildren<battle::SoulCatcherAutoComponent>()) {
             framework(souls);
+        } else if (auto* bolts = o.GetComponentInChildren<battle::PossessorAutoComponent>()) {
+            auto* system = o.GetComponentInChildren<battle::AbilitySystem>();
+            ASSERT_NE(system, nullptr) << name;
+            EXPECT_EQ(system->AutoAttackRef.get(), &bolts->object()) << name;
+            EXPECT_NE(system->Animator(), nullptr) << name;
+            EXPECT_NE(system->StatusEffects(), nullptr) << name;
+            EXPECT_TRUE(engine::Prefabs::Exists(bolts->_projectileTemplate)) << name;
         } else {
             auto* attack = o.GetComponentInChildren<battle::AttackComponent>();
             ASSERT_NE(attack, nullptr) << name;

@@ -58,20 +58,24 @@ TEST_P(SpecialMinionStageTest, CastsItsAbilitiesAndPlaysTheSameTwice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Minions, SpecialMinionStageTest,
-    ::testing::Values(SpecialCase{"WitchDoctor",
-                                  GeneratorType::WitchDoctor,
-                                  {"Heal", "ChainHeal", "MagicMushrooms", "SoulLink"}},
-                      SpecialCase{"Pyrogheist",
-                                  GeneratorType::Pyrogheist,
-                                  {"PyrogheistFireBall", "Flamethrower", "BlazingComet"}},
-                      SpecialCase{"Zapstein",
-                                  GeneratorType::Zapstein,
-                                  {"Overcharge", "ConductorCoils", "PoweredPunch"},
-                                  4},  // the overcharge waits 30 s
-                      // Souls of the fallen feed the beam.
-                      SpecialCase{"SoulCatcher",
-                                  GeneratorType::SoulCatcher,
-                                  {"EssenceEater", "NetherworldUnleashed"}}),
+    ::testing::Values(
+        SpecialCase{"WitchDoctor",
+                    GeneratorType::WitchDoctor,
+                    {"Heal", "ChainHeal", "MagicMushrooms", "SoulLink"}},
+        SpecialCase{"Pyrogheist",
+                    GeneratorType::Pyrogheist,
+                    {"PyrogheistFireBall", "Flamethrower", "BlazingComet"}},
+        SpecialCase{"Zapstein",
+                    GeneratorType::Zapstein,
+                    {"Overcharge", "ConductorCoils", "PoweredPunch"},
+                    4},  // the overcharge waits 30 s
+        SpecialCase{"Possessor",
+                    GeneratorType::Possessor,
+                    {"Possess", "HugeBalls", "FireAtWill"},
+                    4},  // a full charge of bolts from a host in reach takes a while
+        // Souls of the fallen feed the beam.
+        SpecialCase{
+            "SoulCatcher", GeneratorType::SoulCatcher, {"EssenceEater", "NetherworldUnleashed"}}),
     [](const auto& p) { return p.param.name; });
 
 }  // namespace
