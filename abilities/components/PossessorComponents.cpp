@@ -412,6 +412,21 @@ bool PossessorHugeBallsComponent::BallTwoApplyExtra(ITargetable* t, TakeDamageIn
     return Extra(_ballOneHits, t, info);
 }
 
+// ---- the arc both fly
+
+engine::Vec3 PossessorArc::Fly(ITargetable* target, bool& homing, engine::Vec3& targetPosition,
+                               engine::Vec3 origin, float elapsed, float time, float dist,
+                               float lower) const {
+    if (homing && target && target->IsValid() && Distance3(target->Position(), targetPosition) < 1)
+        targetPosition = target->Position();
+    else
+        homing = false;
+    const float p = _speedCurve.Evaluate(elapsed / time);
+    const float h = HeightOffsetCurve.Evaluate(p) * HeightOffsetScale * lower *
+                    std::pow(HeightOffsetDistanceModifier, dist);
+    return origin + (targetPosition - origin) * std::clamp(p, 0.0f, 1.0f) + engine::Vec3{0, h, 0};
+}
+
 // ---- homing bolt
 
 void PossessorProjectile::Init(ITargetable* target, engine::Vec3 origin, float range, float speed,
@@ -437,16 +452,8 @@ void PossessorProjectile::OnTick() {
         engine::Engine::Destroy(object());
         return;
     }
-    ITargetable* t = _target.get();
-    if (_homing && t && t->IsValid() && Distance3(t->Position(), _targetPosition) < 1)
-        _targetPosition = t->Position();
-    else
-        _homing = false;
-    const float p = _speedCurve.Evaluate(elapsedTime / time);
-    const float h = HeightOffsetCurve.Evaluate(p) * HeightOffsetScale *
-                    std::pow(HeightOffsetDistanceModifier, dist);
-    transform().SetPosition(_origin + (_targetPosition - _origin) * std::clamp(p, 0.0f, 1.0f) +
-                            engine::Vec3{0, h, 0});
+    transform().SetPosition(
+        Fly(_target.get(), _homing, _targetPosition, _origin, elapsedTime, time, dist, 1));
     elapsedTime += engine::Time::delta();
 }
 
@@ -483,20 +490,13 @@ void PossessorProjectileWithBounce::Init(engine::Vec3 origin, float range, float
 void PossessorProjectileWithBounce::OnTick() {
     if (!initialized_ || finished_) return;
     if (time > elapsedTime) {
-        ITargetable* t = _target.get();
-        if (_homing && t && t->IsValid() && Distance3(t->Position(), _targetPosition) < 1)
-            _targetPosition = t->Position();
-        else
-            _homing = false;
-        const float p = _speedCurve.Evaluate(elapsedTime / time);
+        // Later bounces arc lower.
         const float lower = _maxBounce > 0
                                 ? 1 - HeightOffsetBounceFalloff * static_cast<float>(_bounce) /
                                           static_cast<float>(_maxBounce)
                                 : 1.0f;
-        const float h = HeightOffsetCurve.Evaluate(p) * HeightOffsetScale * lower *
-                        std::pow(HeightOffsetDistanceModifier, dist);
-        transform().SetPosition(_origin + (_targetPosition - _origin) * std::clamp(p, 0.0f, 1.0f) +
-                                engine::Vec3{0, h, 0});
+        transform().SetPosition(
+            Fly(_target.get(), _homing, _targetPosition, _origin, elapsedTime, time, dist, lower));
         elapsedTime += engine::Time::delta();
         return;
     }

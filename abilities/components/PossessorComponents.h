@@ -189,6 +189,10 @@ struct PossessorArc {
     float FlightTime(float speed, float distance) const {
         return speed + std::pow(_speedDistanceFalloff, distance) - 1;
     }
+    // One frame of the flight at `elapsed` of `time`: the aim follows a target that moved less
+    // than 1 unit, else homing stops for good; `lower` scales the arc's height.
+    engine::Vec3 Fly(ITargetable* target, bool& homing, engine::Vec3& targetPosition,
+                     engine::Vec3 origin, float elapsed, float time, float dist, float lower) const;
 };
 
 class PossessorProjectile : public engine::Behaviour, public PossessorArc {
