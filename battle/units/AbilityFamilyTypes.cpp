@@ -1,9 +1,11 @@
+#include "abilities/components/AuraComponents.h"
 #include "abilities/components/BloodIsAllComponent.h"
 #include "abilities/components/BloodSeekerComponent.h"
 #include "abilities/components/ChannelUltComponents.h"
 #include "abilities/components/ExecuteComponent.h"
 #include "abilities/components/FearComponent.h"
 #include "abilities/components/PassiveEffectComponents.h"
+#include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
 #include "battle/components/CounterAttackComponent.h"
 #include "battle/components/DeathIsNotTheEndComponent.h"
@@ -33,6 +35,13 @@ void UnitPrefabs::RegisterAbilityFamilyTypes() {
     RegisterComponentType<BloodlingComponent>("BloodlingComponent");
     RegisterComponentType<BloodIsAllComponent>("BloodIsAllComponent");
     RegisterComponentType<CounterAttackComponent>("CounterAttackComponent");
+    RegisterComponentType<HealthBasedStatComponent>("HealthBasedStatComponent");
+    RegisterComponentType<PanicComponent>("PanicComponent");
+    RegisterComponentType<PassiveStatComponent>("PassiveStatComponent");
+    RegisterComponentType<InspireComponent>("InspireComponent");
+    RegisterComponentType<MarkedForDeathComponent>("MarkedForDeathComponent");
+    RegisterComponentType<PredatorialComponent>("PredatorialComponent");
+    RegisterComponentType<ProtectorsComponent>("ProtectorsComponent");
 }
 
 }  // namespace dusk::battle

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "abilities/components/AuraComponents.h"
 #include "abilities/components/BloodIsAllComponent.h"
 #include "abilities/components/BloodSeekerComponent.h"
 #include "abilities/components/ChannelUltComponents.h"
 #include "abilities/components/ExecuteComponent.h"
 #include "abilities/components/FearComponent.h"
 #include "abilities/components/PassiveEffectComponents.h"
+#include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
 #include "battle/components/CounterAttackComponent.h"
 #include "battle/components/DeathIsNotTheEndComponent.h"
@@ -116,6 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
                   })},
         OwnerCase{"battle/minions/BloodGolem", Wired<BloodIsAllComponent>([](auto& c) {
                       return c.areaOfEffect && c.effectObj;
+                  })},
+        OwnerCase{"battle/minions/Thrall", Wired<HealthBasedStatComponent>()},
+        OwnerCase{"battle/minions/Thrall", Wired<PanicComponent>()},
+        OwnerCase{"battle/minions/Drinker", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/Fanatic", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/ScarletSword", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/Possessor", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/BloodGolem", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/EliteSkeleton", Wired<InspireComponent>()},
+        OwnerCase{"battle/enemies/Captain", Wired<InspireComponent>()},
+        OwnerCase{"battle/minions/GraveWolf", Wired<PredatorialComponent>([](auto& c) {
+                      return c._collider.get() != nullptr;
+                  })},
+        OwnerCase{"battle/minions/EliteSkeleton", Wired<ProtectorsComponent>([](auto& c) {
+                      return c.rangeCollider && c.layerMask != 0;
+                  })},
+        OwnerCase{"battle/enemies/Shieldbearer", Wired<ProtectorsComponent>([](auto& c) {
+                      return c.rangeCollider && c.layerMask != 0;
+                  })},
+        OwnerCase{"battle/minions/Wraith", Wired<MarkedForDeathComponent>([](auto& c) {
+                      return c.autoAttackComponent.get() != nullptr;
                   })}));
 
 class OwnerArenaTest : public EngineTest {

@@ -1,0 +1,253 @@
+// The stat passives in a small arena, one table row per rule: what sets it off, the numbers it
+// gives and what ends it. Each row names the fault it would catch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "abilities/components/AuraComponents.h"
+#include "abilities/components/StatPassiveComponents.h"
+#include "abilities/effects/BleedEffect.h"
+#include "core/units/TakeDamageInfo.h"
+#include "core/units/TargetLookup.h"
+#include "tests/abilities/FamilyArena.h"
+
+namespace dusk::test {
+namespace {
+
+using namespace dusk::battle;
+
+class StatPassiveTest : public FamilyArena {
+  public:
+    float Stat(StatType s) const { return hero.effects->StatModifier(s); }
+    // The hero's health set to `hp` of its 1000, told as a hit is told.
+    void HealthTo(double hp) {
+        hero.health->health = hp;
+        TakeDamageInfo info(nullptr, 0, 0, true, true);
+        hero.health->OnTakeDamageEvent.Raise(hero.health, info);
+    }
+    static engine::Collider& Body(TestUnit& u) {
+        return *u.object->GetComponent<engine::Collider>();
+    }
+    static void Seconds(double s) { RunFrames(static_cast<int>(std::lround(s * 60))); }
+    template <class C, class A>
+    C& Add(const char* slot, A& asset) {
+        C& c = Slot(slot).template AddComponent<C>();
+        c.ability = &asset;
+        return c;
+    }
+};
+
+struct StatCase {
+    std::string name;
+    std::function<void(StatPassiveTest&)> run;
+};
+void PrintTo(const StatCase& c, std::ostream* os) { *os << c.name; }
+class StatCases : public StatPassiveTest, public ::testing::WithParamInterface<StatCase> {};
+
+TEST_P(StatCases, Rule) { GetParam().run(*this); }
+
+const StatCase kCases[] = {
+    // Fault: the share not per percent of missing health, or a heal to full clearing it.
+    StatCase{"HealthBasedStatFollowsMissingHealthAndKeepsItAtFull",
+             [](StatPassiveTest& t) {
+                 abilities::HealthBasedStatReference asset;
+                 t.Add<HealthBasedStatComponent>("Desperation", asset);
+                 t.Start();
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.0f, 1e-5);
+                 t.HealthTo(750);
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.5f, 1e-4);
+                 t.HealthTo(100);
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 2.8f, 1e-4);
+                 t.HealthTo(1000);
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 2.8f, 1e-4);
+             }},
+    // Fault: the record's stat ignored, or one entry per hit instead of one refreshed.
+    StatCase{"HealthBasedStatUsesTheRecordsStat",
+             [](StatPassiveTest& t) {
+                 abilities::HealthBasedStatReference asset;
+                 asset.record.stat = StatType::AttackSpeed;
+                 t.Add<HealthBasedStatComponent>("Desperation", asset);
+                 t.Start();
+                 for (int i = 0; i < 3; ++i) t.HealthTo(500);
+                 EXPECT_NEAR(t.Stat(StatType::AttackSpeed), 2.0f, 1e-4);
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.0f, 1e-5);
+             }},
+    // Fault: the threshold compared the wrong way, or the bonus left after a heal above it.
+    StatCase{"PanicHoldsAtOrBelowTheThresholdOnly",
+             [](StatPassiveTest& t) {
+                 abilities::PanicReference asset;
+                 t.Add<PanicComponent>("Panic", asset);
+                 t.Start();
+                 t.HealthTo(210);
+                 EXPECT_NEAR(t.Stat(StatType::AttackSpeed), 1.0f, 1e-5);
+                 t.HealthTo(200);
+                 EXPECT_NEAR(t.Stat(StatType::AttackSpeed), 3.0f, 1e-5);
+                 t.HealthTo(50);
+                 EXPECT_NEAR(t.Stat(StatType::AttackSpeed), 3.0f, 1e-5);
+                 t.HealthTo(201);
+                 EXPECT_NEAR(t.Stat(StatType::AttackSpeed), 1.0f, 1e-5);
+             }},
+    // Fault: the passive missing on start, stacking when re-applied, or left when disabled.
+    StatCase{"PassiveStatAppliesOnceAndLeavesWhenDisabled",
+             [](StatPassiveTest& t) {
+                 abilities::PassiveStatReference asset;
+                 asset.record.stat = StatType::Dodge;
+                 asset.record.modifier = 0.2f;
+                 auto& c = t.Add<PassiveStatComponent>("Dodge", asset);  // dodge counts from 0
+                 t.Start();
+                 EXPECT_NEAR(t.Stat(StatType::Dodge), 0.2f, 1e-5);
+                 c.UpdateStatusEffect();
+                 EXPECT_NEAR(t.Stat(StatType::Dodge), 0.2f, 1e-5);
+                 c.SetEnabled(false);
+                 EXPECT_NEAR(t.Stat(StatType::Dodge), 0.0f, 1e-5);
+             }},
+    // Fault: a timed passive renewed for ever.
+    StatCase{"PassiveStatWithADurationRunsOut",
+             [](StatPassiveTest& t) {
+                 abilities::PassiveStatReference asset;
+                 asset.record.stat = StatType::HealthPercent;
+                 asset.record.modifier = 0.2f;
+                 asset.record.duration = 1.0f;
+                 t.Add<PassiveStatComponent>("Thicker", asset);
+                 t.Start();
+                 EXPECT_NEAR(t.Stat(StatType::HealthPercent), 1.2f, 1e-5);
+                 t.Seconds(1.5);
+                 EXPECT_NEAR(t.Stat(StatType::HealthPercent), 1.0f, 1e-5);
+             }},
+    // Fault: the other side's deaths counted, or the bonus not growing per death.
+    StatCase{"InspireCountsDeathsOfItsOwnSideOnly",
+             [](StatPassiveTest& t) {
+                 abilities::InspireReference asset;
+                 auto& c = t.Add<InspireComponent>("Inspire", asset);
+                 t.Start();
+                 for (int i = 0; i < 3; ++i) misc::TargetLookup::OnMinionDied.Raise();
+                 misc::TargetLookup::OnEnemyDied.Raise();
+                 EXPECT_EQ(c.stacks, 3);
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.06f, 1e-5);
+             }},
+    // Fault: the owner's side lost once it has left the registry, so later deaths stop counting.
+    StatCase{"InspireKeepsCountingForAnOwnerThatLeftTheRegistry",
+             [](StatPassiveTest& t) {
+                 abilities::InspireReference asset;
+                 auto& c = t.Add<InspireComponent>("Inspire", asset);
+                 t.Start();
+                 misc::TargetLookup::RemoveMinion(
+                     t.hero.object->GetComponent<engine::Collider>()->id());
+                 EXPECT_EQ(c.stacks, 1);
+                 misc::TargetLookup::OnMinionDied.Raise();
+                 misc::TargetLookup::OnEnemyDied.Raise();
+                 EXPECT_EQ(c.stacks, 2);
+             }},
+    // Fault: a mark before the first cooldown, a second entry per use, or a mark on nobody.
+    StatCase{"MarkedForDeathWaitsItsCooldownAndRefreshesOneMark",
+             [](StatPassiveTest& t) {
+                 abilities::MarkedForDeathReference asset;
+                 asset.record.cooldown = 1;
+                 auto& c = t.Add<MarkedForDeathComponent>("Marked", asset);
+                 c.autoAttackComponent = t.attack;
+                 TestUnit foe = t.Enemy(0, 1, 1000);
+                 t.Start();
+                 t.Aim(foe.health);
+                 t.Seconds(0.5);
+                 EXPECT_NEAR(foe.effects->StatModifier(StatType::DefenceReduction), 1.0f, 1e-5);
+                 t.Seconds(0.6);
+                 EXPECT_NEAR(foe.effects->StatModifier(StatType::DefenceReduction), 1.1f, 1e-5);
+                 t.Seconds(1.0);  // a second use on the same target
+                 EXPECT_NEAR(foe.effects->StatModifier(StatType::DefenceReduction), 1.1f, 1e-5);
+                 t.Aim(nullptr);
+                 t.Seconds(6);
+                 EXPECT_NEAR(foe.effects->StatModifier(StatType::DefenceReduction), 1.0f, 1e-5);
+             }},
+    // Fault: healthy, dead or own-side units counted, or a collider recorded twice.
+    StatCase{"PredatorialCountsBleedingOpponentsInItsTrigger",
+             [](StatPassiveTest& t) {
+                 abilities::PredatorialReference asset;
+                 engine::SceneObject& slot = t.Slot("Predatorial");
+                 auto& circle = slot.AddComponent<engine::CircleCollider>();
+                 circle.isTrigger = true;
+                 auto& c = slot.AddComponent<PredatorialComponent>();
+                 c.ability = &asset;
+                 c._collider = &circle;
+                 TestUnit a = t.Enemy(0, 1), b = t.Enemy(0.5f, 1), healthy = t.Enemy(1, 1);
+                 t.Start();
+                 EXPECT_FLOAT_EQ(circle.radius, 300.0f);
+                 for (TestUnit* u : {&a, &b})
+                     u->health->UpdateEffect(std::make_shared<BleedEffect>(10.0));
+                 for (TestUnit* u : {&a, &b, &healthy, &a}) c.OnTriggerEnter(t.Body(*u));
+                 c.OnTriggerEnter(t.Body(t.hero));
+                 EXPECT_EQ(c.bleedInRange, 2);
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.04f, 1e-5);
+                 a.health->health = 0;  // dead, its collider still inside
+                 c.UpdateCount();
+                 EXPECT_EQ(c.bleedInRange, 1);
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.02f, 1e-5);
+                 c.OnTriggerExit(t.Body(b));
+                 EXPECT_EQ(c.bleedInRange, 0);
+                 t.Seconds(1.1);  // the last refresh runs out by itself
+                 EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.0f, 1e-5);
+             }},
+    // Fault: enemies shielded, a unit that left kept, or the hit not taken by the protector.
+    StatCase{"ProtectorsShieldTheirOwnSideInRangeOnly",
+             [](StatPassiveTest& t) {
+                 abilities::ProtectorsReference asset;
+                 asset.record.range = 1.5f;
+                 asset.record.interceptChance = 1;
+                 engine::SceneObject& slot = t.Slot("Protectors");
+                 auto& circle = slot.AddComponent<engine::CircleCollider>();
+                 circle.isTrigger = true;
+                 auto& c = slot.AddComponent<ProtectorsComponent>();
+                 c.ability = &asset;
+                 c.rangeCollider = &circle;
+                 c.layerMask = ~0u;
+                 TestUnit ally = MakeUnit(*t.scene, 1000, true, LookUpType::Minions);
+                 ally.object->transform().SetPosition({0.5f, 0, 0});
+                 TestUnit foe = t.Enemy(0, 0.5f, 1000);
+                 t.Start();
+                 EXPECT_FLOAT_EQ(circle.radius, 1.5f);
+                 t.Seconds(0.3);
+                 EXPECT_EQ(c.Count(), 1u);
+                 TakeDamageInfo hit(foe.health, 100, 0, false, false);
+                 ally.health->TakeDamage(hit);
+                 EXPECT_DOUBLE_EQ(ally.health->health, 1000);
+                 EXPECT_LT(t.hero.health->health, 1000);
+                 const double hero = t.hero.health->health;
+                 TakeDamageInfo back(ally.health, 100, 0, false, false);
+                 foe.health->TakeDamage(back);
+                 EXPECT_LT(foe.health->health, 1000);
+                 EXPECT_DOUBLE_EQ(t.hero.health->health, hero);
+                 ally.object->transform().SetPosition({5, 0, 0});
+                 t.Seconds(0.3);
+                 EXPECT_EQ(c.Count(), 0u);
+                 TakeDamageInfo later(foe.health, 100, 0, false, false);
+                 ally.health->TakeDamage(later);
+                 EXPECT_LT(ally.health->health, 1000);
+             }},
+};
+INSTANTIATE_TEST_SUITE_P(StatPassives, StatCases, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return p.param.name; });
+
+// Fault: a minion-side unit dying counted by an enemy-side owner.
+TEST_F(StatPassiveTest, InspireOnAnEnemyCountsEnemyDeaths) {
+    TestUnit captain = Enemy(1, 1, 1000);
+    engine::SceneObject& holderE = captain.object->CreateChild("Abilities");
+    auto& sys = holderE.AddComponent<AbilitySystem>();
+    sys._statusEffects = captain.effects;
+    abilities::InspireReference asset;
+    auto& c = holderE.CreateChild("Inspire").AddComponent<InspireComponent>();
+    c.ability = &asset;
+    Start();
+    sys.Control(std::make_shared<BattleEnemy>(EnemyType::Infantry, 10.0, 1000.0, 50.0),
+                captain.health);
+    RunFrames(1);
+    misc::TargetLookup::OnMinionDied.Raise();
+    misc::TargetLookup::OnEnemyDied.Raise();
+    misc::TargetLookup::OnEnemyDied.Raise();
+    EXPECT_EQ(c.stacks, 2);
+    EXPECT_NEAR(captain.effects->StatModifier(StatType::DamagePercent), 1.04f, 1e-5);
+}
+
+}  // namespace
+}  // namespace dusk::test
