@@ -1,3 +1,4 @@
+#include "abilities/components/AreaStrikeComponents.h"
 #include "abilities/components/AuraComponents.h"
 #include "abilities/components/BloodIsAllComponent.h"
 #include "abilities/components/BloodSeekerComponent.h"
@@ -42,6 +43,9 @@ void UnitPrefabs::RegisterAbilityFamilyTypes() {
     RegisterComponentType<MarkedForDeathComponent>("MarkedForDeathComponent");
     RegisterComponentType<PredatorialComponent>("PredatorialComponent");
     RegisterComponentType<ProtectorsComponent>("ProtectorsComponent");
+    RegisterComponentType<GreetMyLittleFriendComponent>("GreetMyLittleFriendComponent");
+    RegisterComponentType<PounceComponent>("PounceComponent");
+    RegisterComponentType<ReleaseTheFlamesComponent>("ReleaseTheFlamesComponent");
 }
 
 }  // namespace dusk::battle

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/components/AreaStrikeComponents.h"
 #include "abilities/components/AuraComponents.h"
 #include "abilities/components/BloodIsAllComponent.h"
 #include "abilities/components/BloodSeekerComponent.h"
@@ -65,6 +66,7 @@ TEST_P(OwnerTemplates, CarryTheirAbilityWired) {
 
 const auto kAttack = [](auto& c) { return c.autoAttack.get() != nullptr; };
 const auto kCircle = [](auto& c) { return c.collider.get() != nullptr; };
+const auto kArea = [](auto& c) { return c.areaOfEffect && c.layerMask != 0; };
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, OwnerTemplates,
@@ -137,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         OwnerCase{"battle/enemies/Shieldbearer", Wired<ProtectorsComponent>([](auto& c) {
                       return c.rangeCollider && c.layerMask != 0;
                   })},
+        OwnerCase{"battle/enemies/HammerGuyFlamingBoss",
+                  Wired<GreetMyLittleFriendComponent>(kArea)},
+        OwnerCase{"battle/enemies/HammerGuyFlamingBoss", Wired<ReleaseTheFlamesComponent>(kArea)},
+        OwnerCase{"battle/minions/GraveWolf", Wired<PounceComponent>(kArea)},
         OwnerCase{"battle/minions/Wraith", Wired<MarkedForDeathComponent>([](auto& c) {
                       return c.autoAttackComponent.get() != nullptr;
                   })}));

@@ -1,5 +1,5 @@
-// The stat passives in a small arena, one table row per rule: what sets it off, the numbers it
-// gives and what ends it. Each row names the fault it would catch.
+// The stat and aura passives and the area strikes in a small arena, one table row per rule: what
+// sets it off, the numbers it gives and what ends it. Each row names the fault it would catch.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "abilities/components/AreaStrikeComponents.h"
 #include "abilities/components/AuraComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/effects/BleedEffect.h"
@@ -32,6 +33,19 @@ class StatPassiveTest : public FamilyArena {
         return *u.object->GetComponent<engine::Collider>();
     }
     static void Seconds(double s) { RunFrames(static_cast<int>(std::lround(s * 60))); }
+    // An area component on its own circle of `radius`, searching every layer.
+    template <class C, class A>
+    C& Area(const char* slot, A& asset, float radius) {
+        engine::SceneObject& o = Slot(slot);
+        auto& circle = o.AddComponent<engine::CircleCollider>();
+        circle.isTrigger = true;
+        circle.radius = radius;
+        C& c = o.template AddComponent<C>();
+        c.ability = &asset;
+        c.areaOfEffect = &circle;
+        c.layerMask = ~0u;
+        return c;
+    }
     template <class C, class A>
     C& Add(const char* slot, A& asset) {
         C& c = Slot(slot).template AddComponent<C>();
@@ -227,6 +241,93 @@ const StatCase kCases[] = {
              }},
 };
 INSTANTIATE_TEST_SUITE_P(StatPassives, StatCases, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return p.param.name; });
+
+const StatCase kStrikes[] = {
+    // Fault: the slam cast one charge short, a unit outside struck, or the charge kept.
+    StatCase{"GreetMyLittleFriendNeedsAFullChargeThenHitsAndStunsTheArea",
+             [](StatPassiveTest& t) {
+                 abilities::GreetMyLittleFriendReference asset;
+                 auto& c = t.Area<GreetMyLittleFriendComponent>("Greet", asset, 1.5f);
+                 c.abilityEffectTiming = 0.05f;
+                 c.animationDuration = 0.5f;
+                 TestUnit a = t.Enemy(0, 1, 1000), b = t.Enemy(0.5f, 1, 1000);
+                 TestUnit far = t.Enemy(0, 3, 1000);
+                 t.Start();
+                 t.Aim(a.health);
+                 t.FillEnergy();
+                 t.system->TrySpendEnergy(1);
+                 t.Seconds(0.3);
+                 EXPECT_DOUBLE_EQ(a.health->health, 1000);
+                 t.FillEnergy();
+                 t.Seconds(0.3);
+                 for (TestUnit* u : {&a, &b}) {
+                     EXPECT_LT(u->health->health, 1000 - 100);  // three times the unit's 40
+                     EXPECT_TRUE(u->effects->IsStunned());
+                 }
+                 EXPECT_DOUBLE_EQ(far.health->health, 1000);
+                 EXPECT_FALSE(far.effects->IsStunned());
+                 EXPECT_EQ(t.system->Energy(), 0);
+                 t.Seconds(2.1);
+                 EXPECT_FALSE(a.effects->IsStunned());
+             }},
+    // Fault: a unit the pounce kills left unstunned, or the pounce waiting for a charge.
+    StatCase{"PounceStunsThenHitsEveryUnitInTheArea",
+             [](StatPassiveTest& t) {
+                 abilities::PounceReference asset;
+                 asset.record.cooldown = 100;  // one cast in the row
+                 auto& c = t.Area<PounceComponent>("Pounce", asset, 1.5f);
+                 c.abilityEffectTiming = 0.05f;
+                 TestUnit a = t.Enemy(0, 1, 1000), frail = t.Enemy(0.5f, 1, 10);
+                 t.Start();
+                 t.Aim(a.health);
+                 int stunnedWhenHit = 0;
+                 const auto watch = frail.health->OnTakeDamageEvent.AddLambda(
+                     [&](ITargetable*, const TakeDamageInfo&) {
+                         stunnedWhenHit += frail.effects->IsStunned() ? 1 : 0;
+                     });
+                 c.Use();
+                 t.Seconds(0.2);
+                 EXPECT_EQ(stunnedWhenHit, 1);
+                 EXPECT_LT(a.health->health, 1000 - 100);
+                 EXPECT_TRUE(a.effects->IsStunned());
+                 frail.health->OnTakeDamageEvent.Remove(watch);
+             }},
+    // Fault: ticks past the blaze's time, no burn, effects left shown, or no cooldown.
+    StatCase{"ReleaseTheFlamesTicksForItsDurationThenWaitsItsCooldown",
+             [](StatPassiveTest& t) {
+                 abilities::ReleaseTheFlamesReference asset;
+                 asset.record.duration = 0.9f;
+                 asset.record.hitRate = 0.25f;
+                 asset.record.cooldown = 1;
+                 auto& c = t.Area<ReleaseTheFlamesComponent>("Flames", asset, 1.5f);
+                 engine::SceneObject& burst = t.Slot("Burst");
+                 c.burstEffect = &burst;
+                 c.delayBetweenEffects = 0.1f;
+                 TestUnit a = t.Enemy(0, 1, 100000);
+                 t.Start();
+                 EXPECT_FALSE(burst.activeSelf());
+                 t.Aim(a.health);
+                 int hits = 0;
+                 const auto count = a.health->OnTakeDamageEvent.AddLambda(
+                     [&](ITargetable*, const TakeDamageInfo& i) { hits += i.damage > 0 ? 1 : 0; });
+                 t.Seconds(1.85);  // the first blaze waits duration + cooldown
+                 EXPECT_EQ(hits, 0);
+                 t.Seconds(0.65);
+                 EXPECT_TRUE(c._active);
+                 EXPECT_TRUE(burst.activeSelf());
+                 t.Seconds(1.0);
+                 EXPECT_FALSE(c._active);
+                 EXPECT_FALSE(burst.activeSelf());
+                 EXPECT_EQ(hits, 4);  // at 0, 0.25, 0.5 and 0.75 s
+                 EXPECT_GE(a.effects->BurnStacks(), 1);
+                 const float started = c._startChannelTime;
+                 t.Seconds(0.7);  // duration and cooldown since the start have passed
+                 EXPECT_GT(c._startChannelTime, started);
+                 a.health->OnTakeDamageEvent.Remove(count);
+             }},
+};
+INSTANTIATE_TEST_SUITE_P(AreaStrikes, StatCases, ::testing::ValuesIn(kStrikes),
                          [](const auto& p) { return p.param.name; });
 
 // Fault: a minion-side unit dying counted by an enemy-side owner.
