@@ -5,6 +5,7 @@
 #include "abilities/components/ChannelUltComponents.h"
 #include "abilities/components/ExecuteComponent.h"
 #include "abilities/components/FearComponent.h"
+#include "abilities/components/MinionPassiveComponents.h"
 #include "abilities/components/PassiveEffectComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
@@ -46,6 +47,9 @@ void UnitPrefabs::RegisterAbilityFamilyTypes() {
     RegisterComponentType<GreetMyLittleFriendComponent>("GreetMyLittleFriendComponent");
     RegisterComponentType<PounceComponent>("PounceComponent");
     RegisterComponentType<ReleaseTheFlamesComponent>("ReleaseTheFlamesComponent");
+    RegisterComponentType<SelfRepairComponent>("SelfRepairComponent");
+    RegisterComponentType<SwipeComponent>("SwipeComponent");
+    RegisterComponentType<TauntComponent>("TauntComponent");
 }
 
 }  // namespace dusk::battle

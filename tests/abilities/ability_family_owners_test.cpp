@@ -16,6 +16,7 @@
 #include "abilities/components/ChannelUltComponents.h"
 #include "abilities/components/ExecuteComponent.h"
 #include "abilities/components/FearComponent.h"
+#include "abilities/components/MinionPassiveComponents.h"
 #include "abilities/components/PassiveEffectComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
@@ -143,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                   Wired<GreetMyLittleFriendComponent>(kArea)},
         OwnerCase{"battle/enemies/HammerGuyFlamingBoss", Wired<ReleaseTheFlamesComponent>(kArea)},
         OwnerCase{"battle/minions/GraveWolf", Wired<PounceComponent>(kArea)},
+        OwnerCase{"battle/minions/Ghoul", Wired<SwipeComponent>(kArea)},
+        OwnerCase{"battle/minions/Gargantuan", Wired<TauntComponent>(kArea)},
+        OwnerCase{"battle/enemies/HammerGuyBoss", Wired<TauntComponent>(kArea)},
+        OwnerCase{"battle/minions/Frankenzombie", Wired<SelfRepairComponent>()},
         OwnerCase{"battle/minions/Wraith", Wired<MarkedForDeathComponent>([](auto& c) {
                       return c.autoAttackComponent.get() != nullptr;
                   })}));

@@ -9,6 +9,7 @@
 
 #include "abilities/components/AreaStrikeComponents.h"
 #include "abilities/components/AuraComponents.h"
+#include "abilities/components/MinionPassiveComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/effects/BleedEffect.h"
 #include "core/units/TakeDamageInfo.h"
@@ -328,6 +329,75 @@ const StatCase kStrikes[] = {
              }},
 };
 INSTANTIATE_TEST_SUITE_P(AreaStrikes, StatCases, ::testing::ValuesIn(kStrikes),
+                         [](const auto& p) { return p.param.name; });
+
+const StatCase kMinionAbilities[] = {
+    // Fault: a heal at full health, more than one per cooldown, or the first heal delayed.
+    StatCase{"SelfRepairHealsItsShareOncePerCooldownWhileInjured",
+             [](StatPassiveTest& t) {
+                 abilities::SelfRepairReference asset;
+                 t.Add<SelfRepairComponent>("Repair", asset);
+                 t.Start();
+                 t.Seconds(2);  // full health: the cooldown never starts
+                 t.hero.health->health = 500;
+                 t.Seconds(1.0 / 60);
+                 EXPECT_NEAR(t.hero.health->health, 530, 1e-3);
+                 t.Seconds(0.9);
+                 EXPECT_NEAR(t.hero.health->health, 530, 1e-3);
+                 t.Seconds(0.2);
+                 EXPECT_NEAR(t.hero.health->health, 560, 1e-3);
+             }},
+    // Fault: the hit landing before the bleed, or a unit outside the area struck.
+    StatCase{"SwipeMakesEveryUnitInTheAreaBleedBeforeItsHit",
+             [](StatPassiveTest& t) {
+                 abilities::SwipeReference asset;
+                 asset.record.cooldown = 100;
+                 auto& c = t.Area<SwipeComponent>("Swipe", asset, 1.5f);
+                 c.abilityEffectTiming = 0.05f;
+                 TestUnit a = t.Enemy(0, 1, 1000), b = t.Enemy(0.5f, 1, 1000);
+                 TestUnit far = t.Enemy(0, 3, 1000);
+                 t.Start();
+                 t.Aim(a.health);
+                 int bleedingWhenHit = 0;
+                 const auto watch = a.health->OnTakeDamageEvent.AddLambda(
+                     [&](ITargetable* u, const TakeDamageInfo&) {
+                         bleedingWhenHit += u->HasBleed() ? 1 : 0;
+                     });
+                 c.Use();
+                 t.Seconds(0.2);
+                 EXPECT_GE(bleedingWhenHit, 1);
+                 for (TestUnit* u : {&a, &b}) EXPECT_LT(u->health->health, 1000);
+                 EXPECT_TRUE(b.health->HasBleed());
+                 EXPECT_FALSE(far.health->HasBleed());
+                 a.health->OnTakeDamageEvent.Remove(watch);
+             }},
+    // Fault: allies taunted, the cooldown spent on an empty circle, or no refresh later.
+    StatCase{"TauntTurnsTheOtherSideInItsCircleOntoTheUnit",
+             [](StatPassiveTest& t) {
+                 abilities::TauntReference asset;
+                 asset.record.range = 1.5f;
+                 asset.record.cooldown = 1;
+                 engine::SceneObject& slot = t.Slot("Taunt");
+                 auto& circle = slot.AddComponent<engine::CircleCollider>();
+                 circle.isTrigger = true;
+                 auto& c = slot.AddComponent<TauntComponent>();
+                 c.ability = &asset;
+                 c.areaOfEffect = &circle;
+                 c.layerMask = ~0u;
+                 TestUnit ally = MakeUnit(*t.scene, 1000, true, LookUpType::Minions);
+                 ally.object->transform().SetPosition({0.5f, 0, 0});
+                 TestUnit foe = t.Enemy(0, 5, 1000);
+                 t.Start();
+                 EXPECT_FLOAT_EQ(circle.radius, 1.5f);
+                 t.Seconds(1.5);  // nobody of the other side near: no cooldown spent
+                 EXPECT_EQ(foe.effects->TauntedBy(), nullptr);
+                 foe.object->transform().SetPosition({0, 1, 0});
+                 t.Seconds(0.1);
+                 EXPECT_EQ(foe.effects->TauntedBy(), t.hero.health);
+                 EXPECT_EQ(ally.effects->TauntedBy(), nullptr);
+             }},
+};
+INSTANTIATE_TEST_SUITE_P(MinionAbilities, StatCases, ::testing::ValuesIn(kMinionAbilities),
                          [](const auto& p) { return p.param.name; });
 
 // Fault: a minion-side unit dying counted by an enemy-side owner.

@@ -33,14 +33,18 @@ class AbilityFamiliesSimulationTest : public DataFolderTest {
 };
 
 TEST_F(AbilityFamiliesSimulationTest, OwnersCastAndOneSeedPlaysTheSameBattleTwice) {
+    // Seed 4: since the Shieldbearer shields the first wave, seed 1's battle is lost before the
+    // Templar is ever brought to its save; seed 4's still shows every cast below.
     std::set<std::string> first, second;
-    const StageSimulationResult a = Run(1, &first);
-    const StageSimulationResult b = Run(1, &second);
+    const StageSimulationResult a = Run(4, &first);
+    const StageSimulationResult b = Run(4, &second);
     EXPECT_EQ(a.hash, b.hash);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(first, second);
-    // Casts of both sides: the minions' channel, fear and execute, the enemies' fireball and save.
-    for (const char* cast : {"BearFury", "Fear", "Execute", "Fireball", "DeathIsNotTheEnd"})
+    // Casts of both sides: the minions' channel, fear, execute, taunt and swipe, the enemies'
+    // fireball and save.
+    for (const char* cast :
+         {"BearFury", "Fear", "Execute", "Fireball", "DeathIsNotTheEnd", "Taunt", "Swipe"})
         EXPECT_EQ(first.count(cast), 1u) << cast;
 }
 
