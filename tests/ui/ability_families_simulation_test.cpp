@@ -19,14 +19,15 @@ namespace {
 class AbilityFamiliesSimulationTest : public DataFolderTest {
   protected:
     // A fresh process state for every run, as the tool starts; the casts seen on the way.
-    static StageSimulationResult Run(uint64_t seed, std::set<std::string>* casts) {
+    static StageSimulationResult Run(uint64_t seed, std::set<std::string>* casts,
+                                     const char* scenario = "AbilityFamilies") {
         engine::Engine::Get().Reset();
         RegisterGame();
         const auto id = battle::AbilityCasts::Any.AddLambda(
             [casts](battle::AbilitySystem*, std::string_view a) { casts->emplace(a); });
         const StageSimulationResult r = StageSimulation::Run(
-            battle::StageScenario::Load(battle::StageScenario::Resolve("AbilityFamilies")), seed,
-            1.0 / 60.0, 90);
+            battle::StageScenario::Load(battle::StageScenario::Resolve(scenario)), seed, 1.0 / 60.0,
+            90);
         battle::AbilityCasts::Any.Remove(id);
         return r;
     }
@@ -45,6 +46,17 @@ TEST_F(AbilityFamiliesSimulationTest, OwnersCastAndOneSeedPlaysTheSameBattleTwic
     // fireball and save.
     for (const char* cast :
          {"BearFury", "Fear", "Execute", "Fireball", "DeathIsNotTheEnd", "Taunt", "Swipe"})
+        EXPECT_EQ(first.count(cast), 1u) << cast;
+}
+
+// The second families' owners: the area strikes, taunts and swipe in one battle's record.
+TEST_F(AbilityFamiliesSimulationTest, AreaStrikeOwnersCastAndOneSeedPlaysTheSameBattleTwice) {
+    std::set<std::string> first, second;
+    const StageSimulationResult a = Run(1, &first, "AbilityFamiliesII");
+    const StageSimulationResult b = Run(1, &second, "AbilityFamiliesII");
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_EQ(first, second);
+    for (const char* cast : {"Pounce", "GreetMyLittleFriend", "ReleaseTheFlames", "Taunt", "Swipe"})
         EXPECT_EQ(first.count(cast), 1u) << cast;
 }
 
