@@ -6,6 +6,7 @@
 #include "abilities/components/ExecuteComponent.h"
 #include "abilities/components/FearComponent.h"
 #include "abilities/components/MinionPassiveComponents.h"
+#include "abilities/components/MinionUltComponents.h"
 #include "abilities/components/PassiveEffectComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
@@ -50,6 +51,11 @@ void UnitPrefabs::RegisterAbilityFamilyTypes() {
     RegisterComponentType<SelfRepairComponent>("SelfRepairComponent");
     RegisterComponentType<SwipeComponent>("SwipeComponent");
     RegisterComponentType<TauntComponent>("TauntComponent");
+    RegisterComponentType<SanguineSlashComponent>("SanguineSlashComponent");
+    RegisterComponentType<SpinnyDeathComponent>("SpinnyDeathComponent");
+    RegisterComponentType<ThisIsDeathComponent>("ThisIsDeathComponent");
+    RegisterComponentType<SlamJamComponent>("SlamJamComponent");
+    RegisterComponentType<SpinToWinComponent>("SpinToWinComponent");
 }
 
 }  // namespace dusk::battle

@@ -4,6 +4,7 @@
 // merge) play by their rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,9 +18,11 @@
 #include "abilities/components/ExecuteComponent.h"
 #include "abilities/components/FearComponent.h"
 #include "abilities/components/MinionPassiveComponents.h"
+#include "abilities/components/MinionUltComponents.h"
 #include "abilities/components/PassiveEffectComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
+#include "abilities/effects/StatusEffect.h"
 #include "battle/components/CounterAttackComponent.h"
 #include "battle/components/DeathIsNotTheEndComponent.h"
 #include "battle/units/BattleEnemyController.h"
@@ -27,6 +30,7 @@
 #include "battle/units/BloodlingComponents.h"
 #include "battle/units/MinionCount.h"
 #include "core/config/BattleSettingsConfiguration.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
@@ -148,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
         OwnerCase{"battle/minions/Gargantuan", Wired<TauntComponent>(kArea)},
         OwnerCase{"battle/enemies/HammerGuyBoss", Wired<TauntComponent>(kArea)},
         OwnerCase{"battle/minions/Frankenzombie", Wired<SelfRepairComponent>()},
+        OwnerCase{"battle/minions/ScarletSword", Wired<SanguineSlashComponent>([](auto& c) {
+                      return c.rangeCollider && c.layerMask != 0 && c._renderer;
+                  })},
+        OwnerCase{"battle/enemies/HammerGuyBoss", Wired<SpinnyDeathComponent>([](auto& c) {
+                      return c.areaOfEffect && c.layerMask != 0 && !c.projectile.empty();
+                  })},
+        OwnerCase{"battle/enemies/Inquisitor", Wired<ThisIsDeathComponent>([](auto& c) {
+                      return c.collider2D && c.layerMask != 0 && c.animationDuration > 0;
+                  })},
+        OwnerCase{"battle/minions/Frankenzombie", Wired<SlamJamComponent>(kArea)},
+        OwnerCase{"battle/enemies/Takon", Wired<SlamJamComponent>(kArea)},
+        OwnerCase{"battle/enemies/Berserker", Wired<SpinToWinComponent>(kArea)},
         OwnerCase{"battle/minions/Wraith", Wired<MarkedForDeathComponent>([](auto& c) {
                       return c.autoAttackComponent.get() != nullptr;
                   })}));
@@ -282,6 +298,107 @@ TEST_F(OwnerArenaTest, BloodSeekerKeepsAFullChargeWithNobodyInReach) {
     Frames(5);
     EXPECT_EQ(s.Energy(), BattleSettingsConfiguration::InUse().MaxEnergy);
     EXPECT_FALSE(Find<BloodSeekerComponent>()->_isMoving);
+}
+
+// The first system of the side asked for.
+AbilitySystem* SystemOf(FrameworkArena& arena, bool enemy) {
+    for (AbilitySystem* s : arena.systems)
+        if ((s->object().GetComponentInParent<BattleEnemyController>() != nullptr) == enemy)
+            return s;
+    return nullptr;
+}
+
+// Fault: slams past the record's jumps, the channel never ending, or each slam's slow not
+// growing by a step and replacing the last.
+TEST_F(OwnerArenaTest, SlamJamSlamsItsJumpsAndSlowsMoreEachTime) {
+    FrameworkArena arena(7, false);
+    arena.AddMinion(GeneratorType::Frankenzombie, 0, 0, 30);
+    arena.AddEnemy(EnemyType::Knight, 0, 0.8f, 30);  // sturdy, inside the slam's circle
+    Frames(40);
+    auto* slam = Find<SlamJamComponent>();
+    ASSERT_NE(slam, nullptr);
+    EXPECT_FLOAT_EQ(slam->areaOfEffect->radius, 1.5f);  // the record's, through the setter
+    AbilitySystem* s = SystemOf(arena, false);
+    ASSERT_NE(s, nullptr);
+    // The knight must not end the channel by killing the slammer.
+    s->SelfTarget()->UpdateEffect(
+        std::make_shared<StatusEffect>(slam, StatusEffectType::Invulnerable, 60.0f));
+    Fill(*s);
+    bool channelled = false;
+    for (int f = 0; f < 60 * 15 && (!channelled || slam->Channeling()); ++f) {
+        Frames(1);
+        channelled = channelled || slam->Channeling();
+    }
+    ASSERT_TRUE(channelled);
+    EXPECT_FALSE(slam->Channeling());
+    EXPECT_EQ(slam->currentJump, 6);  // five slams, the sixth loop ends it
+    ITargetable* knight = misc::TargetLookup::Enemies().begin()->second.target.get();
+    ASSERT_NE(knight, nullptr);
+    auto* effects = dynamic_cast<TargetableComponent*>(knight)->StatusEffects.get();
+    EXPECT_NEAR(effects->StatModifier(StatType::AttackSpeed), 0.5f, 1e-4);  // -0.1 x 5, once
+}
+
+// Fault: the nearest chosen among several, no self-damage at the start, or the spin not
+// ending with its duration.
+TEST_F(OwnerArenaTest, SpinToWinGoesForTheThirdNearestAndHurtsItselfEverySecond) {
+    FrameworkArena arena(7, false);
+    arena.AddEnemy(EnemyType::Berserker, 0, 6, 30);
+    for (int i = 0; i < 5; ++i) arena.AddMinion(GeneratorType::Zombie, 0, 5.0f - i, 30);
+    Frames(40);
+    auto* spin = Find<SpinToWinComponent>();
+    ASSERT_NE(spin, nullptr);
+    AbilitySystem* s = SystemOf(arena, true);
+    ASSERT_NE(s, nullptr);
+    ITargetable* self = s->SelfTarget();
+    std::vector<ITargetable*> minions;
+    for (auto& [id, e] : misc::TargetLookup::Minions()) minions.push_back(e.target.get());
+    std::sort(minions.begin(), minions.end(), [&](ITargetable* a, ITargetable* b) {
+        return a->Position().y > b->Position().y;  // nearest to the berserker first
+    });
+    ASSERT_EQ(minions.size(), 5u);
+    int selfHits = 0;
+    const auto counting = self->OnTakeDamage().AddLambda(
+        [&](ITargetable*, const TakeDamageInfo& i) { selfHits += i.origin ? 0 : 1; });
+    Fill(*s);
+    for (int f = 0; f < 120 && !spin->Channeling(); ++f) Frames(1);
+    ASSERT_TRUE(spin->Channeling());
+    EXPECT_EQ(selfHits, 1);  // at once
+    Frames(2);
+    EXPECT_EQ(spin->_target.get(), minions[2]);
+    const double started = engine::Time::time();
+    while (spin->Channeling() && engine::Time::time() < started + 10) Frames(1);
+    EXPECT_FALSE(spin->Channeling());
+    EXPECT_NEAR(engine::Time::time() - started, spin->Ability().duration, 0.1);
+    EXPECT_GE(selfHits, 4);  // at 0, 1, 2 and 3 s of the 4 s spin
+    self->OnTakeDamage().Remove(counting);
+}
+
+// Fault: volleys past the duration, a recast while the dash runs, or the flag left set.
+TEST_F(OwnerArenaTest, SpinnyDeathFiresVolleysForItsDurationAndCannotRecastMeanwhile) {
+    FrameworkArena arena(7, false);
+    arena.AddEnemy(EnemyType::HammerGuyBoss, 0, 1, 30);
+    arena.AddMinion(GeneratorType::Gargantuan, 0, 0, 30);
+    Frames(40);
+    auto* spinny = Find<SpinnyDeathComponent>();
+    ASSERT_NE(spinny, nullptr);
+    AbilitySystem* s = SystemOf(arena, true);
+    ASSERT_NE(s, nullptr);
+    engine::Log::Clear();
+    Fill(*s);
+    ASSERT_TRUE(spinny->_active);
+    Frames(30);
+    Fill(*s);
+    EXPECT_EQ(s->Energy(), BattleSettingsConfiguration::InUse().MaxEnergy);  // kept, not spent
+    for (int f = 0; f < 60 * 8 && spinny->_active; ++f) Frames(1);
+    EXPECT_FALSE(spinny->_active);
+    int ticks = 0, finished = 0;
+    for (const auto& line : engine::Log::Recent()) {
+        ticks += line.text == "[SpinnyDeathComponent] Tick" ? 1 : 0;
+        finished += line.text == "[SpinnyDeathComponent] Finished" ? 1 : 0;
+    }
+    EXPECT_GE(ticks, 9);  // one at the start and one per 0.33 s wait in 3 s
+    EXPECT_LE(ticks, 10);
+    EXPECT_EQ(finished, 1);
 }
 
 class BloodlingsTest : public OwnerArenaTest {

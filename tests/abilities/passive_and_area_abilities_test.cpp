@@ -10,10 +10,12 @@
 #include "abilities/components/AreaStrikeComponents.h"
 #include "abilities/components/AuraComponents.h"
 #include "abilities/components/MinionPassiveComponents.h"
+#include "abilities/components/MinionUltComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/effects/BleedEffect.h"
 #include "core/units/TakeDamageInfo.h"
 #include "core/units/TargetLookup.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/abilities/FamilyArena.h"
 
 namespace dusk::test {
@@ -46,6 +48,13 @@ class StatPassiveTest : public FamilyArena {
         c.areaOfEffect = &circle;
         c.layerMask = ~0u;
         return c;
+    }
+    // A trigger circle of `radius` beside the component.
+    static engine::CircleCollider& Circle(engine::Behaviour& beside, float radius) {
+        auto& circle = beside.object().AddComponent<engine::CircleCollider>();
+        circle.isTrigger = true;
+        circle.radius = radius;
+        return circle;
     }
     template <class C, class A>
     C& Add(const char* slot, A& asset) {
@@ -398,6 +407,91 @@ const StatCase kMinionAbilities[] = {
              }},
 };
 INSTANTIATE_TEST_SUITE_P(MinionAbilities, StatCases, ::testing::ValuesIn(kMinionAbilities),
+                         [](const auto& p) { return p.param.name; });
+
+// Counts the hits a unit takes and the least of them.
+struct HitCount {
+    TestUnit& unit;
+    int hits = 0;
+    double least = 1e9;
+    engine::Event<ITargetable*, const TakeDamageInfo&>::Handler id =
+        unit.health->OnTakeDamageEvent.AddLambda([this](ITargetable*, const TakeDamageInfo& i) {
+            ++hits;
+            least = std::min(least, i.damage);
+        });
+    ~HitCount() { unit.health->OnTakeDamageEvent.Remove(id); }
+};
+
+const StatCase kUltimates[] = {
+    // Fault: fewer slashes than the record, a unit out of range slashed, or the unit left
+    // hidden, untargetable or channelling after the last one.
+    StatCase{"SanguineSlashCutsTheOnlyUnitInRangeSevenTimesUnseen",
+             [](StatPassiveTest& t) {
+                 abilities::SanguineSlashReference asset;
+                 asset.record.range = 1.5f;
+                 auto& c = t.Add<SanguineSlashComponent>("Slash", asset);
+                 c.rangeCollider = &t.Circle(c, 1.0f);
+                 c.layerMask = ~0u;
+                 c.delayBetweenSlashes = 0.1f;
+                 c.endDelay = 0.2f;
+                 TestUnit near = t.Enemy(0, 1, 10000), far = t.Enemy(0, 2.5f, 10000);
+                 HitCount cuts{near}, missed{far};
+                 t.Start();
+                 EXPECT_FLOAT_EQ(c.rangeCollider->radius, 1.5f);
+                 t.FillEnergy();
+                 t.Seconds(0.2);
+                 EXPECT_FALSE(t.hero.health->Targetable());
+                 EXPECT_TRUE(t.system->IsChanneling());
+                 t.Seconds(1.0);
+                 EXPECT_EQ(cuts.hits, 7);
+                 EXPECT_GE(cuts.least, 0.6 * FamilyArena::kHeroDamage - 1e-6);
+                 EXPECT_EQ(missed.hits, 0);
+                 EXPECT_TRUE(t.hero.health->Targetable());
+                 EXPECT_FALSE(t.system->IsChanneling());
+                 EXPECT_EQ(t.system->Energy(), 0);
+             }},
+    // Fault: a cast with nobody in range skipping its end delay, or hanging hidden.
+    StatCase{"SanguineSlashWithNobodyInRangeStillWaitsItsEndDelay",
+             [](StatPassiveTest& t) {
+                 abilities::SanguineSlashReference asset;
+                 auto& c = t.Add<SanguineSlashComponent>("Slash", asset);
+                 c.rangeCollider = &t.Circle(c, 1.0f);
+                 c.endDelay = 0.5f;
+                 t.Start();
+                 t.FillEnergy();
+                 t.Seconds(0.3);
+                 EXPECT_FALSE(t.hero.health->Targetable());
+                 t.Seconds(0.3);
+                 EXPECT_TRUE(t.hero.health->Targetable());
+             }},
+    // Fault: units outside pushed, the push not scaled by the record, or the area left on.
+    StatCase{"ThisIsDeathPushesEveryUnitInItsAreaOnce",
+             [](StatPassiveTest& t) {
+                 abilities::ThisIsDeathReference asset;
+                 asset.record.force = 5;
+                 auto& c = t.Add<ThisIsDeathComponent>("Death", asset);
+                 c.collider2D = &t.Circle(c, 1.5f);
+                 c.layerMask = ~0u;
+                 c.force = {0, 2};
+                 c.abilityEffectTiming = 0.05f;
+                 c.animationDuration = 0.5f;
+                 TestUnit a = t.Enemy(0, 1, 1000), far = t.Enemy(3, 4, 1000);
+                 for (TestUnit* u : {&a, &far}) {
+                     auto& body = u->object->AddComponent<engine::Rigidbody>();
+                     body.drag = 0;  // keeps the velocity the push gave
+                     u->health->rigidbody2D = &body;
+                 }
+                 t.Start();
+                 t.Aim(a.health);
+                 t.FillEnergy();
+                 t.Seconds(0.6);  // the first cast waits one cast time
+                 EXPECT_FLOAT_EQ(a.health->rigidbody2D->velocity.y, 10.0f);
+                 EXPECT_FLOAT_EQ(far.health->rigidbody2D->velocity.y, 0.0f);
+                 EXPECT_FALSE(c.collider2D->enabled());
+                 EXPECT_EQ(t.system->Energy(), 0);
+             }},
+};
+INSTANTIATE_TEST_SUITE_P(MinionUltimates, StatCases, ::testing::ValuesIn(kUltimates),
                          [](const auto& p) { return p.param.name; });
 
 // Fault: a minion-side unit dying counted by an enemy-side owner.

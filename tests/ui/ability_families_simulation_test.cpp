@@ -34,18 +34,19 @@ class AbilityFamiliesSimulationTest : public DataFolderTest {
 };
 
 TEST_F(AbilityFamiliesSimulationTest, OwnersCastAndOneSeedPlaysTheSameBattleTwice) {
-    // Seed 4: since the Shieldbearer shields the first wave, seed 1's battle is lost before the
-    // Templar is ever brought to its save; seed 4's still shows every cast below.
+    // Seed 21: since the Shieldbearer shields the first wave, seed 1's battle is lost before the
+    // Templar is ever brought to its save; since the Berserker spins and the ScarletSword slashes,
+    // seed 4's never brings the Templar there either. Seed 21's shows every cast below.
     std::set<std::string> first, second;
-    const StageSimulationResult a = Run(4, &first);
-    const StageSimulationResult b = Run(4, &second);
+    const StageSimulationResult a = Run(21, &first);
+    const StageSimulationResult b = Run(21, &second);
     EXPECT_EQ(a.hash, b.hash);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(first, second);
-    // Casts of both sides: the minions' channel, fear, execute, taunt and swipe, the enemies'
-    // fireball and save.
-    for (const char* cast :
-         {"BearFury", "Fear", "Execute", "Fireball", "DeathIsNotTheEnd", "Taunt", "Swipe"})
+    // Casts of both sides: the minions' channel, fear, execute, taunt, swipe and slashes, the
+    // enemies' fireball, save and spin.
+    for (const char* cast : {"BearFury", "Fear", "Execute", "Fireball", "DeathIsNotTheEnd", "Taunt",
+                             "Swipe", "SanguineSlash", "SpinToWin"})
         EXPECT_EQ(first.count(cast), 1u) << cast;
 }
 
