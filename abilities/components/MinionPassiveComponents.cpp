@@ -1,5 +1,6 @@
 #include "abilities/components/MinionPassiveComponents.h"
 
+#include "abilities/components/AbilityEffects.h"
 #include "abilities/effects/TauntEffect.h"
 #include "abilities/framework/AbilityCasts.h"
 #include "core/units/TargetRef.h"
@@ -69,6 +70,86 @@ bool TauntComponent::Taunt() {
             std::make_shared<TauntEffect>(this, TargetRef(self), Ability().duration));
     Use();
     return true;
+}
+
+void SelfExplodeComponent::ValidateTemplate() {
+    AbilityComponent::ValidateTemplate();
+    if (engine::CircleCollider* c = areaOfEffect.get(); c && ability)
+        Extensions::SetRadius(*c, ability->record.radius);
+}
+
+void SelfExplodeComponent::OnStart() {
+    if (engine::CircleCollider* c = areaOfEffect.get()) Extensions::SetRadius(*c, Ability().radius);
+}
+
+void SelfExplodeComponent::OnTriggerEnter(engine::Collider& other) {
+    // Only the other side's units set it off: an ally brushing past is no target.
+    AbilitySystem* s = System();
+    ITargetable* unit = s ? OpposingUnit(*s, &other) : nullptr;
+    if (unit && unit->IsValid()) Explode();
+}
+
+void SelfExplodeComponent::Explode() {
+    ITargetable* self = SelfTarget();
+    AbilitySystem* s = System();
+    // A dying unit (or one that has already gone off) does nothing.
+    if (exploded || !self || !self->IsValid() || !s) return;
+    exploded = true;
+    NoteCast(s, "SelfExplode");
+    SpawnScaledEffect(ExplosiveTemplate, self->Position(), transform(), 1);
+    if (engine::CircleCollider* area = areaOfEffect.get())
+        for (ITargetable* t : s->AOETargets(*area, layerMask))
+            s->DealDamage(t, Ability().damagePercentage);
+    if (TargetRef(self)) self->ForceKill();
+}
+
+void TakeAimComponent::OnInitialized() {
+    AbilityComponent::OnInitialized();
+    if (engine::Animator* a = Animator()) a->SetBool(PreAttack, true);
+    if (AutoAttackComponent* a = _autoAttackComponent.get(); a && !listening_) {
+        listening_ = true;
+        a->UsedOnTarget.Add(this, &TakeAimComponent::OnHit);
+        a->TargetChanged.Add(this, &TakeAimComponent::TargetChanged);
+    }
+    // The bonus is one permanent entry from the start; only its size changes.
+    if (ITargetable* self = SelfTarget()) self->UpdateStatEffect(Effect());
+}
+
+void TakeAimComponent::OnDestroy() {
+    if (AutoAttackComponent* a = _autoAttackComponent.get(); a && listening_) {
+        a->UsedOnTarget.Remove(this, &TakeAimComponent::OnHit);
+        a->TargetChanged.Remove(this, &TakeAimComponent::TargetChanged);
+    }
+}
+
+std::shared_ptr<StatEffect> TakeAimComponent::Effect() const {
+    return std::make_shared<StatEffect>(this, StatType::CriticalChance, CritChance(), 0.0f);
+}
+
+void TakeAimComponent::SetActive(bool value) {
+    if (value == active) return;
+    active = value;
+    if (ITargetable* self = SelfTarget()) self->UpdateStatEffect(Effect());
+}
+
+bool TakeAimComponent::NearTarget() const {
+    const AutoAttackComponent* a = _autoAttackComponent.get();
+    return a && a->TargetDistance() < Range();
+}
+
+void TakeAimComponent::TargetChanged() { SetActive(NearTarget()); }
+
+void TakeAimComponent::OnHit(IAutoAttackComponent* /*sender*/, ITargetable* /*target*/) {
+    if (engine::Animator* a = Animator()) a->SetBool(PreAttack, false);
+    SetActive(NearTarget());
+}
+
+void TakeAimComponent::OnTick() {
+    AutoAttackComponent* a = _autoAttackComponent.get();
+    if (!a || !CanCast()) return;
+    ITargetable* t = a->CachedTarget();
+    if (!t || !t->IsValid())
+        if (engine::Animator* anim = Animator()) anim->SetBool(PreAttack, true);
 }
 
 }  // namespace dusk::battle

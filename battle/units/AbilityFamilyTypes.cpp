@@ -12,6 +12,7 @@
 #include "abilities/components/TriggeredAttackComponents.h"
 #include "battle/components/CounterAttackComponent.h"
 #include "battle/components/DeathIsNotTheEndComponent.h"
+#include "battle/components/TimeWalkComponent.h"
 #include "battle/units/BloodlingComponents.h"
 #include "battle/units/UnitPrefabs.h"
 
@@ -56,6 +57,9 @@ void UnitPrefabs::RegisterAbilityFamilyTypes() {
     RegisterComponentType<ThisIsDeathComponent>("ThisIsDeathComponent");
     RegisterComponentType<SlamJamComponent>("SlamJamComponent");
     RegisterComponentType<SpinToWinComponent>("SpinToWinComponent");
+    RegisterComponentType<SelfExplodeComponent>("SelfExplodeComponent");
+    RegisterComponentType<TakeAimComponent>("TakeAimComponent");
+    RegisterComponentType<TimeWalkComponent>("TimeWalkComponent");
 }
 
 }  // namespace dusk::battle

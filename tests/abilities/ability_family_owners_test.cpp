@@ -25,6 +25,7 @@
 #include "abilities/effects/StatusEffect.h"
 #include "battle/components/CounterAttackComponent.h"
 #include "battle/components/DeathIsNotTheEndComponent.h"
+#include "battle/components/TimeWalkComponent.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
 #include "battle/units/BloodlingComponents.h"
@@ -164,6 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
         OwnerCase{"battle/minions/Frankenzombie", Wired<SlamJamComponent>(kArea)},
         OwnerCase{"battle/enemies/Takon", Wired<SlamJamComponent>(kArea)},
         OwnerCase{"battle/enemies/Berserker", Wired<SpinToWinComponent>(kArea)},
+        OwnerCase{"battle/minions/FlyingSkull", Wired<SelfExplodeComponent>(kArea)},
+        OwnerCase{"battle/enemies/Archer", Wired<TakeAimComponent>([](auto& c) {
+                      return c._autoAttackComponent.get() != nullptr;
+                  })},
+        OwnerCase{"battle/enemies/Crossbowman", Wired<TakeAimComponent>([](auto& c) {
+                      return c._autoAttackComponent.get() != nullptr;
+                  })},
+        OwnerCase{"battle/enemies/Warlock",
+                  Wired<TimeWalkComponent>([](auto& c) { return c.Ability().cooldown > 0; })},
         OwnerCase{"battle/minions/Wraith", Wired<MarkedForDeathComponent>([](auto& c) {
                       return c.autoAttackComponent.get() != nullptr;
                   })}));

@@ -13,8 +13,10 @@
 #include "abilities/components/MinionUltComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/effects/BleedEffect.h"
+#include "battle/components/TimeWalkComponent.h"
 #include "core/units/TakeDamageInfo.h"
 #include "core/units/TargetLookup.h"
+#include "engine/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/abilities/FamilyArena.h"
 
@@ -340,6 +342,19 @@ const StatCase kStrikes[] = {
 INSTANTIATE_TEST_SUITE_P(AreaStrikes, StatCases, ::testing::ValuesIn(kStrikes),
                          [](const auto& p) { return p.param.name; });
 
+// Counts the hits a unit takes and the least of them.
+struct HitCount {
+    TestUnit& unit;
+    int hits = 0;
+    double least = 1e9;
+    engine::Event<ITargetable*, const TakeDamageInfo&>::Handler id =
+        unit.health->OnTakeDamageEvent.AddLambda([this](ITargetable*, const TakeDamageInfo& i) {
+            ++hits;
+            least = std::min(least, i.damage);
+        });
+    ~HitCount() { unit.health->OnTakeDamageEvent.Remove(id); }
+};
+
 const StatCase kMinionAbilities[] = {
     // Fault: a heal at full health, more than one per cooldown, or the first heal delayed.
     StatCase{"SelfRepairHealsItsShareOncePerCooldownWhileInjured",
@@ -405,22 +420,105 @@ const StatCase kMinionAbilities[] = {
                  EXPECT_EQ(foe.effects->TauntedBy(), t.hero.health);
                  EXPECT_EQ(ally.effects->TauntedBy(), nullptr);
              }},
+    // Fault: an ally setting it off, a unit outside the blast hit, the unit left alive, or a
+    // second contact blasting again.
+    StatCase{"SelfExplodeBlastsTheOtherSideOnItsFirstTouchThenDies",
+             [](StatPassiveTest& t) {
+                 abilities::SelfExplodeReference asset;
+                 asset.record.radius = 1.5f;
+                 auto& c = t.Add<SelfExplodeComponent>("Explode", asset);
+                 t.Circle(c, 0.3f);
+                 engine::SceneObject& blast = c.object().CreateChild("Blast");
+                 c.areaOfEffect = &blast.AddComponent<engine::CircleCollider>();
+                 c.areaOfEffect->isTrigger = true;
+                 c.layerMask = ~0u;
+                 TestUnit ally = MakeUnit(*t.scene, 1000, true, LookUpType::Minions);
+                 ally.object->transform().SetPosition({0.2f, 0, 0});
+                 TestUnit a = t.Enemy(0, 1, 1000), far = t.Enemy(0, 3, 1000);
+                 HitCount hitA{a}, hitFar{far}, hitAlly{ally};
+                 t.Start();
+                 EXPECT_FLOAT_EQ(c.areaOfEffect->radius, 1.5f);
+                 c.OnTriggerEnter(t.Body(ally));
+                 EXPECT_FALSE(t.hero.health->IsDying());
+                 c.OnTriggerEnter(t.Body(a));
+                 c.OnTriggerEnter(t.Body(a));
+                 EXPECT_EQ(hitA.hits, 1);
+                 EXPECT_GE(hitA.least, FamilyArena::kHeroDamage - 1e-6);
+                 EXPECT_EQ(hitFar.hits, 0);
+                 EXPECT_EQ(hitAlly.hits, 0);
+                 EXPECT_TRUE(t.hero.health->IsDying());
+             }},
+    // Fault: the bonus changing between events, kept after a far hit, or stacking.
+    StatCase{"TakeAimSharpensWhileTheTargetIsNearAtTargetChangesAndHits",
+             [](StatPassiveTest& t) {
+                 abilities::TakeAimReference asset;
+                 asset.record.range = 0.5f;  // the gap to the reach circle
+                 auto& c = t.Add<TakeAimComponent>("Aim", asset);
+                 c._autoAttackComponent = t.attack;
+                 TestUnit near = t.Enemy(0, 1), far = t.Enemy(0, 10);
+                 t.Start();
+                 const float base = t.Stat(StatType::CriticalChance);
+                 auto aimAt = [&](TestUnit& u) {
+                     t.Aim(u.health);
+                     t.attack->GetDistance(u.health);
+                 };
+                 aimAt(near);
+                 EXPECT_NEAR(t.Stat(StatType::CriticalChance), base, 1e-5);  // no event yet
+                 t.attack->TargetChanged.Raise();
+                 EXPECT_NEAR(t.Stat(StatType::CriticalChance), base + 0.5f, 1e-5);
+                 t.attack->UsedOnTarget.Raise(t.attack, near.health);
+                 EXPECT_NEAR(t.Stat(StatType::CriticalChance), base + 0.5f, 1e-5);
+                 aimAt(far);
+                 EXPECT_NEAR(t.Stat(StatType::CriticalChance), base + 0.5f, 1e-5);
+                 t.attack->UsedOnTarget.Raise(t.attack, far.health);
+                 EXPECT_NEAR(t.Stat(StatType::CriticalChance), base, 1e-5);
+             }},
+    // Fault: the health of the wrong moment restored, more moments kept than the record's
+    // seconds, the death not cancelled, or a second one in the cooldown cancelled too.
+    StatCase{"TimeWalkRewindsToTheOldestMomentOncePerCooldown",
+             [](StatPassiveTest& t) {
+                 abilities::AbilityReferenceData<::dusk::TimeWalk> asset;
+                 asset.record.cooldown = 10;
+                 asset.record.seconds = 5;
+                 auto& c = t.Add<TimeWalkComponent>("TimeWalk", asset);
+                 c.duration = 0.1f;
+                 c.effectDelay = 0.1f;
+                 t.Start();
+                 t.hero.health->health = 800;  // after the first moment
+                 t.Seconds(2.2);
+                 EXPECT_EQ(c.history.size(), 5u);  // at 0, 0.5, 1, 1.5 and 2 s
+                 TakeDamageInfo lethal(nullptr, 5000, 0, false, false);
+                 t.hero.health->TakeDamage(lethal);
+                 EXPECT_FALSE(t.hero.health->IsDying());
+                 EXPECT_TRUE(c.Rewinding());
+                 t.Seconds(0.5);
+                 EXPECT_FALSE(c.Rewinding());
+                 EXPECT_DOUBLE_EQ(t.hero.health->health, 1000);
+                 t.Seconds(6);
+                 EXPECT_LE(c.history.size(), 10u);
+                 TakeDamageInfo again(nullptr, 5000, 0, false, false);
+                 t.hero.health->TakeDamage(again);
+                 EXPECT_TRUE(t.hero.health->IsDying());
+             }},
+    // Fault: a cooldown of 0 accepted, which would keep the unit from ever dying.
+    StatCase{"TimeWalkRefusesACooldownOfZero",
+             [](StatPassiveTest& t) {
+                 abilities::AbilityReferenceData<::dusk::TimeWalk> asset;
+                 asset.record.seconds = 3;
+                 t.Add<TimeWalkComponent>("TimeWalk", asset);
+                 engine::Log::Clear();
+                 t.Start();
+                 bool logged = false;
+                 for (const auto& line : engine::Log::Recent())
+                     logged = logged || line.text.find("refused") != std::string::npos;
+                 EXPECT_TRUE(logged);
+                 TakeDamageInfo lethal(nullptr, 5000, 0, false, false);
+                 t.hero.health->TakeDamage(lethal);
+                 EXPECT_TRUE(t.hero.health->IsDying());
+             }},
 };
 INSTANTIATE_TEST_SUITE_P(MinionAbilities, StatCases, ::testing::ValuesIn(kMinionAbilities),
                          [](const auto& p) { return p.param.name; });
-
-// Counts the hits a unit takes and the least of them.
-struct HitCount {
-    TestUnit& unit;
-    int hits = 0;
-    double least = 1e9;
-    engine::Event<ITargetable*, const TakeDamageInfo&>::Handler id =
-        unit.health->OnTakeDamageEvent.AddLambda([this](ITargetable*, const TakeDamageInfo& i) {
-            ++hits;
-            least = std::min(least, i.damage);
-        });
-    ~HitCount() { unit.health->OnTakeDamageEvent.Remove(id); }
-};
 
 const StatCase kUltimates[] = {
     // Fault: fewer slashes than the record, a unit out of range slashed, or the unit left
