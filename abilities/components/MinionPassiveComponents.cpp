@@ -129,6 +129,7 @@ std::shared_ptr<StatEffect> TakeAimComponent::Effect() const {
 void TakeAimComponent::SetActive(bool value) {
     if (value == active) return;
     active = value;
+    if (active) NoteCast(System(), "TakeAim");
     if (ITargetable* self = SelfTarget()) self->UpdateStatEffect(Effect());
 }
 

@@ -7,6 +7,7 @@
 #include "abilities/components/FearComponent.h"
 #include "abilities/components/MinionPassiveComponents.h"
 #include "abilities/components/MinionUltComponents.h"
+#include "abilities/components/MovementAbilityComponents.h"
 #include "abilities/components/PassiveEffectComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
@@ -60,6 +61,8 @@ void UnitPrefabs::RegisterAbilityFamilyTypes() {
     RegisterComponentType<SelfExplodeComponent>("SelfExplodeComponent");
     RegisterComponentType<TakeAimComponent>("TakeAimComponent");
     RegisterComponentType<TimeWalkComponent>("TimeWalkComponent");
+    RegisterComponentType<PhaseComponent>("PhaseComponent");
+    RegisterComponentType<RunningStartComponent>("RunningStartComponent");
 }
 
 }  // namespace dusk::battle

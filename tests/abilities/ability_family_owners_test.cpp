@@ -19,6 +19,7 @@
 #include "abilities/components/FearComponent.h"
 #include "abilities/components/MinionPassiveComponents.h"
 #include "abilities/components/MinionUltComponents.h"
+#include "abilities/components/MovementAbilityComponents.h"
 #include "abilities/components/PassiveEffectComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
@@ -166,6 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
         OwnerCase{"battle/enemies/Takon", Wired<SlamJamComponent>(kArea)},
         OwnerCase{"battle/enemies/Berserker", Wired<SpinToWinComponent>(kArea)},
         OwnerCase{"battle/minions/FlyingSkull", Wired<SelfExplodeComponent>(kArea)},
+        OwnerCase{"battle/minions/Ghost",
+                  Wired<PhaseComponent>([](auto& c) { return c.collider2D.get() != nullptr; })},
+        OwnerCase{"battle/minions/Fanatic", Wired<RunningStartComponent>([](auto& c) {
+                      return c.aoe && c.layermask != 0 && c.abilityEffectTiming > 0;
+                  })},
         OwnerCase{"battle/enemies/Archer", Wired<TakeAimComponent>([](auto& c) {
                       return c._autoAttackComponent.get() != nullptr;
                   })},
@@ -409,6 +415,23 @@ TEST_F(OwnerArenaTest, SpinnyDeathFiresVolleysForItsDurationAndCannotRecastMeanw
     EXPECT_GE(ticks, 9);  // one at the start and one per 0.33 s wait in 3 s
     EXPECT_LE(ticks, 10);
     EXPECT_EQ(finished, 1);
+}
+
+// Fault: a minion charging down the field, away from the enemies it is meant to hit.
+TEST_F(OwnerArenaTest, RunningStartChargesTowardsTheOtherSide) {
+    FrameworkArena arena(7, false);
+    arena.AddMinion(GeneratorType::Fanatic, 0, 0, 30);
+    Frames(40);
+    auto* run = Find<RunningStartComponent>();
+    ASSERT_NE(run, nullptr);
+    AbilitySystem* s = SystemOf(arena, false);
+    ASSERT_NE(s, nullptr);
+    Fill(*s);
+    ASSERT_TRUE(run->Channeling());
+    const float y = s->SelfTarget()->Position().y;
+    Frames(30);
+    EXPECT_GT(run->Body2D()->velocity.y, 0);
+    EXPECT_GT(s->SelfTarget()->Position().y, y);
 }
 
 class BloodlingsTest : public OwnerArenaTest {

@@ -11,6 +11,7 @@
 #include "abilities/components/AuraComponents.h"
 #include "abilities/components/MinionPassiveComponents.h"
 #include "abilities/components/MinionUltComponents.h"
+#include "abilities/components/MovementAbilityComponents.h"
 #include "abilities/components/StatPassiveComponents.h"
 #include "abilities/effects/BleedEffect.h"
 #include "battle/components/TimeWalkComponent.h"
@@ -590,6 +591,74 @@ const StatCase kUltimates[] = {
              }},
 };
 INSTANTIATE_TEST_SUITE_P(MinionUltimates, StatCases, ::testing::ValuesIn(kUltimates),
+                         [](const auto& p) { return p.param.name; });
+
+const StatCase kMovers[] = {
+    // Fault: the strongest or the farther weak one chosen first, a unit passed twice damaged
+    // twice, or the shift's invulnerability and untargetability not matching its duration.
+    StatCase{"PhaseShiftGoesForTheNearerWeakestAndDamagesEachOnce",
+             [](StatPassiveTest& t) {
+                 abilities::PhaseShiftReference asset;
+                 asset.record.cooldown = 0.5f;
+                 asset.record.invulnerableDuration = 1;
+                 auto& c = t.Add<PhaseComponent>("Phase", asset);
+                 c.collider2D = &t.Circle(c, 0.3f);
+                 c.positionOffset = {};
+                 TestUnit strong = t.Enemy(0, 1, 100), farWeak = t.Enemy(0, 4, 50),
+                          nearWeak = t.Enemy(1, 2, 50);
+                 HitCount hits{nearWeak};
+                 t.Start();
+                 EXPECT_FALSE(c.collider2D->enabled());
+                 t.Seconds(0.6);
+                 ASSERT_TRUE(c.phaseShifting);
+                 EXPECT_TRUE(c.collider2D->enabled());
+                 EXPECT_FALSE(t.hero.health->Targetable());
+                 EXPECT_TRUE(t.hero.effects->HasStatus(StatusEffectType::Invulnerable));
+                 EXPECT_EQ(c._target.get(), nearWeak.health);
+                 c.OnTriggerEnter(t.Body(nearWeak));
+                 c.OnTriggerEnter(t.Body(nearWeak));
+                 EXPECT_EQ(hits.hits, 1);
+                 t.Seconds(1.0 / 30);
+                 EXPECT_EQ(c._target.get(), farWeak.health);  // the one hit is never chosen again
+                 t.Seconds(1.0);
+                 EXPECT_FALSE(c.phaseShifting);
+                 EXPECT_TRUE(t.hero.health->Targetable());
+                 EXPECT_FALSE(t.hero.effects->HasStatus(StatusEffectType::Invulnerable));
+                 EXPECT_FALSE(t.system->IsChanneling());
+                 static_cast<void>(strong);
+             }},
+    // Fault: the strike not growing with the run, the charge not ending on the other side's
+    // touch, or an ally stopping it.
+    StatCase{"RunningStartStrikesByTheShareOfItsRampItRan",
+             [](StatPassiveTest& t) {
+                 abilities::RunningStartReference asset;
+                 asset.record.rampUpDuration = 3;
+                 asset.record.damage = 2;
+                 auto& c = t.Add<RunningStartComponent>("Run", asset);
+                 t.Circle(c, 0.3f);
+                 c.aoe = &t.Circle(c, 1.5f);
+                 c.layermask = ~0u;
+                 c.abilityEffectTiming = 0.05f;
+                 TestUnit ally = MakeUnit(*t.scene, 1000, true, LookUpType::Minions);
+                 TestUnit foe = t.Enemy(0, 1, 100000);
+                 HitCount hits{foe};
+                 t.Start();
+                 t.FillEnergy();
+                 ASSERT_TRUE(c.Channeling());
+                 t.Seconds(1.5);
+                 c.OnTriggerEnter(t.Body(ally));
+                 EXPECT_TRUE(c.Channeling());
+                 c.OnTriggerEnter(t.Body(foe));
+                 EXPECT_FALSE(c.Channeling());
+                 EXPECT_NEAR(c._hitProgress, 0.5f, 0.02f);
+                 t.Seconds(0.2);
+                 ASSERT_EQ(hits.hits, 1);
+                 // Half the ramp: half of twice the unit's 40 (the arena's hero never crits).
+                 EXPECT_NEAR(hits.least, 40, 1.0);
+                 EXPECT_FALSE(c._waitingForAnimationEvent);
+             }},
+};
+INSTANTIATE_TEST_SUITE_P(Movers, StatCases, ::testing::ValuesIn(kMovers),
                          [](const auto& p) { return p.param.name; });
 
 // Fault: a minion-side unit dying counted by an enemy-side owner.
