@@ -1,6 +1,7 @@
 #include "abilities/components/AuraComponents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "abilities/components/UnitSide.h"
@@ -11,18 +12,6 @@
 
 namespace dusk::battle {
 
-namespace {
-
-// The other side's registry entry for the collider; null when the owner's side is unknown.
-ITargetable* Opponent(ITargetable* self, const engine::Collider& other) {
-    const std::optional<LookUpType> side = RegisteredSide(self);
-    if (!side) return nullptr;
-    return *side == LookUpType::Minions ? misc::TargetLookup::Enemy(&other)
-                                        : misc::TargetLookup::Minion(&other);
-}
-
-}  // namespace
-
 void PredatorialComponent::ValidateTemplate() {
     AbilityComponent::ValidateTemplate();
     if (engine::CircleCollider* c = _collider.get(); c && ability)
@@ -31,22 +20,20 @@ void PredatorialComponent::ValidateTemplate() {
 
 void PredatorialComponent::OnInitialized() {
     AbilityComponent::OnInitialized();
-    if (engine::CircleCollider* c = _collider.get()) Extensions::SetRadius(*c, Ability().range);
+    if (engine::CircleCollider* c = _collider.get()) {
+        Extensions::SetRadius(*c, Ability().range);
+        c->SetEnabled(false);  // out of the physics: the registry is searched instead
+    }
+    // Kept, so the count goes on by side should the owner leave the registry.
+    if (!side_) side_ = RegisteredSide(SelfTarget());
     if (started_) return;
     started_ = true;
     StartRoutine(UpdatePeriodicly());
 }
 
-void PredatorialComponent::OnTriggerEnter(engine::Collider& other) {
-    if (_lookup.contains(&other)) return;
-    ITargetable* t = Opponent(SelfTarget(), other);
-    if (!t) return;
-    _lookup.emplace(&other, TargetRef(t));
-    UpdateCount();
-}
-
-void PredatorialComponent::OnTriggerExit(engine::Collider& other) {
-    if (_lookup.erase(&other) > 0) UpdateCount();
+float PredatorialComponent::Range() const {
+    const engine::CircleCollider* c = _collider.get();
+    return c ? c->radius * std::fabs(c->transform().lossyScale().x) : 0.0f;
 }
 
 engine::Routine<> PredatorialComponent::UpdatePeriodicly() {
@@ -57,11 +44,16 @@ engine::Routine<> PredatorialComponent::UpdatePeriodicly() {
 }
 
 void PredatorialComponent::UpdateCount() {
-    // A dead unit no longer counts, though its collider has not left yet.
-    bleedInRange = static_cast<int32_t>(std::ranges::count_if(_lookup, [](const auto& entry) {
-        ITargetable* t = entry.second.get();
-        return t && t->IsValid() && t->HasBleed();
-    }));
+    if (!side_) side_ = RegisteredSide(SelfTarget());
+    if (!side_) return;
+    const misc::TargetLookup::Map& others = *side_ == LookUpType::Minions
+                                                ? misc::TargetLookup::Enemies()
+                                                : misc::TargetLookup::Minions();
+    const engine::Vec3 at = transform().position();
+    // A dead unit no longer counts, though it may still stand in the circle.
+    bleedInRange = 0;
+    for (ITargetable* t : misc::TargetLookup::InRange(others, at, Range()))
+        if (t->IsValid() && t->HasBleed()) ++bleedInRange;
     StatusEffectsComponent* s = StatusEffects();
     if (bleedInRange == 0 || !s) return;
     s->UpdateStatEffect(std::make_shared<StatEffect>(

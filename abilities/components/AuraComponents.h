@@ -1,6 +1,6 @@
 #pragma once
 // Abilities that keep watching the units around their owner: predatorial counts the bleeding
-// units of the other side in its trigger, protectors take hits for units of the owner's side.
+// units of the other side in its circle, protectors take hits for units of the owner's side.
 // Both look units up by side, so an aura never works for the side it is not meant for.
 #include <cstdint>
 #include <map>
@@ -19,15 +19,16 @@
 
 namespace dusk::battle {
 
-class PredatorialComponent : public AbilityComponent<::dusk::Predatorial>,
-                             public engine::ContactListener {
+class PredatorialComponent : public AbilityComponent<::dusk::Predatorial> {
   public:
+    // Holds the range only: the count walks the other side's registry by distance, as a wide
+    // trigger would keep contact pairs with most of the field in the physics every step.
     engine::Ref<engine::CircleCollider> _collider;
     float updateRate = 1;
     int32_t bleedInRange = 0;
 
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
+    // The circle's world radius.
+    float Range() const;
     void UpdateCount();
     void ValidateTemplate() override;
 
@@ -36,7 +37,7 @@ class PredatorialComponent : public AbilityComponent<::dusk::Predatorial>,
 
   private:
     engine::Routine<> UpdatePeriodicly();
-    std::map<const engine::Collider*, TargetRef> _lookup;
+    std::optional<LookUpType> side_;
     bool started_ = false;
 };
 

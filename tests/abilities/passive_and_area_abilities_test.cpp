@@ -188,10 +188,12 @@ const StatCase kCases[] = {
                  t.Seconds(6);
                  EXPECT_NEAR(foe.effects->StatModifier(StatType::DefenceReduction), 1.0f, 1e-5);
              }},
-    // Fault: healthy, dead or own-side units counted, or a collider recorded twice.
-    StatCase{"PredatorialCountsBleedingOpponentsInItsTrigger",
+    // Fault: healthy, dead, own-side or far units counted, the circle left in the physics, or a
+    // unit that walked out still counted.
+    StatCase{"PredatorialCountsBleedingOpponentsInItsCircle",
              [](StatPassiveTest& t) {
                  abilities::PredatorialReference asset;
+                 asset.record.range = 1.5f;
                  engine::SceneObject& slot = t.Slot("Predatorial");
                  auto& circle = slot.AddComponent<engine::CircleCollider>();
                  circle.isTrigger = true;
@@ -199,22 +201,27 @@ const StatCase kCases[] = {
                  c.ability = &asset;
                  c._collider = &circle;
                  TestUnit a = t.Enemy(0, 1), b = t.Enemy(0.5f, 1), healthy = t.Enemy(1, 1);
-                 t.Start();
-                 EXPECT_FLOAT_EQ(circle.radius, 300.0f);
-                 for (TestUnit* u : {&a, &b})
+                 TestUnit far = t.Enemy(0, 3);
+                 TestUnit ally = MakeUnit(*t.scene, 100, true, LookUpType::Minions);
+                 ally.object->transform().SetPosition({0.3f, 0, 0});
+                 for (TestUnit* u : {&a, &b, &far, &ally})
                      u->health->UpdateEffect(std::make_shared<BleedEffect>(10.0));
-                 for (TestUnit* u : {&a, &b, &healthy, &a}) c.OnTriggerEnter(t.Body(*u));
-                 c.OnTriggerEnter(t.Body(t.hero));
+                 t.Start();
+                 EXPECT_FLOAT_EQ(c.Range(), 1.5f);
+                 EXPECT_FALSE(circle.enabled());
+                 c.UpdateCount();  // the periodic refresh, once every unit is on the field
                  EXPECT_EQ(c.bleedInRange, 2);
                  EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.04f, 1e-5);
-                 a.health->health = 0;  // dead, its collider still inside
+                 a.health->health = 0;  // dead, still standing in the circle
                  c.UpdateCount();
                  EXPECT_EQ(c.bleedInRange, 1);
                  EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.02f, 1e-5);
-                 c.OnTriggerExit(t.Body(b));
+                 b.object->transform().SetPosition({0, 5, 0});
+                 c.UpdateCount();
                  EXPECT_EQ(c.bleedInRange, 0);
                  t.Seconds(1.1);  // the last refresh runs out by itself
                  EXPECT_NEAR(t.Stat(StatType::DamagePercent), 1.0f, 1e-5);
+                 static_cast<void>(healthy);
              }},
     // Fault: enemies shielded, a unit that left kept, or the hit not taken by the protector.
     StatCase{"ProtectorsShieldTheirOwnSideInRangeOnly",
