@@ -29,4 +29,9 @@ ITargetable* OpposingUnit(const AbilitySystem& system, const engine::Collider* c
     return misc::TargetLookup::Enemy(collider);
 }
 
+misc::TargetLookup::Map& OpposingSide(const AbilitySystem& system) {
+    return dynamic_cast<const EnemyAbilitySystem*>(&system) ? misc::TargetLookup::Minions()
+                                                            : misc::TargetLookup::Enemies();
+}
+
 }  // namespace dusk::battle

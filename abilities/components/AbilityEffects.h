@@ -3,6 +3,7 @@
 // container, and the opposing side's unit behind a collider.
 #include <string>
 
+#include "core/units/TargetLookup.h"
 #include "engine/Math.h"
 
 namespace dusk::engine {
@@ -23,5 +24,7 @@ engine::SceneObject* SpawnScaledEffect(const std::string& prefab, engine::Vec3 p
 
 // The unit of the side `system` fights that owns `collider`, if any (valid or not).
 ITargetable* OpposingUnit(const AbilitySystem& system, const engine::Collider* collider);
+// The registry of the side `system` fights.
+misc::TargetLookup::Map& OpposingSide(const AbilitySystem& system);
 
 }  // namespace dusk::battle

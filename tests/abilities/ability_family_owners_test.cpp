@@ -4,25 +4,35 @@
 // merge) play by their rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "abilities/components/AreaStrikeComponents.h"
+#include "abilities/components/AuraComponents.h"
 #include "abilities/components/BloodIsAllComponent.h"
 #include "abilities/components/BloodSeekerComponent.h"
 #include "abilities/components/ChannelUltComponents.h"
 #include "abilities/components/ExecuteComponent.h"
 #include "abilities/components/FearComponent.h"
+#include "abilities/components/MinionPassiveComponents.h"
+#include "abilities/components/MinionUltComponents.h"
+#include "abilities/components/MovementAbilityComponents.h"
 #include "abilities/components/PassiveEffectComponents.h"
+#include "abilities/components/StatPassiveComponents.h"
 #include "abilities/components/TriggeredAttackComponents.h"
+#include "abilities/effects/StatusEffect.h"
 #include "battle/components/CounterAttackComponent.h"
 #include "battle/components/DeathIsNotTheEndComponent.h"
+#include "battle/components/TimeWalkComponent.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
 #include "battle/units/BloodlingComponents.h"
 #include "battle/units/MinionCount.h"
 #include "core/config/BattleSettingsConfiguration.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
@@ -63,6 +73,7 @@ TEST_P(OwnerTemplates, CarryTheirAbilityWired) {
 
 const auto kAttack = [](auto& c) { return c.autoAttack.get() != nullptr; };
 const auto kCircle = [](auto& c) { return c.collider.get() != nullptr; };
+const auto kArea = [](auto& c) { return c.areaOfEffect && c.layerMask != 0; };
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, OwnerTemplates,
@@ -116,6 +127,61 @@ INSTANTIATE_TEST_SUITE_P(
                   })},
         OwnerCase{"battle/minions/BloodGolem", Wired<BloodIsAllComponent>([](auto& c) {
                       return c.areaOfEffect && c.effectObj;
+                  })},
+        OwnerCase{"battle/minions/Thrall", Wired<HealthBasedStatComponent>()},
+        OwnerCase{"battle/minions/Thrall", Wired<PanicComponent>()},
+        OwnerCase{"battle/minions/Drinker", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/Fanatic", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/ScarletSword", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/Possessor", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/BloodGolem", Wired<PassiveStatComponent>()},
+        OwnerCase{"battle/minions/EliteSkeleton", Wired<InspireComponent>()},
+        OwnerCase{"battle/enemies/Captain", Wired<InspireComponent>()},
+        OwnerCase{"battle/minions/GraveWolf", Wired<PredatorialComponent>([](auto& c) {
+                      return c._collider.get() != nullptr;
+                  })},
+        OwnerCase{"battle/minions/EliteSkeleton", Wired<ProtectorsComponent>([](auto& c) {
+                      return c.rangeCollider && c.layerMask != 0;
+                  })},
+        OwnerCase{"battle/enemies/Shieldbearer", Wired<ProtectorsComponent>([](auto& c) {
+                      return c.rangeCollider && c.layerMask != 0;
+                  })},
+        OwnerCase{"battle/enemies/HammerGuyFlamingBoss",
+                  Wired<GreetMyLittleFriendComponent>(kArea)},
+        OwnerCase{"battle/enemies/HammerGuyFlamingBoss", Wired<ReleaseTheFlamesComponent>(kArea)},
+        OwnerCase{"battle/minions/GraveWolf", Wired<PounceComponent>(kArea)},
+        OwnerCase{"battle/minions/Ghoul", Wired<SwipeComponent>(kArea)},
+        OwnerCase{"battle/minions/Gargantuan", Wired<TauntComponent>(kArea)},
+        OwnerCase{"battle/enemies/HammerGuyBoss", Wired<TauntComponent>(kArea)},
+        OwnerCase{"battle/minions/Frankenzombie", Wired<SelfRepairComponent>()},
+        OwnerCase{"battle/minions/ScarletSword", Wired<SanguineSlashComponent>([](auto& c) {
+                      return c.rangeCollider && c.layerMask != 0 && c._renderer;
+                  })},
+        OwnerCase{"battle/enemies/HammerGuyBoss", Wired<SpinnyDeathComponent>([](auto& c) {
+                      return c.areaOfEffect && c.layerMask != 0 && !c.projectile.empty();
+                  })},
+        OwnerCase{"battle/enemies/Inquisitor", Wired<ThisIsDeathComponent>([](auto& c) {
+                      return c.collider2D && c.layerMask != 0 && c.animationDuration > 0;
+                  })},
+        OwnerCase{"battle/minions/Frankenzombie", Wired<SlamJamComponent>(kArea)},
+        OwnerCase{"battle/enemies/Takon", Wired<SlamJamComponent>(kArea)},
+        OwnerCase{"battle/enemies/Berserker", Wired<SpinToWinComponent>(kArea)},
+        OwnerCase{"battle/minions/FlyingSkull", Wired<SelfExplodeComponent>(kArea)},
+        OwnerCase{"battle/minions/Ghost",
+                  Wired<PhaseComponent>([](auto& c) { return c.collider2D.get() != nullptr; })},
+        OwnerCase{"battle/minions/Fanatic", Wired<RunningStartComponent>([](auto& c) {
+                      return c.aoe && c.layermask != 0 && c.abilityEffectTiming > 0;
+                  })},
+        OwnerCase{"battle/enemies/Archer", Wired<TakeAimComponent>([](auto& c) {
+                      return c._autoAttackComponent.get() != nullptr;
+                  })},
+        OwnerCase{"battle/enemies/Crossbowman", Wired<TakeAimComponent>([](auto& c) {
+                      return c._autoAttackComponent.get() != nullptr;
+                  })},
+        OwnerCase{"battle/enemies/Warlock",
+                  Wired<TimeWalkComponent>([](auto& c) { return c.Ability().cooldown > 0; })},
+        OwnerCase{"battle/minions/Wraith", Wired<MarkedForDeathComponent>([](auto& c) {
+                      return c.autoAttackComponent.get() != nullptr;
                   })}));
 
 class OwnerArenaTest : public EngineTest {
@@ -248,6 +314,124 @@ TEST_F(OwnerArenaTest, BloodSeekerKeepsAFullChargeWithNobodyInReach) {
     Frames(5);
     EXPECT_EQ(s.Energy(), BattleSettingsConfiguration::InUse().MaxEnergy);
     EXPECT_FALSE(Find<BloodSeekerComponent>()->_isMoving);
+}
+
+// The first system of the side asked for.
+AbilitySystem* SystemOf(FrameworkArena& arena, bool enemy) {
+    for (AbilitySystem* s : arena.systems)
+        if ((s->object().GetComponentInParent<BattleEnemyController>() != nullptr) == enemy)
+            return s;
+    return nullptr;
+}
+
+// Fault: slams past the record's jumps, the channel never ending, or each slam's slow not
+// growing by a step and replacing the last.
+TEST_F(OwnerArenaTest, SlamJamSlamsItsJumpsAndSlowsMoreEachTime) {
+    FrameworkArena arena(7, false);
+    arena.AddMinion(GeneratorType::Frankenzombie, 0, 0, 30);
+    arena.AddEnemy(EnemyType::Knight, 0, 0.8f, 30);  // sturdy, inside the slam's circle
+    Frames(40);
+    auto* slam = Find<SlamJamComponent>();
+    ASSERT_NE(slam, nullptr);
+    EXPECT_FLOAT_EQ(slam->areaOfEffect->radius, 1.5f);  // the record's, through the setter
+    AbilitySystem* s = SystemOf(arena, false);
+    ASSERT_NE(s, nullptr);
+    // The knight must not end the channel by killing the slammer.
+    s->SelfTarget()->UpdateEffect(
+        std::make_shared<StatusEffect>(slam, StatusEffectType::Invulnerable, 60.0f));
+    Fill(*s);
+    bool channelled = false;
+    for (int f = 0; f < 60 * 15 && (!channelled || slam->Channeling()); ++f) {
+        Frames(1);
+        channelled = channelled || slam->Channeling();
+    }
+    ASSERT_TRUE(channelled);
+    EXPECT_FALSE(slam->Channeling());
+    EXPECT_EQ(slam->currentJump, 6);  // five slams, the sixth loop ends it
+    ITargetable* knight = misc::TargetLookup::Enemies().begin()->second.target.get();
+    ASSERT_NE(knight, nullptr);
+    auto* effects = dynamic_cast<TargetableComponent*>(knight)->StatusEffects.get();
+    EXPECT_NEAR(effects->StatModifier(StatType::AttackSpeed), 0.5f, 1e-4);  // -0.1 x 5, once
+}
+
+// Fault: the nearest chosen among several, no self-damage at the start, or the spin not
+// ending with its duration.
+TEST_F(OwnerArenaTest, SpinToWinGoesForTheThirdNearestAndHurtsItselfEverySecond) {
+    FrameworkArena arena(7, false);
+    arena.AddEnemy(EnemyType::Berserker, 0, 6, 30);
+    for (int i = 0; i < 5; ++i) arena.AddMinion(GeneratorType::Zombie, 0, 5.0f - i, 30);
+    Frames(40);
+    auto* spin = Find<SpinToWinComponent>();
+    ASSERT_NE(spin, nullptr);
+    AbilitySystem* s = SystemOf(arena, true);
+    ASSERT_NE(s, nullptr);
+    ITargetable* self = s->SelfTarget();
+    std::vector<ITargetable*> minions;
+    for (auto& [id, e] : misc::TargetLookup::Minions()) minions.push_back(e.target.get());
+    std::sort(minions.begin(), minions.end(), [&](ITargetable* a, ITargetable* b) {
+        return a->Position().y > b->Position().y;  // nearest to the berserker first
+    });
+    ASSERT_EQ(minions.size(), 5u);
+    int selfHits = 0;
+    const auto counting = self->OnTakeDamage().AddLambda(
+        [&](ITargetable*, const TakeDamageInfo& i) { selfHits += i.origin ? 0 : 1; });
+    Fill(*s);
+    for (int f = 0; f < 120 && !spin->Channeling(); ++f) Frames(1);
+    ASSERT_TRUE(spin->Channeling());
+    EXPECT_EQ(selfHits, 1);  // at once
+    Frames(2);
+    EXPECT_EQ(spin->_target.get(), minions[2]);
+    const double started = engine::Time::time();
+    while (spin->Channeling() && engine::Time::time() < started + 10) Frames(1);
+    EXPECT_FALSE(spin->Channeling());
+    EXPECT_NEAR(engine::Time::time() - started, spin->Ability().duration, 0.1);
+    EXPECT_GE(selfHits, 4);  // at 0, 1, 2 and 3 s of the 4 s spin
+    self->OnTakeDamage().Remove(counting);
+}
+
+// Fault: volleys past the duration, a recast while the dash runs, or the flag left set.
+TEST_F(OwnerArenaTest, SpinnyDeathFiresVolleysForItsDurationAndCannotRecastMeanwhile) {
+    FrameworkArena arena(7, false);
+    arena.AddEnemy(EnemyType::HammerGuyBoss, 0, 1, 30);
+    arena.AddMinion(GeneratorType::Gargantuan, 0, 0, 30);
+    Frames(40);
+    auto* spinny = Find<SpinnyDeathComponent>();
+    ASSERT_NE(spinny, nullptr);
+    AbilitySystem* s = SystemOf(arena, true);
+    ASSERT_NE(s, nullptr);
+    engine::Log::Clear();
+    Fill(*s);
+    ASSERT_TRUE(spinny->_active);
+    Frames(30);
+    Fill(*s);
+    EXPECT_EQ(s->Energy(), BattleSettingsConfiguration::InUse().MaxEnergy);  // kept, not spent
+    for (int f = 0; f < 60 * 8 && spinny->_active; ++f) Frames(1);
+    EXPECT_FALSE(spinny->_active);
+    int ticks = 0, finished = 0;
+    for (const auto& line : engine::Log::Recent()) {
+        ticks += line.text == "[SpinnyDeathComponent] Tick" ? 1 : 0;
+        finished += line.text == "[SpinnyDeathComponent] Finished" ? 1 : 0;
+    }
+    EXPECT_GE(ticks, 9);  // one at the start and one per 0.33 s wait in 3 s
+    EXPECT_LE(ticks, 10);
+    EXPECT_EQ(finished, 1);
+}
+
+// Fault: a minion charging down the field, away from the enemies it is meant to hit.
+TEST_F(OwnerArenaTest, RunningStartChargesTowardsTheOtherSide) {
+    FrameworkArena arena(7, false);
+    arena.AddMinion(GeneratorType::Fanatic, 0, 0, 30);
+    Frames(40);
+    auto* run = Find<RunningStartComponent>();
+    ASSERT_NE(run, nullptr);
+    AbilitySystem* s = SystemOf(arena, false);
+    ASSERT_NE(s, nullptr);
+    Fill(*s);
+    ASSERT_TRUE(run->Channeling());
+    const float y = s->SelfTarget()->Position().y;
+    Frames(30);
+    EXPECT_GT(run->Body2D()->velocity.y, 0);
+    EXPECT_GT(s->SelfTarget()->Position().y, y);
 }
 
 class BloodlingsTest : public OwnerArenaTest {
