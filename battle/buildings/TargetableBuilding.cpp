@@ -54,7 +54,7 @@ void TargetableBuilding::OnStart() {
     if (!*particlesContainer) *particlesContainer = misc::PositionProvider::ParticlesContainer();
     // No unit record starts a building: its points are what it was given, and its maximum is
     // set from them, so a bar or share that divides by it sees the whole.
-    if (maxHealth <= 0 || maxHealth < health) maxHealth = health;
+    maxHealth = health;
     initialized = true;
 }
 

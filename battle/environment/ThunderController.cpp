@@ -39,7 +39,9 @@ void ThunderController::OnLateTick() {
     float a = Alpha();
     const auto t = static_cast<float>(engine::Time::time());
     if (_settings.speed != 0 && t > lastThunder + delay * _settings.speed) {
-        const float n = engine::Random::PerlinNoise(t / _settings.speed, 0);
+        // Along the lattice row y = 0 the noise never comes near its top and no flash would
+        // ever start; half a cell off it spans its whole range.
+        const float n = engine::Random::PerlinNoise(t / _settings.speed, kNoiseRow);
         if (2 * n - 1 >= threshold) {
             lastThunder = t;
             const float spread = _settings.fallOffSpeed * fallOffSpread;

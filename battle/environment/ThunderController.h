@@ -19,6 +19,7 @@ class ThunderController : public engine::Behaviour {
     float threshold = 0.6f;
     float fallOffSpread = 0.2f;
     float delay = 0.2f;
+    static constexpr float kNoiseRow = 0.5f;  // where the lightning samples its noise
 
     static ThunderSetting CurrentSettings();
     float Alpha() const;

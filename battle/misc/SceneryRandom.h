@@ -6,12 +6,16 @@
 #include <cstdint>
 
 #include "engine/Random.h"
+#include "engine/Reset.h"
 
 namespace dusk::battle::misc {
 
 class SceneryRandom {
   public:
-    explicit SceneryRandom(uint64_t seed = 0x5CE7E12Aull) : state_(seed) {}
+    // Each generator starts elsewhere (two houses need not leave the same rubble), in the same
+    // order in every run from a process start or reset.
+    SceneryRandom() : state_(0x5CE7E12Aull + 0x9E3779B97F4A7C15ull * ++*made_) {}
+    explicit SceneryRandom(uint64_t seed) : state_(seed) {}
     // [0, n); 0 when n <= 0.
     int Below(int n) {
         return n > 0 ? static_cast<int>(state_.Below(static_cast<uint32_t>(n))) : 0;
@@ -21,6 +25,7 @@ class SceneryRandom {
 
   private:
     engine::RandomState state_;
+    static inline engine::ProcessValue<uint64_t> made_;
 };
 
 }  // namespace dusk::battle::misc
