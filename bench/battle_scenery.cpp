@@ -9,6 +9,7 @@
 
 #include "battle/components/TargetableComponent.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/maps/MapsController.h"
 #include "campaign/EnvironmentEffectsManager.h"
 #include "core/units/TargetLookup.h"
@@ -45,7 +46,8 @@ void BM_BattleSceneryFrame(benchmark::State& state) {
         camera.AddComponent<engine::Camera>().orthographicSize = 8;
         engine::SceneObject& root = scene.CreateObject("Battle");
         root.CreateChild("Background");
-        BattleScenery::Build(scene, camera, root, scene.CreateObject("Canvas"));
+        BattleScenery::Build(scene, battle::BattleManager::Context(), camera, root,
+                             scene.CreateObject("Canvas"));
     });
     engine::Scenes::Load(0);
     engine::Scene& scene = *engine::Scenes::Active();

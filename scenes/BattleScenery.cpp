@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "abilities/components/AutoAttackComponent.h"
 #include "battle/buildings/DestroyDestructibles.h"
 #include "battle/buildings/TargetDestructable.h"
 #include "battle/buildings/TargetableBuilding.h"
@@ -15,12 +16,14 @@
 #include "battle/environment/PlayOnce.h"
 #include "battle/environment/RainController.h"
 #include "battle/environment/ThunderController.h"
+#include "battle/flow/ICampaignBattleContext.h"
 #include "battle/flow/ManaSpenderView.h"
 #include "battle/legacy/DidozoController.h"
 #include "battle/maps/MapView.h"
 #include "battle/maps/MapsController.h"
 #include "battle/maps/TreeView.h"
 #include "battle/second_generation/FollowMinion.h"
+#include "battle/second_generation/MapsControllerV2.h"
 #include "battle/second_generation/TweenController.h"
 #include "battle/second_generation/TweenExplosionController.h"
 #include "battle/units/BattleMinionController.h"
@@ -193,12 +196,15 @@ const std::vector<std::pair<std::string, PieceLook>>& Pieces() {
     return pieces;
 }
 
-// A minion's reach for buildings: its auto attack's area, looked through every 30th frame.
+// A melee minion's reach for buildings: its auto attack's area, looked through every 30th
+// frame. Shots hit what they touch, and no shot meets the buildings' layer: a ranged minion
+// given a building would aim at it for ever, so only those that strike by hand take them.
 void AddBuildingReach(SceneObject& unit) {
     if (!unit.GetComponent<battle::BattleMinionController>()) return;
     SceneObject* reach = unit.Find("Abilities/AutoAttack");
     auto* area = reach ? reach->GetComponent<engine::CircleCollider>() : nullptr;
-    if (!area) return;
+    const auto* attack = reach ? reach->GetComponent<battle::AutoAttackComponent>() : nullptr;
+    if (!area || !attack || !attack->projectile.empty()) return;
     auto& look = reach->AddComponent<battle::TargetDestructable>();
     look.collider = area;
     look.layerMask = engine::PhysicsLayers::GetMask({"building"});
@@ -236,14 +242,23 @@ void AddWeather(SceneObject& camera) {
 }
 
 // The ground: the start piece at the bottom of the view and the pieces the camera climbs to.
-void AddMaps(SceneObject& root, SceneObject& camera) {
+// A campaign battle lays the stage's kingdom and environment; the other battles (tombs,
+// endless) the second generation's controller, from the environment of their own context.
+void AddMaps(SceneObject& root, SceneObject& camera, bool campaign) {
     SceneObject* background = root.Find("Background");
     SceneObject& container = (background ? *background : root).CreateChild("Maps");
-    root.CreateChild("MapsController").SetActive(false);
-    SceneObject& holder = *root.Find("MapsController");
-    auto& maps = holder.AddComponent<battle::MapsController>();
-    maps.cameraTransform = &camera;
-    maps.mapContainer = &container;
+    SceneObject& holder = root.CreateChild("MapsController");
+    holder.SetActive(false);
+    if (campaign) {
+        auto& maps = holder.AddComponent<battle::MapsController>();
+        maps.cameraTransform = &camera;
+        maps.mapContainer = &container;
+    } else {
+        auto& maps = holder.AddComponent<combat_v2::MapsControllerV2>();
+        maps.cameraTransform = &camera;
+        maps.mapContainer = &container;
+        maps.kingdom = 0;
+    }
     holder.SetActive(true);
 }
 
@@ -319,14 +334,14 @@ void BattleScenery::Register() {
     };
 }
 
-void BattleScenery::Build(engine::Scene& scene, SceneObject& camera, SceneObject& root,
-                          SceneObject& canvas) {
+void BattleScenery::Build(engine::Scene& scene, engine::ConfigAsset* context, SceneObject& camera,
+                          SceneObject& root, SceneObject& canvas) {
     auto& follow = camera.AddComponent<combat_v2::FollowMinion>();
     follow.followType = combat_v2::FollowType::MAX;
     follow.offset = kFollowOffset;
     follow.smoothTime = 0.6f;
     AddWeather(camera);
-    AddMaps(root, camera);
+    AddMaps(root, camera, dynamic_cast<battle::ICampaignBattleContext*>(context) != nullptr);
     AddSummonClearing(root);
     AddDidozo(root);
     AddRecruitBurst(scene, root);

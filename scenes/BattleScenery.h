@@ -6,6 +6,7 @@
 #include <string>
 
 namespace dusk::engine {
+class ConfigAsset;
 class Scene;
 class SceneObject;
 }  // namespace dusk::engine
@@ -28,8 +29,10 @@ class BattleScenery {
     // The map pieces, buildings, debris and the token; and the reach every minion gets for the
     // buildings (after the unit presentation is set, which it extends).
     static void Register();
-    // Places the scenery in a battle scene whose camera and battle root are built.
-    static void Build(engine::Scene& scene, engine::SceneObject& camera, engine::SceneObject& root,
+    // Places the scenery in a battle scene whose camera and battle root are built; `context`
+    // is the battle's (a campaign's lays the campaign's maps).
+    static void Build(engine::Scene& scene, engine::ConfigAsset* context,
+                      engine::SceneObject& camera, engine::SceneObject& root,
                       engine::SceneObject& canvas);
     // The piece prefab names, "battle/maps/<name>".
     static std::string MapPrefab(const std::string& name);

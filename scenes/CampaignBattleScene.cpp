@@ -797,7 +797,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
 
     BattleHud::Build(canvas, kTopBarHeight);
     BuildRespawnPopup(canvas, respawn);
-    BattleScenery::Build(scene, cameraObject, root, canvas);
+    BattleScenery::Build(scene, context, cameraObject, root, canvas);
 
     auto& controllers = scene.CreateObject("Controllers");
     controllers.SetActive(false);
