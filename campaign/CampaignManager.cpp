@@ -9,6 +9,7 @@
 #include <boost/describe.hpp>
 
 #include "battle/flow/ICampaign.h"
+#include "campaign/EnvironmentEffectsManager.h"
 #include "core/config/RemoteConfigurationManager.h"
 #include "core/save/DataManager.h"
 #include "core/startup/IStageProgress.h"
@@ -386,6 +387,11 @@ class BattleCampaign final : public battle::ICampaign {
         return stage ? &stage->waves : nullptr;
     }
     int32_t KingdomId() override { return CampaignManager::Kingdom().kingdomId; }
+    int32_t KingdomCount() override {
+        return static_cast<int32_t>(CampaignManager::Kingdoms().size());
+    }
+    battle::RainSettings Rain() override { return EnvironmentEffectsManager::Rain(); }
+    battle::ThunderSetting Thunder() override { return EnvironmentEffectsManager::Thunder(); }
     StageDifficulty Difficulty() override { return CampaignManager::Get().CurrentDifficulty(); }
     void CompleteStage(int32_t stageIndex) override { CampaignManager::CompleteStage(stageIndex); }
     std::vector<CurrencyDouble> StageRewards(int32_t kingdom, StageDifficulty difficulty,

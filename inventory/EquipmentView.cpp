@@ -1,4 +1,5 @@
 #include "inventory/EquipmentView.h"
+#include "ui/RaceTypeController.h"
 
 #include <charconv>
 #include <string>
@@ -58,8 +59,12 @@ engine::SceneObject* Row(const std::string& prefab, engine::SceneObject* parent,
         if (auto* l = label->GetComponent<engine::ui::Label>()) l->text = std::move(text);
     if (engine::SceneObject* race = row.Find("Race")) {
         race->SetActive(stat.Race != RaceType::All);
-        if (auto* image = race->GetComponent<engine::ui::Image>())
+        if (auto* races = race->GetComponent<RaceTypeController>()) {
+            races->Race = stat.Race;
+            races->Apply();
+        } else if (auto* image = race->GetComponent<engine::ui::Image>()) {
             image->SetSprite(StyleGuide::RaceSprite(stat.Race));
+        }
     }
     return &row;
 }

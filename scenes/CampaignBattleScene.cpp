@@ -1,6 +1,6 @@
 #include "scenes/CampaignBattleScene.h"
-#include "battle/CombatMapsManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
+#include "battle/maps/CombatMapsManager.h"
 #include "battle/second_generation/EnemyTemplatesAsset.h"
 #include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/units/EnemySpawnController.h"
@@ -45,6 +45,7 @@
 #include "battle/second_generation/RespawnViewV2.h"
 #include "battle/second_generation/ShieldControllerV2.h"
 #include "battle/second_generation/TemplateCatalogues.h"
+#include "battle/second_generation/TweenExplosionController.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "battle/units/MinionSpawnController.h"
@@ -83,9 +84,11 @@
 #include "inventory/RewardMinionCardPooledView.h"
 #include "scenes/AdButtonSigns.h"
 #include "scenes/BattleHud.h"
+#include "scenes/BattleScenery.h"
 #include "scenes/CollectedLootFeed.h"
 #include "ui/AutoCurrencyImage.h"
 #include "ui/BoostVFX.h"
+#include "ui/CurrencyGainLabel.h"
 #include "ui/DialogLayout.h"
 #include "ui/HideAfterDelay.h"
 #include "ui/LayoutHelpers.h"
@@ -171,6 +174,12 @@ void BuildCard(SceneObject& root) {
     view.Portrait->preserveAspect = true;
     SceneObject& count = LayoutHelpers::Child(root, "Count", {0.5f, 0}, {0, 18}, {90, 28});
     view.countTMP = &AddLabel(count, "", 20);
+    // The recruits a refill brings fly in as tokens and show here as they land.
+    SceneObject& gain = LayoutHelpers::Child(root, "Gain", {0.5f, 1}, {0, 14}, {90, 26});
+    AddLabel(gain, "", 20).color = Color::FromBytes(140, 255, 140);
+    view._gainLabel = &gain.AddComponent<CurrencyGainLabel>();
+    view.explosionController =
+        engine::Engine::FindObjectOfType<combat_v2::TweenExplosionController>();
     SceneObject& level = LayoutHelpers::Child(root, "Level", {0, 1}, {18, -14}, {30, 22});
     view.Level = &AddLabel(level, "", 16);
     SceneObject& types = LayoutHelpers::Child(root, "Types", {1, 1}, {-14, -14}, {24, 24});
@@ -491,7 +500,7 @@ void AddGrass(SceneObject& background) {
         tuft.transform().localPosition = at;
         tuft.transform().localScale = {0.7f, 0.7f, 1};
         auto& sprite = tuft.AddComponent<engine::SpriteRenderer>();
-        sprite.sprite = CombatMapsManager::GrassSpriteFromSeasonType(SeasonType::Summer);
+        sprite.sprite = combat_v2::CombatMapsManager::GrassSpriteFromSeasonType(SeasonType::Summer);
         sprite.color = Color(1, 1, 1, 0.35f);
         sprite.sortingOrder = -100;
         tuft.AddComponent<GrassBackgroundThemeController>();
@@ -590,6 +599,7 @@ void CampaignBattleScene::Register() {
     engine::Prefabs::Register(kBlueLootPrefab, [](SceneObject& o) { BuildLoot(o, 0); });
     engine::Prefabs::Register(kGoldLootPrefab, [](SceneObject& o) { BuildLoot(o, 1); });
     BattleHud::Register();
+    BattleScenery::Register();
     engine::Scenes::Register(kCampaignBattleScene, "CampaignBattle", Build);
     engine::DebugConsole::Register(
         "battle",
@@ -787,6 +797,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
 
     BattleHud::Build(canvas, kTopBarHeight);
     BuildRespawnPopup(canvas, respawn);
+    BattleScenery::Build(scene, context, cameraObject, root, canvas);
 
     auto& controllers = scene.CreateObject("Controllers");
     controllers.SetActive(false);

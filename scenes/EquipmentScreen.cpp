@@ -33,10 +33,25 @@
 #include "scenes/ArmoryScreen.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/RaceTypeController.h"
+#include "ui/StyleGuide.h"
 
 namespace dusk {
 
 namespace {
+
+// A stat's race mark: one icon per race under "Race", the stat's shown by its controller.
+void AddRaceMark(engine::SceneObject& row) {
+    engine::SceneObject& mark = LayoutHelpers::Child(row, "Race", {0, 0.5f}, {12, 0}, {22, 22});
+    auto& races = mark.AddComponent<RaceTypeController>();
+    for (RaceType race : {RaceType::Necromancer, RaceType::Zombie, RaceType::Skeletal,
+                          RaceType::Ethereal, RaceType::Vampiric}) {
+        engine::SceneObject& icon = LayoutHelpers::Child(mark, StyleGuide::RaceSprite(race),
+                                                         {0.5f, 0.5f}, {0, 0}, {22, 22});
+        icon.AddComponent<engine::ui::Image>().SetSprite(StyleGuide::RaceSprite(race));
+        races.raceDetails.push_back({race, &icon});
+    }
+}
 
 using engine::Color;
 using engine::SceneObject;
@@ -127,14 +142,14 @@ void RegisterPrefabs() {
         ui::RectOf(root).sizeDelta = {300, 28};
         Text(root, "Label", {0.5f, 0.5f}, {12, 0}, {276, 28}, 20).alignment =
             engine::TextAlign::Left;
-        LayoutHelpers::Child(root, "Race", {0, 0.5f}, {12, 0}, {22, 22}).AddComponent<ui::Image>();
+        AddRaceMark(root);
     });
     // A stat of the reroll with its lock: on keeps the stat through a Blood reroll.
     engine::Prefabs::Register(EquipmentScreen::kRerollRow, [](SceneObject& root) {
         ui::RectOf(root).sizeDelta = {420, 30};
         Text(root, "Label", {0.5f, 0.5f}, {-20, 0}, {340, 30}, 20).alignment =
             engine::TextAlign::Left;
-        LayoutHelpers::Child(root, "Race", {0, 0.5f}, {12, 0}, {22, 22}).AddComponent<ui::Image>();
+        AddRaceMark(root);
         SceneObject& lock = LayoutHelpers::Child(root, "Lock", {1, 0.5f}, {-22, 0}, {36, 28});
         lock.AddComponent<ui::Image>().color = kPanel;
         auto& toggle = lock.AddComponent<ui::Toggle>();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/components/ConfirmationController.h"
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
 #include "battle/flow/WavePupupTextView.h"
@@ -118,7 +119,15 @@ void GameModeBattleScenes::BuildEndlessBattle(engine::Scene& scene) {
         waves.PopupText = field.banner;
         waves.ProgressView = field.progress;
         EndlessScreens::BuildTheEnd(*field.canvas, *field.controllers, waves);
-        AddBackButton(*field.canvas, [] { SceneTransitioner::LoadScene(kMainScene, false); });
+        // Leaving ends the run: the scene's own dialog asks first.
+        AddBackButton(*field.canvas, [] {
+            battle::ConfirmationController::ShowQuestion(
+                "MainMenu", "ExitToMenu", "Yes", "No",
+                [](bool yes) {
+                    if (yes) SceneTransitioner::LoadScene(kMainScene, false);
+                },
+                true, "");
+        });
     });
 }
 

@@ -1,6 +1,8 @@
 #include "ui/ConfirmationPrefab.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/text/Label_i2L.h"
 #include "engine/SceneObject.h"
@@ -64,10 +66,7 @@ void RegisterGradients() {
 }
 }  // namespace
 
-ConfirmationController& BuildConfirmationDialog(SceneObject& canvas) {
-    RegisterGradients();
-    SceneObject& root = canvas.CreateChild("ConfirmationController");
-    engine::ui::RectOf(root).Stretch();
+ConfirmationView& BuildConfirmationView(SceneObject& root, std::function<void()> onClose) {
     // The window starts closed, so that it is created (and its resting scale taken) on its
     // first opening.
     SceneObject& window = root.CreateChild("ConfirmationView");
@@ -128,8 +127,16 @@ ConfirmationController& BuildConfirmationDialog(SceneObject& canvas) {
     LayoutHelpers::Place(close, {1, 1}, {-30, -30}, {48, 48});
     close.AddComponent<engine::ui::Image>().SetSprite("Close");
     auto& closeButton = close.AddComponent<engine::ui::Button>();
-    closeButton.onClick.AddLambda([] { ConfirmationController::Close(); });
+    closeButton.onClick.AddLambda(std::move(onClose));
     view.CloseButton = &closeButton;
+    return view;
+}
+
+ConfirmationController& BuildConfirmationDialog(SceneObject& canvas) {
+    RegisterGradients();
+    SceneObject& root = canvas.CreateChild("ConfirmationController");
+    engine::ui::RectOf(root).Stretch();
+    ConfirmationView& view = BuildConfirmationView(root, [] { ConfirmationController::Close(); });
 
     auto& controller = root.AddComponent<ConfirmationController>();
     ConfirmationHelper& h = controller.helper;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/EnvironmentSettings.h"
 #include "core/types/StageDifficulty.h"
 
 namespace dusk {
@@ -29,6 +30,12 @@ class ICampaign {
     // The rewards of a stage; none without a campaign.
     virtual std::vector<CurrencyDouble> StageRewards(int32_t kingdom, StageDifficulty difficulty,
                                                      int32_t stage) = 0;
+
+    // How many kingdoms the campaign has (the scenery may pick any of them).
+    virtual int32_t KingdomCount() { return 1; }
+    // The current difficulty's rain and thunder; none (speed 0) unless the campaign says.
+    virtual RainSettings Rain() { return {0, 0}; }
+    virtual ThunderSetting Thunder() { return {0, 0.5f}; }
 
     // The registered campaign; null when none is.
     static ICampaign* Registered();

@@ -183,11 +183,18 @@ void ManaSpenderView::AddRecruits(float percentage, engine::SceneObject* from) {
     const int n = static_cast<int>(std::ceil(static_cast<double>(model.maxCount) * percentage));
     if (!from || n <= 0) return;
     engine::SceneObject* to = _gainLabel.get() ? &_gainLabel->object() : nullptr;
-    const auto gain = [this](int amount) { OnGain(amount); };
-    if (combat_v2::TweenExplosionController* burst = explosionController.get())
-        burst->Explode(n, from, to, gain);
-    else
+    // The burst may pay after this card is gone (a scene change): a weak handle then pays no one.
+    const auto gain = [self = engine::Ref<ManaSpenderView>(this)](int amount) {
+        if (ManaSpenderView* v = self.get()) v->OnGain(amount);
+    };
+    if (combat_v2::TweenExplosionController* burst = explosionController.get()) {
+        burst->Start = from;
+        burst->Target = to;
+        burst->Label = _gainLabel.get();
+        burst->Explode(n, gain);
+    } else {
         gain(n);
+    }
 }
 
 void ManaSpenderView::OnGain(int amount) {

@@ -1,6 +1,6 @@
 #include "battle/views/ThemeController.h"
 
-#include "battle/CombatMapsManager.h"
+#include "battle/maps/CombatMapsManager.h"
 #include "engine/SceneObject.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -35,7 +35,7 @@ void ThemeController::Apply(SeasonType season) {
 
 void GrassBackgroundThemeController::Apply(SeasonType season) {
     if (auto* renderer = object().GetComponent<engine::SpriteRenderer>())
-        renderer->sprite = CombatMapsManager::GrassSpriteFromSeasonType(season);
+        renderer->sprite = combat_v2::CombatMapsManager::GrassSpriteFromSeasonType(season);
 }
 
 void ThemeAsset::Apply(SeasonType season) { object().SetActive(Theme == season); }

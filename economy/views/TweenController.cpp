@@ -19,19 +19,6 @@ namespace dusk {
 
 namespace {
 
-// Where a counter is in the world: a counter on a screen canvas is brought from the screen
-// into the world through the main camera, so the sprite meets it where the player sees it.
-engine::Vec3 WorldPointOf(const engine::SceneObject& target) {
-    const engine::Vec3 p = target.transform().position();
-    const auto* canvas = target.GetComponentInParent<engine::ui::Canvas>(true);
-    if (!canvas || canvas->renderMode != engine::ui::RenderMode::ScreenSpace) return p;
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return p;
-    const engine::Vec2 screen = canvas->ToScreen().Apply(p.xy());
-    const engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    return {world.x, world.y, 0};
-}
-
 struct TemplateFamily {
     const char* family;
     CurrencyType shown;  // the currency whose icon the sprite wears
@@ -83,10 +70,13 @@ void TweenController::OnStart() {
         return;
     }
     startTime = engine::Time::realSinceStart();
-    startPos = transform().position();
-    startScale = transform().localScale;
-    endScale = engine::Vec3::Scale(startScale, InitialDeformation);
-    midScale = engine::Vec3::Scale(endScale, SecondDeformation);
+    flight_.Duration = Duration;
+    flight_.HorizontalOffsetCurve = &HorizontalOffsetCurve;
+    flight_.HorizontalOffsetMax = HorizontalOffsetMax;
+    flight_.HorizontalOffsetSpeed = HorizontalOffsetSpeed;
+    flight_.InitialDeformationTime = InitialDeformationTime;
+    flight_.SecondDeformationTime = SecondDeformationTime;
+    flight_.Begin(transform(), InitialDeformation, SecondDeformation);
 }
 
 void TweenController::OnTick() {
@@ -99,37 +89,8 @@ void TweenController::OnTick() {
         engine::Engine::Destroy(object());
         return;
     }
-    const float dt = engine::Time::delta();
-
-    if (horizontalOffset > HorizontalOffsetMax)
-        horizontalDirection = -1;
-    else if (horizontalOffset < -HorizontalOffsetMax)
-        horizontalDirection = 1;
-    horizontalOffset += horizontalDirection * HorizontalOffsetSpeed * dt;
-    horizontalOffset *= 1 - HorizontalOffsetCurve.Evaluate(duration);
-
-    const engine::Vec3 goal = WorldPointOf(*target) + engine::Vec3{horizontalOffset, 0, 0};
-    const float progress = Duration > 0 ? engine::Clamp01(duration / Duration) : 1.0f;
-    transform().SetPosition(startPos + (goal - startPos) * progress);
-
-    auto fraction = [](float num, float den) {
-        return den > 0 ? engine::Clamp01(num / den) : 1.0f;
-    };
-    if (duration <= InitialDeformationTime)
-        transform().localScale =
-            engine::Lerp(startScale, endScale, fraction(duration, InitialDeformationTime));
-    else if (duration <= SecondDeformationTime)
-        transform().localScale =
-            engine::Lerp(endScale, midScale,
-                         fraction(duration - InitialDeformationTime,
-                                  SecondDeformationTime - InitialDeformationTime));
-    else if (duration <= Duration)
-        transform().localScale = engine::Lerp(
-            midScale, endScale,
-            fraction(duration - SecondDeformationTime, Duration - SecondDeformationTime));
-
-    duration += dt;
-    if (duration >= Duration) Arrive();
+    if (flight_.Step(transform(), TokenFlight::WorldPointOf(*target), engine::Time::delta()))
+        Arrive();
 }
 
 void TweenController::Arrive() {

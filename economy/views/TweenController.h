@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/types/CurrencyType.h"
+#include "economy/views/TokenFlight.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -49,7 +50,7 @@ class TweenController : public engine::Behaviour {
     // Pays the carried grant now, if it has not been paid.
     void PayGrant();
 
-    float elapsed() const { return duration; }
+    float elapsed() const { return flight_.duration; }
 
     // Before the store keeps its pending saves at a pause or a quit (the default order), so
     // a grant paid then is in them.
@@ -66,13 +67,7 @@ class TweenController : public engine::Behaviour {
   private:
     void Arrive();
 
-    float duration = 0;
-    engine::Vec3 endScale{1, 1, 1};
-    float horizontalDirection = 1;
-    float horizontalOffset = 0;
-    engine::Vec3 midScale{1, 1, 1};
-    engine::Vec3 startPos{};
-    engine::Vec3 startScale{1, 1, 1};
+    TokenFlight flight_;
     double startTime = 0;
 
     std::optional<double> grant_;

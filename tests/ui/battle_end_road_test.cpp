@@ -186,22 +186,32 @@ TEST_F(BattleEndRoadTest, AWonStageGrantsOnceIsSavedClearedAndTheMenuLoadsHome) 
     EXPECT_GT(LogCount("Saved campaign.save"), savesBefore) << "the cleared stage is saved";
 }
 
-// The battle's camera manager holds the camera on the lane while the necromancer stands, and a
-// shake or a restart leaves it there.
+// The battle's camera climbs after the foremost minion and never down, but the minions are
+// held below their ceiling, so it climbs no more than the ceiling's height above where it was
+// aimed (2.2 + 3 x 0.9 = 4.9, from 4.5): the lane and the necromancer stay in view above the card
+// bar. A shake or a restart of the camera manager leaves it on the lane.
 TEST_F(BattleEndRoadTest, TheCameraManagerKeepsTheLaneInViewWhileTheNecromancerStands) {
     EnterFirstStage();
     CameraManager* cameras = CameraManager::Instance();
     ASSERT_NE(cameras, nullptr);
     ASSERT_EQ(cameras->MainCamera.get(), engine::Camera::main());
     const engine::Vec3 start = engine::Camera::main()->transform().position();
+    const auto onTheLane = [&] {
+        const engine::Vec3 at = engine::Camera::main()->transform().position();
+        EXPECT_GE(at.y, start.y - 1e-3) << "the camera never moves down";
+        EXPECT_LE(at.y, 4.9f + 1e-3) << "no higher than the minions' ceiling takes it";
+        EXPECT_NEAR(at.x, start.x, 1e-3);
+        // The necromancer's stand (0) above the card bar (150 of the view's 960 pixels).
+        const float bottom = at.y - engine::Camera::main()->orthographicSize;
+        EXPECT_LT(bottom + 2 * engine::Camera::main()->orthographicSize * 150 / 960, -0.3f);
+    };
     RunFor(4);
-    EXPECT_NEAR(engine::Camera::main()->transform().position().y, start.y, 1e-3);
+    onTheLane();
     CameraManager::Shake({0.2f, 0.2f, 0}, 0.3f);
     RunFor(1);
     CameraManager::Restart();
     RunFor(0.2);
-    EXPECT_NEAR(engine::Camera::main()->transform().position().y, start.y, 1e-3);
-    EXPECT_NEAR(engine::Camera::main()->transform().position().x, start.x, 1e-3);
+    onTheLane();
 }
 
 // The night light's glow over the lane follows the player's setting from one frame to the next.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/components/ConfirmationController.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
@@ -443,7 +444,18 @@ TEST_F(GameModesRunTest, AnEndlessRunGrowsItsWavesInItsOwnScene) {
     EXPECT_NE(bar.tmp->text.find(std::to_string(waves->CurrentWave())), std::string::npos)
         << bar.tmp->text;
     const int reached = waves->CurrentWave();
-    Tap("Canvas/Back");
+    // Leaving asks first, with the battle scene's own dialog; no keeps the run.
+    for (bool yes : {false, true}) {
+        Tap("Canvas/Back");
+        battle::ConfirmationController* question = battle::ConfirmationController::Instance();
+        ASSERT_NE(question, nullptr);
+        ConfirmationView* ask = question->view.get();
+        ASSERT_TRUE(ask && ask->object().activeInTree()) << "leaving asks first";
+        Tap((yes ? ask->YesButton : ask->NoButton)->object().Path());
+        if (!yes) {
+            ASSERT_EQ(ActiveScene(), EndlessManager::kEndlessBattleScene) << "no keeps the run";
+        }
+    }
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == kMainScene && IdleManager::IsReady(); }));
 
     // As the end-of-run screen will: a chest by the wave reached, unlocked over time, kept.

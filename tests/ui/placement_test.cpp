@@ -40,6 +40,9 @@ const std::map<std::string, std::string> kNoUser = {
     {"MinionUnlockView", "Income view and currency labels: a retired view with no behaviour"},
     {"WelcomeBackView", "Income view and currency labels: a retired view with no behaviour"},
     {"WaveManager", "Scene helper components: a retired wave spawner that no code uses"},
+    {"HitEffect",
+     "Battle overlays: the second generation's necromancer-hit overlay; every battle scene draws "
+     "the hit with HitEffectV2 on the same material, which also clears at the battle's end"},
     {"ClosestTargetBurst",
      "Battle context provider and second-generation waves: an empty behaviour no battle part "
      "uses"},

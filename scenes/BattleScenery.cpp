@@ -1,0 +1,355 @@
+#include "scenes/BattleScenery.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "abilities/components/AutoAttackComponent.h"
+#include "battle/buildings/DestroyDestructibles.h"
+#include "battle/buildings/TargetDestructable.h"
+#include "battle/buildings/TargetableBuilding.h"
+#include "battle/components/ConfirmationController.h"
+#include "battle/environment/BrokenBarricadeController.h"
+#include "battle/environment/Debris.h"
+#include "battle/environment/PlayOnce.h"
+#include "battle/environment/RainController.h"
+#include "battle/environment/ThunderController.h"
+#include "battle/flow/ICampaignBattleContext.h"
+#include "battle/flow/ManaSpenderView.h"
+#include "battle/legacy/DidozoController.h"
+#include "battle/maps/MapView.h"
+#include "battle/maps/MapsController.h"
+#include "battle/maps/TreeView.h"
+#include "battle/second_generation/FollowMinion.h"
+#include "battle/second_generation/MapsControllerV2.h"
+#include "battle/second_generation/TweenController.h"
+#include "battle/second_generation/TweenExplosionController.h"
+#include "battle/units/BattleMinionController.h"
+#include "battle/units/UnitPresentation.h"
+#include "engine/Engine.h"
+#include "engine/Prefabs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/tween/Curves.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/ConfirmationPrefab.h"
+#include "ui/ConfirmationView.h"
+
+namespace dusk {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+// A map piece is as wide as the camera's view and half its height.
+constexpr float kPieceWidth = 9;
+constexpr float kPieceHeight = 8;
+constexpr int kGroundOrder = -120;  // under the grass tufts and the night light
+// The square icon the ground and overlays draw with fills 466 of its 512 units.
+constexpr float kSquareFill = 512.0f / 466.0f;
+
+engine::SpriteRenderer& Sprite(SceneObject& parent, const std::string& name,
+                               const std::string& sprite, Vec3 at, Vec3 scale, int order) {
+    SceneObject& o = parent.CreateChild(name);
+    o.transform().localPosition = at;
+    o.transform().localScale = scale;
+    auto& r = o.AddComponent<engine::SpriteRenderer>();
+    r.sprite = sprite;
+    r.sortingOrder = order;
+    return r;
+}
+
+// A tree beside the lane: its shadow, trunk and top, remembered per sprite.
+void Tree(SceneObject& content, Vec3 at, const std::string& top) {
+    SceneObject& tree = content.CreateChild("Tree");
+    tree.transform().localPosition = at;
+    auto& view = tree.AddComponent<battle::TreeView>();
+    view.shadowOffset = {0.1f, -0.45f, 0};
+    view.trunkOffset = {0, -0.3f, 0};
+    view.topOffset = {0, 0.15f, 0};
+    auto& shadow = Sprite(tree, "Shadow", "MapTreeShadow", view.shadowOffset, {0.9f, 0.25f, 1},
+                          kGroundOrder + 2);
+    shadow.color = Color(1, 1, 1, 0.5f);
+    view.shadow = &shadow;
+    view.trunk =
+        &Sprite(tree, "Trunk", "MapTreeTrunk", view.trunkOffset, {0.4f, 0.4f, 1}, kGroundOrder + 3);
+    view.top = &Sprite(tree, "Top", top, view.topOffset, {1.1f, 1.1f, 1}, kGroundOrder + 4);
+    view.Capture();
+}
+
+struct PieceLook {
+    const char* ground;
+    const char* tree;
+    std::vector<std::pair<const char*, Vec3>> props;  // sprite and place, beside the lane
+    bool building = false;                            // a house on the lane (the start pieces)
+};
+
+// One map piece: the ground under "Container/Grass", the scenery under "Container/Content".
+void BuildPiece(SceneObject& root, const PieceLook& look) {
+    SceneObject& container = root.CreateChild("Container");
+    SceneObject& grass = container.CreateChild("Grass");
+    auto& ground = Sprite(grass, "Ground", look.ground, {},
+                          {kPieceWidth * kSquareFill, kPieceHeight * kSquareFill, 1}, kGroundOrder);
+    ground.color = Color(1, 1, 1, 0.85f);
+    SceneObject& content = container.CreateChild("Content");
+    for (float x : {-3.4f, 3.3f})
+        for (float y : {-2.6f, 1.4f}) Tree(content, {x + (y > 0 ? 0.3f : 0), y, 0}, look.tree);
+    for (const auto& [sprite, at] : look.props)
+        Sprite(content, sprite, sprite, at, {0.7f, 0.7f, 1}, kGroundOrder + 5);
+    if (look.building) {
+        SceneObject& house = engine::Prefabs::Instantiate(BattleScenery::kBuildingPrefab, &content);
+        // The start piece's centre stands half a piece above the view's bottom.
+        house.transform().localPosition = {
+            0.55f, BattleScenery::kBuildingHeight - (4.5f - 8 + kPieceHeight / 2), 0};
+    }
+    auto& view = root.AddComponent<battle::MapView>();
+    view.Capture();
+    // The piece's footprint is the square the icon draws, not the icon's margin.
+    view.grassBounds = {{-kPieceWidth / 2, -kPieceHeight / 2}, {kPieceWidth / 2, kPieceHeight / 2}};
+}
+
+// The house: a hit-counting building on its own physics layer (the units' searches never see
+// it), a puff of dust when hit, and rubble and planks left where it stood.
+void BuildHouse(SceneObject& root) {
+    root.layer = engine::PhysicsLayers::NameToLayer("building");
+    root.transform().localScale = {0.8f, 0.8f, 1};
+    auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "House";
+    sprite.sortingOrder = kGroundOrder + 6;
+    auto& body = root.AddComponent<engine::CircleCollider>();
+    body.radius = 0.45f;
+    body.isTrigger = true;
+    auto& building = root.AddComponent<battle::TargetableBuilding>();
+    building.health = 12;
+    building.damagedEffect.prefab = BattleScenery::kDamagedPrefab;
+    building.damagedEffectInterval = 0.5;
+    SceneObject& debris = root.CreateChild("Debris");
+    debris.AddComponent<battle::Debris>().debris = {{BattleScenery::kDebrisPrefab},
+                                                    {BattleScenery::kPlanksPrefab}};
+}
+
+void BuildDust(SceneObject& root) {
+    root.transform().localScale = {0.6f, 0.6f, 1};
+    auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "BuildingDust";
+    sprite.sortingOrder = 40;
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.controller =
+        &engine::Resources::Load<engine::AnimatorController>("battle/animators/BuildingHit");
+    root.AddComponent<battle::PlayOnce>().animator = &animator;
+    engine::Engine::Destroy(root, 1.0);  // one puff, then gone
+}
+
+void BuildRubble(SceneObject& root, const char* sprite, bool barricade) {
+    root.transform().localPosition = {0, -0.1f, 0};
+    root.transform().localScale = {0.7f, 0.7f, 1};
+    auto& r = root.AddComponent<engine::SpriteRenderer>();
+    r.sprite = sprite;
+    r.sortingOrder = kGroundOrder + 6;
+    if (barricade) root.AddComponent<battle::BrokenBarricadeController>();
+}
+
+void BuildToken(SceneObject& root) {
+    root.transform().localScale = {0.35f, 0.35f, 1};
+    auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "FreshRecruits";
+    sprite.sortingOrder = 60;
+    auto& token = root.AddComponent<combat_v2::TweenController>();
+    token.HorizontalOffsetCurve = engine::AnimationCurve::Linear(0, 0, token.Duration, 1);
+}
+
+const std::vector<std::pair<std::string, PieceLook>>& Pieces() {
+    static const std::vector<std::pair<std::string, PieceLook>> pieces = {
+        {"StartDirt", {"MapGround_Dirt", "MapTreeTop", {{"MapRock", {-2.2f, -1.2f, 0}}}, true}},
+        {"StartStone",
+         {"MapGround_Stone", "MapTreeTopOak", {{"MapWall", {-2.3f, -0.6f, 0}}}, true}},
+        {"Forest1", {"MapGround_Forest", "MapTreeTop", {{"MapRock", {2.4f, 0.2f, 0}}}}},
+        {"Forest2", {"MapGround_Forest", "MapTreeTopOak", {{"MapRock", {-2.5f, 2.8f, 0}}}}},
+        {"Village1",
+         {"MapGround_Village",
+          "MapTreeTopOak",
+          {{"MapHut", {2.5f, -0.8f, 0}}, {"MapFence", {-2.3f, 2.2f, 0}}}}},
+        {"Village2",
+         {"MapGround_Village",
+          "MapTreeTop",
+          {{"MapFence", {2.3f, 2.6f, 0}}, {"MapHut", {-2.6f, -1.6f, 0}}}}},
+        {"Barracks1",
+         {"MapGround_Barracks",
+          "MapTreeTop",
+          {{"MapFence", {2.4f, 0.6f, 0}}, {"MapTower", {-2.5f, -1.0f, 0}}}}},
+        {"Fortress1",
+         {"MapGround_Stone",
+          "MapTreeTopOak",
+          {{"MapWall", {2.4f, -0.4f, 0}}, {"MapTower", {-2.4f, 2.4f, 0}}}}},
+    };
+    return pieces;
+}
+
+// A melee minion's reach for buildings: its auto attack's area, looked through every 30th
+// frame. Shots hit what they touch, and no shot meets the buildings' layer: a ranged minion
+// given a building would aim at it for ever, so only those that strike by hand take them.
+void AddBuildingReach(SceneObject& unit) {
+    if (!unit.GetComponent<battle::BattleMinionController>()) return;
+    SceneObject* reach = unit.Find("Abilities/AutoAttack");
+    auto* area = reach ? reach->GetComponent<engine::CircleCollider>() : nullptr;
+    const auto* attack = reach ? reach->GetComponent<battle::AutoAttackComponent>() : nullptr;
+    if (!area || !attack || !attack->projectile.empty()) return;
+    auto& look = reach->AddComponent<battle::TargetDestructable>();
+    look.collider = area;
+    look.layerMask = engine::PhysicsLayers::GetMask({"building"});
+}
+
+// The weather over the field, riding on the camera: a rain veil and the lightning's flash.
+void AddWeather(SceneObject& camera) {
+    SceneObject& rain = camera.CreateChild("Rain");
+    rain.SetActive(false);
+    rain.transform().localPosition = {0, 0, 1};
+    auto& veil =
+        Sprite(rain, "Veil", "RainVeil", {}, {kPieceWidth * kSquareFill, 16 * kSquareFill, 1}, 45);
+    veil.color = Color(1, 1, 1, 0.16f);
+    rain.AddComponent<battle::RainController>().renderer = &veil;
+    // Drops scattered over the view: they come and go with the rain.
+    for (int i = 0; i < 12; ++i) {
+        const float x = -3.6f + 2.4f * static_cast<float>(i % 4);
+        const float y = -6 + 4.2f * static_cast<float>(i / 4) + (i % 2 ? 1.2f : 0);
+        Sprite(rain, fmt::format("Drops{}", i), "RainDrops", {x, y, 0}, {1.1f, 1.1f, 1}, 46).color =
+            Color(1, 1, 1, 0.3f);
+    }
+    rain.SetActive(true);
+
+    SceneObject& flash = camera.CreateChild("Lightning");
+    flash.SetActive(false);
+    flash.transform().localPosition = {0, 0, 1};
+    auto& sky = Sprite(flash, "Flash", "ThunderFlash", {},
+                       {kPieceWidth * kSquareFill, 16 * kSquareFill, 1}, 47);
+    // The flash's alpha runs to 1: the sprite shader's opacity keeps it a flash, not a white-out.
+    engine::MaterialPropertyBlock block;
+    block.SetFloat("_Opacity", 0.45f);
+    sky.SetPropertyBlock(block);
+    flash.AddComponent<battle::ThunderController>().renderer = &sky;
+    flash.SetActive(true);
+}
+
+// The ground: the start piece at the bottom of the view and the pieces the camera climbs to.
+// A campaign battle lays the stage's kingdom and environment; the other battles (tombs,
+// endless) the second generation's controller, from the environment of their own context.
+void AddMaps(SceneObject& root, SceneObject& camera, bool campaign) {
+    SceneObject* background = root.Find("Background");
+    SceneObject& container = (background ? *background : root).CreateChild("Maps");
+    SceneObject& holder = root.CreateChild("MapsController");
+    holder.SetActive(false);
+    if (campaign) {
+        auto& maps = holder.AddComponent<battle::MapsController>();
+        maps.cameraTransform = &camera;
+        maps.mapContainer = &container;
+    } else {
+        auto& maps = holder.AddComponent<combat_v2::MapsControllerV2>();
+        maps.cameraTransform = &camera;
+        maps.mapContainer = &container;
+        maps.kingdom = 0;
+    }
+    holder.SetActive(true);
+}
+
+// Over the minions' summon line nothing may stand: a building placed there is swept away.
+void AddSummonClearing(SceneObject& root) {
+    SceneObject* area = root.Find("MinionSpawnArea");
+    if (!area) return;
+    SceneObject& sweep = area->CreateChild("ClearBuildings");
+    auto& box = sweep.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    if (const auto* spawn = area->GetComponent<engine::BoxCollider>()) box.size = spawn->size;
+    sweep.layer = engine::PhysicsLayers::NameToLayer("range");
+    auto& clear = sweep.AddComponent<battle::DestroyDestructibles>();
+    clear.layerMask = engine::PhysicsLayers::GetMask({"building"});
+    clear.effect.prefab = BattleScenery::kDamagedPrefab;
+}
+
+// The Didozo wandering about a point beside the lane, out of the fight.
+void AddDidozo(SceneObject& root) {
+    SceneObject& post = root.CreateChild("DidozoPost");
+    post.transform().localPosition = {-3.1f, 3.2f, 0};
+    SceneObject& didozo = post.CreateChild("Didozo");
+    didozo.transform().localScale = {0.55f, 0.55f, 1};
+    auto& sprite = didozo.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "Didozo";
+    sprite.color = Color(1, 1, 1, 0.8f);
+    sprite.sortingOrder = kGroundOrder + 10;
+    didozo.SetActive(false);
+    auto& wander = didozo.AddComponent<DidozoController>();
+    wander.MoveSpeed = 0.6f;
+    wander.XMinRange = -0.5f;
+    wander.XMaxRange = 0.6f;
+    wander.YMinRange = -1.2f;
+    wander.YMaxRange = 1.2f;
+    wander.WaitMin = 0.5f;
+    wander.WaitMax = 2;
+    wander.Target = &post;
+    didozo.SetActive(true);
+}
+
+// The recruit burst the summon cards fly their refilled recruits with.
+void AddRecruitBurst(engine::Scene& scene, SceneObject& root) {
+    auto& burst =
+        root.CreateChild("RecruitBurst").AddComponent<combat_v2::TweenExplosionController>();
+    burst.tweenTemplate.prefab = BattleScenery::kTokenPrefab;
+    burst.steps = 5;
+    burst.explosionRadius = 0.8f;
+    for (SceneObject* o : scene.roots())
+        for (auto* card : o->GetComponentsInChildren<battle::ManaSpenderView>(true))
+            card->explosionController = &burst;
+}
+
+}  // namespace
+
+std::string BattleScenery::MapPrefab(const std::string& name) { return "battle/maps/" + name; }
+
+void BattleScenery::Register() {
+    engine::Prefabs::Register(kBuildingPrefab, BuildHouse);
+    engine::Prefabs::Register(kDamagedPrefab, BuildDust);
+    engine::Prefabs::Register(kDebrisPrefab,
+                              [](SceneObject& o) { BuildRubble(o, "Rubble", false); });
+    engine::Prefabs::Register(kPlanksPrefab,
+                              [](SceneObject& o) { BuildRubble(o, "Planks", true); });
+    engine::Prefabs::Register(kTokenPrefab, BuildToken);
+    for (const auto& [name, look] : Pieces())
+        engine::Prefabs::Register(MapPrefab(name),
+                                  [look = look](SceneObject& o) { BuildPiece(o, look); });
+    // Every battle unit gets its presentation; minions also their reach for buildings.
+    auto shown = *battle::UnitPresentation::Decorate;
+    *battle::UnitPresentation::Decorate = [shown](SceneObject& unit) {
+        if (shown) shown(unit);
+        AddBuildingReach(unit);
+    };
+}
+
+void BattleScenery::Build(engine::Scene& scene, engine::ConfigAsset* context, SceneObject& camera,
+                          SceneObject& root, SceneObject& canvas) {
+    auto& follow = camera.AddComponent<combat_v2::FollowMinion>();
+    follow.followType = combat_v2::FollowType::MAX;
+    follow.offset = kFollowOffset;
+    follow.smoothTime = 0.6f;
+    AddWeather(camera);
+    AddMaps(root, camera, dynamic_cast<battle::ICampaignBattleContext*>(context) != nullptr);
+    AddSummonClearing(root);
+    AddDidozo(root);
+    AddRecruitBurst(scene, root);
+    // The scene's own question dialog, closed until a control asks.
+    SceneObject& dialog = canvas.CreateChild("BattleQuestion");
+    engine::ui::RectOf(dialog).Stretch();
+    auto& question = dialog.AddComponent<battle::ConfirmationController>();
+    question.view = &BuildConfirmationView(dialog, [] { battle::ConfirmationController::Close(); });
+}
+
+}  // namespace dusk
