@@ -151,6 +151,12 @@ DateTime device_clock::LatestSeen() {
     return DateTimeManager::FromTicks(ticks);
 }
 
+DateTime device_clock::Now() {
+    const DateTime now = DeviceUtcNow();
+    Keep(now);
+    return now;
+}
+
 double DateTimeManager::WaitClock() {
     std::function<double()> clock;
     {
