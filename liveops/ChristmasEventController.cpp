@@ -75,11 +75,11 @@ void ChristmasEventController::CheckIn() {
         {"amount", NumberFilter::Format(gift.Amount, true)},
         {"icon", StyleGuide::CurrencyIconString(gift.Reward, 150)},
     };
-    q.answer = [day, gift](bool) { Claim(day, gift); };
+    q.answer = [day, gift](bool) { ClaimCheckIn(day, gift); };
     GUIManager::ShowQuestion(q);
 }
 
-void ChristmasEventController::Claim(int32_t day, christmas::CheckInConfig entry) {
+void ChristmasEventController::ClaimCheckIn(int32_t day, christmas::CheckInConfig entry) {
     ChristmasEventController* c = Instance();
     // A dialog answered twice, or a second one opened for the same day, pays once.
     if (!c || c->checkInDate >= day) return;

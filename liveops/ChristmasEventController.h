@@ -62,14 +62,13 @@ class ChristmasEventController
     static const christmas::CheckInConfig* TodaysCheckIn();
     // Asks to claim today's gift; the answer pays it and records the day.
     static void CheckIn();
+    // The answer: pays `entry` and records `day`, unless that day (or a later one) was claimed.
+    static void ClaimCheckIn(int32_t day, christmas::CheckInConfig entry);
 
   protected:
     std::shared_ptr<SaveRecord> CreateSaveData() override;
     void LoadSaveData(std::shared_ptr<SaveRecord> save) override;
     engine::Routine<> Initialize(bool loadedSaveFile) override;
-
-  private:
-    static void Claim(int32_t day, christmas::CheckInConfig entry);
 };
 DUSK_SAVE_PROVIDER(ChristmasEventController, christmas::SaveData)
 

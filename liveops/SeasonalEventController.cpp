@@ -6,6 +6,7 @@
 
 #include <fmt/chrono.h>
 
+#include "core/config/RangeCheck.h"
 #include "economy/IdleManager.h"
 #include "inventory/CharacterController.h"
 #include "inventory/WardrobeManager.h"
@@ -53,6 +54,53 @@ std::string EventCountdown(DateTime::duration span) {
     const auto s = left - d - h - m;
     if (d.count() > 0) return fmt::format("{:02}d {:02}h {:02}m", d.count(), h.count(), m.count());
     return fmt::format("{:02}d {:02}h {:02}m {:02}s", d.count(), h.count(), m.count(), s.count());
+}
+
+namespace {
+
+constexpr double kMaxAmount = 1e9;
+
+// What both events' configurations share; `required` reads a milestone's total.
+template <class C, class R>
+RangeCheck CheckShared(const C& c, R required) {
+    RangeCheck check;
+    check.Field("maxBuysSmall", c.maxBuysSmall, 0, 1000)
+        .Field("maxBuysBig", c.maxBuysBig, 0, 1000)
+        .Field("maxBuysHuge", c.maxBuysHuge, 0, 1000);
+    for (const auto& m : c.Milestones)
+        check.Field("a milestone's required total", required(m), 0, kMaxAmount)
+            .Field("HeartsReward", m.HeartsReward, 0, 1e6);
+    return check;
+}
+
+template <class P>
+void CheckTriggers(RangeCheck& check, const P& p) {
+    check.Field("DailyGift", p.DailyGift, 0, 1e6)
+        .Field("DailyQuest", p.DailyQuest, 0, 1e6)
+        .Field("WeeklyQuest", p.WeeklyQuest, 0, 1e6);
+}
+
+}  // namespace
+
+std::string ValidationError(const halloween::Config& c) {
+    RangeCheck check =
+        CheckShared(c, [](const halloween::MilestoneConfig& m) { return m.PumpkinsRequired; });
+    CheckTriggers(check, c.PumpkinsPerTrigger);
+    return check.Error();
+}
+
+std::string ValidationError(const christmas::Config& c) {
+    RangeCheck check =
+        CheckShared(c, [](const christmas::MilestoneConfig& m) { return m.CookiesRequired; });
+    CheckTriggers(check, c.CookiesPerTrigger);
+    for (const auto& m : c.Milestones) check.Field("SoulsReward", m.SoulsReward, 0, kMaxAmount);
+    // The tease window is one day per entry: a calendar of years would open it long before.
+    check.Field("the check-in days", c.CheckIn.size(), 0, 60);
+    for (const auto& day : c.CheckIn)
+        check.Field("a check-in Amount", day.Amount, 0, kMaxAmount)
+            .Field("a check-in Reward", static_cast<int>(day.Reward), 0,
+                   static_cast<int>(CurrencyType::TomesRandom));
+    return check.Error();
 }
 
 float EventGameTime() { return IdleManager::GameTime(); }

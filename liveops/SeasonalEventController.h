@@ -30,6 +30,8 @@
 #include "engine/Routine.h"
 #include "inventory/WardrobeCharacter.h"
 #include "inventory/WardrobeManager.h"
+#include "liveops/SeasonalEventRecords.h"
+#include "platform/FormatError.h"
 #include "platform/Json.h"
 #include "platform/remote/RemoteConfig.h"
 
@@ -48,6 +50,10 @@ std::string EventCountdown(DateTime::duration span);
 void PayEventCurrency(CurrencyType type, double amount);
 void PayEventSkin(EquipmentType type, int id);
 inline constexpr const char* kEventClosed = "Event Closed";
+// A configuration the game can use (caps, requirements, rewards and check-in gifts in range, no
+// negative grant); empty when usable, else the first value out of range.
+std::string ValidationError(const halloween::Config& c);
+std::string ValidationError(const christmas::Config& c);
 // The game time the delayed additions need before they count, in seconds.
 inline constexpr float kEventGameTimeNeeded = 1;
 // Game time of the idle economy (0 without one); the liveops sources read it through this.
@@ -217,6 +223,7 @@ class SeasonalEventController : public PersistantManager<T, typename Records::Sa
             const auto remote = platform::RemoteConfigService::Instance().appConfig();
             Config next;
             platform::json::Read(remote ? remote->GetJson(T::kRemoteKey, "{}") : "{}", next);
+            Check(next);
             config = std::move(next);
             loadedConfig_ = true;
         } catch (const std::exception& e) {
@@ -228,6 +235,7 @@ class SeasonalEventController : public PersistantManager<T, typename Records::Sa
         try {
             Config next;
             platform::json::Read(engine::Resources::ReadText(T::kDebugFile), next);
+            Check(next);
             config = std::move(next);
             loadedConfig_ = true;
         } catch (const std::exception& e) {
@@ -293,6 +301,10 @@ class SeasonalEventController : public PersistantManager<T, typename Records::Sa
     }
 
   private:
+    static void Check(const Config& c) {
+        if (const std::string why = ValidationError(c); !why.empty())
+            throw platform::FormatError(fmt::format("\"{}\" was refused: {}", T::kRemoteKey, why));
+    }
     static engine::Routine<> AddLater(double amount, float delay) {
         co_await engine::Seconds(delay);
         if (EventGameTime() > kEventGameTimeNeeded) AddCurrency(amount);
