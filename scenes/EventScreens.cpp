@@ -64,13 +64,13 @@ engine::ui::Label& Text(SceneObject& parent, const char* name, Vec2 anchor, Vec2
 
 void Milestones(SceneObject& window, const EventLook& look) {
     SceneObject& list =
-        LayoutHelpers::Child(window, "Milestones", {0.5f, 1}, {0, -290}, {460, 300});
+        LayoutHelpers::Child(window, "Milestones", {0.5f, 1}, {0, -365}, {460, 300});
     for (int i = 0; i < kMilestoneTiles; ++i) {
         const float x = -172.f + static_cast<float>(i % 4) * 115.f;
         const float y = i < 4 ? 70.f : -80.f;
         SceneObject& tile = LayoutHelpers::Child(list, "Milestone" + std::to_string(i + 1),
                                                  {0.5f, 0.5f}, {x, y}, {72, 72});
-        LayoutHelpers::AddImage(tile, "Lock", Color::White());
+        LayoutHelpers::AddImage(tile, "Lock", Color::White(), true);
         tile.AddComponent<engine::ui::Button>();
         auto& view = tile.AddComponent<MilestoneView>();
         view.eventType = look.type;
@@ -128,7 +128,8 @@ SceneObject& BuildPopup(SceneObject& layer, const EventLook& look) {
     SceneObject& info = LayoutHelpers::Child(window, "Info", {0, 1}, {40, -40}, {48, 48});
     info.AddComponent<engine::ui::Image>().color = kPanel;
     info.AddComponent<engine::ui::Button>().onClick.Add(&popup, &Popup::PressedInfo);
-    DialogLayout::AddLabel(info, "<b>?</b>", 28);
+    DialogLayout::AddLabel(LayoutHelpers::Child(info, "Mark", {0.5f, 0.5f}, {0, 0}, {48, 48}),
+                           "<b>?</b>", 28);
 
     SceneObject& deadline =
         LayoutHelpers::Child(window, "Deadline", {0.5f, 1}, {0, -96}, {440, 60});
@@ -149,14 +150,15 @@ SceneObject& BuildPopup(SceneObject& layer, const EventLook& look) {
 }
 
 template <class Toggle>
-void BuildToggle(SceneObject& page, SceneObject& popup, const EventLook& look, float y) {
+// A small entry in the page's right corner below its top row, where the map leaves room.
+void BuildToggle(SceneObject& page, SceneObject& popup, const EventLook& look, float x) {
     SceneObject& entry = LayoutHelpers::Child(page, std::string(look.name) + "EventToggle", {1, 1},
-                                              {-58, y}, {92, 92});
+                                              {x, -186}, {84, 72});
     entry.AddComponent<engine::ui::Image>().color = kPanel;
     entry.AddComponent<engine::ui::Button>();
-    LayoutHelpers::AddImage(LayoutHelpers::Child(entry, "Icon", {0.5f, 0.5f}, {0, 10}, {52, 52}),
+    LayoutHelpers::AddImage(LayoutHelpers::Child(entry, "Icon", {0.5f, 0.5f}, {0, 9}, {40, 40}),
                             look.currencySprite, look.tint);
-    DialogLayout::AddTerm(LayoutHelpers::Child(entry, "Caption", {0.5f, 0}, {0, 14}, {90, 24}),
+    DialogLayout::AddTerm(LayoutHelpers::Child(entry, "Caption", {0.5f, 0}, {0, 11}, {84, 22}),
                           "Menu", look.menuKey, 16);
     SceneObject& badge = LayoutHelpers::Child(entry, "Badge", {1, 1}, {-10, -10}, {22, 22});
     LayoutHelpers::AddImage(badge, "", Color::FromBytes(220, 60, 60));
@@ -180,8 +182,8 @@ void EventScreens::Build(engine::Scene& scene, SceneObject& canvas) {
     SceneObject& christmas =
         BuildPopup<ChristmasEventPopup, ChristmasDeadline, ChristmasTotalCookies,
                    ChristmasLimitShopItem>(*layer, kChristmas);
-    BuildToggle<HalloweenEventToggle>(*page, halloween, kHalloween, -190);
-    BuildToggle<ChristmasEventToggle>(*page, christmas, kChristmas, -290);
+    BuildToggle<HalloweenEventToggle>(*page, halloween, kHalloween, -144);
+    BuildToggle<ChristmasEventToggle>(*page, christmas, kChristmas, -52);
 }
 
 }  // namespace dusk
