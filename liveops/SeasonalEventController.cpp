@@ -21,8 +21,11 @@ void UnlockEventSkins(WardrobeEventContext event) {
     WardrobeManager* wardrobe = WardrobeManager::Instance();
     if (!wardrobe) return;
     std::vector<WardrobeSkin*> skins;
+    // Didozo's and Vlad's: the necromancer's skin of the event is a milestone's reward.
     for (const auto& skin : wardrobe->Skins())
-        if (skin && skin->EventContext == event) skins.push_back(skin.get());
+        if (skin && skin->EventContext == event &&
+            skin->Character != WardrobeCharacter::Necromancer)
+            skins.push_back(skin.get());
     for (WardrobeSkin* skin : skins) WardrobeManager::UnlockSkin(skin, true);
 }
 

@@ -37,7 +37,7 @@
 
 namespace dusk {
 
-// Unlocks (and saves) every wardrobe skin of that event.
+// Unlocks (and saves) Didozo's and Vlad's wardrobe skins of that event.
 void UnlockEventSkins(WardrobeEventContext event);
 // Local midnight of that day as UTC.
 DateTime LocalMidnight(int year, unsigned month, unsigned day);
