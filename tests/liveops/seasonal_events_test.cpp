@@ -22,6 +22,7 @@
 #include "liveops/ChristmasEventController.h"
 #include "liveops/HalloweenEventController.h"
 #include "liveops/SeasonalEventViews.h"
+#include "platform/Nrbf.h"
 #include "platform/Object.h"
 #include "shop/ShopItemView.h"
 #include "tests/economy/EconomyFixture.h"
@@ -330,6 +331,35 @@ TEST_F(SeasonalEventTest, AStoredRecordAddsToWhatCameBeforeIt) {
     EXPECT_TRUE(record->VladSkinUnlocked);
     EXPECT_EQ(record->Pumpkins, 50);
     EXPECT_EQ(record->TimesBoughtBig, 2);
+}
+
+// The stored form: the records' class names and property backing fields as the save stream
+// holds them, read back whole.
+TEST(SeasonalEventRecords, TheRecordsRoundTripUnderTheirStoredNames) {
+    halloween::SaveData h;
+    h.DidozoSkinUnlocked = true;
+    h.Milestones = {{true}, {false}};
+    h.Pumpkins = 1234;
+    h.TimesBoughtBig = 1;
+    h.TimesBoughtHuge = 2;
+    h.TimesBoughtSmall = 3;
+    christmas::SaveData c;
+    c.Milestones = {{false}, {true}};
+    c.Cookies = 77;
+    c.VladSkinUnlocked = true;
+    c.CheckInDate = 20271219;
+    const auto hb = platform::nrbf::Write(h);
+    const auto cb = platform::nrbf::Write(c);
+    EXPECT_EQ(platform::nrbf::Read<halloween::SaveData>(hb), h);
+    EXPECT_EQ(platform::nrbf::Read<christmas::SaveData>(cb), c);
+    const std::string htext(hb.begin(), hb.end()), ctext(cb.begin(), cb.end());
+    for (const char* name :
+         {"Quillmoss.Halloween.HalloweenEventController+SaveData", "Quillmoss.Halloween.Milestone",
+          "<Pumpkins>k__BackingField", "<Collected>k__BackingField"})
+        EXPECT_NE(htext.find(name), std::string::npos) << name;
+    for (const char* name : {"Quillmoss.Christmas.ChristmasEventController+SaveData",
+                             "<Cookies>k__BackingField", "<CheckInDate>k__BackingField"})
+        EXPECT_NE(ctext.find(name), std::string::npos) << name;
 }
 
 // --- check-in
