@@ -138,7 +138,7 @@ SceneObject& BuildPopup(SceneObject& layer, const EventLook& look) {
 
     SceneObject& totalRow = LayoutHelpers::Child(window, "Total", {0.5f, 1}, {0, -150}, {240, 48});
     LayoutHelpers::AddImage(LayoutHelpers::Child(totalRow, "Icon", {0, 0.5f}, {24, 0}, {40, 40}),
-                            look.currencySprite, Color::White());
+                            look.currencySprite, look.tint);
     SceneObject& amount =
         LayoutHelpers::Child(totalRow, "Amount", {0.5f, 0.5f}, {24, 0}, {180, 44});
     DialogLayout::AddLabel(amount, "", 30);
