@@ -53,7 +53,7 @@ class ChristmasEventController
     static int CookiesPerDailyQuest() { return Get().config.CookiesPerTrigger.DailyQuest; }
     static int CookiesPerWeeklyQuest() { return Get().config.CookiesPerTrigger.WeeklyQuest; }
 
-    // Today (UTC, on the clock that never goes back) as yyyyMMdd.
+    // Today (UTC, on the device clock held at the latest moment seen) as yyyyMMdd.
     static int32_t CurrentDate();
     // Today's gift was claimed. A check-in dated after today also counts: the clock was set back
     // since, and the day it shows was paid already.

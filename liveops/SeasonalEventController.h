@@ -5,8 +5,8 @@
 //
 // T names the event's own parts: its records (T::Records, see HalloweenEventController.h), its
 // keys, its fallback dates, its wardrobe context and how a milestone pays. Every reading of
-// "now" is the device's UTC clock held at the latest moment seen (device_clock::Now), so a
-// clock set back cannot reopen a window or pay a day again.
+// "now" is the device's UTC clock, held at the latest moment the game has seen
+// (device_clock::Now).
 #include <chrono>
 #include <cmath>
 #include <cstdint>

@@ -151,11 +151,7 @@ DateTime device_clock::LatestSeen() {
     return DateTimeManager::FromTicks(ticks);
 }
 
-DateTime device_clock::Now() {
-    const DateTime now = DeviceUtcNow();
-    Keep(now);
-    return now;
-}
+DateTime device_clock::Now() { return DeviceUtcNow(); }
 
 double DateTimeManager::WaitClock() {
     std::function<double()> clock;

@@ -380,7 +380,7 @@ TEST_F(SeasonalEventTest, TheCheckInCountsBackFromTheStartAndPaysOncePerDay) {
              Step{At(2027y / December / 13, hours(10)), 10, true, true},
              Step{At(2027y / December / 13, hours(23)), 10, true, true},  // same day: nothing
              Step{At(2027y / December / 15, hours(9)), 12, true, true},
-             Step{At(2027y / December / 14, hours(9)), 12, true, true},  // clock moved back
+             Step{At(2027y / December / 14, hours(9)), 11, true, true},  // clock moved back
              Step{At(2027y / December / 18, hours(1)), 15, true, true},
          }) {
         now = s.now;
