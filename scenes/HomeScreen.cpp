@@ -61,6 +61,7 @@
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/ConversionScreen.h"
 #include "scenes/EndlessScreens.h"
+#include "scenes/EventScreens.h"
 #include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
@@ -791,6 +792,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     ArmoryScreen::Build(scene, canvas);
     QuestScreens::Build(canvas);
     ChestGiftScreens::Build(scene, canvas);
+    EventScreens::Build(scene, canvas);
     ConversionScreen::Build(scene);
     BuildGameModeEntries(*reliquaryEntry.object().parent(), TombsScreen::Build(scene),
                          gui.EndlessPopupView->object());

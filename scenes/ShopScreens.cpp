@@ -27,8 +27,12 @@
 #include "scenes/SpecialOffersScreens.h"
 #include "shop/BattlePassButton.h"
 #include "shop/BattlePassPremiumPopupView.h"
+#include "shop/BloodShopButton.h"
+#include "shop/BundleLabels.h"
 #include "shop/ChestGiftView.h"
+#include "shop/FirstPurchaseView.h"
 #include "shop/MonthlyShopItem.h"
+#include "shop/NonConsumableShopItem.h"
 #include "shop/PiggyBankPopupView.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopItemViewDefaultText.h"
@@ -36,6 +40,7 @@
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/LoadingController.h"
 #include "ui/PageHelper.h"
 #include "ui/StyleGuide.h"
 
@@ -163,6 +168,15 @@ SceneObject& Section(SceneObject& content, const char* name, const char* titleKe
     return section;
 }
 
+// A section whose header counts down to the section's next change.
+template <class Label>
+SceneObject& CountdownSection(SceneObject& content, const char* name, const char* titleKey,
+                              float top, float height) {
+    SceneObject& section = Section(content, name, titleKey, top, height);
+    CountdownHeader<Label>(*content.Find(std::string(name) + "Title"));
+    return section;
+}
+
 SceneObject& Grid(SceneObject& section, const char* name, int columns, Vec2 cell) {
     SceneObject& list = section.CreateChild(name);
     engine::ui::RectOf(list).Stretch();
@@ -225,7 +239,17 @@ void BloodPacks(SceneObject& section, PageHelper& pages) {
         store.productId = ProductId(kPacks[i].product);
         store.priceLabel = &DialogLayout::AddLabel(price, "", 20);
         o.AddComponent<ShopItemView>();
+        // No second purchase while the store's wait overlay is up.
+        if (LoadingController* loading = LoadingController::Instance())
+            o.AddComponent<BloodShopButton>().Background = loading->container;
+        else
+            o.AddComponent<BloodShopButton>();
         o.SetActive(true);
+        SceneObject& badge = LayoutHelpers::Child(o, "FirstPurchase", {1, 1}, {-40, -14}, {76, 26});
+        badge.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
+        Term(LayoutHelpers::Child(badge, "Text", {0.5f, 0.5f}, {0, 0}, {76, 26}), "Shop",
+             "FirstPurchaseBonus", 16);
+        badge.AddComponent<FirstPurchaseView>().Type = CurrencyType::Blood;
         pages.buttons.push_back({PageHelper::Page::Shop, kPacks[i].action, &button});
     }
 }
@@ -285,6 +309,7 @@ void OneTimeProducts(SceneObject& section) {
         owned.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 150);
         owned.SetActive(false);
         view.Collected = &owned;
+        o.AddComponent<NonConsumableShopItem>();
         o.SetActive(true);
     }
 }
@@ -348,7 +373,8 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     crt.SetAnchoredPosition({0, 0});
     view.content = &crt;
 
-    SceneObject& deals = Section(content, "Deals", "DailyDeals", kDealsTop - 50, kDealsHeight + 50);
+    SceneObject& deals = CountdownSection<DailyBundlesLabel>(content, "Deals", "DailyDeals",
+                                                             kDealsTop - 50, kDealsHeight + 50);
     shop.StockTMP = &Text(deals, "Stock", {1, 1}, {-150, -22}, {170, 30}, 18);
     shop.StockTMP->text = "{0}";
     SceneObject& refresh = LayoutHelpers::Child(deals, "Refresh", {1, 1}, {-60, -22}, {100, 44});
@@ -368,15 +394,15 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     shop.CatalogConfiguration =
         engine::Resources::TryLoad<CatalogConfiguration>("Shop/CatalogConfiguration");
 
-    SceneObject& value =
-        Section(content, "ValuePacks", "ValuePacks", kValueTop - 50, kValueHeight + 50);
+    SceneObject& value = CountdownSection<ValueBundlesLabel>(content, "ValuePacks", "WeekendDeals",
+                                                             kValueTop - 50, kValueHeight + 50);
     SceneObject& valueBody = LayoutHelpers::Child(value, "Body", {0.5f, 0}, {0, kValueHeight / 2},
                                                   {kWidth, kValueHeight});
     shop.ValueContent = &Grid(valueBody, "List", 3, {kCell, 200});
     shop.ValueBundlePrefabs.assign(kValuePacks.begin(), kValuePacks.end());
 
-    SceneObject& monthly =
-        Section(content, "MonthlyPacks", "MonthlyPacks", kMonthlyTop - 50, kMonthlyHeight + 50);
+    SceneObject& monthly = CountdownSection<MonthlyBundlesLabel>(
+        content, "MonthlyPacks", "MonthlyBundles", kMonthlyTop - 50, kMonthlyHeight + 50);
     MonthlyPacks(Grid(LayoutHelpers::Child(monthly, "Body", {0.5f, 0}, {0, kMonthlyHeight / 2},
                                            {kWidth, kMonthlyHeight}),
                       "List", 3, {kCell, 200}));

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/app/AppInfo.h"
 #include "platform/store/StorePurchaseButton.h"
+#include "shop/BundleLabels.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
 #include "shop/VladSpecialDailyTimeLeft.h"
@@ -110,9 +111,10 @@ void SpecialOffersScreens::AddStarterSection(SceneObject& content, ShopView& sho
                                                 {0, -kSectionHeight / 2}, {540, kSectionHeight});
     // Shown by the offers once they know the pack is offered.
     section.SetActive(false);
-    Term(LayoutHelpers::Child(section, "Title", {0, 1}, {150, -25}, {280, 40}), "StarterPack", 26,
-         kHeader);
-    Countdown(section, {1, 1}, {-90, -25}, {160, 30}, 20);
+    // The header carries the offer's countdown.
+    SceneObject& title = LayoutHelpers::Child(section, "Title", {0, 1}, {240, -25}, {460, 40});
+    Term(title, "StarterBundleHeader", 26, kHeader);
+    CountdownHeader<StarterBundlesLabel>(title);
     SceneObject& body =
         LayoutHelpers::Child(section, "Body", {0.5f, 0}, {0, 100}, {540, kSectionHeight - 50});
     shop.StarterContent = &body;

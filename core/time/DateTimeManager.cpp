@@ -151,6 +151,8 @@ DateTime device_clock::LatestSeen() {
     return DateTimeManager::FromTicks(ticks);
 }
 
+DateTime device_clock::Now() { return DeviceUtcNow(); }
+
 double DateTimeManager::WaitClock() {
     std::function<double()> clock;
     {

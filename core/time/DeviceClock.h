@@ -14,5 +14,9 @@ namespace dusk::device_clock {
 void Set(std::function<DateTime()> clock);
 // The latest moment seen in any run (the epoch when none was kept).
 DateTime LatestSeen();
+// The device clock now, held at the latest moment seen when it was set back. Reading it keeps
+// nothing: a device clock that runs ahead while network time is used must not become the
+// latest moment.
+DateTime Now();
 
 }  // namespace dusk::device_clock

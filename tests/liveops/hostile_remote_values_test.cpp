@@ -22,6 +22,7 @@
 #include "engine/Resources.h"
 #include "liveops/AchievementConfigsReference.h"
 #include "liveops/QuestConfigsReference.h"
+#include "liveops/SeasonalEventController.h"
 #include "platform/Json.h"
 #include "shop/GiftConfig.h"
 #include "shop/PiggyBankConfig.h"
@@ -98,6 +99,8 @@ const Apply kEnemies = ThroughAsset<EnemyConfigsReference>;
 const Apply kMinions = ThroughAsset<MinionConfigsReference>;
 const Apply kGift = ThroughRecord<GiftConfig>;
 const Apply kPiggy = ThroughRecord<PiggyBankConfig>;
+const Apply kHalloween = ThroughRecord<halloween::Config>;
+const Apply kChristmas = ThroughRecord<christmas::Config>;
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, HostileRemoteValue,
@@ -161,7 +164,17 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"piggy_negative_drop", "Piggy Bank", kPiggy,
                     R"({"eventRewards":{"stageCleared":-8}})", false},
         HostileCase{"piggy_huge_growth", "Piggy Bank", kPiggy,
-                    R"({"maxLevel":5,"rewardGrowthPerLevel":2000000000})", false}),
+                    R"({"maxLevel":5,"rewardGrowthPerLevel":2000000000})", false},
+        HostileCase{"halloween_negative_cap", "Halloween", kHalloween, R"({"maxBuysBig":-1})",
+                    false},
+        HostileCase{"halloween_negative_hearts", "Halloween", kHalloween,
+                    R"({"Milestones":[{"PumpkinsRequired":10,"HeartsReward":-50}]})", false},
+        HostileCase{"christmas_negative_check_in", "Christmas", kChristmas,
+                    R"({"CheckIn":[{"Reward":2,"Amount":-500}]})", false},
+        HostileCase{"christmas_unknown_check_in_currency", "Christmas", kChristmas,
+                    R"({"CheckIn":[{"Reward":99,"Amount":5}]})", false},
+        HostileCase{"christmas_huge_souls", "Christmas", kChristmas,
+                    R"({"Milestones":[{"CookiesRequired":10,"SoulsReward":1e300}]})", false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The shipped values of every key the cases above touch pass the checks, so none is refused
@@ -191,6 +204,8 @@ TEST_F(ShippedRemoteValues, PassTheChecks) {
         {"minion_configs", kMinions},
         {"Daily Gift", kGift},
         {"Piggy Bank", kPiggy},
+        {"Halloween", kHalloween},
+        {"Christmas", kChristmas},
     };
     for (const auto& [key, apply] : keys) {
         ASSERT_TRUE(values.contains(key)) << key;

@@ -197,6 +197,7 @@ TEST_P(ShopRunAnswer, ABloodPackPaysOnceOrNothingAndTheSavesAgree) {
     Start(true);
     OpenShop();
     ScrollTo(kBloodDose);
+    Shot("shop_blood_packs.png");  // the packs with their first-purchase badge
     const double blood = IdleManager::PremiumCurrency();
     Play(std::string("tap-object ") + kBloodDose);
     ASSERT_NE(platform::Store::Instance().OpenPurchase(), nullptr);

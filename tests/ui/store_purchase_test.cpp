@@ -365,13 +365,17 @@ TEST_F(StorePurchaseTest, UnlocksApplyAgainWhenAnOwnedProductIsDelivered) {
                                          {K::Other, "permanent_boost_all", 1, ""}});
     EXPECT_TRUE(SettingsManager::RemoveAds());
     EXPECT_TRUE(SettingsManager::ExtendOfflineEarnings());
+    // The bundle's skins are Didozo's and Vlad's; the event's necromancer skin stays a
+    // milestone's reward, so it stays locked.
     int halloween = 0;
     for (const auto& skin : WardrobeManager::Instance()->Skins())
         if (skin && skin->EventContext == WardrobeEventContext::Halloween) {
-            EXPECT_FALSE(WardrobeManager::IsSkinLocked(skin.get())) << skin->Title;
+            EXPECT_EQ(WardrobeManager::IsSkinLocked(skin.get()),
+                      skin->Character == WardrobeCharacter::Necromancer)
+                << skin->Title;
             ++halloween;
         }
-    EXPECT_GT(halloween, 0) << "the wardrobe holds the event's skins";
+    EXPECT_EQ(halloween, 3) << "the wardrobe holds the event's three skins";
 }
 
 // A deal bought with blood, as the shop's deal list holds one.
