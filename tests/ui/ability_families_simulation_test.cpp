@@ -38,13 +38,14 @@ class AbilityFamiliesSimulationTest : public DataFolderTest {
 };
 
 TEST_F(AbilityFamiliesSimulationTest, OwnersCastAndOneSeedPlaysTheSameBattleTwice) {
-    // Seed 29: since the Shieldbearer shields the first wave, seed 1's battle is lost before the
+    // Seed 75: since the Shieldbearer shields the first wave, seed 1's battle is lost before the
     // Templar is ever brought to its save; since the Berserker spins, the ScarletSword slashes and
-    // the Fanatic charges, seed 4's never brings the Templar there either. Seed 29's shows every
-    // cast below.
+    // the Fanatic charges, seed 4's never brings the Templar there either; since the field has a
+    // house the melee minions stop to break, seed 29's slasher and charger fall before they cast.
+    // Seed 75's shows every cast below.
     std::set<std::string> first, second;
-    const StageSimulationResult a = Run(29, &first);
-    const StageSimulationResult b = Run(29, &second);
+    const StageSimulationResult a = Run(75, &first);
+    const StageSimulationResult b = Run(75, &second);
     EXPECT_EQ(a.hash, b.hash);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(first, second);
@@ -69,8 +70,10 @@ TEST_F(AbilityFamiliesSimulationTest, AreaStrikeOwnersCastAndOneSeedPlaysTheSame
 // The third families' owners: the ultimates, the blast, the aim, the rewind and the phase.
 TEST_F(AbilityFamiliesSimulationTest, UltimateOwnersCastAndOneSeedPlaysTheSameBattleTwice) {
     std::set<std::string> first, second;
-    const StageSimulationResult a = Run(4, &first, "AbilityFamiliesIII");
-    const StageSimulationResult b = Run(4, &second, "AbilityFamiliesIII");
+    // Seed 6: since the field has a house the melee minions stop to break, seed 4's skull is
+    // killed before it reaches an enemy to blow up on.
+    const StageSimulationResult a = Run(6, &first, "AbilityFamiliesIII");
+    const StageSimulationResult b = Run(6, &second, "AbilityFamiliesIII");
     EXPECT_EQ(a.hash, b.hash);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(first, second);
