@@ -2,6 +2,7 @@
 // a bat spend summons three), its auto battle, and the minion card views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,62 @@ TEST_F(SummoningV2Test, AWheelPortraitShowsItsRecruitsRoundedUp) {
     roulette->Init(&m, true);
     EXPECT_EQ(roulette->capacityTMP->text, "+5");
     EXPECT_TRUE(ShownRank(card).first >= 0);  // a wheel portrait is a whole card
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// A battle on the second generation's summoning: auto battle fields the team against a line of
+// enemies until one side is gone. Two runs with one seed give one log.
+class SecondGenerationBattle : public SummoningV2Test {
+  public:
+    std::vector<std::string> Fight() {
+        context.team = {TeamMinion(GeneratorType::Zombie, 20, 6),
+                        TeamMinion(GeneratorType::Bat, 20, 3)};
+        platform::Preferences::SetInt(AutoBattleControllerV2::kPreferenceKey, 1);
+        ManaControllerV2* mana = Build();
+        EXPECT_NE(mana, nullptr);
+        EXPECT_TRUE(autoBattle->IsActive());
+        for (int i = 0; i < 5; ++i)
+            arena->AddEnemy(EnemyType::Infantry, -1.0f + 0.5f * static_cast<float>(i), 4.0f);
+        std::vector<std::string> log;
+        size_t seen = 0;
+        for (int frame = 0; frame < 60 * 60 && (frame < 120 || (arena->MinionsAlive() > 0 &&
+                                                                arena->EnemiesAlive() > 0));
+             ++frame) {
+            Frames(1);
+            if (Summoned() != seen) {
+                seen = Summoned();
+                log.push_back(std::to_string(engine::Time::frameCount()) + " summoned " +
+                              std::to_string(seen));
+            }
+        }
+        Frames(10);
+        log.insert(log.end(), arena->log.begin(), arena->log.end());
+        return log;
+    }
+};
+
+TEST_F(SecondGenerationBattle, PlaysTheSameTwiceWithOneSeed) {
+    const std::vector<std::string> first = Fight();
+    TearDown();
+    SetUp();
+    const std::vector<std::string> second = Fight();
+    EXPECT_EQ(first, second);
+    ASSERT_FALSE(first.empty());
+    // Auto battle summoned the team for the player (the bats three at a spend) and enemies fell.
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& l) {
+        return l.find(" enemy ") != std::string::npos;
+    }));
+    EXPECT_GE(arena->MinionsAlive() + std::count_if(first.begin(), first.end(),
+                                                    [](const std::string& l) {
+                                                        return l.find(" minion ") !=
+                                                               std::string::npos;
+                                                    }),
+              9u);
 }
 
 }  // namespace
