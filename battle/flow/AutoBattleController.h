@@ -23,7 +23,7 @@ class AutoBattleController : public AutoBattleControllerBase {
     void OnStart() override;
 
   protected:
-    AutoBattleControllerBase* Published() const override { return Instance(); }
+    AutoBattleControllerBase* Published() override { return Instance(); }
     ManaControllerBase* Mana() const override;
 
   private:

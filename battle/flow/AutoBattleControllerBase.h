@@ -47,9 +47,10 @@ class AutoBattleControllerBase : public engine::Behaviour,
     void OnTick() override;
 
   protected:
-    // The generation's published auto battle and the summon cards it drives.
-    virtual AutoBattleControllerBase* Published() const = 0;
-    virtual ManaControllerBase* Mana() const = 0;
+    // The generation's published auto battle (this one by default) and the summon cards it
+    // drives (none by default: nothing is summoned).
+    virtual AutoBattleControllerBase* Published() { return this; }
+    virtual ManaControllerBase* Mana() const { return nullptr; }
     void OnAutoBattleStateChanged() { autoBattleStateChanged_.Raise(); }
     IBattleContext* _context = nullptr;
     bool _isActive = false;

@@ -24,7 +24,7 @@ class AutoBattleControllerV2 : public battle::AutoBattleControllerBase {
     void OnStart() override;
 
   protected:
-    battle::AutoBattleControllerBase* Published() const override { return Instance(); }
+    battle::AutoBattleControllerBase* Published() override { return Instance(); }
     battle::ManaControllerBase* Mana() const override;
 
   private:

@@ -275,6 +275,17 @@ TEST_F(UnitModelV2Test, TheUnitIsNotPushedAndHasNoCollider) {
     EXPECT_FALSE(u.controller->IsDestructible());
 }
 
+TEST_F(UnitModelV2Test, AMissingPartFailsAsANullReference) {
+    auto& bare = scene->CreateObject("bare").AddComponent<MinionController>();
+    EXPECT_THROW(bare.Health(), engine::NullReferenceError);
+    EXPECT_THROW(bare.Damage(), engine::NullReferenceError);
+    auto& intake = scene->CreateObject("intake").AddComponent<TargetableComponentV2>();
+    intake.isSpawning = false;  // past every guard: the missing context is what fails
+    TakeDamageInfo hit(nullptr, 10, 3, true, true);
+    intake.health = 10;
+    EXPECT_THROW(intake.TakeDamage(hit), engine::NullReferenceError);
+}
+
 // ---- damage intake ----
 
 TakeDamageInfo Hit(double amount, bool dodgeable = true, bool blockable = true) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/IManaSpenderView.h"
 #include "battle/flow/ManaController.h"
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"

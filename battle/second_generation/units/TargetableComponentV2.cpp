@@ -18,7 +18,12 @@ namespace dusk::combat_v2::units {
 
 using battle::TakeDamageInfo;
 
-void TargetableComponentV2::OnContextReceived() { health = context->MaxHealth(); }
+IUnitContext& TargetableComponentV2::Unit() const {
+    if (!context) throw engine::NullReferenceError("TargetableComponentV2: no unit context yet");
+    return *context;
+}
+
+void TargetableComponentV2::OnContextReceived() { health = Unit().MaxHealth(); }
 
 void TargetableComponentV2::OnStart() { StartRoutine(Spawn()); }
 
@@ -39,7 +44,7 @@ void TargetableComponentV2::Tick(float) {
 bool TargetableComponentV2::Chance(float chance) const { return chance > engine::Random::Value(); }
 
 double TargetableComponentV2::TakeDamage(TakeDamageInfo& info) {
-    if (!targetable || isDying || isSpawning || health <= 0 || context->IsInvulnerable() ||
+    if (!targetable || isDying || isSpawning || health <= 0 || Unit().IsInvulnerable() ||
         (IsNecromancer() && info.ignoreNecromancer))
         return 0;
     if (info.isHealing) {
@@ -51,7 +56,7 @@ double TargetableComponentV2::TakeDamage(TakeDamageInfo& info) {
     if (info.damage == 0) return 0;
     const double old = health;
     const double next =
-        Extensions::Clamp(old - info.damage, 0.0, static_cast<double>(context->MaxHealth()));
+        Extensions::Clamp(old - info.damage, 0.0, static_cast<double>(Unit().MaxHealth()));
     info.damageRaw = info.damage;
     info.damage = old - next;
     health = static_cast<float>(next);
@@ -61,19 +66,19 @@ double TargetableComponentV2::TakeDamage(TakeDamageInfo& info) {
 }
 
 void TargetableComponentV2::ApplyModifiers(TakeDamageInfo& info) {
-    if (info.parryable && Chance(context->Parry())) {
+    if (info.parryable && Chance(Unit().Parry())) {
         OnParry.Raise(this, info);
         info.damage = 0;
         return;
     }
-    if (info.dodgeable && Chance(context->Dodge())) {
+    if (info.dodgeable && Chance(Unit().Dodge())) {
         OnDodge.Raise(this, info);
         info.damage = 0;
         return;
     }
-    info.damage *= context->Defence();
-    if (info.blockable && Chance(context->BlockChance())) {
-        info.damage *= 1 - context->BlockPercentage();
+    info.damage *= Unit().Defence();
+    if (info.blockable && Chance(Unit().BlockChance())) {
+        info.damage *= 1 - Unit().BlockPercentage();
         OnBlock.Raise(this, info);
         return;
     }
@@ -83,8 +88,8 @@ void TargetableComponentV2::ApplyModifiers(TakeDamageInfo& info) {
 // The linked units take the share as flat damage, which they never share again; none is shared
 // when nobody is linked, and a hit too small for a share gives none (never a heal).
 void TargetableComponentV2::ShareWithSoulLink(TakeDamageInfo& info) {
-    if (!context->HasSoulLink()) return;
-    battle::StatusEffect* link = context->SoulLink();
+    if (!Unit().HasSoulLink()) return;
+    battle::StatusEffect* link = Unit().SoulLink();
     engine::Object* source = link ? link->origin.object() : nullptr;
     const auto* soulLink = dynamic_cast<const battle::ISoulLink*>(source);
     if (!soulLink || soulLink->LinkedTargets().empty()) return;
@@ -112,7 +117,7 @@ double TargetableComponentV2::Heal(battle::ITargetable* origin, double amount,
             value = amount;
             break;
         case battle::HealingType::MaxHealthPercentage:
-            value = amount * context->MaxHealth();
+            value = amount * Unit().MaxHealth();
             break;
         case battle::HealingType::CurrentHealthPercentage:
             value = amount * health;

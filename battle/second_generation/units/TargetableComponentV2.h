@@ -59,6 +59,8 @@ class TargetableComponentV2 : public ControlledUnitComponent, public ITargetable
     void OnStart() override;
 
   private:
+    // The context handed over at start; throws engine::NullReferenceError before that.
+    IUnitContext& Unit() const;
     void ApplyModifiers(battle::TakeDamageInfo& info);
     void ShareWithSoulLink(battle::TakeDamageInfo& info);
     bool Chance(float chance) const;

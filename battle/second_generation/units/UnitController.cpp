@@ -15,13 +15,13 @@ battle::IBattleContext* UnitController::Context() {
 
 StatusEffectsComponentV2& UnitController::Effects() const {
     StatusEffectsComponentV2* c = statusEffectsComponent.get();
-    if (!c) throw std::logic_error("UnitController: no status effects component");
+    if (!c) throw engine::NullReferenceError("UnitController: no status effects component");
     return *c;
 }
 
 TargetableComponentV2& UnitController::Intake() const {
     TargetableComponentV2* c = targetableComponent.get();
-    if (!c) throw std::logic_error("UnitController: no targetable component");
+    if (!c) throw engine::NullReferenceError("UnitController: no targetable component");
     return *c;
 }
 

@@ -21,7 +21,8 @@ namespace dusk::combat_v2::units {
 
 class UnitController : public engine::Behaviour, public IUnitContext {
   public:
-    // Both set on the unit's template; an absent one makes every question throw.
+    // Both set on the unit's template; an absent one makes every question throw
+    // engine::NullReferenceError.
     engine::Ref<TargetableComponentV2> targetableComponent;
     engine::Ref<StatusEffectsComponentV2> statusEffectsComponent;
 
