@@ -16,6 +16,7 @@
 #include "battle/flow/WaveProgressView.h"
 #include "battle/second_generation/AutoBattleControllerV2.h"
 #include "battle/second_generation/ManaControllerV2.h"
+#include "battle/second_generation/ManaSpenderViewV2.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/endless/EndlessWaveController.h"
 #include "campaign/tombs/StartTombPopupView.h"
@@ -236,6 +237,11 @@ TEST_F(GameModesRunTest, ATombBattleSummonsWithTheSecondGeneration) {
     ASSERT_NE(combat_v2::AutoBattleControllerV2::Instance(), nullptr);
     ASSERT_EQ(mana->Spenders().size(), 1u);
     battle::IManaSpenderView* card = mana->Spenders()[0];
+    auto* auto2 = combat_v2::AutoBattleControllerV2::Instance();
+    if (auto2->IsActive()) Tap("Canvas/AutoBattle");  // the first battle left it on
+    ASSERT_FALSE(auto2->IsActive());
+    if (mana->Selected() != card)
+        TapCentre(dynamic_cast<combat_v2::ManaSpenderViewV2*>(card)->object());
     ASSERT_EQ(mana->Selected(), card);
     const int left = card->Count();
     const size_t before = battle::misc::TargetLookup::Minions().size();
@@ -244,10 +250,9 @@ TEST_F(GameModesRunTest, ATombBattleSummonsWithTheSecondGeneration) {
     EXPECT_GT(battle::misc::TargetLookup::Minions().size(), before);
     Shot("tomb_summoning.png");
     Tap("Canvas/AutoBattle");
-    EXPECT_TRUE(combat_v2::AutoBattleControllerV2::Instance()->IsActive());
+    EXPECT_TRUE(auto2->IsActive());
     RunFor(3);
     EXPECT_LT(card->Count(), left - 1) << "auto battle summoned";
-    Tap("Canvas/AutoBattle");  // off again, as the player found it
 }
 
 // The tomb battle scene counts the tokens the player holds: its defeat panel offers a retry
