@@ -9,12 +9,14 @@
 #include "core/types/StatType.h"
 #include "core/units/MinionConfig.h"
 #include "core/units/Unit.h"
+#include "inventory/IMinionViewModel.h"
 #include "inventory/MinionBase.h"
 #include "inventory/MinionDefinition.h"
 
 namespace dusk {
 
-class Minion : public Unit<GeneratorType, MinionBase, MinionConfig, MinionDefinition> {
+class Minion : public Unit<GeneratorType, MinionBase, MinionConfig, MinionDefinition>,
+               public IMinionViewModel {
   public:
     std::vector<int32_t> spawnCap;
     int32_t manaCost = 0;
@@ -35,7 +37,7 @@ class Minion : public Unit<GeneratorType, MinionBase, MinionConfig, MinionDefini
     // The spawn-cap entry of the rank (the last one past the array's end; 1 without an
     // array) plus the talent capacity rounded half to even.
     int32_t Capacity() const;
-    int32_t SpawnCap() const { return Capacity(); }
+    int32_t SpawnCap() const override { return Capacity(); }
     int32_t ManaCost() const { return manaCost; }
     double Damage() const override;
     double Health() const override;
@@ -45,9 +47,13 @@ class Minion : public Unit<GeneratorType, MinionBase, MinionConfig, MinionDefini
     double PowerWithEquipment() const {
         return (HealthWithEquipment() + DamageWithEquipment()) * Capacity();
     }
-    ItemRarity Rarity() const { return rarity; }
+    ItemRarity Rarity() const override { return rarity; }
     int32_t MaxRank() const { return maxRank; }
-    RaceType Race() const { return race; }
+    RaceType Race() const override { return race; }
+    int32_t Rank() const override { return rank; }
+    int32_t Level() const override { return level; }
+    GeneratorType Type() const override { return type; }
+    const std::string& Portrait() const override { return portrait; }
     const std::string& ID() const { return id; }
 };
 

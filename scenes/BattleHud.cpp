@@ -132,6 +132,8 @@ FreshRecruitsView& BuildWheel(SceneObject& canvas) {
         LayoutHelpers::AddImage(badge, "", Color::FromBytes(200, 40, 40));
         DialogLayout::AddLabel(badge, "x2", 16);
         portrait.DoubledBadge = &badge;
+        SceneObject& recruits = LayoutHelpers::Child(p, "Recruits", {0.5f, 0}, {0, -10}, {64, 22});
+        portrait.capacityTMP = &DialogLayout::AddLabel(recruits, "", 16);
         view.portraits.emplace_back(&portrait);
     }
     // The pointer at the top marks the winner.

@@ -1,7 +1,11 @@
 #include "scenes/CampaignBattleScene.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/maps/CombatMapsManager.h"
+#include "battle/second_generation/AutoBattleControllerV2.h"
 #include "battle/second_generation/EnemyTemplatesAsset.h"
+#include "battle/second_generation/ManaControllerV2.h"
+#include "battle/second_generation/ManaSpenderViewV2.h"
+#include "battle/second_generation/MinionSpawner.h"
 #include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/units/EnemySpawnController.h"
 
@@ -157,10 +161,11 @@ engine::ui::Slider& AddBar(SceneObject& parent, const std::string& name, Vec2 po
 }
 
 // One summon card: frame, portrait, count, selection frame, race badges and rank pips.
+template <class View>
 void BuildCard(SceneObject& root) {
     engine::ui::RectOf(root).sizeDelta = {96, 128};
     auto& background = AddImage(root, kCard, true);
-    auto& view = root.AddComponent<battle::ManaSpenderView>();
+    auto& view = root.AddComponent<View>();
     view.Background = &background;
     view.selectBtn = &root.AddComponent<engine::ui::Button>();
     SceneObject& selected =
@@ -590,10 +595,34 @@ void AddFieldMarkers(SceneObject& root) {
     spawns.SpawnParent = root.Find("Minions");
 }
 
+// The second generation's cards and auto battle over the same bar, button and field. The cards'
+// controller sits on an object of its own, which it takes away with the bar when the team is
+// empty; its spawner makes one unit per summon.
+void AddSecondGenerationSummoning(SceneObject& root, SceneObject& controllers, SceneObject& bar,
+                                  SceneObject& cards, battle::TouchArea& touch,
+                                  SceneObject& autoButton, SceneObject& autoOn, SceneObject& maxY) {
+    const auto* first = root.GetComponent<battle::MinionSpawnController>();
+    auto& spawner = root.AddComponent<combat_v2::MinionSpawner>();
+    spawner._templateProvider = first->_templateProvider;
+    spawner.spawnArea = first->spawnArea;
+    spawner.container = first->container;
+    auto& autoBattle = autoButton.AddComponent<combat_v2::AutoBattleControllerV2>();
+    autoBattle.activeObj = &autoOn;
+    autoBattle.maxYRef = &maxY;
+    auto& mana = controllers.CreateChild("SummonCards").AddComponent<combat_v2::ManaControllerV2>();
+    mana.container = &cards;
+    mana.viewTemplate.prefab = CampaignBattleScene::kCardPrefabV2;
+    mana.manaUI = &bar;
+    mana.touchArea = &touch;
+    mana.spawner = &spawner;
+    autoBattle.manaController = &mana;
+}
+
 }  // namespace
 
 void CampaignBattleScene::Register() {
-    engine::Prefabs::Register(kCardPrefab, BuildCard);
+    engine::Prefabs::Register(kCardPrefab, BuildCard<battle::ManaSpenderView>);
+    engine::Prefabs::Register(kCardPrefabV2, BuildCard<combat_v2::ManaSpenderViewV2>);
     engine::Prefabs::Register(kRewardLinePrefab, BuildRewardLine);
     engine::Prefabs::Register(kWaveMarkerPrefab, BuildWaveMarker);
     engine::Prefabs::Register(kBlueLootPrefab, [](SceneObject& o) { BuildLoot(o, 0); });
@@ -801,19 +830,24 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
 
     auto& controllers = scene.CreateObject("Controllers");
     controllers.SetActive(false);
-    Battlefield parts{&canvas, &controllers, enemySpawner, &progress, &banner};
+    Battlefield parts{&canvas, &controllers, enemySpawner, &progress, &banner, false};
     finish(parts);
 
-    auto& autoBattle = autoButton.AddComponent<battle::AutoBattleController>();
-    autoBattle.activeObj = &autoOn;
-    autoBattle.maxYRef = &maxY;
-    auto& mana = controllers.AddComponent<battle::ManaController>();
-    mana.container = &cards;
-    mana.viewTemplate.prefab = kCardPrefab;
-    mana.verticalLayout = &bar;
-    mana.touchArea = &touch;
-    mana.spawner = minionSpawner;
-    autoBattle.manaController = &mana;
+    if (parts.secondGenerationSummoning) {
+        AddSecondGenerationSummoning(root, controllers, bar, cards, touch, autoButton, autoOn,
+                                     maxY);
+    } else {
+        auto& autoBattle = autoButton.AddComponent<battle::AutoBattleController>();
+        autoBattle.activeObj = &autoOn;
+        autoBattle.maxYRef = &maxY;
+        auto& mana = controllers.AddComponent<battle::ManaController>();
+        mana.container = &cards;
+        mana.viewTemplate.prefab = kCardPrefab;
+        mana.verticalLayout = &bar;
+        mana.touchArea = &touch;
+        mana.spawner = minionSpawner;
+        autoBattle.manaController = &mana;
+    }
 
     root.SetActive(true);
     controllers.SetActive(true);

@@ -25,6 +25,7 @@ namespace dusk {
 class CampaignBattleScene {
   public:
     static constexpr const char* kCardPrefab = "battle/ui/SummonCard";
+    static constexpr const char* kCardPrefabV2 = "battle/ui/SummonCardV2";
     static constexpr const char* kRewardLinePrefab = "battle/ui/RewardLine";
     static constexpr const char* kWaveMarkerPrefab = "battle/ui/WaveMarker";
     static constexpr const char* kBlueLootPrefab = "battle/loot/Blue";
@@ -37,6 +38,8 @@ class CampaignBattleScene {
         battle::EnemySpawnController* spawner;
         battle::WaveProgressView* progress;
         battle::WavePupupTextView* banner;
+        // Summoning and auto battle of the second generation instead of the first.
+        bool secondGenerationSummoning = false;
     };
 
     static void Register();

@@ -90,6 +90,8 @@ void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
     // count none, and its defeat panel and stage list would offer no retry or challenge.
     scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
     CampaignBattleScene::BuildBattlefield(scene, context, [&scene](Battlefield& field) {
+        // The tombs summon with the second generation's cards and auto battle.
+        field.secondGenerationSummoning = true;
         // Where the tomb's end panels lead.
         TombsController& screen = TombsScreen::Build(scene);
         TombsDefeatView& defeat = BuildTombPanels(field, screen);

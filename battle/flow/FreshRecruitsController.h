@@ -3,7 +3,7 @@
 // type's spawn capacity as recruits.
 #include <string>
 
-#include "battle/flow/ManaController.h"
+#include "battle/second_generation/ManaControllerV2.h"
 #include "economy/PeriodicBooster.h"
 #include "economy/PeriodicBoosterConfig.h"
 
@@ -24,7 +24,7 @@ class FreshRecruitsController
     // A battle without summon cards has nothing for the wheel to add to.
     engine::Routine<> Started() override {
         co_await engine::NextFrame();  // the cards are laid out when the mana controller starts
-        const battle::ManaController* mana = battle::ManaController::Instance();
+        const battle::ManaControllerBase* mana = combat_v2::ManaControllerV2::EitherInstance();
         if (mana && mana->Spenders().empty()) off_ = true;
     }
 

@@ -6,6 +6,7 @@
 
 #include "battle/flow/AutoBattleController.h"
 #include "battle/flow/ManaController.h"
+#include "battle/second_generation/MinionView.h"
 #include "battle/second_generation/TweenExplosionController.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -69,6 +70,11 @@ void ManaSpenderView::OnDestroy() {
         subscribedMana_->SelectedChanged().Remove(this, &ManaSpenderView::OnSelectedChanged);
 }
 
+combat_v2::MinionView::Look ManaSpenderView::Look() const {
+    return {Types.get(), Zombie.get(), Skeletal.get(), Ethereal.get(), Vampiric.get(), Ranks.get(),
+            Level.get(), Uncommon,     Rare,           Epic,           Legendary};
+}
+
 void ManaSpenderView::Init(ManaSpenderModel value) {
     model = std::move(value);
     _Update();
@@ -76,47 +82,8 @@ void ManaSpenderView::Init(ManaSpenderModel value) {
 
 void ManaSpenderView::_Update() {
     if (engine::ui::Image* p = Portrait.get()) p->SetSprite(model.icon);
-    if (engine::ui::Image* t = Types.get()) {
-        for (engine::SceneObject* badge : t->object().children()) Show(badge, false);
-        const bool typed = model.GeneratorType != GeneratorType::None;
-        Show(t, typed);
-        if (typed) {
-            switch (model.race) {
-                case RaceType::Zombie:
-                    Show(Zombie.get(), true);
-                    break;
-                case RaceType::Skeletal:
-                    Show(Skeletal.get(), true);
-                    break;
-                case RaceType::Ethereal:
-                    Show(Ethereal.get(), true);
-                    break;
-                case RaceType::Vampiric:
-                    Show(Vampiric.get(), true);
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
-    if (engine::ui::Label* l = Level.get())
-        l->text = model.level > 0 ? std::to_string(model.level) : std::string();
-    if (engine::SceneObject* ranks = Ranks.get()) {
-        const std::vector<engine::SceneObject*> groups = ranks->children();
-        for (engine::SceneObject* g : groups) {
-            Show(g, false);
-            for (engine::SceneObject* pip : g->children()) Show(pip, false);
-        }
-        if (model.rank >= 1) {
-            const auto group = static_cast<size_t>((model.rank - 1) / 5);
-            const auto pips = static_cast<size_t>((model.rank - 1) % 5 + 1);
-            if (group < groups.size()) {
-                Show(groups[group], true);
-                const std::vector<engine::SceneObject*> shown = groups[group]->children();
-                for (size_t i = 0; i < pips && i < shown.size(); ++i) Show(shown[i], true);
-            }
-        }
-    }
+    combat_v2::MinionView::ShowKind(Look(), model.GeneratorType, model.race, model.rank,
+                                    model.level);
     UpdateSelection();
 }
 
@@ -140,23 +107,9 @@ void ManaSpenderView::UpdateSelection() {
         if (engine::ui::Image* f = Frame.get()) f->color = Disabled;
         return;
     }
-    engine::Color rarity = engine::Color::White();
-    switch (model.rarity) {
-        case ItemRarity::Uncommon:
-            rarity = Uncommon;
-            break;
-        case ItemRarity::Rare:
-            rarity = Rare;
-            break;
-        case ItemRarity::Epic:
-            rarity = Epic;
-            break;
-        case ItemRarity::Legendary:
-            rarity = Legendary;
-            break;
-        default:
-            break;
-    }
+    const auto colour = combat_v2::MinionView::RarityColour(Look(), model.rarity);
+    if (!colour) return;
+    const engine::Color rarity = *colour;
     if (engine::ui::Image* t = Types.get()) t->color = rarity;
     if (engine::ui::Image* f = Frame.get()) f->color = rarity;
 }

@@ -6,6 +6,7 @@
 
 #include "battle/flow/IManaSpenderView.h"
 #include "battle/flow/ManaSpenderModel.h"
+#include "battle/second_generation/MinionView.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -68,6 +69,7 @@ class ManaSpenderView : public engine::Behaviour, public IManaSpenderView {
     void OnDestroy() override;
 
   private:
+    combat_v2::MinionView::Look Look() const;
     void OnSelectedChanged(IManaSpenderView* sender, IManaSpenderView* e);
     void OnAutoBattleChanged() { UpdateSelection(); }
     std::unordered_map<const engine::ui::Image*, engine::Color> _colorCache;

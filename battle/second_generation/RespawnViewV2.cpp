@@ -7,7 +7,7 @@
 #include "battle/flow/IBattleContext.h"
 #include "battle/flow/IManaController.h"
 #include "battle/flow/IManaSpenderView.h"
-#include "battle/flow/ManaController.h"
+#include "battle/flow/ManaControllerBase.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/second_generation/ManaControllerV2.h"
 #include "battle/units/BattleNecromancerController.h"
@@ -33,10 +33,7 @@ void RespawnViewV2::ShowCost() {
 
 void RespawnViewV2::OnCreate() {
     Popup::OnCreate();
-    if (battle::ManaController* first = battle::ManaController::Instance())
-        manaController = first;
-    else
-        manaController = ManaControllerV2::Instance();
+    manaController = ManaControllerV2::EitherInstance();
     ShowCost();
 }
 
@@ -135,8 +132,8 @@ void RespawnViewV2::Respawn() {
         n->Respawn(_config.healthReplenishPercentage, _config.invulnerableDuration);
         Push();
     }
-    if (manaController)
-        for (battle::IManaSpenderView* spender : manaController->Spenders())
+    if (battle::ManaControllerBase* mana = manaController.get())
+        for (battle::IManaSpenderView* spender : mana->Spenders())
             spender->AddRecruits(_config.capacityReplenishPercentage, &object());
     Hide();
     ++_respawns;

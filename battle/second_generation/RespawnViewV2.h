@@ -16,14 +16,14 @@ class Label;
 namespace dusk::battle {
 class BattleNecromancerController;
 class IBattleContext;
-class IManaController;
+class ManaControllerBase;
 }  // namespace dusk::battle
 
 namespace dusk::combat_v2 {
 
 class RespawnViewV2 : public Popup {
   public:
-    battle::IManaController* manaController = nullptr;
+    engine::Ref<battle::ManaControllerBase> manaController;  // reads as null once destroyed
     engine::Ref<engine::ui::Button> adsBtn;
     engine::Ref<engine::ui::Button> bloodBtn;
     engine::Ref<engine::ui::Label> bloodCostTMP;

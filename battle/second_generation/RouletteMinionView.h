@@ -1,27 +1,27 @@
 #pragma once
-// One portrait on the fresh-recruits wheel: the minion it shows and whether it gives double.
-#include "engine/Behaviour.h"
+// One portrait on the fresh-recruits wheel: a minion card with the recruits it would give and
+// whether it gives double.
+#include "battle/second_generation/MinionView.h"
 #include "engine/Ref.h"
 
 namespace dusk {
 class Minion;
 }
-namespace dusk::engine::ui {
-class Image;
-class Label;
-}  // namespace dusk::engine::ui
 
 namespace dusk::combat_v2 {
 
-class RouletteMinionView : public engine::Behaviour {
+class RouletteMinionView : public MinionView {
   public:
-    engine::Ref<engine::ui::Image> Portrait;
+    engine::Ref<engine::ui::Label> capacityTMP;     // "+N"; may be absent
+    bool doubled = false;                           // set before the model
     engine::Ref<engine::SceneObject> DoubledBadge;  // shown on a double portrait; may be absent
-    bool doubled = false;
-    const Minion* minion = nullptr;  // the battle's model; it outlives the wheel
+    const Minion* minion = nullptr;                 // the battle's model; it outlives the wheel
 
     // Shows `model` (none: an empty portrait) and the double badge when `isDoubled`.
     void Init(const Minion* model, bool isDoubled);
+    // The card, then "+N": the boost's share of the capacity, twice on a double, rounded up.
+    void UpdateData() override;
+    static int Recruits(float percentage, int spawnCap, bool isDoubled);
 };
 
 }  // namespace dusk::combat_v2

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "battle/flow/IManaSpenderView.h"
-#include "battle/flow/ManaController.h"
+#include "battle/flow/ManaControllerBase.h"
+#include "battle/second_generation/ManaControllerV2.h"
 #include "battle/second_generation/RouletteMinionView.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -13,7 +14,7 @@
 namespace dusk {
 
 namespace {
-const std::vector<battle::IManaSpenderView*>* SpendersOf(const battle::ManaController* mana) {
+const std::vector<battle::IManaSpenderView*>* SpendersOf(const battle::ManaControllerBase* mana) {
     return mana && !mana->Spenders().empty() ? &mana->Spenders() : nullptr;
 }
 }  // namespace
@@ -25,8 +26,7 @@ int FreshRecruitsView::WinnerIndex(float stopAngle) {
 
 void FreshRecruitsView::OnCreate() {
     Base::OnCreate();
-    // The second-generation controller has no instance yet, so the classic one is the only one.
-    manaController = battle::ManaController::Instance();
+    manaController = combat_v2::ManaControllerV2::EitherInstance();
 }
 
 void FreshRecruitsView::OnEnable() {

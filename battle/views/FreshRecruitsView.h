@@ -12,7 +12,7 @@
 #include "engine/tween/Ease.h"
 
 namespace dusk::battle {
-class ManaController;
+class ManaControllerBase;
 }
 namespace dusk::combat_v2 {
 class RouletteMinionView;
@@ -27,7 +27,7 @@ class FreshRecruitsView : public BoostView<FreshRecruitsController, FreshRecruit
     static constexpr int kPortraits = 8;
     static constexpr float kSector = 360.0f / kPortraits;
 
-    engine::Ref<battle::ManaController> manaController;  // none: the wheel grants nothing
+    engine::Ref<battle::ManaControllerBase> manaController;  // none: the wheel grants nothing
     std::vector<engine::Ref<combat_v2::RouletteMinionView>> portraits;  // wheel order
     engine::Ref<engine::ui::Button> no;
     bool disableButtons = false;

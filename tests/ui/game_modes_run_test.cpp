@@ -11,8 +11,13 @@
 
 #include "battle/components/ConfirmationController.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/IManaSpenderView.h"
+#include "battle/flow/ManaController.h"
 #include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
+#include "battle/second_generation/AutoBattleControllerV2.h"
+#include "battle/second_generation/ManaControllerV2.h"
+#include "battle/second_generation/ManaSpenderViewV2.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/endless/EndlessWaveController.h"
 #include "campaign/tombs/StartTombPopupView.h"
@@ -217,6 +222,38 @@ TEST_F(GameModesRunTest, ATombEnteredForATokenAndWonPaysOnce) {
     Tap(std::string(kPage) + "/TombsButton");
     Tap(kSelect);
     EXPECT_EQ(Dust(), dust + 50) << "the reward was paid twice";
+}
+
+// A tomb battle summons with the second generation's cards and auto battle: its card is
+// selected, a tap on the field summons there (the frame as tomb_summoning.png), and the
+// auto-battle button takes over.
+TEST_F(GameModesRunTest, ATombBattleSummonsWithTheSecondGeneration) {
+    StartWithTombs();
+    TombsManager::Instance()->AddTokens(1);
+    ASSERT_NO_FATAL_FAILURE(EnterFirstTomb());
+    RunFor(0.5);
+    combat_v2::ManaControllerV2* mana = combat_v2::ManaControllerV2::Instance();
+    ASSERT_NE(mana, nullptr);
+    EXPECT_EQ(battle::ManaController::Instance(), nullptr) << "one pair in a battle scene";
+    ASSERT_NE(combat_v2::AutoBattleControllerV2::Instance(), nullptr);
+    ASSERT_EQ(mana->Spenders().size(), 1u);
+    battle::IManaSpenderView* card = mana->Spenders()[0];
+    auto* auto2 = combat_v2::AutoBattleControllerV2::Instance();
+    if (auto2->IsActive()) Tap("Canvas/AutoBattle");  // the first battle left it on
+    ASSERT_FALSE(auto2->IsActive());
+    if (mana->Selected() != card)
+        TapCentre(dynamic_cast<combat_v2::ManaSpenderViewV2*>(card)->object());
+    ASSERT_EQ(mana->Selected(), card);
+    const int left = card->Count();
+    const size_t before = battle::misc::TargetLookup::Minions().size();
+    Play("tap 270 520");
+    EXPECT_EQ(card->Count(), left - 1);
+    EXPECT_GT(battle::misc::TargetLookup::Minions().size(), before);
+    Shot("tomb_summoning.png");
+    Tap("Canvas/AutoBattle");
+    EXPECT_TRUE(auto2->IsActive());
+    RunFor(3);
+    EXPECT_LT(card->Count(), left - 1) << "auto battle summoned";
 }
 
 // The tomb battle scene counts the tokens the player holds: its defeat panel offers a retry

@@ -97,6 +97,18 @@ const std::map<std::string, std::string> kNoUser = {
     {"BookController",
      "Campaign map: sits on the earlier sprite-world chest; the map in use has ChestControllerV2 "
      "chests"},
+    {"UnitController",
+     "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
+    {"MinionController",
+     "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
+    {"EnemyController",
+     "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
+    {"ControlledUnitComponent",
+     "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
+    {"StatusEffectsComponentV2",
+     "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
+    {"TargetableComponentV2",
+     "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
@@ -143,7 +155,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "LookAtTarget",
     "MaterialOffset",
     "MinionPreviewController",
-    "MinionSpawner",
     "OutOfMapComponent",
     "ParallaxScrollingUIElement",
     "PassengerManager",
@@ -274,6 +285,9 @@ TEST_F(PlacementTest, EveryComponentClassIsPlacedOrHasNoUser) {
     for (int index = 0; index < 64; ++index) {
         if (!engine::Scenes::IsRegistered(index) || index == kBootScene) continue;
         engine::Scenes::Load(index);
+        // Also as built: a part may take itself away on its first frame (the second
+        // generation's summoning without a team).
+        CollectLoaded(found);
         RunFor(1);
         CollectLoaded(found);
     }
