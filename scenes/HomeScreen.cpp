@@ -65,6 +65,7 @@
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
 #include "scenes/KingdomSelectionScreen.h"
+#include "scenes/LimitedOfferScreens.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/ResearchPage.h"
@@ -783,6 +784,8 @@ void HomeScreen::Build(engine::Scene& scene) {
                 if (p) p->SetActive(true);
             });
     SpecialOffersScreens::Build(scene, *canvas.Find("HomePopups"), shop);
+    if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
+        LimitedOfferScreens::Build(scene, *canvas.Find("HomePopups"), *page);
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
     if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage")) {
         KingdomSelectionScreen::Build(scene, *page);
