@@ -94,7 +94,15 @@ engine::ui::Toggle& SizeToggle(SceneObject& window, engine::ui::ToggleGroup& gro
     SceneObject& o = LayoutHelpers::Child(window, key, {0.5f, 1}, {x, -215}, {140, 62});
     o.SetActive(false);
     o.AddComponent<engine::ui::Image>().color = kPanel;
+    // The chosen size is framed in gold.
+    SceneObject& frame = o.CreateChild("On");
+    engine::ui::RectOf(frame).Stretch();
+    auto& glow = frame.AddComponent<engine::ui::Image>();
+    glow.color = Color::FromBytes(150, 110, 40);
+    SceneObject& inner = LayoutHelpers::Child(frame, "Inner", {0.5f, 0.5f}, {0, 0}, {132, 54});
+    inner.AddComponent<engine::ui::Image>().color = kPanel;
     auto& toggle = o.AddComponent<engine::ui::Toggle>();
+    toggle.graphic = &glow;
     toggle.SetGroup(&group);
     DialogLayout::AddTerm(LayoutHelpers::Child(o, "Caption", {0.5f, 0.5f}, {0, 0}, {136, 58}),
                           "Shop", key, 24);
@@ -189,14 +197,17 @@ void LimitedOfferScreens::Build(engine::Scene& scene, SceneObject& popups, Scene
     column.childAlignment = engine::ui::ChildAlignment::Top;
 
     // The entry: a holder that stays awake, with the button shown while there are offers.
+    // Under the quests' entry, above the moon: the map's stages keep the sides.
     SceneObject& holder =
-        LayoutHelpers::Child(page, "LimitedOffers", {0, 0.5f}, {70, 120}, {128, 120});
-    SceneObject& entry = LayoutHelpers::Child(holder, "Button", {0.5f, 0.5f}, {0, 0}, {128, 120});
-    entry.AddComponent<engine::ui::Image>().color = kPanel;
+        LayoutHelpers::Child(page, "LimitedOffers", {1, 1}, {-62, -168}, {112, 72});
+    SceneObject& entry = LayoutHelpers::Child(holder, "Button", {0.5f, 0.5f}, {0, 0}, {112, 72});
+    entry.AddComponent<engine::ui::Image>().color = Color::FromBytes(120, 40, 60);
     auto& button = entry.AddComponent<engine::ui::Button>();
-    LayoutHelpers::AddImage(LayoutHelpers::Child(entry, "Icon", {0.5f, 0.5f}, {0, 16}, {64, 64}),
+    LayoutHelpers::AddImage(LayoutHelpers::Child(entry, "Icon", {0, 0.5f}, {26, 6}, {40, 40}),
                             "Chest", kGold);
-    auto& time = Text(entry, "Time", {0.5f, 0}, {0, 18}, {124, 28}, 18);
+    DialogLayout::AddTerm(LayoutHelpers::Child(entry, "Caption", {1, 1}, {-34, -20}, {66, 30}),
+                          "Shop", "Offer", 17);
+    auto& time = Text(entry, "Time", {0.5f, 0}, {0, 12}, {110, 22}, 15);
     time.color = kGold;
     entry.SetActive(false);
     auto& view = holder.AddComponent<VladLimitedOffersButton>();

@@ -71,7 +71,9 @@ void LimitedPurchaseDelivery::Payout(const LimitedOffer& offer, int size,
     try {
         for (const RewardConfig& r : picks) {
             if (r.type == RewardType::Currency) {
-                IdleManager::AddCurrencyWithAnimation(r.currencyType, r.amount);
+                // In the wallet at once (the animated grant lands later): the purchase is
+                // committed with its payout in the same write.
+                IdleManager::AddAny(r.currencyType, r.amount);
                 continue;
             }
             if (r.type != RewardType::Item) throw std::invalid_argument("not a currency or item");
