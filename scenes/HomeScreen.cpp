@@ -61,6 +61,7 @@
 #include "scenes/CollectedLootFeed.h"
 #include "scenes/ConversionScreen.h"
 #include "scenes/EndlessScreens.h"
+#include "scenes/FounderScreens.h"
 #include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
@@ -786,6 +787,8 @@ void HomeScreen::Build(engine::Scene& scene) {
     SpecialOffersScreens::Build(scene, *canvas.Find("HomePopups"), shop);
     if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
         LimitedOfferScreens::Build(scene, *canvas.Find("HomePopups"), *page);
+    if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
+        FounderScreens::Build(*canvas.Find("HomePopups"), *page);
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
     if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage")) {
         KingdomSelectionScreen::Build(scene, *page);
