@@ -1,5 +1,6 @@
 #include "scenes/FounderScreens.h"
 
+#include "core/text/Label_i2L.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,18 @@ using engine::SceneObject;
 
 constexpr Color kGold = Color::FromBytes(255, 210, 120);
 constexpr Color kFounder = Color::FromBytes(70, 46, 110);
+
+// A dialog button whose caption is the term "Button/<key>".
+engine::ui::Button& Button(SceneObject& window, const char* key, int row) {
+    engine::ui::Button& button = DialogLayout::AddButton(window, key, key, row);
+    if (SceneObject* caption = button.object().Find("Label")) {
+        auto& i2l = caption->AddComponent<Label_i2L>();
+        i2l.label = caption->GetComponent<engine::ui::Label>();
+        i2l.sheet = "Button";
+        i2l.key = key;
+    }
+    return button;
+}
 
 }  // namespace
 
@@ -41,12 +54,10 @@ void FounderScreens::Build(SceneObject& popups, SceneObject& page) {
     popup.timeLeftTMP = &DialogLayout::AddLabel(
         LayoutHelpers::Child(window, "TimeLeft", {0.5f, 0}, {0, 190}, {300, 36}), "", 26);
     popup.timeLeftTMP->color = kGold;
-    engine::ui::Button& claim = DialogLayout::AddButton(window, "Claim", "", 1);
-    DialogLayout::AddTerm(claim.object(), "Button", "Claim", 26);
+    engine::ui::Button& claim = Button(window, "Claim", 1);
+    claim.object().GetComponent<engine::ui::Image>()->color = Color::FromBytes(60, 150, 80);
     claim.onClick.Add(&popup, &FounderPopup::Accept);
-    engine::ui::Button& later = DialogLayout::AddButton(window, "NotNow", "", 0);
-    DialogLayout::AddTerm(later.object(), "Button", "NotNow", 26);
-    later.onClick.Add(&popup, &FounderPopup::Decline);
+    Button(window, "NotNow", 0).onClick.Add(&popup, &FounderPopup::Decline);
 
     // Between the account row and the limited offers, under the battle pass.
     SceneObject& toggle =
