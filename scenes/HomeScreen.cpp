@@ -775,15 +775,12 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
-    SceneObject& piggyPopup = ShopScreens::BuildPiggyBankPopup(*canvas.Find("HomePopups"));
+    ShopScreens::BuildPiggyBankPopup(*canvas.Find("HomePopups"));
     SceneObject& passPopup = ShopScreens::BuildBattlePassPremiumPopup(*canvas.Find("HomePopups"));
     if (SceneObject* campaign = canvas.Find("Pages/Content/CampaignPage"))
         ShopScreens::BuildBattlePassButton(*campaign, passPopup);
     if (SceneObject* piggy = canvas.Find("Pages/Content/CampaignPage/PiggyBankButton"))
-        piggy->GetComponent<engine::ui::Button>()->onClick.AddLambda(
-            [p = engine::Ref<SceneObject>(&piggyPopup)] {
-                if (p) p->SetActive(true);
-            });
+        ShopScreens::AddPiggyBankToggle(*piggy);
     SpecialOffersScreens::Build(scene, *canvas.Find("HomePopups"), shop);
     if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
         LimitedOfferScreens::Build(scene, *canvas.Find("HomePopups"), *page);

@@ -30,6 +30,7 @@
 #include "shop/ChestGiftView.h"
 #include "shop/MonthlyShopItem.h"
 #include "shop/PiggyBankPopupView.h"
+#include "shop/PiggyBankViews.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopItemViewDefaultText.h"
 #include "shop/ShopView.h"
@@ -400,8 +401,11 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
     Term(LayoutHelpers::Child(window, "LevelCaption", {0.5f, 1}, {-30, -300}, {140, 30}),
          "ArmoryView", "Level", 20);
     view.levelTMP = &Text(window, "Level", {0.5f, 1}, {50, -300}, {60, 30}, 20);
-    view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -360}, {420, 70}, 20);
-    view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -440}, {420, 70}, 18);
+    // The capacity's sizes are those of a layout twice this one's: laid out at that size and
+    // shown at half, this level's line (size 55) stands over the next level's.
+    view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -370}, {880, 200}, 40);
+    view.capacityTMP->object().transform().localScale = {0.5f, 0.5f, 1};
+    view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -456}, {420, 60}, 18);
     SceneObject& full = LayoutHelpers::Child(window, "Full", {0.5f, 1}, {90, -150}, {80, 32});
     full.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
     Term(LayoutHelpers::Child(full, "Text", {0.5f, 0.5f}, {0, 0}, {80, 32}), "Shop", "PiggyFull",
@@ -420,6 +424,26 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
     view.shopItemView = &entry;
     buy.SetActive(true);
     return window;
+}
+
+void ShopScreens::AddPiggyBankToggle(SceneObject& button) {
+    // The notification view takes its first child as the badge.
+    SceneObject& holder =
+        LayoutHelpers::Child(button, "Notification", {1, 1}, {-14, -14}, {28, 28});
+    SceneObject& badge = LayoutHelpers::Child(holder, "Badge", {0.5f, 0.5f}, {0, 0}, {28, 28});
+    badge.AddComponent<engine::ui::Image>().color = Color::FromBytes(220, 40, 50);
+    DialogLayout::AddLabel(LayoutHelpers::Child(badge, "Mark", {0.5f, 0.5f}, {0, 0}, {28, 28}), "!",
+                           20);
+    badge.SetActive(false);
+    auto& notification = holder.AddComponent<PiggyBankNotificationView>();
+    // A full jar also shows on the button itself.
+    SceneObject& full = LayoutHelpers::Child(button, "Full", {0.5f, 1}, {0, -12}, {90, 22});
+    full.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
+    Term(LayoutHelpers::Child(full, "Text", {0.5f, 0.5f}, {0, 0}, {90, 22}), "Shop", "PiggyFull",
+         14);
+    button.AddComponent<PiggyBankShowWhenActiveView>().objects.emplace_back(&full);
+    auto& toggle = button.AddComponent<PiggyBankToggleView>();
+    toggle.piggyBankNotificationView = &notification;
 }
 
 SceneObject& ShopScreens::BuildBattlePassPremiumPopup(SceneObject& layer) {
