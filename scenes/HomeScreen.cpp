@@ -55,6 +55,7 @@
 #include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ArmoryScreen.h"
+#include "scenes/BattlePassScreens.h"
 #include "scenes/BloodRiteScreen.h"
 #include "scenes/CampaignMapScreen.h"
 #include "scenes/ChestGiftScreens.h"
@@ -777,8 +778,11 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildPopups(canvas, gui, reliquaryEntry);
     ShopScreens::BuildPiggyBankPopup(*canvas.Find("HomePopups"));
     SceneObject& passPopup = ShopScreens::BuildBattlePassPremiumPopup(*canvas.Find("HomePopups"));
+    // The premium offer over the pass screen, whose premium button opens it.
+    SceneObject& passScreen = BattlePassScreens::Build(*canvas.Find("HomePopups"), passPopup);
+    passPopup.parent()->SetAsLastSibling();
     if (SceneObject* campaign = canvas.Find("Pages/Content/CampaignPage"))
-        ShopScreens::BuildBattlePassButton(*campaign, passPopup);
+        ShopScreens::BuildBattlePassButton(*campaign, passScreen);
     if (SceneObject* piggy = canvas.Find("Pages/Content/CampaignPage/PiggyBankButton"))
         ShopScreens::AddPiggyBankToggle(*piggy);
     SpecialOffersScreens::Build(scene, *canvas.Find("HomePopups"), shop);

@@ -453,15 +453,19 @@ SceneObject& ShopScreens::BuildBattlePassPremiumPopup(SceneObject& layer) {
          "BattlePass", 32);
     Term(LayoutHelpers::Child(window, "Premium", {0.5f, 1}, {0, -110}, {400, 36}), "Battlepass",
          "Premium", 24, kHeader);
-    LayoutHelpers::AddImage(
+    engine::ui::Image& preview = LayoutHelpers::AddImage(
         LayoutHelpers::Child(window, "Preview", {0.5f, 1}, {0, -200}, {110, 110}), "BattlePass",
         Color::FromBytes(230, 190, 90));
+    engine::ui::Label& timer = Text(window, "Timer", {0.5f, 1}, {0, -335}, {400, 30}, 20);
+    timer.color = kHeader;
     SceneObject& value = LayoutHelpers::Child(window, "Value", {0.5f, 1}, {0, -290}, {400, 40});
     Term(value, "Battlepass", "Value", 28);
     // The popup finds its parts when created, so it goes on once they are built.
     window.SetActive(false);
     auto& view = window.AddComponent<battle_pass::BattlePassPremiumPopupView>();
     view.ValueI2L = value.GetComponent<Label_i2L>();
+    view.Preview = &preview;
+    view.Timer = &timer;
     for (const char* product :
          {"didozo_pass_a", "didozo_pass_b", "didozo_pass_c", "didozo_pass_d"}) {
         SceneObject& buy = LayoutHelpers::Child(window, product, {0.5f, 0}, {0, 80}, {260, 64});
