@@ -19,6 +19,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "inventory/BagObject.h"
 #include "inventory/BagSlot.h"
 #include "inventory/InventoryManager.h"
@@ -26,6 +28,7 @@
 #include "platform/store/Store.h"
 #include "shop/LimitedManager.h"
 #include "shop/LimitedPurchaseDelivery.h"
+#include "shop/LimitedPurchasePopupView.h"
 #include "shop/ShopItemView.h"
 #include "tests/ui/home_fixture.h"
 
@@ -173,6 +176,68 @@ TEST_F(LimitedOffersRun, APurchaseKilledAtAnyStepOfItsDeliveryIsPaidExactlyOnce)
     EXPECT_TRUE(completed);
     // The answer, the payout in memory, its one write, at least one save file, the finish.
     EXPECT_GE(kills, 5);
+}
+
+// A purchase whose payout fails (the popup's debug switch) is paid for, so the offer comes back
+// as a free claim of the same size: the dialog's Okay reopens the popup on it, locked on that
+// size with the claim button and no time limit, and the claim pays the picks. With two offers
+// the entry opens the list; the picks are kept per size while the popup is open.
+TEST_F(LimitedOffersRun, AFailedPayoutComesBackAsAFreeClaimOfTheSameSize) {
+    Start(true);
+    PatchManager::PatchRewardClaimed();
+    ASSERT_TRUE(RunUntil([] { return LimitedManager::IsReady(); }, 120));
+    MakeOffer(DateTimeManager::UtcNow());
+    EventManager::ON_STAGE_COMPLETED(9);  // a second trigger: two offers
+    RunFor(0.1);
+    ASSERT_EQ(Offers(), 2u);
+    const std::string list = "HomeCanvas/HomePopups/LimitedOffersList/Window";
+    Play(std::string("tap-object ") + kEntry);
+    ASSERT_TRUE(Object(list).activeInTree()) << "two offers: the list";
+    EXPECT_EQ(Object(list + "/Content").children().size(), 2u);
+    TapCentre(*Object(list + "/Content").children()[0]);
+    ASSERT_TRUE(Object(kPopup).activeInTree());
+    EXPECT_FALSE(Object(list).activeInTree());
+
+    auto& popup = Get<LimitedPurchasePopupView>(kPopup);
+    // Two picks on Small, then Big, then back: the Small picks are still there.
+    Play(std::string("tap-object ") + kPopup + "/Small");
+    engine::SceneObject& choices = Object(std::string(kPopup) + "/Rewards/Content");
+    TapCentre(*choices.children()[0]);
+    TapCentre(*choices.children()[1]);
+    Play(std::string("tap-object ") + kPopup + "/Big");
+    EXPECT_TRUE(popup.Picks().empty());
+    Play(std::string("tap-object ") + kPopup + "/Small");
+    EXPECT_EQ(popup.Picks().size(), 2u) << "picks are kept per size";
+    Play(std::string("tap-object ") + kPopup + "/Big");
+
+    popup.FailPurchase = true;
+    const double blood = IdleManager::PremiumCurrency();
+    const std::vector<engine::SceneObject*> c = choices.children();
+    for (int i = 0; i < 5; ++i) TapCentre(*c[static_cast<size_t>(i)]);
+    Play(std::string("tap-object ") + kPopup + "/BuyBig");
+    Play("tap-object Store/StoreDialog/Window/Buy");
+    RunFor(1);
+    EXPECT_EQ(IdleManager::PremiumCurrency(), blood) << "nothing paid by the failed payout";
+    EXPECT_TRUE(platform::Store::Instance().Pending().empty()) << "but the purchase is done";
+    const std::string dialog = "Dialogs/ConfirmationController/ConfirmationView";
+    ASSERT_TRUE(Object(dialog).activeInTree());
+    popup.FailPurchase = false;
+    Play("tap-object " + dialog + "/YesButton");
+    ASSERT_TRUE(Object(kPopup).activeInTree()) << "reopened on the free claim";
+    EXPECT_TRUE(popup.Model.Free);
+    EXPECT_EQ(popup.Model.Size, 1) << "the size being bought";
+    EXPECT_TRUE(Object(std::string(kPopup) + "/Claim").activeSelf());
+    EXPECT_FALSE(Get<engine::ui::Toggle>(std::string(kPopup) + "/Small").interactable);
+    EXPECT_TRUE(Get<engine::ui::Toggle>(std::string(kPopup) + "/Big").isOn());
+    EXPECT_NE(Get<engine::ui::Label>(std::string(kPopup) + "/Time").text.find("Unlimited"),
+              std::string::npos);
+    for (int i = 0; i < 5; ++i) TapCentre(*choices.children()[static_cast<size_t>(i)]);
+    Play(std::string("tap-object ") + kPopup + "/Claim");
+    EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 80) << "the free claim pays the picks";
+    EXPECT_FALSE(Object(kPopup).activeInTree());
+    EXPECT_EQ(Offers(), 1u) << "the other offer remains";
+    Restart();
+    EXPECT_EQ(IdleManager::PremiumCurrency() - blood, 80) << "on disk, once";
 }
 
 }  // namespace
