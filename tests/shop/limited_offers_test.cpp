@@ -8,7 +8,15 @@
 #include <vector>
 
 #include "core/events/EventManager.h"
+#include "core/text/NumberFilter.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "shop/LimitedManager.h"
+#include "shop/LimitedOfferView.h"
+#include "shop/LimitedPurchasePopupView.h"
+#include "shop/VladLimitedOffersButton.h"
 #include "tests/shop/LimitedFixture.h"
 
 namespace dusk::test {
@@ -335,6 +343,100 @@ TEST_F(LimitedTest, NoRecordStartsEmptyWithAnOpenQueue) {
     EXPECT_TRUE(limited->OffersExpired().empty());
     EXPECT_EQ(limited->OfferQueueResetTime(), DateTimeManager::FromTicks(0));
     EXPECT_EQ(Visible(), 0u);
+}
+
+}  // namespace
+}  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// The entry button with its popup and list, as the home screen wires them.
+class LimitedEntryTest : public LimitedTest {
+  protected:
+    void Wire() {
+        engine::SceneObject& p = engine::Scenes::Active()->CreateObject("LimitedPurchasePopup");
+        p.SetActive(false);
+        popup = &p.AddComponent<LimitedPurchasePopupView>();
+        list = &engine::Scenes::Active()->CreateObject("LimitedOffersList");
+        list->SetActive(false);
+        content = &list->CreateChild("Content");
+        engine::SceneObject& holder = engine::Scenes::Active()->CreateObject("LimitedOffers");
+        entry = &holder.CreateChild("Button");
+        entry->SetActive(false);
+        button = &holder.AddComponent<VladLimitedOffersButton>();
+        button->Button = entry;
+        button->LimitedPurchasePopup = popup;
+        button->LimitedOffersParent = list;
+        button->LimitedOffersContent = content;
+        button->TimeTMP = &holder.CreateChild("Time").AddComponent<engine::ui::Label>();
+        button->LimitedOfferTemplate = [](engine::SceneObject& parent) -> engine::SceneObject& {
+            engine::SceneObject& o = parent.CreateChild("Offer");
+            o.AddComponent<engine::ui::Button>();
+            o.AddComponent<LimitedOfferView>();
+            return o;
+        };
+    }
+    // A record holding these offers before the manager starts.
+    static void Stored(std::vector<LimitedOffer> offers) {
+        LimitedSaveFile saved;
+        saved.OffersList = std::move(offers);
+        DataManager::Enqueue(LM::StaticKey,
+                             platform::Object(std::make_shared<LimitedSaveFile>(saved)));
+    }
+    LimitedPurchasePopupView* popup = nullptr;
+    engine::SceneObject *list = nullptr, *content = nullptr, *entry = nullptr;
+    VladLimitedOffersButton* button = nullptr;
+};
+
+TEST_F(LimitedEntryTest, AtStartOnlyTheFirstUnseenOfferOpensAndTheOthersAreMarkedSeen) {
+    Stored({Campaign(0, StageDifficulty::Normal, 5, kTen),
+            Campaign(0, StageDifficulty::Normal, 10, kTen),
+            Campaign(1, StageDifficulty::Hard, 5, kTen)});
+    Wire();
+    Start(kTen + hours(1));
+    RunFrames(3);
+    ASSERT_TRUE(popup->object().activeSelf()) << "no tutorial runs here: opened by itself";
+    EXPECT_EQ(popup->Model.Stage, 5);
+    EXPECT_EQ(popup->Model.Kingdom, 0);
+    for (const LimitedOffer& o : limited->OffersList()) EXPECT_TRUE(o.Seen);
+    EXPECT_TRUE(entry->activeSelf());
+    EXPECT_EQ(content->children().size(), 3u) << "three offers: the list has one entry each";
+    EXPECT_EQ(button->TimeTMP->text,
+              NumberFilter::Duration(
+                  platform::TimeSpan{LM::TimeLeft(limited->OffersList()[0]).count()}, 3));
+}
+
+TEST_F(LimitedEntryTest, OneOfferOpensThePopupAndTwoToggleTheList) {
+    Wire();
+    Start(kTen);
+    RunFrames(3);  // the entry's start-up is over: later offers do not open by themselves
+    EXPECT_FALSE(entry->activeSelf()) << "no offer, no entry";
+    LimitedKingdom& k = AddKingdom();
+    k.Clear(StageDifficulty::Normal, 5);
+    RunFrames(1);
+    ASSERT_TRUE(entry->activeSelf());
+    popup->object().SetActive(false);
+    button->PressedButton();
+    EXPECT_TRUE(popup->object().activeSelf()) << "exactly one: the popup at once";
+    popup->object().SetActive(false);
+    k.Clear(StageDifficulty::Normal, 10);
+    RunFrames(1);
+    button->PressedButton();
+    EXPECT_FALSE(popup->object().activeSelf());
+    EXPECT_TRUE(list->activeSelf()) << "two: the list";
+    button->PressedButton();
+    EXPECT_FALSE(list->activeSelf());
+}
+
+TEST_F(LimitedEntryTest, TheEntryReadsFreeWhenEveryOfferIsFree) {
+    Wire();
+    Start(kTen);
+    AddKingdom().Clear(StageDifficulty::Normal, 5);
+    LM::OfferFailed(limited->OffersList()[0], 2, "declined");
+    RunFrames(2);
+    ASSERT_EQ(Visible(), 1u);
+    EXPECT_EQ(button->TimeTMP->text, "Free");
 }
 
 }  // namespace
