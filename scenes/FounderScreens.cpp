@@ -1,6 +1,7 @@
 #include "scenes/FounderScreens.h"
 
 #include "core/text/Label_i2L.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@ using engine::SceneObject;
 
 constexpr Color kGold = Color::FromBytes(255, 210, 120);
 constexpr Color kFounder = Color::FromBytes(70, 46, 110);
+constexpr const char* kButtonPrefab = "Founder/Button";
 
 // A dialog button whose caption is the term "Button/<key>".
 engine::ui::Button& Button(SceneObject& window, const char* key, int row) {
@@ -60,19 +62,25 @@ void FounderScreens::Build(SceneObject& popups, SceneObject& page) {
     Button(window, "NotNow", 0).onClick.Add(&popup, &FounderPopup::Decline);
 
     // Between the account row and the limited offers, under the battle pass.
-    SceneObject& toggle =
-        LayoutHelpers::Child(page, "FounderButton", {0.5f, 1}, {0, -168}, {150, 60});
-    toggle.SetActive(false);
-    toggle.AddComponent<engine::ui::Image>().color = kFounder;
-    toggle.AddComponent<engine::ui::Button>();
-    DialogLayout::AddTerm(LayoutHelpers::Child(toggle, "Caption", {0.5f, 1}, {0, -18}, {146, 28}),
-                          "Title", "Founder", 18)
-        .color = kGold;
-    SceneObject& left = LayoutHelpers::Child(toggle, "TimeLeft", {0.5f, 0}, {0, 14}, {146, 24});
-    DialogLayout::AddLabel(left, "", 15);
-    left.AddComponent<FounderTimeLeft>();
-    toggle.AddComponent<FounderToggle>();
-    toggle.SetActive(true);
+    SceneObject& toggle = engine::Prefabs::Instantiate(kButtonPrefab, &page);
+    toggle.name = "FounderButton";
+    LayoutHelpers::Place(toggle, {0.5f, 1}, {0, -168}, {150, 60});
+}
+
+void FounderScreens::Register() {
+    engine::Prefabs::Register(kButtonPrefab, [](SceneObject& toggle) {
+        engine::ui::RectOf(toggle).sizeDelta = {150, 60};
+        toggle.AddComponent<engine::ui::Image>().color = kFounder;
+        toggle.AddComponent<engine::ui::Button>();
+        DialogLayout::AddTerm(
+            LayoutHelpers::Child(toggle, "Caption", {0.5f, 1}, {0, -18}, {146, 28}), "Title",
+            "Founder", 18)
+            .color = kGold;
+        SceneObject& left = LayoutHelpers::Child(toggle, "TimeLeft", {0.5f, 0}, {0, 14}, {146, 24});
+        DialogLayout::AddLabel(left, "", 15);
+        left.AddComponent<FounderTimeLeft>();
+        toggle.AddComponent<FounderToggle>();
+    });
 }
 
 }  // namespace dusk

@@ -9,6 +9,8 @@ namespace dusk {
 
 class FounderScreens {
   public:
+    // The founder button's prefab.
+    static void Register();
     static void Build(engine::SceneObject& popups, engine::SceneObject& page);
 };
 

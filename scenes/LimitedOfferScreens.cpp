@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -57,9 +58,14 @@ SceneObject& Row(SceneObject& parent, const char* name, Vec2 at, Vec2 size, Vec2
     return row;
 }
 
+constexpr const char* kEmptyPrefab = "LimitedOffers/EmptySlot";
+constexpr const char* kPickedPrefab = "LimitedOffers/Picked";
+constexpr const char* kChoicePrefab = "LimitedOffers/Choice";
+constexpr const char* kEntryPrefab = "LimitedOffers/Entry";
+
 // A pick slot: a button with a panel, and (when `tile`) a reward tile in it.
-SceneObject& Slot(SceneObject& parent, const char* name, bool tile) {
-    SceneObject& o = LayoutHelpers::Child(parent, name, {0.5f, 0.5f}, {0, 0}, kPick);
+void Slot(SceneObject& o, bool tile) {
+    engine::ui::RectOf(o).sizeDelta = kPick;
     o.AddComponent<engine::ui::Image>().color = kSlot;
     o.AddComponent<engine::ui::Button>();
     if (tile)
@@ -68,13 +74,11 @@ SceneObject& Slot(SceneObject& parent, const char* name, bool tile) {
         DialogLayout::AddLabel(LayoutHelpers::Child(o, "Plus", {0.5f, 0.5f}, {0, 0}, kPick), "+",
                                40)
             .color = Color::FromBytes(120, 100, 150);
-    return o;
 }
 
 // A reward choice: its tile, a toggle over it and the marker shown while picked.
-SceneObject& Choice(SceneObject& parent) {
-    SceneObject& o = LayoutHelpers::Child(parent, "Choice", {0.5f, 0.5f}, {0, 0}, kChoice);
-    o.SetActive(false);
+void Choice(SceneObject& o) {
+    engine::ui::RectOf(o).sizeDelta = kChoice;
     o.AddComponent<engine::ui::Image>().color = kSlot;
     o.AddComponent<engine::ui::Toggle>();
     QuestScreens::BuildRewardView(o, 0.62f);
@@ -82,10 +86,26 @@ SceneObject& Choice(SceneObject& parent) {
     mark.AddComponent<engine::ui::Image>().color = kGreen;
     DialogLayout::AddLabel(mark, "✓", 22);
     mark.SetActive(false);
-    auto& view = o.AddComponent<LimitedPurchaseRewardView>();
-    view.Selected = &mark;
-    o.SetActive(true);
-    return o;
+    o.AddComponent<LimitedPurchaseRewardView>().Selected = &mark;
+}
+
+// One entry of the offers' list: its time left, or "Free" on its own background.
+void Entry(SceneObject& o) {
+    engine::ui::RectOf(o).sizeDelta = {320, 70};
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.color = kPanel;
+    o.AddComponent<engine::ui::Button>();
+    auto& offer = o.AddComponent<LimitedOfferView>();
+    offer.Background = &image;
+    offer.Free = "Chest";
+    DialogLayout::AddTerm(LayoutHelpers::Child(o, "Caption", {0, 0.5f}, {90, 0}, {160, 60}),
+                          "Title", "LimitedOffer", 20);
+    offer.TimeTMP = &Text(o, "Time", {1, 0.5f}, {-70, 0}, {130, 60}, 20);
+    offer.TimeTMP->color = kGold;
+}
+
+SceneObject& Made(const char* prefab, SceneObject& parent) {
+    return engine::Prefabs::Instantiate(prefab, &parent);
 }
 
 engine::ui::Toggle& SizeToggle(SceneObject& window, engine::ui::ToggleGroup& group,
@@ -165,16 +185,25 @@ LimitedPurchasePopupView& BuildPopup(SceneObject& popups) {
                           "Button", "Claim", 26);
     free.SetActive(false);
     view.EmptySlotTemplate = [](SceneObject& parent) -> SceneObject& {
-        return Slot(parent, "Empty", false);
+        return Made(kEmptyPrefab, parent);
     };
     view.PickedTemplate = [](SceneObject& parent) -> SceneObject& {
-        return Slot(parent, "Picked", true);
+        return Made(kPickedPrefab, parent);
     };
-    view.RewardTemplate = [](SceneObject& parent) -> SceneObject& { return Choice(parent); };
+    view.RewardTemplate = [](SceneObject& parent) -> SceneObject& {
+        return Made(kChoicePrefab, parent);
+    };
     return view;
 }
 
 }  // namespace
+
+void LimitedOfferScreens::Register() {
+    engine::Prefabs::Register(kEmptyPrefab, [](SceneObject& o) { Slot(o, false); });
+    engine::Prefabs::Register(kPickedPrefab, [](SceneObject& o) { Slot(o, true); });
+    engine::Prefabs::Register(kChoicePrefab, Choice);
+    engine::Prefabs::Register(kEntryPrefab, Entry);
+}
 
 void LimitedOfferScreens::Build(engine::Scene& scene, SceneObject& popups, SceneObject& page) {
     SceneObject& manager = scene.CreateObject("LimitedManager");
@@ -217,18 +246,7 @@ void LimitedOfferScreens::Build(engine::Scene& scene, SceneObject& popups, Scene
     view.LimitedOffersParent = &list;
     view.LimitedOffersContent = &content;
     view.LimitedOfferTemplate = [](SceneObject& parent) -> SceneObject& {
-        SceneObject& o = LayoutHelpers::Child(parent, "Offer", {0.5f, 1}, {0, 0}, {320, 70});
-        auto& image = o.AddComponent<engine::ui::Image>();
-        image.color = kPanel;
-        o.AddComponent<engine::ui::Button>();
-        auto& offer = o.AddComponent<LimitedOfferView>();
-        offer.Background = &image;
-        offer.Free = "Chest";
-        DialogLayout::AddTerm(LayoutHelpers::Child(o, "Caption", {0, 0.5f}, {90, 0}, {160, 60}),
-                              "Title", "LimitedOffer", 20);
-        offer.TimeTMP = &Text(o, "Time", {1, 0.5f}, {-70, 0}, {130, 60}, 20);
-        offer.TimeTMP->color = kGold;
-        return o;
+        return Made(kEntryPrefab, parent);
     };
     button.onClick.Add(&view, &VladLimitedOffersButton::PressedButton);
 }

@@ -11,6 +11,8 @@ namespace dusk {
 
 class LimitedOfferScreens {
   public:
+    // The prefabs of the popup's slots and choices and of the list's entries.
+    static void Register();
     // The manager in `scene`, the popup and the list under `popups` (inactive), the entry on
     // `page`.
     static void Build(engine::Scene& scene, engine::SceneObject& popups, engine::SceneObject& page);
