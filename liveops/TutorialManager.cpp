@@ -8,6 +8,7 @@
 #include "campaign/CampaignManager.h"
 #include "core/save/DataManager.h"
 #include "core/startup/ITutorialBattle.h"
+#include "core/startup/ITutorialState.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -206,6 +207,20 @@ class StartupTutorialBattle final : public ITutorialBattle {
 };
 
 StartupTutorialBattle startupTutorialBattle;
+
+// What the offers that open by themselves at start wait for.
+class TutorialState final : public ITutorialState {
+  public:
+    TutorialState() { Register(this); }
+
+    bool FirstCheckPending() const override {
+        TutorialManager* m = TutorialManager::Instance();
+        return m && m->firstCheckAfterStart;
+    }
+    bool TutorialInProgress() const override { return TutorialManager::TutorialInProgress(); }
+};
+
+TutorialState tutorialState;
 }  // namespace
 
 }  // namespace dusk

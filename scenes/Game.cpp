@@ -14,9 +14,11 @@
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/ChestGiftScreens.h"
 #include "scenes/CollectedLootFeed.h"
+#include "scenes/FounderScreens.h"
 #include "scenes/GameModeBattleScenes.h"
 #include "scenes/GrimoireScreen.h"
 #include "scenes/KingdomSelectionScreen.h"
+#include "scenes/LimitedOfferScreens.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/RewardTiles.h"
@@ -41,6 +43,8 @@ void RegisterGame() {
     QuestScreens::Register();
     ChestGiftScreens::Register();
     ShopScreens::Register();
+    LimitedOfferScreens::Register();
+    FounderScreens::Register();
     NotificationBanner::Register();
     AdsScreens::Register();
     CollectedLootFeed::Register();

@@ -55,6 +55,7 @@
 #include "scenes/AbilityPreviewScreen.h"
 #include "scenes/ArmoryFigure.h"
 #include "scenes/ArmoryScreen.h"
+#include "scenes/BattlePassScreens.h"
 #include "scenes/BloodRiteScreen.h"
 #include "scenes/CampaignMapScreen.h"
 #include "scenes/ChestGiftScreens.h"
@@ -62,10 +63,12 @@
 #include "scenes/ConversionScreen.h"
 #include "scenes/EndlessScreens.h"
 #include "scenes/EventScreens.h"
+#include "scenes/FounderScreens.h"
 #include "scenes/GrimoireScreen.h"
 #include "scenes/IncomeBoostScreens.h"
 #include "scenes/InventoryScreens.h"
 #include "scenes/KingdomSelectionScreen.h"
+#include "scenes/LimitedOfferScreens.h"
 #include "scenes/LoginScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/ResearchPage.h"
@@ -774,16 +777,20 @@ void HomeScreen::Build(engine::Scene& scene) {
         });
 
     BuildPopups(canvas, gui, reliquaryEntry);
-    SceneObject& piggyPopup = ShopScreens::BuildPiggyBankPopup(*canvas.Find("HomePopups"));
+    ShopScreens::BuildPiggyBankPopup(*canvas.Find("HomePopups"));
     SceneObject& passPopup = ShopScreens::BuildBattlePassPremiumPopup(*canvas.Find("HomePopups"));
+    // The premium offer over the pass screen, whose premium button opens it.
+    SceneObject& passScreen = BattlePassScreens::Build(*canvas.Find("HomePopups"), passPopup);
+    passPopup.parent()->SetAsLastSibling();
     if (SceneObject* campaign = canvas.Find("Pages/Content/CampaignPage"))
-        ShopScreens::BuildBattlePassButton(*campaign, passPopup);
+        ShopScreens::BuildBattlePassButton(*campaign, passScreen);
     if (SceneObject* piggy = canvas.Find("Pages/Content/CampaignPage/PiggyBankButton"))
-        piggy->GetComponent<engine::ui::Button>()->onClick.AddLambda(
-            [p = engine::Ref<SceneObject>(&piggyPopup)] {
-                if (p) p->SetActive(true);
-            });
+        ShopScreens::AddPiggyBankToggle(*piggy);
     SpecialOffersScreens::Build(scene, *canvas.Find("HomePopups"), shop);
+    if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
+        LimitedOfferScreens::Build(scene, *canvas.Find("HomePopups"), *page);
+    if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage"))
+        FounderScreens::Build(*canvas.Find("HomePopups"), *page);
     CampaignMapScreen::Build(canvas, *menu.CampaignMapViewK1, *menu.CampaignMapViewK2);
     if (SceneObject* page = canvas.Find("Pages/Content/CampaignPage")) {
         KingdomSelectionScreen::Build(scene, *page);

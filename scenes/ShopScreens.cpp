@@ -34,6 +34,7 @@
 #include "shop/MonthlyShopItem.h"
 #include "shop/NonConsumableShopItem.h"
 #include "shop/PiggyBankPopupView.h"
+#include "shop/PiggyBankViews.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopItemViewDefaultText.h"
 #include "shop/ShopView.h"
@@ -426,8 +427,11 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
     Term(LayoutHelpers::Child(window, "LevelCaption", {0.5f, 1}, {-30, -300}, {140, 30}),
          "ArmoryView", "Level", 20);
     view.levelTMP = &Text(window, "Level", {0.5f, 1}, {50, -300}, {60, 30}, 20);
-    view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -360}, {420, 70}, 20);
-    view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -440}, {420, 70}, 18);
+    // The capacity's sizes are those of a layout twice this one's: laid out at that size and
+    // shown at half, this level's line (size 55) stands over the next level's.
+    view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -370}, {880, 200}, 40);
+    view.capacityTMP->object().transform().localScale = {0.5f, 0.5f, 1};
+    view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -456}, {420, 60}, 18);
     SceneObject& full = LayoutHelpers::Child(window, "Full", {0.5f, 1}, {90, -150}, {80, 32});
     full.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
     Term(LayoutHelpers::Child(full, "Text", {0.5f, 0.5f}, {0, 0}, {80, 32}), "Shop", "PiggyFull",
@@ -448,6 +452,26 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
     return window;
 }
 
+void ShopScreens::AddPiggyBankToggle(SceneObject& button) {
+    // The notification view takes its first child as the badge.
+    SceneObject& holder =
+        LayoutHelpers::Child(button, "Notification", {1, 1}, {-14, -14}, {28, 28});
+    SceneObject& badge = LayoutHelpers::Child(holder, "Badge", {0.5f, 0.5f}, {0, 0}, {28, 28});
+    badge.AddComponent<engine::ui::Image>().color = Color::FromBytes(220, 40, 50);
+    DialogLayout::AddLabel(LayoutHelpers::Child(badge, "Mark", {0.5f, 0.5f}, {0, 0}, {28, 28}), "!",
+                           20);
+    badge.SetActive(false);
+    auto& notification = holder.AddComponent<PiggyBankNotificationView>();
+    // A full jar also shows on the button itself.
+    SceneObject& full = LayoutHelpers::Child(button, "Full", {0.5f, 1}, {0, -12}, {90, 22});
+    full.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);
+    Term(LayoutHelpers::Child(full, "Text", {0.5f, 0.5f}, {0, 0}, {90, 22}), "Shop", "PiggyFull",
+         14);
+    button.AddComponent<PiggyBankShowWhenActiveView>().objects.emplace_back(&full);
+    auto& toggle = button.AddComponent<PiggyBankToggleView>();
+    toggle.piggyBankNotificationView = &notification;
+}
+
 SceneObject& ShopScreens::BuildBattlePassPremiumPopup(SceneObject& layer) {
     SceneObject& window = DialogLayout::Build(layer, "BattlePassPremiumPopup", "", "", true);
     DialogLayout::AddCloseButton(window);
@@ -455,15 +479,19 @@ SceneObject& ShopScreens::BuildBattlePassPremiumPopup(SceneObject& layer) {
          "BattlePass", 32);
     Term(LayoutHelpers::Child(window, "Premium", {0.5f, 1}, {0, -110}, {400, 36}), "Battlepass",
          "Premium", 24, kHeader);
-    LayoutHelpers::AddImage(
+    engine::ui::Image& preview = LayoutHelpers::AddImage(
         LayoutHelpers::Child(window, "Preview", {0.5f, 1}, {0, -200}, {110, 110}), "BattlePass",
         Color::FromBytes(230, 190, 90));
+    engine::ui::Label& timer = Text(window, "Timer", {0.5f, 1}, {0, -335}, {400, 30}, 20);
+    timer.color = kHeader;
     SceneObject& value = LayoutHelpers::Child(window, "Value", {0.5f, 1}, {0, -290}, {400, 40});
     Term(value, "Battlepass", "Value", 28);
     // The popup finds its parts when created, so it goes on once they are built.
     window.SetActive(false);
     auto& view = window.AddComponent<battle_pass::BattlePassPremiumPopupView>();
     view.ValueI2L = value.GetComponent<Label_i2L>();
+    view.Preview = &preview;
+    view.Timer = &timer;
     for (const char* product :
          {"didozo_pass_a", "didozo_pass_b", "didozo_pass_c", "didozo_pass_d"}) {
         SceneObject& buy = LayoutHelpers::Child(window, product, {0.5f, 0}, {0, 80}, {260, 64});

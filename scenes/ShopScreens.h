@@ -21,6 +21,8 @@ class ShopScreens {
     // The piggy bank's popup under `layer`, inactive; returns its window.
     static engine::SceneObject& BuildPiggyBankPopup(engine::SceneObject& layer);
     // The battle pass's premium offer under `layer`, inactive; returns its window.
+    // The piggy bank's home button toggles its popup, with the full jar's badge and mark.
+    static void AddPiggyBankToggle(engine::SceneObject& button);
     static engine::SceneObject& BuildBattlePassPremiumPopup(engine::SceneObject& layer);
     // The battle pass's entry on `page`, opening `popup`.
     static engine::SceneObject& BuildBattlePassButton(engine::SceneObject& page,

@@ -59,6 +59,7 @@
 #include "scenes/StoreScreens.h"
 #include "shop/AppTrackingTransparencyHandler.h"
 #include "shop/BattlePassManager.h"
+#include "shop/FounderManager.h"
 #include "shop/PiggyBankEventService.h"
 #include "shop/RestoreManager.h"
 #include "shop/ShopItemView.h"
@@ -158,7 +159,8 @@ std::vector<engine::Ref<ScriptableSingletonManagerBase>> AssetManagers() {
              PatchManager::Instance(),
              GlobalShaderVariablesManager::Instance(),
              PiggyBankEventService::Instance(),
-             battle_pass::BattlePassManager::Instance()})
+             battle_pass::BattlePassManager::Instance(),
+             FounderManager::Instance()})
         if (m) managers.emplace_back(m);
     return managers;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "shop/BattlePassManager.h"
+#include "shop/BattlePassPopupView.h"
 
 namespace dusk::battle_pass {
 
@@ -37,6 +38,18 @@ engine::Routine<> BattlePassButton::Begin() {
     }
     _started = true;
     UpdateProgress();
+    Initialize();
+}
+
+void BattlePassButton::Initialize() {
+    // The screen is filled while it is still hidden, on this button's routines.
+    if (BattlePassPopupView* popup = PassPopup())
+        if (!popup->initialized()) StartRoutine(popup->Initialize(*this), "InitializePopup");
+}
+
+BattlePassPopupView* BattlePassButton::PassPopup() const {
+    engine::SceneObject* o = BattlePassPopup.get();
+    return o ? o->GetComponent<BattlePassPopupView>() : nullptr;
 }
 
 void BattlePassButton::UpdateProgress() {
@@ -62,8 +75,11 @@ void BattlePassButton::UpdateProgress() {
 }
 
 void BattlePassButton::PressedButton() {
-    // Bought once a season: the offer is not shown again.
-    if (BattlePassPopup && !BattlePassManager::Premium()) BattlePassPopup->SetActive(true);
+    // The pass screen, premium or not: its track is where rewards are claimed.
+    if (BattlePassPopupView* popup = PassPopup())
+        popup->Show();
+    else if (BattlePassPopup)
+        BattlePassPopup->SetActive(true);
 }
 
 void BattlePassButton::OnTick() {

@@ -2,7 +2,7 @@
 // The battle pass's entry on the main screen: the tier reached and the experience towards the
 // next, a claim mark while a reward waits and a max mark at the last tier. At start (once
 // network time is ready) it offers past seasons' unclaimed rewards and hides without a season.
-// Pressing it opens BattlePassPopup while the season's pass is not bought.
+// Pressing it opens the pass screen, premium or not; its start fills that screen.
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -19,6 +19,8 @@ class Slider;
 
 namespace dusk::battle_pass {
 
+class BattlePassPopupView;
+
 class BattlePassButton : public engine::Behaviour {
   public:
     engine::Ref<engine::SceneObject> BattlePassPopup;
@@ -33,6 +35,8 @@ class BattlePassButton : public engine::Behaviour {
     void OnTierSkipped() { UpdateProgress(); }
     void UpdateProgress();
     void PressedButton();
+    // Starts the pass screen's filling on this button, unless it is filled.
+    void Initialize();
 
     void OnCreate() override;
     void OnStart() override;
@@ -40,6 +44,7 @@ class BattlePassButton : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    BattlePassPopupView* PassPopup() const;
     engine::Routine<> Begin();
 
     std::string _progressTextString;

@@ -159,7 +159,9 @@ bool BattlePassManager::GiveReward(const RewardConfig& model) {
     try {
         bool granted = false;
         if (model.type == RewardType::Currency) {
-            IdleManager::AddCurrencyWithAnimation(model.currencyType, model.amount);
+            // In the wallet at once, as the claim is recorded: the animated grant lands later,
+            // and a quit in between would keep the claim without the reward.
+            IdleManager::AddAny(model.currencyType, model.amount);
             granted = true;
         } else if (model.type == RewardType::Item) {
             granted = GiveItem(model);
@@ -192,7 +194,8 @@ void BattlePassManager::UpdateTier() {
 
 void BattlePassManager::SkipTier() {
     SeasonData* s = Season();
-    if (!s) return;
+    // Past the last tier there is nothing to skip to.
+    if (!s || ReachedMaxTier()) return;
     ++s->Tier;
     ++s->TierSkips;
     Instance()->Save();

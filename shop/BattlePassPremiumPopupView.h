@@ -5,7 +5,13 @@
 #include <vector>
 
 #include "core/events/EventManager.h"
+#include "engine/Ref.h"
 #include "ui/Popup.h"
+
+namespace dusk::engine::ui {
+class Image;
+class Label;
+}  // namespace dusk::engine::ui
 
 namespace dusk {
 class Label_i2L;
@@ -19,12 +25,16 @@ class BattlePassPremiumPopupView : public Popup {
     engine::Ref<Label_i2L> ValueI2L;
     // One store entry per pass product.
     std::vector<engine::Ref<engine::SceneObject>> Buttons;
+    // The season's picture ("Previews/" + its Preview) and the countdown to the month's end.
+    engine::Ref<engine::ui::Image> Preview;
+    engine::Ref<engine::ui::Label> Timer;
 
     void OnShopItemPurchased(const EventSender& sender, Product& product);
 
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnTick() override;
 };
 
 }  // namespace dusk::battle_pass

@@ -20,8 +20,8 @@ namespace dusk {
 
 namespace {
 engine::ProcessValue<engine::Ref<PiggyBankPopupView>> registered;
-// The text size of the current capacity's line, for the popup's 540-pixel-wide layout.
-constexpr int kCurrentCapacitySize = 26;
+// The text size of the current capacity's line; the label's own size sets the next level's.
+constexpr int kCurrentCapacitySize = 55;
 
 std::string Translate(const std::string& term) {
     return platform::Localization::GetTranslation(term).value_or(term);

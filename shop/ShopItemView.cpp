@@ -430,38 +430,20 @@ bool PayoutReady(const platform::StoreProduct& product) {
 
 }  // namespace
 
-void ShopItemView::OnPurchaseComplete(const platform::StorePurchase& purchase) {
-    StartRoutine(Complete(purchase), "Complete");
+bool ShopItemView::FinishIfCredited(const std::string& tx) {
+    platform::Store& store = platform::Store::Instance();
+    if (!store.Credited(tx)) return false;
+    // Paid before the game could finish it: finishing is all that is left.
+    try {
+        store.FinishTransaction(tx);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Shop: {} stays pending ({})", tx, e.what());
+    }
+    return true;
 }
 
-engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
-    Step("answered");
-    // The special offers too, when there are any: a pack they sell is recorded with its payout.
-    // Every manager the payout needs, too: until they are there the purchase stays open, and
-    // pending, so a quit meanwhile brings it again at the next start.
-    co_await engine::Until([&purchase] {
-        const VladSpecialOffersManager* offers = VladSpecialOffersManager::Instance();
-        return IdleManager::IsReady() && InventoryManager::IsReady() &&
-               (!offers || offers->IsLoaded) && PayoutReady(purchase.product);
-    });
+void ShopItemView::Commit(const std::string& tx) {
     platform::Store& store = platform::Store::Instance();
-    const std::string& tx = purchase.transactionId;
-    if (store.Credited(tx)) {
-        // Paid before the game could finish it: finishing is all that is left.
-        try {
-            store.FinishTransaction(tx);
-        } catch (const std::exception& e) {
-            engine::Log::Error("Shop: {} stays pending ({})", tx, e.what());
-        }
-        LoadingController::Deactivate();
-        co_return;
-    }
-    const platform::StoreProduct& product = purchase.product;
-    ApplyPayouts(product, purchase.payouts);
-    ReportPlace();
-    if (!ShopView::HasNonConsumable(product.id)) AnalyticsManager::ShopItemBoughtWithMoney(product);
-    if (product.type == platform::ProductType::NonConsumable)
-        ShopView::PurchasedNonConsumable(product.id);
     Step("paid");
     // Payout and credit mark reach the disk in one write: the queued saves go into the
     // preferences with the mark. A kill before it pays nothing (the purchase comes again); a
@@ -474,7 +456,7 @@ engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
         try {
             store.MarkCredited(tx);
         } catch (const std::exception& e) {
-            engine::Log::Error("Shop: {} cannot be credited ({})", product.id, e.what());
+            engine::Log::Error("Shop: {} cannot be credited ({})", tx, e.what());
         }
     }
     Step("committed");
@@ -494,6 +476,34 @@ engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
         }
         Step("finished");
     }
+}
+
+void ShopItemView::OnPurchaseComplete(const platform::StorePurchase& purchase) {
+    StartRoutine(Complete(purchase), "Complete");
+}
+
+engine::Routine<> ShopItemView::Complete(platform::StorePurchase purchase) {
+    Step("answered");
+    // The special offers too, when there are any: a pack they sell is recorded with its payout.
+    // Every manager the payout needs, too: until they are there the purchase stays open, and
+    // pending, so a quit meanwhile brings it again at the next start.
+    co_await engine::Until([&purchase] {
+        const VladSpecialOffersManager* offers = VladSpecialOffersManager::Instance();
+        return IdleManager::IsReady() && InventoryManager::IsReady() &&
+               (!offers || offers->IsLoaded) && PayoutReady(purchase.product);
+    });
+    const std::string& tx = purchase.transactionId;
+    if (FinishIfCredited(tx)) {
+        LoadingController::Deactivate();
+        co_return;
+    }
+    const platform::StoreProduct& product = purchase.product;
+    ApplyPayouts(product, purchase.payouts);
+    ReportPlace();
+    if (!ShopView::HasNonConsumable(product.id)) AnalyticsManager::ShopItemBoughtWithMoney(product);
+    if (product.type == platform::ProductType::NonConsumable)
+        ShopView::PurchasedNonConsumable(product.id);
+    Commit(tx);
     LoadingController::Deactivate();
     if (!Blocked)
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayShopConfirmSFX();

@@ -75,6 +75,11 @@ class ShopItemView : public engine::Behaviour {
     // Called at each step of a delivery, from the store's answer to the store finishing it, so
     // a test can end the process there as a kill would.
     static inline std::function<void(std::string_view step)> DeliveryStep;
+    // A transaction already credited is finished (again); true when it was credited.
+    static bool FinishIfCredited(const std::string& transactionId);
+    // After the payout is in memory: the credit mark and the queued saves reach the disk in one
+    // write, then the saves' own files, then the store finishes the transaction.
+    static void Commit(const std::string& transactionId);
 
     void OnCreate() override;
     void OnEnable() override;

@@ -140,6 +140,8 @@ void device_clock::Set(std::function<DateTime()> clock) {
     s.deviceClock = std::move(clock);
 }
 
+DateTime device_clock::Now() { return SystemUtcNow(); }
+
 DateTime device_clock::LatestSeen() {
     const std::string text = platform::Preferences::GetString(kLatestSeen);
     int64_t ticks = 0;

@@ -12,6 +12,9 @@ namespace dusk::device_clock {
 // The system clock unless a test puts its own. An empty function restores it; so does the
 // process reset.
 void Set(std::function<DateTime()> clock);
+// The device's clock as it reads (UTC), moved back or forth as the player set it; what the
+// features timed on the device clock read.
+DateTime Now();
 // The latest moment seen in any run (the epoch when none was kept).
 DateTime LatestSeen();
 // The device clock now, held at the latest moment seen when it was set back. Reading it keeps

@@ -22,6 +22,7 @@
 #include "core/startup/IPlayerLogin.h"
 #include "core/startup/IStageProgress.h"
 #include "core/startup/ITutorialBattle.h"
+#include "core/startup/ITutorialState.h"
 #include "economy/ICampaignProgress.h"
 #include "economy/IInventory.h"
 #include "economy/IMinionPortraits.h"
@@ -55,6 +56,7 @@ TEST(SeamRegistration, EveryInterfaceALowerFolderCallsIsRegisteredByTheGame) {
         {"IPlayerLogin", [] { return IPlayerLogin::Registered() != nullptr; }},
         {"IStageProgress", [] { return IStageProgress::Registered() != nullptr; }},
         {"ITutorialBattle", [] { return ITutorialBattle::Registered() != nullptr; }},
+        {"ITutorialState", [] { return ITutorialState::Registered() != nullptr; }},
         {"ICampaignProgress",
          [] {
              try {

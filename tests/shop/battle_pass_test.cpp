@@ -15,6 +15,7 @@
 #include "platform/Nrbf.h"
 #include "shop/BattlePassManager.h"
 #include "tests/liveops/QuestFixture.h"
+#include "tests/shop/BattlePassFixture.h"
 #include "tests/support/FixedRemoteConfig.h"
 
 namespace dusk::test {
@@ -27,66 +28,6 @@ using battle_pass::BattlePassReference;
 using battle_pass::BattlePassSave;
 using battle_pass::BattlePassSeason;
 using battle_pass::SeasonData;
-
-RewardConfig BloodReward(int amount) {
-    RewardConfig r;
-    r.type = RewardType::Currency;
-    r.currencyType = CurrencyType::Blood;
-    r.amount = amount;
-    return r;
-}
-
-// A season of `tiers` tiers paying 1 Blood a free tier and 10 a premium one; the free track
-// can be shorter.
-BattlePassSeason Season(int number, int month, int year, int tiers = 10, int freeTiers = -1) {
-    BattlePassSeason s;
-    s.Number = number;
-    s.Title = "Season " + std::to_string(number);
-    s.Date = {month, year};
-    s.Rewards.Free.assign(static_cast<size_t>(freeTiers < 0 ? tiers : freeTiers), BloodReward(1));
-    s.Rewards.Premium.assign(static_cast<size_t>(tiers), BloodReward(10));
-    return s;
-}
-
-// An entry: the pass owned or not, the tier reached, the claims made.
-SeasonData Data(bool premium, int tier, std::vector<int32_t> free = {},
-                std::vector<int32_t> premiumClaims = {}) {
-    SeasonData d;
-    d.Premium = premium;
-    d.Tier = tier;
-    d.FreeRewardsClaimed = std::move(free);
-    d.PremiumRewardsClaimed = std::move(premiumClaims);
-    return d;
-}
-
-class BattlePassTest : public QuestTest {
-  protected:
-    void SetUp() override {
-        QuestTest::SetUp();
-        StartIdle();
-        pass = BattlePassManager::Instance();
-        ASSERT_NE(pass, nullptr) << "assets/Managers/BattlePassManager.json";
-        authored = pass->Configuration;
-        pass->Configuration = &config;
-        pass->save = std::make_shared<BattlePassSave>();
-        Settings().TiersPerDay = 2;
-        Settings().TierBloodCost = 50;
-        Settings().TierExpCost = {100};
-        Settings()._seasonsData = {Season(12, 12, 2026), Season(13, 1, 2027), Season(99, 1, 2027)};
-        SetNow(Utc(2026y / December / 10, 12));
-    }
-    void TearDown() override {
-        pass->Configuration = authored;
-        platform::RemoteConfigService::Install(nullptr);
-        QuestTest::TearDown();
-    }
-    BattlePassReference& Settings() { return config.remoteData; }
-    SeasonData& Entry(int number) { return pass->save->Seasons[number]; }
-
-    BattlePassConfiguration config;
-    engine::Ref<BattlePassConfiguration> authored;
-    BattlePassManager* pass = nullptr;
-};
 
 struct SeasonCase {
     const char* name;

@@ -106,6 +106,9 @@ TEST_F(QuestsRun, ThreeQuestsArePaidThroughThePopupAndStayCollected) {
     engine::Engine::Get().Reset();
     Start(false);
     RunFor(1);
+    // The stages cleared above earned a limited offer, which opens by itself at this start.
+    const std::string offer = "HomeCanvas/HomePopups/LimitedPurchasePopup/Window";
+    if (Object(offer).activeInTree()) Play("tap-object " + offer + "/Close");
     EXPECT_EQ(Balances().at(CurrencyType::Blood), paid.at(CurrencyType::Blood));
     Play("tap-object HomeCanvas/Pages/Content/CampaignPage/QuestsButton");
     EXPECT_TRUE(Ready("DailyPage").empty()) << "collected quests stay collected";

@@ -376,7 +376,11 @@ TEST_F(ShopRun, ThePassCountsKillsItsPremiumConvertsTheHeldExperienceAndItsPastS
     EXPECT_TRUE(Object(entry + "/Claim").activeSelf()) << "tier 1's free reward waits";
     Shot("battle_pass_button.png");
 
+    // The tile opens the pass screen (premium or not); its premium button opens the offer.
+    const std::string screen = "HomeCanvas/HomePopups/BattlePassPopup/Window";
     Play("tap-object " + entry);
+    ASSERT_TRUE(Object(screen).activeInTree());
+    Play("tap-object " + screen + "/Premium");
     const std::string popup = "HomeCanvas/HomePopups/BattlePassPremiumPopup/Window";
     ASSERT_TRUE(Object(popup).activeInTree());
     for (const char* product : {"didozo_pass_b", "didozo_pass_c", "didozo_pass_d"})
@@ -384,7 +388,7 @@ TEST_F(ShopRun, ThePassCountsKillsItsPremiumConvertsTheHeldExperienceAndItsPastS
     Shot("battle_pass_premium.png");
     Play("tap-object " + popup + "/Close");
     EXPECT_FALSE(Object(popup).activeInTree()) << "closed by mouse";
-    Play("tap-object " + entry);
+    Play("tap-object " + screen + "/Premium");
     ASSERT_TRUE(Object(popup).activeInTree());
     Play("tap-object " + popup + "/didozo_pass_a");
     Play("tap-object Store/StoreDialog/Window/Buy");
@@ -398,8 +402,9 @@ TEST_F(ShopRun, ThePassCountsKillsItsPremiumConvertsTheHeldExperienceAndItsPastS
     EXPECT_EQ(BattlePassManager::CurrentExp(), exp);
     EXPECT_FALSE(Object(popup).activeInTree()) << "the purchase closes the offer";
     EXPECT_TRUE(platform::Store::Instance().Pending().empty());
-    Play("tap-object " + entry);
-    EXPECT_FALSE(Object(popup).activeInTree()) << "not offered twice in a season";
+    RunFor(0.2);
+    EXPECT_FALSE(Object(screen + "/Premium").activeSelf()) << "not offered twice in a season";
+    EXPECT_TRUE(Object(screen).activeInTree()) << "the pass screen stays, with its track";
     DataManager::SaveAll();  // closed after the quiet time the save pump waits for
     EXPECT_TRUE(std::filesystem::exists(dir / "Saves" / BattlePassManager::StaticKey));
 
