@@ -24,7 +24,7 @@ constexpr uint64_t kLocalBit = uint64_t{1} << 63;
 }  // namespace
 
 DateTime FounderSaveFile::FirstShownAt() {
-    if (firstShownAtLong == 0) FirstShownAt(device_clock::Now());
+    if (firstShownAtLong == 0) FirstShownAt(device_clock::AsSet());
     // Kept as UTC ticks whatever its kind: the device's zone shifts both ends of the window.
     return DateTimeManager::FromTicks(
         static_cast<int64_t>(static_cast<uint64_t>(firstShownAtLong) & kTicksMask));
@@ -36,7 +36,7 @@ void FounderSaveFile::FirstShownAt(DateTime deviceTime) {
         static_cast<uint64_t>(DateTimeManager::ToTicks(deviceTime)) | kLocalBit);
 }
 
-Ticks FounderManager::TimeLeft() { return save->FirstShownAt() + kWindow - device_clock::Now(); }
+Ticks FounderManager::TimeLeft() { return save->FirstShownAt() + kWindow - device_clock::AsSet(); }
 
 std::string FounderManager::Format(Ticks left) {
     using namespace std::chrono;
@@ -65,7 +65,7 @@ void FounderManager::Check(const platform::LoginResult* login) {
     if (founder) {
         if (save->founderUnlocked) return;
         save->founderUnlocked = true;
-        save->FirstShownAt(device_clock::Now());
+        save->FirstShownAt(device_clock::AsSet());
         engine::Log::Info("FounderManager: a founder's account; the offer is open for five days");
         Save();
     } else if (save->founderUnlocked) {

@@ -140,7 +140,7 @@ void device_clock::Set(std::function<DateTime()> clock) {
     s.deviceClock = std::move(clock);
 }
 
-DateTime device_clock::Now() { return SystemUtcNow(); }
+DateTime device_clock::AsSet() { return SystemUtcNow(); }
 
 DateTime device_clock::LatestSeen() {
     const std::string text = platform::Preferences::GetString(kLatestSeen);

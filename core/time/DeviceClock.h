@@ -13,8 +13,8 @@ namespace dusk::device_clock {
 // process reset.
 void Set(std::function<DateTime()> clock);
 // The device's clock as it reads (UTC), moved back or forth as the player set it; what the
-// features timed on the device clock read.
-DateTime Now();
+// features timed on the device clock as set read.
+DateTime AsSet();
 // The latest moment seen in any run (the epoch when none was kept).
 DateTime LatestSeen();
 // The device clock now, held at the latest moment seen when it was set back. Reading it keeps
