@@ -37,6 +37,8 @@ engine::ui::Button& Button(SceneObject& window, const char* key, int row) {
 }  // namespace
 
 void FounderScreens::Build(SceneObject& popups, SceneObject& page) {
+    // Also for screens built without the game's registration (the home screen alone).
+    Register();
     SceneObject& window = DialogLayout::Build(popups, "FounderPopup", "", "", true);
     engine::ui::RectOf(window).sizeDelta = {480, 760};
     DialogLayout::AddCloseButton(window);

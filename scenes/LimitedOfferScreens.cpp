@@ -206,6 +206,8 @@ void LimitedOfferScreens::Register() {
 }
 
 void LimitedOfferScreens::Build(engine::Scene& scene, SceneObject& popups, SceneObject& page) {
+    // Also for screens built without the game's registration (the home screen alone).
+    Register();
     SceneObject& manager = scene.CreateObject("LimitedManager");
     manager.AddComponent<LimitedManager>();
     manager.CreateChild("Delivery").AddComponent<LimitedPurchaseDelivery>();
