@@ -28,7 +28,7 @@ using play_fab::MailboxPopupView;
 const Color kPanel = Color::FromBytes(58, 40, 86);
 const Color kRow = Color::FromBytes(72, 52, 104);
 const Color kMuted = Color::FromBytes(141, 127, 176);
-constexpr float kRowHeight = 84;
+constexpr float kRowHeight = 110;
 constexpr float kListWidth = 190;
 
 engine::ui::Label& AddText(SceneObject& parent, const std::string& name, engine::Vec2 anchor,
@@ -67,8 +67,8 @@ void BuildListItem(SceneObject& root) {
     view.openEnvelopeSprite = "MailOpen";
     view.sealedEnvelopeSprite = "MailSealed";
     view.titleTMP =
-        &AddText(bg, "Title", {0, 1}, {110, -30}, {132, 52}, 17, engine::TextAlign::Left);
-    view.dateTMP = &AddText(bg, "Date", {0, 0}, {110, 12}, {132, 20}, 14, engine::TextAlign::Left);
+        &AddText(bg, "Title", {0, 1}, {116, -42}, {136, 76}, 15, engine::TextAlign::Left);
+    view.dateTMP = &AddText(bg, "Date", {0, 0}, {116, 12}, {136, 18}, 13, engine::TextAlign::Left);
     view.dateTMP->color = kMuted;
     SceneObject& claimed =
         LayoutHelpers::Child(bg, "Claimed", {0.5f, 0.5f}, {0, 0}, {kListWidth - 8, kRowHeight - 6});
@@ -154,13 +154,13 @@ void MailboxScreens::Build(SceneObject& popups, SceneObject& campaignPage) {
     for (engine::ui::Button* b : {popup.claimAllBtn.get(), popup.deleteAllBtn.get()})
         LayoutHelpers::Place(b->object(), {0.5f, 0}, {0, 36}, {220, 50});
 
-    // The entry at the page's top right, with the number of open mails.
+    // The entry under the quests' one at the page's right, with the number of open mails.
     SceneObject& entry =
-        LayoutHelpers::Child(campaignPage, "MailboxButton", {1, 1}, {-50, -110}, {84, 64});
+        LayoutHelpers::Child(campaignPage, "MailboxButton", {1, 1}, {-58, -188}, {92, 56});
     entry.AddComponent<engine::ui::Image>().color = kPanel;
     entry.AddComponent<engine::ui::Button>();
     entry.AddComponent<play_fab::MailboxToggleView>();
-    LayoutHelpers::AddImage(LayoutHelpers::Child(entry, "Icon", {0.5f, 0.5f}, {0, 8}, {36, 36}),
+    LayoutHelpers::AddImage(LayoutHelpers::Child(entry, "Icon", {0.5f, 0.5f}, {0, 7}, {32, 32}),
                             "Mailbox", Color::White());
     DialogLayout::AddTerm(LayoutHelpers::Child(entry, "Caption", {0.5f, 0}, {0, 10}, {90, 20}),
                           "Mail", "Mailbox", 14);

@@ -1,6 +1,7 @@
 #pragma once
-// The mailbox on the home screen: its button with the badge of open mails at the campaign
-// page's top right, and its popup with the list of mails and the preview of the chosen one.
+// The mailbox on the home screen: its button with the badge of open mails under the quests'
+// entry on the campaign page, and its popup with the list of mails and the preview of the chosen
+// one.
 namespace dusk::engine {
 class SceneObject;
 }

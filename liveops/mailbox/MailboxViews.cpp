@@ -83,7 +83,8 @@ void MailboxListItemView::OnInit() {
         return;
     }
     if (engine::ui::Label* title = titleTMP.get())
-        title->text = mailItem->Text1() + "\n<size=23.33>" + mailItem->Text2() + "</size>";
+        // The second line a little smaller than the row's own size, as rows are set here.
+        title->text = mailItem->Text1() + "\n<size=80%>" + mailItem->Text2() + "</size>";
     if (engine::ui::Label* date = dateTMP.get())
         date->text = platform::DateFormat::Format(mailItem->Date(), "d");
 }
@@ -151,10 +152,11 @@ void MailboxItemPreviewView::OnInit() {
             view->Init(r, mailItem->IsClaimed());
     }
     if (engine::ui::Label* title = titleTMP.get())
-        title->text = "<align=center><size=150%>" + mailItem->Text1() + "</size>\n<size=125%>" +
+        // Centred by the label itself: its markup has no alignment tag.
+        title->text = "<size=150%>" + mailItem->Text1() + "</size>\n<size=125%>" +
                       mailItem->Text2() + "</size>\n<size=75%>" +
                       platform::DateFormat::Format(mailItem->Date(), "D") + " " +
-                      platform::DateFormat::Format(mailItem->Date(), "T") + "</align>";
+                      platform::DateFormat::Format(mailItem->Date(), "T") + "</size>";
     if (engine::ui::Label* description = descriptionTMP.get())
         description->text = mailItem->Description();
     if (engine::ui::Label* divider = rewardDeviderTMP.get())
