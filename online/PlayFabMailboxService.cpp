@@ -140,6 +140,7 @@ void PlayFabMailboxService::OnCatalog(const std::vector<platform::CatalogItem>& 
 
 void PlayFabMailboxService::Join() {
     std::vector<std::shared_ptr<MailboxItem>> owed;  // paid, still on the back end
+    bool changed = false;
     for (const platform::ItemInstance& instance : *inbox) {
         const std::string& id = instance.itemInstanceId;
         if (grantedIds.contains(id)) {
@@ -161,6 +162,7 @@ void PlayFabMailboxService::Join() {
             else
                 mail = std::make_shared<MailboxItem>(item, instance, catalog);
             inboxLookup[id] = std::move(mail);
+            changed = true;
         } catch (const std::exception& e) {
             PlayFabManager::Log(fmt::format("a mail cannot be built: {}", e.what()), true);
         }
@@ -170,17 +172,19 @@ void PlayFabMailboxService::Join() {
         const bool held = std::any_of(inbox->begin(), inbox->end(),
                                       [&](const auto& i) { return i.itemInstanceId == id; });
         if (held) continue;
+        changed |= !mail->IsClaimed() || !mail->IsRead();
         mail->SetAsClaimed();
         mail->SetAsRead();
         grantedIds.erase(id);
     }
-    std::erase_if(grantedIds, [&](const std::string& id) {
-        return std::none_of(inbox->begin(), inbox->end(),
-                            [&](const auto& i) { return i.itemInstanceId == id; });
-    });
+    changed |= std::erase_if(grantedIds, [&](const std::string& id) {
+                   return std::none_of(inbox->begin(), inbox->end(),
+                                       [&](const auto& i) { return i.itemInstanceId == id; });
+               }) > 0;
     SortInbox();
     State = Status::Loaded;
-    Save();
+    // Only a change is written: a load that finds what was kept leaves the saves alone.
+    if (changed) Save();
     if (!owed.empty() && TryStartClaim(static_cast<int>(owed.size()))) Consume(owed);
 }
 
