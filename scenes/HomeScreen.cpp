@@ -70,6 +70,7 @@
 #include "scenes/KingdomSelectionScreen.h"
 #include "scenes/LimitedOfferScreens.h"
 #include "scenes/LoginScreens.h"
+#include "scenes/MailboxScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/ResearchPage.h"
 #include "scenes/RewardTiles.h"
@@ -693,8 +694,10 @@ void BuildPopups(SceneObject& root, GUIManager& gui, engine::ui::Button& reliqua
     RewardTiles::BuildWindow(popups);
     AbilityPreviewScreen::BuildWindows(popups);
     ArmoryFigure::BuildWardrobePopup(popups);
-    if (SceneObject* campaign = root.Find("Pages/Content/CampaignPage"))
+    if (SceneObject* campaign = root.Find("Pages/Content/CampaignPage")) {
         SettingsScreen::Build(popups, *campaign);
+        MailboxScreens::Build(popups, *campaign);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/text/Label_i2L.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "inventory/InventoryManager.h"
 #include "online/AdsManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/PlayFabCloudSave.h"
@@ -23,6 +24,7 @@
 #include "shop/RestoreManager.h"
 #include "ui/DebugManager.h"
 #include "ui/GUIManager.h"
+#include "ui/LoadingController.h"
 #include "ui/Question.h"
 
 namespace dusk {
@@ -109,7 +111,21 @@ void SettingsView::DeleteAccount() {
     q.noKey = "KeepAccount";
     q.noSheet = "User";
     q.answer = [](bool yes) {
-        if (yes) PlayFabCloudScripts::DeleteAccount();
+        if (!yes) return;
+        PlayFabCloudScripts::DeleteAccount(
+            {.showBusy = [] { LoadingController::Activate(); },
+             .hideBusy = [] { LoadingController::Deactivate(); },
+             .deleteAllBags = [] { InventoryManager::DeleteAllBags(); },
+             .failed =
+                 [](const std::string&) {
+                     Question notice{.titleKey = "DeleteAccount",
+                                     .questionKey = "DeleteAccountFailed",
+                                     .yesKey = "Close",
+                                     .titleSheet = "User"};
+                     GUIManager::QuestionPopupStyling styling;
+                     styling.YesButtonType = ConfirmationHelper::ButtonType::Blue;
+                     GUIManager::ShowQuestion(notice, &styling);
+                 }});
     };
     GUIManager::QuestionPopupStyling styling;
     styling.blockAcceptForSeconds = 10;

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
@@ -91,6 +92,7 @@ class Statement {
                  : std::string();
     }
     int64_t Int(int col) const { return sqlite3_column_int64(s_, col); }
+    sqlite3_stmt* Raw() const { return s_; }
     std::vector<uint8_t> Blob(int col) const {
         const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(s_, col));
         return p ? std::vector<uint8_t>(p, p + sqlite3_column_bytes(s_, col))
@@ -118,7 +120,54 @@ CREATE TABLE IF NOT EXISTS pending_uploads(entity_id TEXT NOT NULL, name TEXT NO
   content BLOB, PRIMARY KEY(entity_id, name));
 CREATE TABLE IF NOT EXISTS player_events(id INTEGER PRIMARY KEY, player_id TEXT NOT NULL,
   name TEXT NOT NULL, body TEXT NOT NULL, time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS catalog_items(version TEXT NOT NULL, item_id TEXT NOT NULL,
+  item TEXT NOT NULL, PRIMARY KEY(version, item_id));
+CREATE TABLE IF NOT EXISTS inventory(instance_id TEXT PRIMARY KEY, player_id TEXT NOT NULL,
+  item_id TEXT NOT NULL, catalog_version TEXT NOT NULL, granted INTEGER);
 )";
+
+// A catalogue item is kept as one JSON text: its shape is the catalogue's, not the database's.
+nlohmann::json ToJson(const CatalogItem& item) {
+    nlohmann::json j = {{"ItemId", item.itemId},
+                        {"ItemClass", item.itemClass},
+                        {"DisplayName", item.displayName},
+                        {"Description", item.description},
+                        {"Tags", item.tags},
+                        {"CustomData", item.customData}};
+    if (item.bundleVirtualCurrencies)
+        j["Bundle"] = {{"BundledVirtualCurrencies", *item.bundleVirtualCurrencies}};
+    if (item.container) {
+        nlohmann::json c = nlohmann::json::object();
+        if (item.container->virtualCurrencyContents)
+            c["VirtualCurrencyContents"] = *item.container->virtualCurrencyContents;
+        if (item.container->itemContents) c["ItemContents"] = *item.container->itemContents;
+        j["Container"] = std::move(c);
+    }
+    return j;
+}
+
+CatalogItem CatalogItemFromJson(const std::string& text) {
+    const nlohmann::json j = nlohmann::json::parse(text);
+    CatalogItem item;
+    item.itemId = j.value("ItemId", "");
+    item.itemClass = j.value("ItemClass", "");
+    item.displayName = j.value("DisplayName", "");
+    item.description = j.value("Description", "");
+    item.tags = j.value("Tags", std::vector<std::string>{});
+    item.customData = j.value("CustomData", "");
+    if (const auto b = j.find("Bundle"); b != j.end())
+        if (const auto v = b->find("BundledVirtualCurrencies"); v != b->end())
+            item.bundleVirtualCurrencies = v->get<CurrencyAmounts>();
+    if (const auto c = j.find("Container"); c != j.end()) {
+        CatalogContainer container;
+        if (const auto v = c->find("VirtualCurrencyContents"); v != c->end())
+            container.virtualCurrencyContents = v->get<CurrencyAmounts>();
+        if (const auto v = c->find("ItemContents"); v != c->end())
+            container.itemContents = v->get<std::vector<std::string>>();
+        item.container = std::move(container);
+    }
+    return item;
+}
 
 std::string Digest(std::string_view kind, std::string_view secret) {
     unsigned char out[EVP_MAX_MD_SIZE];
@@ -292,9 +341,22 @@ struct Store {
         return aside;
     }
 
+    // A logged-in session whose account still stands (another device may have deleted it:
+    // then the session is over), or the error to answer.
+    std::optional<BackendError> CheckSession() {
+        if (session) {
+            Statement q(Db(), "SELECT 1 FROM accounts WHERE player_id = ?1");
+            q.Bind(1, session->playerId);
+            if (q.Step()) return std::nullopt;
+            session.reset();
+            tokens.clear();
+        }
+        return BackendError{backend_code::kNotLoggedIn, "not logged in"};
+    }
+
     // The logged-in session owning `entity`, or the error to answer.
-    std::optional<BackendError> CheckEntity(const EntityKey& entity) const {
-        if (!session) return BackendError{backend_code::kNotLoggedIn, "not logged in"};
+    std::optional<BackendError> CheckEntity(const EntityKey& entity) {
+        if (auto e = CheckSession()) return e;
         if (entity.id != session->entityId || entity.type != kEntityType)
             return BackendError{backend_code::kNotAllowed, "not the logged-in entity"};
         return std::nullopt;
@@ -616,7 +678,7 @@ std::string EmbeddedBackend::TakeStorageNotice() { return std::exchange(impl_->m
 
 BackendCall<Done> EmbeddedBackend::UpdateStatistic(const std::string& name, int32_t value) {
     return impl_->Call<Done>("UpdateStatistic", [name, value](Store& s) {
-        if (!s.session) return Err<Done>(backend_code::kNotLoggedIn, "not logged in");
+        if (auto e = s.CheckSession()) return Err<Done>(e->code, e->message);
         if (!IsFileName(name)) return Err<Done>(backend_code::kInvalidRequest, "bad name");
         Statement(s.Db(),
                   "INSERT INTO statistics(player_id, name, value) VALUES(?1, ?2, ?3) "
@@ -762,7 +824,7 @@ BackendCall<Done> EmbeddedBackend::AbortUpload(const EntityKey& entity,
 BackendCall<Done> EmbeddedBackend::WritePlayerEvent(const std::string& name,
                                                     const std::string& body) {
     return impl_->Call<Done>("WritePlayerEvent", [name, body](Store& s) {
-        if (!s.session) return Err<Done>(backend_code::kNotLoggedIn, "not logged in");
+        if (auto e = s.CheckSession()) return Err<Done>(e->code, e->message);
         if (!IsFileName(name) || body.size() > kMaxEventBytes)
             return Err<Done>(backend_code::kInvalidRequest, "bad event");
         Statement(s.Db(),
@@ -772,6 +834,96 @@ BackendCall<Done> EmbeddedBackend::WritePlayerEvent(const std::string& name,
             .Bind(3, body)
             .Bind(4, UtcNowDateTime().ticks)
             .Step();
+        return Ok(Done{});
+    });
+}
+
+BackendCall<Done> EmbeddedBackend::DeleteAccount() {
+    return impl_->Call<Done>(
+        "DeleteAccount",
+        [](Store& s) {
+            if (auto e = s.CheckSession()) return Err<Done>(e->code, e->message);
+            const Session gone = *s.session;
+            sqlite3* d = s.Db();
+            Exec(d, "BEGIN IMMEDIATE");
+            try {
+                for (const char* sql : {"DELETE FROM credentials WHERE player_id = ?1",
+                                        "DELETE FROM statistics WHERE player_id = ?1",
+                                        "DELETE FROM player_events WHERE player_id = ?1",
+                                        "DELETE FROM inventory WHERE player_id = ?1",
+                                        "DELETE FROM accounts WHERE player_id = ?1"})
+                    Statement(d, sql).Bind(1, gone.playerId).Step();
+                for (const char* sql : {"DELETE FROM files WHERE entity_id = ?1",
+                                        "DELETE FROM pending_uploads WHERE entity_id = ?1"})
+                    Statement(d, sql).Bind(1, gone.entityId).Step();
+                Commit(d);
+            } catch (...) {
+                Rollback(d);
+                throw;
+            }
+            s.session.reset();
+            s.tokens.clear();
+            return Ok(Done{});
+        },
+        [side = impl_->main](const BackendResult<Done>& r) {
+            if (!r.ok()) return;
+            side->loggedIn = false;
+            ++side->generation;
+        });
+}
+
+BackendCall<std::vector<ItemInstance>> EmbeddedBackend::GetUserInventory() {
+    using Items = std::vector<ItemInstance>;
+    return impl_->Call<Items>("GetUserInventory", [](Store& s) {
+        if (auto e = s.CheckSession()) return Err<Items>(e->code, e->message);
+        Statement q(s.Db(),
+                    "SELECT item_id, instance_id, catalog_version, granted FROM inventory "
+                    "WHERE player_id = ?1 ORDER BY rowid");
+        q.Bind(1, s.session->playerId);
+        Items items;
+        while (q.Step()) {
+            ItemInstance i{q.Text(0), q.Text(1), q.Text(2), std::nullopt};
+            if (sqlite3_column_type(q.Raw(), 3) != SQLITE_NULL)
+                i.purchaseDate = DateTime{q.Int(3), DateTime::Kind::Utc};
+            items.push_back(std::move(i));
+        }
+        return Ok(std::move(items));
+    });
+}
+
+BackendCall<std::vector<CatalogItem>> EmbeddedBackend::GetCatalogItems(const std::string& version) {
+    using Items = std::vector<CatalogItem>;
+    return impl_->Call<Items>("GetCatalogItems", [version](Store& s) {
+        if (auto e = s.CheckSession()) return Err<Items>(e->code, e->message);
+        Statement q(s.Db(), "SELECT item FROM catalog_items WHERE version = ?1 ORDER BY rowid");
+        q.Bind(1, version);
+        Items items;
+        while (q.Step()) {
+            try {
+                items.push_back(CatalogItemFromJson(q.Text(0)));
+            } catch (const std::exception& e) {
+                // One damaged row must not hide the rest of the catalogue.
+                engine::Log::Warning("backend: a catalogue item of {} is unreadable: {}", version,
+                                     e.what());
+            }
+        }
+        return Ok(std::move(items));
+    });
+}
+
+BackendCall<Done> EmbeddedBackend::UnlockContainerInstance(const std::string& catalogVersion,
+                                                           const std::string& instanceId) {
+    return impl_->Call<Done>("UnlockContainerInstance", [catalogVersion, instanceId](Store& s) {
+        if (auto e = s.CheckSession()) return Err<Done>(e->code, e->message);
+        Statement(s.Db(),
+                  "DELETE FROM inventory WHERE instance_id = ?1 AND player_id = ?2 AND "
+                  "catalog_version = ?3")
+            .Bind(1, instanceId)
+            .Bind(2, s.session->playerId)
+            .Bind(3, catalogVersion)
+            .Step();
+        if (sqlite3_changes(s.Db()) == 0)
+            return Err<Done>(backend_code::kNotAllowed, "no such container in the inventory");
         return Ok(Done{});
     });
 }
@@ -865,6 +1017,61 @@ size_t EmbeddedBackend::PlayerEventCount() {
         Statement q(s.Db(), "SELECT count(*) FROM player_events");
         q.Step();
         return static_cast<size_t>(q.Int(0));
+    });
+}
+
+std::vector<std::string> EmbeddedBackend::PlayerIds() {
+    return impl_->Sync([](Store& s) {
+        Statement q(s.Db(), "SELECT player_id FROM accounts ORDER BY created, rowid");
+        std::vector<std::string> ids;
+        while (q.Step()) ids.push_back(q.Text(0));
+        return ids;
+    });
+}
+
+void EmbeddedBackend::PutCatalogItem(const std::string& version, const CatalogItem& item) {
+    impl_->Sync([&](Store& s) {
+        Statement(s.Db(),
+                  "INSERT OR REPLACE INTO catalog_items(version, item_id, item) VALUES(?1, ?2, ?3)")
+            .Bind(1, version)
+            .Bind(2, item.itemId)
+            .Bind(3, ToJson(item).dump())
+            .Step();
+        return true;
+    });
+}
+
+std::optional<std::string> EmbeddedBackend::GrantItem(const std::string& playerId,
+                                                      const std::string& version,
+                                                      const std::string& itemId) {
+    return impl_->Sync([&](Store& s) -> std::optional<std::string> {
+        sqlite3* d = s.Db();
+        Statement account(d, "SELECT 1 FROM accounts WHERE player_id = ?1");
+        account.Bind(1, playerId);
+        Statement item(d, "SELECT 1 FROM catalog_items WHERE version = ?1 AND item_id = ?2");
+        item.Bind(1, version).Bind(2, itemId);
+        if (!account.Step() || !item.Step()) return std::nullopt;
+        const std::string instanceId = RandomHex(8);
+        Statement(d,
+                  "INSERT INTO inventory(instance_id, player_id, item_id, catalog_version, "
+                  "granted) VALUES(?1, ?2, ?3, ?4, ?5)")
+            .Bind(1, instanceId)
+            .Bind(2, playerId)
+            .Bind(3, itemId)
+            .Bind(4, version)
+            .Bind(5, UtcNowDateTime().ticks)
+            .Step();
+        return instanceId;
+    });
+}
+
+bool EmbeddedBackend::SetAccountCreated(const std::string& playerId, DateTime created) {
+    return impl_->Sync([&](Store& s) {
+        Statement(s.Db(), "UPDATE accounts SET created = ?2 WHERE player_id = ?1")
+            .Bind(1, playerId)
+            .Bind(2, created.ticks)
+            .Step();
+        return sqlite3_changes(s.Db()) > 0;
     });
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/GameBackend.h"
 
@@ -54,6 +55,11 @@ class EmbeddedBackend : public GameBackend {
     BackendCall<Done> AbortUpload(const EntityKey& entity,
                                   const std::vector<std::string>& names) override;
     BackendCall<Done> WritePlayerEvent(const std::string& name, const std::string& body) override;
+    BackendCall<Done> DeleteAccount() override;
+    BackendCall<std::vector<ItemInstance>> GetUserInventory() override;
+    BackendCall<std::vector<CatalogItem>> GetCatalogItems(const std::string& version) override;
+    BackendCall<Done> UnlockContainerInstance(const std::string& catalogVersion,
+                                              const std::string& instanceId) override;
     bool OwnsAddress(std::string_view address) const override;
     Operation<TransferResult> Download(const std::string& address) override;
     Operation<TransferResult> Upload(const std::string& address,
@@ -76,6 +82,17 @@ class EmbeddedBackend : public GameBackend {
     // Tests and tools (they wait for the worker): a statistic of a player, none when never set.
     std::optional<int32_t> Statistic(const std::string& playerId, const std::string& name);
     size_t PlayerEventCount();
+    // Tools and tests (they wait for the worker; a database another program holds is waited
+    // for too). The accounts, oldest first.
+    std::vector<std::string> PlayerIds();
+    // Adds or replaces a catalogue item.
+    void PutCatalogItem(const std::string& version, const CatalogItem& item);
+    // Gives a player an instance of a catalogue item (granted now); its instance id, or none
+    // when the player or the item is unknown.
+    std::optional<std::string> GrantItem(const std::string& playerId, const std::string& version,
+                                         const std::string& itemId);
+    // Sets when an account was made; false for an unknown player.
+    bool SetAccountCreated(const std::string& playerId, DateTime created);
 
   private:
     struct Impl;

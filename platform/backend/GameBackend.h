@@ -4,6 +4,7 @@
 // report never holds a credential. The embedded default (EmbeddedBackend.h) runs inside the
 // game on an SQLite file; another service can be installed in its place.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -101,6 +102,33 @@ struct UploadDetail {
     std::string uploadAddress;
 };
 
+// An item of the player's back-end inventory (a mail is one whose item id holds "mailbox").
+struct ItemInstance {
+    std::string itemId;
+    std::string itemInstanceId;
+    std::string catalogVersion;
+    std::optional<DateTime> purchaseDate;  // the grant time
+};
+
+// The virtual currencies of a bundle, by currency code.
+using CurrencyAmounts = std::map<std::string, uint32_t>;
+
+struct CatalogContainer {
+    std::optional<CurrencyAmounts> virtualCurrencyContents;
+    std::optional<std::vector<std::string>> itemContents;  // catalogue item ids
+};
+
+struct CatalogItem {
+    std::string itemId;
+    std::string itemClass;
+    std::string displayName;
+    std::string description;
+    std::vector<std::string> tags;
+    std::string customData;  // a JSON text, may be empty
+    std::optional<CurrencyAmounts> bundleVirtualCurrencies;
+    std::optional<CatalogContainer> container;
+};
+
 // The end of a file transfer (a download or an upload to an address the back end gave).
 struct TransferResult {
     bool ok = false;
@@ -142,6 +170,19 @@ class GameBackend {
                                           const std::vector<std::string>& names) = 0;
     virtual BackendCall<Done> WritePlayerEvent(const std::string& name,
                                                const std::string& body) = 0;
+
+    // Removes the logged-in player's account for good: its sign-in records, statistics, files,
+    // events and inventory; the session ends with it. Another device on the account finds
+    // itself logged out and its next login makes a new account.
+    virtual BackendCall<Done> DeleteAccount() = 0;
+    // The logged-in player's inventory.
+    virtual BackendCall<std::vector<ItemInstance>> GetUserInventory() = 0;
+    // The items of one catalogue version.
+    virtual BackendCall<std::vector<CatalogItem>> GetCatalogItems(const std::string& version) = 0;
+    // Opens a container of the player's inventory: the instance is consumed (its contents are
+    // the server's to grant). Fails kNotAllowed for an instance the player does not hold.
+    virtual BackendCall<Done> UnlockContainerInstance(const std::string& catalogVersion,
+                                                      const std::string& instanceId) = 0;
 
     // Transfers to and from the addresses of this back end's own scheme.
     virtual bool OwnsAddress(std::string_view address) const = 0;

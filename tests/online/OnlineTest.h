@@ -29,6 +29,12 @@ class OnlineTest : public SaveStoreTest {
   protected:
     void SetUp() override {
         SaveStoreTest::SetUp();
+        StartGame();
+    }
+    // What a start of the game sets up on the test's folder (again after a Restart, which
+    // stands for the process being killed): the back end on its folder, the saves, the scenes
+    // and the login controller.
+    void StartGame() {
         engine::Application::seed = 1;
         platform::AppInfo::SetVersion("1.5");
         DateTimeManager::SetNtpServer("127.0.0.1", 9);

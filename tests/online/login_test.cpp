@@ -209,7 +209,9 @@ TEST_P(AppVersionTest, SendsTheVersionTimesAHundredTruncated) {
     ASSERT_TRUE(LogIn(false)) << "a version that does not parse keeps the login";
     RunFrames(2);
     EXPECT_EQ(backend->Statistic(Auth().PlayFabId(), "appVersion"), c.sent);
-    EXPECT_EQ(CountLines("Couldn't parse application version"), c.sent ? 0 : 1);
+    // Reported twice: by the login's statistic and by the mailbox's catalogue filter, which
+    // the login's cloud load starts and which keeps the catalogue unfiltered then.
+    EXPECT_EQ(CountLines("Couldn't parse application version"), c.sent ? 0 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppVersionTest,
@@ -252,7 +254,7 @@ TEST_F(OnlineTest, TheFastPathLoadsNeitherCloudNorMailButIsReady) {
     ASSERT_TRUE(LogIn(false, false));
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(CountLines("EnsureLoad"), 0);
-    EXPECT_EQ(PlayFabManager::MailboxService()->Loads, 0);
+    EXPECT_EQ(CountLines("Load Mailbox"), 0);
 }
 
 TEST_F(OnlineTest, AFirstStartShowsBothChoicesAndNoChangeButton) {
@@ -273,7 +275,7 @@ TEST_F(OnlineTest, ASecondLoginDuringOneJoinsItAndAsksForTheCloud) {
     EXPECT_EQ(ready, 1) << "one routine";
     EXPECT_EQ(CountLines("EnsureLogin:"), 1);
     EXPECT_EQ(CountLines("EnsureLoad: Success"), 1) << "the joined request's cloud load";
-    EXPECT_EQ(PlayFabManager::MailboxService()->Loads, 1);
+    EXPECT_EQ(CountLines("Load Mailbox"), 1);
 }
 
 }  // namespace

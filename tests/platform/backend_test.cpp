@@ -392,5 +392,168 @@ TEST_F(BackendTest, TransfersGoOnlyToTheOwnSchemeOrVerifiedHttps) {
     }
 }
 
+// Rows of `table` left for `column` = `value` in the folder's database.
+int64_t RowsOf(const std::filesystem::path& folder, const std::string& table,
+               const std::string& column, const std::string& value) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "backend.sqlite").c_str(), &db);
+    sqlite3_stmt* q = nullptr;
+    const std::string sql = "SELECT count(*) FROM " + table + " WHERE " + column + " = ?1";
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr);
+    sqlite3_bind_text(q, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+    const int64_t n = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : -1;
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return n;
+}
+
+platform::CatalogItem MailItem(const std::string& id) {
+    platform::CatalogItem item;
+    item.itemId = id;
+    item.itemClass = "MailboxWeeklyQuestItem";
+    item.displayName = "Weekly reward";
+    item.description = "Well done";
+    item.tags = {"quests", "weekly"};
+    item.customData = R"({"MIN_APP_VERSION":1.5})";
+    item.bundleVirtualCurrencies = platform::CurrencyAmounts{{"NE", 50}};
+    item.container = platform::CatalogContainer{platform::CurrencyAmounts{{"SO", 7}, {"XX", 1}},
+                                                std::vector<std::string>{"skin_3"}};
+    return item;
+}
+
+TEST_F(BackendTest, DeletingAnAccountRemovesAllItsRowsAndNoOtherAccounts) {
+    EmbeddedBackend b(folder);
+    const auto other = Login(b, "ffffffffffffffffffffffffffffffff");
+    ASSERT_TRUE(Store(b, other.entity, {1}));
+    const auto gone = Login(b, secret);
+    ASSERT_TRUE(Store(b, gone.entity, {2}));
+    ASSERT_TRUE(Await(b.UpdateStatistic("appVersion", 15)).ok());
+    ASSERT_TRUE(Await(b.WritePlayerEvent("opened", "{}")).ok());
+    b.PutCatalogItem("test", MailItem("mailbox_a"));
+    ASSERT_TRUE(b.GrantItem(gone.playerId, "test", "mailbox_a"));
+    ASSERT_TRUE(b.GrantItem(other.playerId, "test", "mailbox_a"));
+
+    ASSERT_TRUE(Await(b.DeleteAccount()).ok());
+    EXPECT_FALSE(b.IsLoggedIn());
+    for (const auto& [table, column] :
+         std::vector<std::pair<std::string, std::string>>{{"accounts", "player_id"},
+                                                          {"credentials", "player_id"},
+                                                          {"statistics", "player_id"},
+                                                          {"player_events", "player_id"},
+                                                          {"inventory", "player_id"}})
+        EXPECT_EQ(RowsOf(folder, table, column, gone.playerId), 0) << table;
+    EXPECT_EQ(RowsOf(folder, "files", "entity_id", gone.entity.id), 0);
+    EXPECT_EQ(RowsOf(folder, "files", "entity_id", other.entity.id), 1);
+    EXPECT_EQ(RowsOf(folder, "inventory", "player_id", other.playerId), 1);
+    EXPECT_EQ(b.PlayerIds(), std::vector<std::string>{other.playerId});
+
+    // The same install logs in as a new player.
+    const auto again = Login(b, secret);
+    EXPECT_TRUE(again.newlyCreated);
+    EXPECT_NE(again.playerId, gone.playerId);
+}
+
+TEST_F(BackendTest, ADeletionThatFailsOrHasNoLoginDeletesNothing) {
+    EmbeddedBackend b(folder);
+    auto unasked = Await(b.DeleteAccount());
+    EXPECT_EQ(unasked.error.code, code::kNotLoggedIn);
+    const auto a = Login(b, secret);
+    b.InjectError("DeleteAccount", code::kServiceUnavailable);
+    EXPECT_EQ(Await(b.DeleteAccount()).error.code, code::kServiceUnavailable);
+    EXPECT_TRUE(b.IsLoggedIn());
+    EXPECT_EQ(RowsOf(folder, "accounts", "player_id", a.playerId), 1);
+    EXPECT_FALSE(Login(b, secret).newlyCreated);
+}
+
+// A second game on the deleted account is logged out at its next call: it can neither read
+// nor bring back the deleted files, and its next login makes a new account.
+TEST_F(BackendTest, ASecondDeviceOfADeletedAccountIsLoggedOut) {
+    EmbeddedBackend first(folder);
+    EmbeddedBackend second(folder);
+    const auto a = Login(first, secret);
+    const auto b = Login(second, secret);
+    ASSERT_EQ(a.playerId, b.playerId);
+    auto begin = Await(second.BeginUpload(b.entity, {"cloud-save"}));
+    ASSERT_TRUE(begin.ok());
+    ASSERT_TRUE(Await(second.Upload(begin.value->front().uploadAddress, {5})).ok);
+    ASSERT_TRUE(Await(first.DeleteAccount()).ok());
+
+    EXPECT_EQ(Await(second.FinalizeUpload(b.entity, {"cloud-save"}, {})).error.code,
+              code::kNotLoggedIn);
+    EXPECT_EQ(Await(second.GetFiles(b.entity)).error.code, code::kNotLoggedIn);
+    EXPECT_EQ(Await(second.GetUserInventory()).error.code, code::kNotLoggedIn);
+    EXPECT_EQ(RowsOf(folder, "files", "entity_id", b.entity.id), 0);
+    EXPECT_TRUE(Login(second, secret).newlyCreated);
+}
+
+TEST_F(BackendTest, MailIsGrantedListedAndUnlockedOnce) {
+    EmbeddedBackend b(folder);
+    const auto a = Login(b, secret);
+    const auto stranger = Login(b, "ffffffffffffffffffffffffffffffff");
+    b.PutCatalogItem("test", MailItem("mailbox_a"));
+    EXPECT_FALSE(b.GrantItem(a.playerId, "test", "mailbox_missing"));
+    EXPECT_FALSE(b.GrantItem("nobody", "test", "mailbox_a"));
+    const auto mine = b.GrantItem(a.playerId, "test", "mailbox_a");
+    const auto theirs = b.GrantItem(stranger.playerId, "test", "mailbox_a");
+    ASSERT_TRUE(mine && theirs);
+
+    Login(b, secret);
+    const auto items = Await(b.GetUserInventory());
+    ASSERT_TRUE(items.ok());
+    ASSERT_EQ(items.value->size(), 1u);
+    EXPECT_EQ(items.value->front().itemInstanceId, *mine);
+    EXPECT_EQ(items.value->front().itemId, "mailbox_a");
+    EXPECT_EQ(items.value->front().catalogVersion, "test");
+    ASSERT_TRUE(items.value->front().purchaseDate);
+    EXPECT_GT(items.value->front().purchaseDate->ticks, 0);
+
+    EXPECT_EQ(Await(b.UnlockContainerInstance("test", *theirs)).error.code, code::kNotAllowed);
+    EXPECT_EQ(Await(b.UnlockContainerInstance("other", *mine)).error.code, code::kNotAllowed);
+    EXPECT_TRUE(Await(b.UnlockContainerInstance("test", *mine)).ok());
+    EXPECT_EQ(Await(b.UnlockContainerInstance("test", *mine)).error.code, code::kNotAllowed);
+    EXPECT_TRUE(Await(b.GetUserInventory()).value->empty());
+}
+
+TEST_F(BackendTest, ACatalogueItemReadsBackAsWritten) {
+    EmbeddedBackend b(folder);
+    Login(b, secret);
+    platform::CatalogItem plain;
+    plain.itemId = "skin_3";
+    plain.itemClass = "NecromancerSkin";
+    plain.customData = R"({"Id":3,"Type":1})";
+    b.PutCatalogItem("test", MailItem("mailbox_a"));
+    b.PutCatalogItem("test", plain);
+    b.PutCatalogItem("other", MailItem("mailbox_b"));
+    const auto items = Await(b.GetCatalogItems("test"));
+    ASSERT_TRUE(items.ok());
+    ASSERT_EQ(items.value->size(), 2u);
+    const platform::CatalogItem& mail = items.value->at(0);
+    const platform::CatalogItem expected = MailItem("mailbox_a");
+    EXPECT_EQ(mail.itemId, expected.itemId);
+    EXPECT_EQ(mail.itemClass, expected.itemClass);
+    EXPECT_EQ(mail.displayName, expected.displayName);
+    EXPECT_EQ(mail.description, expected.description);
+    EXPECT_EQ(mail.tags, expected.tags);
+    EXPECT_EQ(mail.customData, expected.customData);
+    EXPECT_EQ(mail.bundleVirtualCurrencies, expected.bundleVirtualCurrencies);
+    ASSERT_TRUE(mail.container);
+    EXPECT_EQ(mail.container->virtualCurrencyContents, expected.container->virtualCurrencyContents);
+    EXPECT_EQ(mail.container->itemContents, expected.container->itemContents);
+    // No bundle and no container stay absent, not empty.
+    EXPECT_FALSE(items.value->at(1).bundleVirtualCurrencies);
+    EXPECT_FALSE(items.value->at(1).container);
+}
+
+TEST_F(BackendTest, AnAccountsCreationTimeCanBeSet) {
+    EmbeddedBackend b(folder);
+    const auto a = Login(b, secret);
+    const platform::DateTime then{
+        a.created.ticks - 30 * 86400 * platform::DateTime::kTicksPerSecond,
+        platform::DateTime::Kind::Utc};
+    EXPECT_TRUE(b.SetAccountCreated(a.playerId, then));
+    EXPECT_FALSE(b.SetAccountCreated("nobody", then));
+    EXPECT_EQ(Login(b, secret).created.ticks, then.ticks);
+}
+
 }  // namespace
 }  // namespace dusk::test
