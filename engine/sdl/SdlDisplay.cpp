@@ -155,10 +155,12 @@ class WindowDisplay final : public Display {
         SDL_DisplayMode mode{};
         if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
             refresh_ = mode.refresh_rate;
+        // SDL's software renderer takes the vertical sync flag but waits for nothing.
         SDL_RendererInfo info{};
-        if (paced && (SDL_GetRendererInfo(renderer_, &info) != 0 ||
-                      !(info.flags & SDL_RENDERER_PRESENTVSYNC)))
-            pacer_.emplace(refresh_);
+        const bool waits = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                           (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                           !(info.flags & SDL_RENDERER_SOFTWARE);
+        if (paced && !waits) pacer_.emplace(refresh_);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_RenderSetLogicalSize(renderer_, w, h);
         Screen::SetSize(w, h);
