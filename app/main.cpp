@@ -1,4 +1,5 @@
 // duskbinder: runs the game in a window, or headless for a number of frames.
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/DrawList.h"
 #include "platform/app/AppInfo.h"
 #include "platform/app/Links.h"
 #include "scenes/Game.h"
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
     while (!Application::quitRequested) {
         if (!display->PumpEvents()) break;
         if (script) script->Step(frame + 1);
+        // Headless, only a frame a screenshot is taken of is drawn.
+        if (display->IsHeadless())
+            DrawList::SetWanted(std::any_of(options.screenshots.begin(), options.screenshots.end(),
+                                            [&](const auto& s) { return s.frame == frame + 1; }));
         engine.Frame(display->NextDelta());
         display->Present();
         ++frame;

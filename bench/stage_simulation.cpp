@@ -1,7 +1,11 @@
-// A ten-wave stage under auto battle, headless, in scene 2 with its UI: simulated seconds per
-// wall second (target at least 1000), and the cost of one frame, mean and 95th percentile
-// (target mean under 0.5 ms).
+// A ten-wave stage under auto battle, headless, in scene 2: simulated seconds per wall second in
+// process (goal at least 2000), and as the whole stagesim process on a 60 s stage, its start
+// included (goal at least 1000); and the cost of one frame with its UI on, mean and 95th
+// percentile (goal mean under 0.5 ms).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +21,8 @@
 #include "engine/Random.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
+
+extern char** environ;
 
 namespace {
 
@@ -62,6 +68,36 @@ void BM_SimulatedSecondsPerWallSecond(benchmark::State& state) {
     state.counters["simulated_per_wall_second"] = wall > 0 ? simulated / wall : 0;
 }
 BENCHMARK(BM_SimulatedSecondsPerWallSecond)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+#ifdef DUSK_STAGESIM
+// The stagesim tool from exec to exit on a 60 s stage (its output goes nowhere).
+void BM_StagesimProcess60s(benchmark::State& state) {
+    const std::string scenario = std::string(DUSK_ASSETS) + "/battle/scenarios/LongMarch.json";
+    const char* argv[] = {DUSK_STAGESIM, scenario.c_str(), "--limit", "60", nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    double wall = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        int status = 0;
+        if (::posix_spawn(&pid, DUSK_STAGESIM, &quiet, nullptr, const_cast<char**>(argv),
+                          environ) != 0 ||
+            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("stagesim did not run to its end");
+            break;
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    if (wall > 0)
+        state.counters["simulated_per_wall_second"] =
+            60.0 * static_cast<double>(state.iterations()) / wall;
+}
+BENCHMARK(BM_StagesimProcess60s)->Unit(benchmark::kMillisecond);
+#endif
 
 // One frame of the running battle, its UI included; mean and 95th percentile in ms.
 void BM_BattleFrame(benchmark::State& state) {

@@ -30,7 +30,9 @@ class NoDisplayError : public std::runtime_error {
 };
 
 // A resizable window of the game's logical size; throws NoDisplayError without a display and
-// std::runtime_error when the window or its renderer cannot be made.
-std::unique_ptr<Display> MakeWindowDisplay(const std::string& title, int width, int height);
+// std::runtime_error when the window or its renderer cannot be made. Presenting holds the loop
+// to the screen's rate unless `paced` is false (a benchmark timing the work alone).
+std::unique_ptr<Display> MakeWindowDisplay(const std::string& title, int width, int height,
+                                           bool paced = true);
 
 }  // namespace dusk::engine

@@ -1,6 +1,11 @@
 #pragma once
 // Position, rotation (degrees about z: the game is 2D) and scale of a scene object, local to its
-// parent. World values are composed through the parent chain on demand.
+// parent. World values are composed through the parent chain and kept until a local value up the
+// chain changes: a query compares the chain's locals with those last composed (no trigonometry),
+// and composes again only what moved, in the same order of operations as before (so results are
+// the same to the last bit).
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace dusk::engine {
@@ -10,6 +15,9 @@ class SceneObject;
 class Transform {
   public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
+    // A copy composes again on its first query (its owner, and maybe its parent, differ).
+    Transform(const Transform& other) = delete;
+    Transform& operator=(const Transform& other) = delete;
 
     SceneObject& object() const { return owner_; }
     Transform* parent() const;
@@ -34,8 +42,29 @@ class Transform {
 
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
+    // How many times world values were composed since the process started (for tests).
+    static uint64_t compositions();
+
   private:
+    // What the world values were composed from, and the values.
+    struct World {
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        Vec3 localPosition, localScale;
+        float localRotation = 0;
+        uint64_t version = 0;    // unique per composition; 0 while never composed
+        float cos = 1, sin = 0;  // of localRotation
+        Vec3 position, lossyScale;
+        float rotation = 0;
+        bool worldTurn = false;  // worldCos/worldSin hold the world rotation's
+        float worldCos = 1, worldSin = 0;
+    };
+    // The world values, composed again where the chain changed since the last query.
+    const World& Fresh() const;
+    Vec2 WorldTurn(Vec2 v) const;
+    static Vec3 Chain(const Transform* t, Vec3 local);
     SceneObject& owner_;
+    mutable World world_;
 };
 
 }  // namespace dusk::engine

@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
@@ -88,12 +90,28 @@ Store& TheStore() {
     return *store;
 }
 
+// Equal to the last bit (a float's sign of zero, or a NaN, counts as a change).
+template <class T>
+bool Same(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, float>)
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    else
+        return a == b;
+}
+
 template <class T>
 void Set(std::string_view key, T value) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     s.LoadLocked();
-    s.values[std::string(key)] = std::move(value);
+    // Writing a value the file already holds leaves it clean: the next flush writes nothing.
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
+        if (const T* held = std::get_if<T>(&it->second); held && Same(*held, value)) return;
+        it->second = std::move(value);
+    } else {
+        s.values.emplace(std::string(key), std::move(value));
+    }
     s.dirty = true;
 }
 

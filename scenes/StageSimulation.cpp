@@ -33,6 +33,7 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Preferences.h"
 #include "scenes/CampaignBattleScene.h"
@@ -255,6 +256,12 @@ StageSimulationResult StageSimulation::Play(const std::function<void()>& enter, 
     if (!withScreen)
         for (ui::Canvas* canvas : Engine::FindObjectsOfType<ui::Canvas>(true))
             canvas->SetEnabled(false);
+    // Nothing shows a simulated stage: no draw list is built while it plays.
+    struct Shown {
+        bool was = DrawList::wanted();
+        ~Shown() { DrawList::SetWanted(was); }
+    } shown;
+    if (!withScreen) DrawList::SetWanted(false);
     return record.Follow(dt, limit);
 }
 

@@ -240,7 +240,11 @@ void DebugConsole::Install() {
     Engine::AddSystem(
         FramePhase::BeginFrame, "console", [] { Step(); }, -95);
     Engine::AddSystem(
-        FramePhase::Draw, "console.draw", [] { Draw(DrawList::Current()); }, 100);
+        FramePhase::Draw, "console.draw",
+        [] {
+            if (DrawList::wanted()) Draw(DrawList::Current());
+        },
+        100);
 }
 
 bool FrameOverlay::visible() { return S().overlay; }

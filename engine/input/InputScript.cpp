@@ -10,8 +10,10 @@
 #include "engine/SceneObject.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/fx/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace dusk::engine {
 
@@ -137,6 +139,8 @@ bool InputScript::Run(const Line& l, uint64_t frame) {
                 return false;
             }
             Vec2 p;
+            // Where no frame is drawn, nothing laid the screen out since it last changed.
+            if (!DrawList::wanted()) ui::UiSystem::Refresh();
             if (ui::RectTransform* rt = ui::FindRect(*o))
                 p = rt->ScreenCenter();
             else if (Camera* cam = Camera::main())

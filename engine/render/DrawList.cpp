@@ -125,6 +125,13 @@ void DrawList::Truncate(const Mark& m) {
     clip_ = m.clip;
 }
 
+namespace {
+ProcessValue<bool> g_wanted(true);
+}  // namespace
+
+bool DrawList::wanted() { return *g_wanted; }
+void DrawList::SetWanted(bool wanted) { *g_wanted = wanted; }
+
 DrawList& DrawList::Current() {
     static auto list = ProcessValue<DrawList>::ResetBy(&DrawList::Clear);
     return *list;

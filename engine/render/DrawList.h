@@ -81,6 +81,11 @@ class DrawList {
 
     // The list of the frame being drawn.
     static DrawList& Current();
+    // Whether anything shows this frame's list (a window, a screenshot). Where nothing does
+    // (headless, a stage simulated), the draw steps leave it alone: no UI layout for drawing,
+    // no triangles. True at start and after a reset.
+    static bool wanted();
+    static void SetWanted(bool wanted);
 
   private:
     DrawBatch& BatchFor(TextureKey tex);

@@ -11,6 +11,7 @@
 
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/FramePacer.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -126,7 +127,7 @@ class HeadlessDisplay final : public Display {
 
 class WindowDisplay final : public Display {
   public:
-    WindowDisplay(const std::string& title, int w, int h) : w_(w), h_(h) {
+    WindowDisplay(const std::string& title, int w, int h, bool paced) : w_(w), h_(h) {
         // A driver the user chose is taken as it is. Otherwise a desktop names its display:
         // without one, SDL would try every driver, some printing complaints of their own.
         const bool chosen = Named("SDL_VIDEODRIVER");
@@ -154,6 +155,12 @@ class WindowDisplay final : public Display {
         SDL_DisplayMode mode{};
         if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
             refresh_ = mode.refresh_rate;
+        // SDL's software renderer takes the vertical sync flag but waits for nothing.
+        SDL_RendererInfo info{};
+        const bool waits = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                           (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                           !(info.flags & SDL_RENDERER_SOFTWARE);
+        if (paced && !waits) pacer_.emplace(refresh_);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_RenderSetLogicalSize(renderer_, w, h);
         Screen::SetSize(w, h);
@@ -229,19 +236,14 @@ class WindowDisplay final : public Display {
     }
 
   private:
-    // Nothing else paces the loop where presenting does not wait for the screen (no vertical
-    // sync, or a display that has none): wait out the rest of the screen's frame. Where it
-    // does wait, little or nothing is left to wait.
+    // Nothing else paces the loop where presenting does not wait for the screen (the software
+    // renderer has no vertical sync): wait for the screen's next frame on a timer.
     void HoldFrame() {
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double left =
-            1.0 / refresh_ - static_cast<double>(SDL_GetPerformanceCounter() - presented_) / freq;
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
-        presented_ = SDL_GetPerformanceCounter();
+        if (pacer_) pacer_->Wait();
     }
     int w_, h_;
     int refresh_ = 60;
-    uint64_t presented_ = 0;
+    std::optional<FramePacer> pacer_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
@@ -254,8 +256,9 @@ std::unique_ptr<Display> MakeHeadlessDisplay(double fixedDelta) {
     return std::make_unique<HeadlessDisplay>(fixedDelta);
 }
 
-std::unique_ptr<Display> MakeWindowDisplay(const std::string& title, int width, int height) {
-    return std::make_unique<WindowDisplay>(title, width, height);
+std::unique_ptr<Display> MakeWindowDisplay(const std::string& title, int width, int height,
+                                           bool paced) {
+    return std::make_unique<WindowDisplay>(title, width, height, paced);
 }
 
 }  // namespace dusk::engine

@@ -928,6 +928,12 @@ void UiSystem::EnsureInstalled() {
     Engine::AddSystem(FramePhase::Draw, "ui.draw", [] {
         State& st = S();
         DrawList& list = DrawList::Current();
+        if (!DrawList::wanted()) {
+            // Nothing shows the frame: the next frame that is shown builds its list anew.
+            for (auto& b : st.batches) b->touched.clear();
+            st.built.valid = false;
+            return;
+        }
         Refresh();
         bool touched = false;
         for (const Batch* b : st.placed) touched = touched || !b->touched.empty();

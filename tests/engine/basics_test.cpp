@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,85 @@ TEST_F(Basics, TransformComposesThroughParents) {
     EXPECT_FLOAT_EQ(c.transform().rotation(), 90);
     c.SetParent(&p, false);
     ExpectNear(c.transform().localPosition, {5, -5, 0});
+}
+
+// The composition as it is defined, level by level from the object up (no kept values).
+Vec3 ComposedPoint(const Transform& t, Vec3 local) {
+    Vec3 scaled = Vec3::Scale(local, t.localScale);
+    Vec2 r = Rotate(scaled.xy(), t.localRotation);
+    Vec3 inParent{r.x + t.localPosition.x, r.y + t.localPosition.y, scaled.z + t.localPosition.z};
+    return t.parent() ? ComposedPoint(*t.parent(), inParent) : inParent;
+}
+
+void ExpectSameBits(Vec3 a, Vec3 b) {
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.z, b.z);
+}
+
+// World values are kept between queries: each change anywhere up the chain (a local value
+// written directly, a parent changed) is seen by the next query, with the very bits a fresh
+// composition gives; a query with nothing changed composes nothing.
+TEST_F(Basics, KeptWorldValuesFollowEveryChangeUpTheChain) {
+    SceneObject& a = scene->CreateObject("a");
+    SceneObject& b = a.CreateChild("b");
+    SceneObject& c = b.CreateChild("c");
+    SceneObject& other = scene->CreateObject("other");
+    other.transform().localPosition = {3, -1, 0};
+    other.transform().localRotation = 17;
+    Transform& t = c.transform();
+    t.localPosition = {1.5f, 0.25f, 2};
+    b.transform().localRotation = 33;
+    b.transform().localScale = {0.7f, 1.3f, 1};
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"root moves",
+         [&] {
+             a.transform().localPosition = {7, 3, 1};
+         }},
+        {"root turns", [&] { a.transform().localRotation = 123.4f; }},
+        {"middle scales",
+         [&] {
+             b.transform().localScale = {2, -0.5f, 3};
+         }},
+        {"middle turns", [&] { b.transform().localRotation = -71; }},
+        {"leaf moves", [&] { t.localPosition.x = -9.125f; }},
+        {"leaf turns", [&] { t.localRotation = 45; }},
+        {"root to minus zero",
+         [&] {
+             a.transform().localPosition = {-0.0f, 0, 0};
+         }},
+        {"new parent", [&] { c.SetParent(&other, false); }},
+        {"old parent moves, no effect",
+         [&] {
+             b.transform().localPosition = {100, 100, 0};
+         }},
+        {"back", [&] { c.SetParent(&b, false); }},
+    };
+    for (const Change& ch : changes) {
+        SCOPED_TRACE(ch.what);
+        ch.apply();
+        ExpectSameBits(t.position(), ComposedPoint(*t.parent(), t.localPosition));
+        ExpectSameBits(t.TransformPoint({0.5f, -2, 1}), ComposedPoint(t, {0.5f, -2, 1}));
+        float rotation = 0;
+        Vec3 scale{1, 1, 1};
+        for (const Transform* u = &t; u; u = u->parent()) {
+            rotation += u->localRotation;
+            scale = Vec3::Scale(scale, u->localScale);
+        }
+        EXPECT_NEAR(t.rotation(), rotation, 1e-4);
+        ExpectNear(t.lossyScale(), scale);
+        ExpectNear(t.TransformPoint(t.InverseTransformPoint({4, 5, 6})), {4, 5, 6});
+        EXPECT_NEAR(t.up().x, Rotate({0, 1}, rotation).x, 1e-5);
+        const uint64_t composed = Transform::compositions();
+        (void)t.position();
+        (void)t.TransformPoint({1, 1, 0});
+        (void)t.rotation();
+        EXPECT_EQ(Transform::compositions(), composed) << "a query with nothing changed";
+    }
 }
 
 TEST_F(Basics, HierarchyQueries) {

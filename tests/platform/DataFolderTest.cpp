@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -94,6 +99,46 @@ TEST_F(DataFolderTest, PreferencesKeepTypedValuesAcrossARestart) {
     EXPECT_FALSE(Preferences::Has("gone"));
     EXPECT_EQ(Preferences::GetInt("lost_saves", -1), -1);  // another type gives the fallback
     EXPECT_EQ(Preferences::GetString("missing", "none"), "none");
+}
+
+// A flush after setting only values the file holds writes nothing (no new file replaces it,
+// so nothing waits on the disk); a value that differs, even in a float's sign of zero or in its
+// type, is written.
+TEST_F(DataFolderTest, PreferencesSetToTheValuesHeldFlushNothing) {
+    Preferences::SetString("name", "Mora");
+    Preferences::SetInt("level", 3);
+    Preferences::SetFloat("volume", 0.0f);
+    ASSERT_TRUE(Preferences::Flush());
+    const auto inode = [] {
+        struct stat st {};
+        return ::stat(Preferences::FilePath().c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"the same string", [] { Preferences::SetString("name", "Mora"); }, false},
+        {"the same int", [] { Preferences::SetInt("level", 3); }, false},
+        {"the same float", [] { Preferences::SetFloat("volume", 0.0f); }, false},
+        {"another string", [] { Preferences::SetString("name", "Vey"); }, true},
+        {"minus zero", [] { Preferences::SetFloat("volume", -0.0f); }, true},
+        {"another type", [] { Preferences::SetFloat("level", 3.0f); }, true},
+        {"a new key", [] { Preferences::SetInt("fresh", 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = inode();
+        ASSERT_NE(before, 0u);
+        c.set();
+        ASSERT_TRUE(Preferences::Flush());
+        EXPECT_EQ(inode() != before, c.written);
+    }
+    engine::RunProcessResets();
+    EXPECT_EQ(Preferences::GetString("name"), "Vey");
+    EXPECT_EQ(std::signbit(Preferences::GetFloat("volume")), true);
+    EXPECT_EQ(Preferences::GetFloat("level"), 3.0f);
 }
 
 TEST_F(DataFolderTest, UnflushedPreferencesAreLostAndCorruptFilesReadAsEmpty) {
