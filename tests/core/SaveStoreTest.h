@@ -59,8 +59,11 @@ class SaveStoreTest : public EngineTest {
     void TearDown() override {
         EngineTest::TearDown();
         engine::Application::dataDirOverride = oldDir;
+        BeforeRemovingTheFolder();
         std::filesystem::remove_all(dir);
     }
+    // Lets go of whatever still writes into the folder (a worker thread).
+    virtual void BeforeRemovingTheFolder() {}
 
     static DataManager& Store() { return *DataManager::Instance(); }
     std::filesystem::path SavePath(const std::string& key) const { return dir / "Saves" / key; }

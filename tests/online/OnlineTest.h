@@ -66,6 +66,12 @@ class OnlineTest : public SaveStoreTest {
         engine::Application::seed.reset();
         SaveStoreTest::TearDown();
     }
+    // The back end's worker may still be finishing a job in the data folder: it is joined
+    // before the folder goes.
+    void BeforeRemovingTheFolder() override {
+        platform::GameBackend::Install(nullptr);
+        backend.reset();
+    }
 
     static play_fab::PlayFabManager& Manager() { return *play_fab::PlayFabManager::Instance(); }
     static play_fab::PlayFabCloudSave& Cloud() {
