@@ -2,7 +2,8 @@
 // one by one (each new slot re-sorts the bag), merging into the last slot (a linear scan), and
 // a full sort of a shuffled bag. Then saving and loading a full inventory: the fifteen saved
 // bags at their authored capacities (the cards bag at its largest size), through the manager's
-// own record building and loading, to and from the binary save stream.
+// own record building and loading, to and from the binary save stream; and the record of one
+// bag of 1,000 slots on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,6 +96,36 @@ void BM_BagSort5000Shuffled(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BagSort5000Shuffled)->Unit(benchmark::kMillisecond);
+
+// The save record of one bag of 1,000 card slots, as the inventory writes it (each slot and
+// item its own shared object), to and from the binary save stream.
+constexpr int kRecordSlots = 1000;
+
+std::unique_ptr<BagObject> RecordBag() {
+    auto bag = CardBag();
+    auto items = DistinctCards();
+    items.resize(kRecordSlots);
+    for (const auto& item : items) bag->AddItem(item, 1 + item->Level % 7, false);
+    return bag;
+}
+
+void BM_BagRecordWrite1000(benchmark::State& state) {
+    Setup();
+    const auto bag = RecordBag();
+    size_t bytes = 0;
+    for (auto _ : state) bytes = platform::nrbf::Write(bag->Container).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["slots"] = static_cast<double>(bag->Container.Items.size());
+}
+BENCHMARK(BM_BagRecordWrite1000)->Unit(benchmark::kMicrosecond);
+
+void BM_BagRecordRead1000(benchmark::State& state) {
+    Setup();
+    const auto bytes = platform::nrbf::Write(RecordBag()->Container);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::nrbf::Read<Bag>(bytes));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_BagRecordRead1000)->Unit(benchmark::kMicrosecond);
 
 // The manager's record building and loading, without a scene.
 class FullInventory : public InventoryManager {

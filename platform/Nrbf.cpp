@@ -1,5 +1,6 @@
 #include "platform/Nrbf.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -132,6 +133,7 @@ namespace {
 struct SpareBuffers {
     std::vector<uint8_t> bytes;
     std::vector<Writer::Pending> queue;
+    AddressIds shared;
     ~SpareBuffers() { gone = true; }
     static inline thread_local bool gone = false;
 };
@@ -145,6 +147,7 @@ Writer::Writer() {
         buf_ = std::move(spareBuffers.bytes);
         queue_ = std::move(spareBuffers.queue);
         queue_.clear();
+        std::swap(shared_, spareBuffers.shared);
     }
     if (buf_.size() < kFirstBuffer) buf_.resize(kFirstBuffer);
     p_ = buf_.data();
@@ -158,6 +161,23 @@ Writer::~Writer() {
     if (queue_.capacity() * sizeof(Pending) <= kMaxSpareBytes &&
         queue_.capacity() > spareBuffers.queue.capacity())
         spareBuffers.queue = std::move(queue_);
+    if (shared_.Bytes() <= kMaxSpareBytes && shared_.Bytes() > spareBuffers.shared.Bytes()) {
+        shared_.Clear();
+        std::swap(shared_, spareBuffers.shared);
+    }
+}
+
+void AddressIds::Grow() {
+    std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
+    old.swap(slots_);
+    used_ = 0;
+    for (const Slot& s : old)
+        if (s.key) At(s.key) = s.id;
+}
+
+void AddressIds::Clear() {
+    if (used_) std::fill(slots_.begin(), slots_.end(), Slot{});
+    used_ = 0;
 }
 
 void Writer::Grow(size_t n) {
@@ -290,22 +310,22 @@ void Writer::BeginArrayOfClass(int32_t id, int32_t count, const TypeInfo& elemen
 }
 
 int32_t Writer::SharedId(const void* p, bool& isNew) {
-    auto [it, inserted] = shared_.try_emplace(p, 0);
-    isNew = inserted;
-    if (inserted) it->second = NewId();
-    return it->second;
+    int32_t& id = shared_.At(p);
+    isNew = id == 0;
+    if (isNew) id = NewId();
+    return id;
 }
 
 void Writer::Comparer(const ClassLayout& layout) {
     // The reference collections share one comparer object per key type.
-    auto [it, isNew] = comparers_.try_emplace(&layout, 0);
-    if (!isNew) {
-        Ref(it->second);
+    int32_t& known = comparers_.At(&layout);
+    if (known) {
+        Ref(known);
         return;
     }
-    it->second = NewId();
-    Ref(it->second);
-    Schedule(it->second, &layout, [](Writer& w, int32_t id, const void* l) {
+    const int32_t fresh = known = NewId();
+    Ref(fresh);
+    Schedule(fresh, &layout, [](Writer& w, int32_t id, const void* l) {
         w.BeginClass(id, *static_cast<const ClassLayout*>(l));
     });
 }
@@ -329,6 +349,35 @@ void Writer::Finish() {
 }
 
 // ---- Binder -------------------------------------------------------------------------------
+
+namespace {
+struct SpareShared {
+    std::vector<Binder::SharedObjects::Entry> dense;
+    std::vector<int32_t> touched;
+    ~SpareShared() { gone = true; }
+    static inline thread_local bool gone = false;
+};
+thread_local SpareShared spareShared;
+constexpr size_t kMaxSpareIds = 1u << 20;
+}  // namespace
+
+Binder::SharedObjects::SharedObjects(size_t denseIds) {
+    if (!SpareShared::gone) {
+        dense_.swap(spareShared.dense);
+        touched_.swap(spareShared.touched);
+    }
+    if (dense_.size() < denseIds) dense_.resize(denseIds);
+}
+
+Binder::SharedObjects::~SharedObjects() {
+    for (int32_t id : touched_) dense_[static_cast<size_t>(id)] = {};
+    touched_.clear();
+    if (SpareShared::gone || dense_.size() > kMaxSpareIds) return;
+    if (dense_.size() > spareShared.dense.size()) {
+        dense_.swap(spareShared.dense);
+        touched_.swap(spareShared.touched);
+    }
+}
 
 std::string Binder::Describe(const Value& v) const {
     switch (v.kind) {
@@ -477,13 +526,13 @@ void BindObject(Binder& b, const Value& v, Object& out) {
     } else {
         b.Fail("an array in an object member is not a registered type");
     }
-    if (auto it = b.shared.find(v.ref); it != b.shared.end()) {
-        if (it->second.type != ops->type) b.Fail("one object read as two types");
-        out = Object::FromRaw(it->second.ptr, *ops);
+    if (auto* known = b.shared.Find(v.ref)) {
+        if (known->type != ops->type) b.Fail("one object read as two types");
+        out = Object::FromRaw(known->ptr, *ops);
         return;
     }
     std::shared_ptr<void> p = ops->make();
-    b.shared.emplace(v.ref, Binder::SharedEntry{p, ops->type});
+    b.shared.Add(v.ref, p, ops->type);
     ops->bind(b, v, p.get());
     out = Object::FromRaw(std::move(p), *ops);
 }

@@ -5,6 +5,7 @@
 // negative ids; a class's metadata once, then ClassWithId; libraries before their first use;
 // strings in place; runs of nulls in arrays folded.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -58,6 +59,42 @@ struct ClassLayout {
     std::vector<std::string> memberNames;
     std::vector<const TypeInfo*> memberTypes;
     uint32_t index = NextLayoutIndex();  // a small number of its own, for the writer's tables
+};
+
+// Object addresses to stream ids, by open addressing: a save takes no allocation per shared
+// object, and the table is kept for the next writer on its thread.
+class AddressIds {
+  public:
+    // The id kept for `p`; 0 when `p` is new, and the caller then sets it.
+    int32_t& At(const void* p) {
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Hash(p) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.key == p) return s.id;
+            if (!s.key) {
+                s.key = p;
+                ++used_;
+                return s.id;
+            }
+        }
+    }
+    void Clear();
+    size_t Bytes() const { return slots_.size() * sizeof(Slot); }
+
+  private:
+    struct Slot {
+        const void* key = nullptr;
+        int32_t id = 0;
+    };
+    static size_t Hash(const void* p) {
+        // Objects are at least 8 bytes apart; the multiply spreads the rest over the bits.
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) >> 3) * 0x9E3779B97F4A7C15ull >>
+                                   32);
+    }
+    void Grow();
+    std::vector<Slot> slots_;  // a power of two long, at most half full
+    size_t used_ = 0;
 };
 
 class Writer {
@@ -145,15 +182,15 @@ class Writer {
     std::vector<Pending> queue_;  // written from the front, in order
     std::vector<std::pair<const std::string*, int32_t>> libraries_;
     std::vector<int32_t> metadata_;  // by layout index: the id of its first object, or 0
-    std::unordered_map<const void*, int32_t> shared_;
-    std::unordered_map<const ClassLayout*, int32_t> comparers_;
+    AddressIds shared_;
+    AddressIds comparers_;  // by layout
 };
 
 using platform::detail::PathError;
 
 class Binder {
   public:
-    explicit Binder(const Tree& tree) : tree_(tree) {}
+    explicit Binder(const Tree& tree) : shared(tree.positiveIds.size()), tree_(tree) {}
     const Tree& tree() const { return tree_; }
 
     [[noreturn]] void Fail(std::string message) const { throw PathError{std::move(message), {}}; }
@@ -202,11 +239,42 @@ class Binder {
     }
     void Leave() { --depth_; }
 
-    struct SharedEntry {
-        std::shared_ptr<void> ptr;
-        std::type_index type;
+    // The shared objects built so far, by stream id: dense for the ids a stream normally
+    // uses, so a read takes no allocation per object beyond the objects themselves.
+    class SharedObjects {
+      public:
+        struct Entry {
+            std::shared_ptr<void> ptr;  // null: no object yet
+            std::type_index type = typeid(void);
+        };
+        explicit SharedObjects(size_t denseIds);  // takes this thread's spare table
+        ~SharedObjects();                         // and leaves it to the next read
+        SharedObjects(const SharedObjects&) = delete;
+        SharedObjects& operator=(const SharedObjects&) = delete;
+
+        Entry* Find(int32_t id) {
+            if (id > 0 && static_cast<size_t>(id) < dense_.size()) {
+                Entry& e = dense_[static_cast<size_t>(id)];
+                return e.ptr ? &e : nullptr;
+            }
+            auto it = other_.find(id);
+            return it == other_.end() ? nullptr : &it->second;
+        }
+        void Add(int32_t id, std::shared_ptr<void> p, std::type_index type) {
+            if (id > 0 && static_cast<size_t>(id) < dense_.size()) {
+                dense_[static_cast<size_t>(id)] = {std::move(p), type};
+                touched_.push_back(id);
+            } else {
+                other_.insert_or_assign(id, Entry{std::move(p), type});
+            }
+        }
+
+      private:
+        std::vector<Entry> dense_;
+        std::vector<int32_t> touched_;  // the dense entries to empty again
+        std::unordered_map<int32_t, Entry> other_;
     };
-    std::unordered_map<int32_t, SharedEntry> shared;
+    SharedObjects shared;
 
   private:
     [[noreturn]] void PrimitiveMismatch(const Value& v, PrimitiveType t) const;
@@ -746,13 +814,13 @@ void Bind(Binder& b, const Value& v, T& out) {
             return;
         }
         b.ClassNode(v, Info<R>());
-        if (auto it = b.shared.find(v.ref); it != b.shared.end()) {
-            if (it->second.type != typeid(R)) b.Fail("one object read as two types");
-            out = std::static_pointer_cast<R>(it->second.ptr);
+        if (auto* known = b.shared.Find(v.ref)) {
+            if (known->type != typeid(R)) b.Fail("one object read as two types");
+            out = std::static_pointer_cast<R>(known->ptr);
             return;
         }
         auto p = std::make_shared<R>();
-        b.shared.emplace(v.ref, Binder::SharedEntry{p, typeid(R)});
+        b.shared.Add(v.ref, p, typeid(R));
         Bind(b, v, *p);
         out = std::move(p);
     } else if constexpr (kObject<T>) {

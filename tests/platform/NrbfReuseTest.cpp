@@ -86,6 +86,49 @@ TEST(NrbfReuse, OneStoredClassBindsAsEachRecordThatDescribesIt) {
     }
 }
 
+// `n` shared links named with `prefix`, each the partner of its mirror in `all`, the first
+// three also the record's own a, b and c. (No chain of Next: binding follows it depth first.)
+Identity Chain(int n, const std::string& prefix) {
+    Identity id;
+    for (int i = 0; i < n; ++i) {
+        auto link = std::make_shared<Link>();
+        link->Name = prefix + std::to_string(i);
+        id.all.push_back(link);
+    }
+    for (int i = 0; i < n; ++i)
+        id.all[static_cast<size_t>(i)]->Partner = id.all[static_cast<size_t>(n - 1 - i)];
+    id.a = id.all[0];
+    id.b = id.all[1];
+    id.c = id.all[2];
+    return id;
+}
+
+// Each object written once and read back as one object, whatever the streams before held:
+// the tables of shared objects are kept between streams but never their entries.
+TEST(NrbfReuse, SharedObjectsKeepTheirIdentityAndNeverLeakIntoTheNextStream) {
+    struct Case {
+        int links;
+        const char* prefix;
+    };
+    const Case cases[] = {{3000, "big-"}, {5, "small-"}, {3000, "again-"}, {70, "grown-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const Identity written = Chain(c.links, c.prefix);
+        const auto bytes = Write(written);
+        EXPECT_EQ(Write(written), bytes);
+        const Identity read = Read<Identity>(bytes);
+        ASSERT_EQ(read.all.size(), static_cast<size_t>(c.links));
+        EXPECT_EQ(read.a.get(), read.all[0].get());
+        EXPECT_EQ(read.c.get(), read.all[2].get());
+        for (size_t i = 0; i < read.all.size(); ++i) {
+            const Link& link = *read.all[i];
+            ASSERT_EQ(link.Name, c.prefix + std::to_string(i));
+            EXPECT_EQ(link.Partner.get(), read.all[read.all.size() - 1 - i].get());
+            EXPECT_EQ(link.Next, nullptr);
+        }
+    }
+}
+
 TEST(NrbfReuse, ThreadsReadAndWriteAtOnceAndTreesMayDieOnAnotherThread) {
     const auto streams = Streams();
     std::vector<std::vector<uint8_t>> expected;
