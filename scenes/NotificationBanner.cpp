@@ -12,12 +12,15 @@
 #include "liveops/NotificationsManager.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/ShowAndHide.h"
 
 namespace dusk {
 
 namespace {
 
 constexpr int kBannerSortingOrder = 1200;  // over the dialogs: it is a message from outside
+// Seconds between the notice's own end and the manager's hide, so neither cuts the other short.
+constexpr float kBannerShrinkMargin = 0.2f;
 
 std::string NotifyCommand(const std::vector<std::string>& args) {
     if (args.size() != 2) return "notify: reset|income SECONDS";
@@ -61,6 +64,11 @@ void NotificationBanner::Build(engine::Scene& scene) {
     manager.bannerTitle = &AddText(banner, "Title", {0, 30}, {480, 34}, 22);
     manager.bannerBody = &AddText(banner, "Body", {0, -18}, {480, 60}, 17);
     banner.SetActive(false);
+    // The notice pops in, stays and shrinks away a little before the manager's own time is up.
+    auto& popIn = banner.AddComponent<ShowAndHide>();
+    popIn.TweenTime = 0.2f;
+    popIn.Delay = static_cast<float>(NotificationsManager::kBannerSeconds) - 4 * popIn.TweenTime -
+                  kBannerShrinkMargin;
 }
 
 }  // namespace dusk
