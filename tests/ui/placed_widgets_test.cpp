@@ -1,7 +1,7 @@
 // The small widgets the screens carry, where the game places them: the map's guide arrows let
 // taps through their clear pixels, the upload's outcome has a bullet only while there is one,
-// the free gift's chest peeks open, the banner pops in and out by itself, and the battle's cover
-// is gone once the season is known.
+// the free gift's chest peeks open, the banner pops in and out by itself, the armory's rising
+// text goes with its screen, and the battle's cover is gone once the season is known.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "liveops/NotificationsManager.h"
+#include "scenes/ArmoryScreen.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/NotificationBanner.h"
 #include "scenes/ShopScreens.h"
@@ -126,6 +127,22 @@ TEST_F(PlacedWidgetsTest, TheBannerPopsInStaysAndShrinksAwayBeforeItsTimeIsUp) {
         EXPECT_FALSE(banner.activeSelf());
         RunFrames(30);
     }
+}
+
+TEST_F(PlacedWidgetsTest, TheArmorysRisingTextGoesWhenItsScreenCloses) {
+    engine::SceneObject& canvas =
+        LayoutHelpers::AddCanvas(engine::Scenes::Active()->CreateObject("TestCanvas"), 0);
+    engine::SceneObject& screen = canvas.CreateChild("Screen");
+    const engine::Ref<engine::SceneObject> text(
+        &engine::Prefabs::Instantiate(ArmoryScreen::kFloatingText, &screen));
+    RunFrames(10);
+    ASSERT_TRUE(text) << "it rises for a second";
+    screen.SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(text) << "closed with its screen, it is gone";
+    screen.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(screen.childCount(), 0u) << "nothing stale shows when the screen opens again";
 }
 
 class BattleCoverTest : public GameRunTest {};

@@ -111,7 +111,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "ConditionalEquipment",
     "ContentFitterRefresh",
     "ContentSizeFitterEx",
-    "DestroyWhenDisabled",
     "DynamicTargetTag",
     "EffectBase",
     "EnemyLookAtTarget",
