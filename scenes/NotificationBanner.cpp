@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -67,6 +68,9 @@ void NotificationBanner::Build(engine::Scene& scene) {
     // The notice pops in, stays and shrinks away a little before the manager's own time is up.
     auto& popIn = banner.AddComponent<ShowAndHide>();
     popIn.TweenTime = 0.2f;
+    // Swollen it still fits the screen's width: a small swell with no overshoot.
+    popIn.TweenScale = {1.05f, 1.05f, 1.05f};
+    popIn.TweenEaseTypeUp = engine::Ease::OutQuad;
     popIn.Delay = static_cast<float>(NotificationsManager::kBannerSeconds) - 4 * popIn.TweenTime -
                   kBannerShrinkMargin;
 }

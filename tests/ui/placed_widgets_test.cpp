@@ -118,7 +118,8 @@ TEST_F(PlacedWidgetsTest, TheBannerPopsInStaysAndShrinksAwayBeforeItsTimeIsUp) {
         }
         float largest = 0;
         for (int i = 0; i < 30; ++i, RunFrames(1)) largest = std::max(largest, scale());
-        EXPECT_GT(largest, 1.05f) << "it swells as it comes in";
+        EXPECT_GT(largest, 1.02f) << "it swells as it comes in";
+        EXPECT_LE(largest * 510, 540.5f) << "and stays within the screen's width";
         RunFrames(60);
         EXPECT_TRUE(banner.activeSelf());
         EXPECT_NEAR(scale(), 1.0f, 1e-3f) << "and stays at its size while it is read";
