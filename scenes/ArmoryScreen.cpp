@@ -3,6 +3,7 @@
 #include <string>
 
 #include "abilities/preview/AbilityPreviewList.h"
+#include "core/components/DestroyWhenDisabled.h"
 #include "core/components/FloatingText.h"
 #include "core/text/Label_i2L.h"
 #include "core/units/RankModifiersReference.h"
@@ -263,6 +264,8 @@ void RegisterPrefabs() {
         auto& floating = root.AddComponent<FloatingText>();
         floating.duration = 1;
         floating.height = 40;
+        // A text still rising when the armory closes goes with it: reopened, it shows none.
+        root.AddComponent<DestroyWhenDisabled>();
     });
 }
 

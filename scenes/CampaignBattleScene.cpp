@@ -25,6 +25,7 @@
 #include "battle/components/ParticleRunOnEnable.h"
 #include "battle/components/SpawnAreaDetails.h"
 #include "battle/components/SpawnManager.h"
+#include "battle/components/SplashView.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/components/UnopenedLootView.h"
 #include "battle/flow/AutoBattleController.h"
@@ -848,6 +849,15 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
         mana.spawner = minionSpawner;
         autoBattle.manaController = &mana;
     }
+
+    // Last, over the whole field: the cover stays up until the season is known.
+    SceneObject& cover = canvas.CreateChild("ThemeCover");
+    engine::ui::RectOf(cover).Stretch();
+    auto& coverImage = cover.AddComponent<engine::ui::Image>();
+    coverImage.color = Color::FromBytes(18, 12, 28);
+    // A cover, not a wall: a tap while it shows still reaches the field.
+    coverImage.raycastTarget = false;
+    cover.AddComponent<battle::SplashView>();
 
     root.SetActive(true);
     controllers.SetActive(true);

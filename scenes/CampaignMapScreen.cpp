@@ -32,6 +32,7 @@
 #include "scenes/InventoryScreens.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/RaycastThresholdUI.h"
 
 namespace dusk {
 
@@ -229,6 +230,8 @@ FloatingUITween& AddGuideArrow(SceneObject& parent, const std::string& name, Vec
     SceneObject& o = LayoutHelpers::Child(parent, name, anchor, at, {56, 56});
     LayoutHelpers::AddImage(o, "Arrow", Color::FromBytes(255, 214, 120), true);
     o.transform().localRotation = rotation;  // the sprite points down
+    // Only the painted arrow takes a tap: around it the tap reaches the stage it points at.
+    o.AddComponent<RaycastThresholdUI>().threshold = 0.5f;
     auto& fade = o.AddComponent<engine::ui::CanvasGroup>();
     fade.alpha = 0;
     fade.blocksRaycasts = false;

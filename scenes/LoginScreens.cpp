@@ -19,6 +19,7 @@
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/Popup.h"
+#include "ui/TextIconHandler.h"
 
 namespace dusk {
 
@@ -173,8 +174,14 @@ void LoginScreens::BuildAccountRow(SceneObject& parent) {
                           "Menu", "Upload", 20);
     auto& uploadButton = upload.AddComponent<play_fab::UploadCloudSaveButton>();
     // The upload's outcome, under its button.
-    uploadButton.statusTMP = DialogLayout::AddLabel(
-        LayoutHelpers::Child(row, "UploadStatus", {0, 1}, {120, -60}, {240, 22}), "", 14);
+    SceneObject& status = LayoutHelpers::Child(row, "UploadStatus", {0, 1}, {120, -60}, {240, 22});
+    uploadButton.statusTMP = DialogLayout::AddLabel(status, "", 14);
+    // A bullet before the outcome, shown only while there is one to read.
+    SceneObject& bullet = LayoutHelpers::Child(status, "Bullet", {0, 0.5f}, {8, 0}, {8, 8});
+    auto& dot = bullet.AddComponent<engine::ui::Image>();
+    dot.color = engine::Color::FromBytes(180, 156, 255);
+    dot.raycastTarget = false;
+    bullet.AddComponent<TextIconHandler>();
 
     // The device link has nothing to do on this back end (its press is empty; the login choice
     // is the way to switch), so it is kept hidden rather than shown as a dead button.

@@ -6,18 +6,22 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/NotificationsManager.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/ShowAndHide.h"
 
 namespace dusk {
 
 namespace {
 
 constexpr int kBannerSortingOrder = 1200;  // over the dialogs: it is a message from outside
+// Seconds between the notice's own end and the manager's hide, so neither cuts the other short.
+constexpr float kBannerShrinkMargin = 0.2f;
 
 std::string NotifyCommand(const std::vector<std::string>& args) {
     if (args.size() != 2) return "notify: reset|income SECONDS";
@@ -61,6 +65,14 @@ void NotificationBanner::Build(engine::Scene& scene) {
     manager.bannerTitle = &AddText(banner, "Title", {0, 30}, {480, 34}, 22);
     manager.bannerBody = &AddText(banner, "Body", {0, -18}, {480, 60}, 17);
     banner.SetActive(false);
+    // The notice pops in, stays and shrinks away a little before the manager's own time is up.
+    auto& popIn = banner.AddComponent<ShowAndHide>();
+    popIn.TweenTime = 0.2f;
+    // Swollen it still fits the screen's width: a small swell with no overshoot.
+    popIn.TweenScale = {1.05f, 1.05f, 1.05f};
+    popIn.TweenEaseTypeUp = engine::Ease::OutQuad;
+    popIn.Delay = static_cast<float>(NotificationsManager::kBannerSeconds) - 4 * popIn.TweenTime -
+                  kBannerShrinkMargin;
 }
 
 }  // namespace dusk

@@ -40,6 +40,7 @@
 #include "shop/ShopView.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
+#include "ui/ImageAnimationUI.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/LoadingController.h"
 #include "ui/PageHelper.h"
@@ -152,9 +153,13 @@ void DailyTile(SceneObject& root) {
     root.AddComponent<engine::ui::Image>().color = kPanel;
     root.SetActive(false);
     root.AddComponent<ChestGiftView>().button = &root.AddComponent<engine::ui::Button>();
+    // The gift's chest peeks open now and then, so the free tile catches the eye.
+    SceneObject& icon = LayoutHelpers::Child(root, "Icon", {0.5f, 0.5f}, {0, 14}, {64, 64});
+    LayoutHelpers::AddImage(icon, "GiftChestClosed", Color::White());
+    auto& peek = icon.AddComponent<ImageAnimationUI>();
+    peek.Frames = {"GiftChestClosed", "GiftChestClosed", "GiftChestClosed", "GiftChestOpen"};
+    peek.Rate = 0.4f;
     root.SetActive(true);
-    LayoutHelpers::AddImage(LayoutHelpers::Child(root, "Icon", {0.5f, 0.5f}, {0, 14}, {64, 64}),
-                            "Chest", Color::White());
     Term(LayoutHelpers::Child(root, "Title", {0.5f, 0}, {0, 30}, {158, 30}), "Shop", "FreeGift",
          20);
 }
