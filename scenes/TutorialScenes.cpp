@@ -578,7 +578,9 @@ void AddFeatureTutorials(SceneObject& root, SceneObject& canvas, const GUIManage
     auto& gift = AddView<ShopAndFragmentsTutorialView>(root, "Tutorials/ShopAndFragments");
     gift.view = shopView;
     gift.content = shopContent;
-    engine::Ref<SceneObject> shop = shopPage;
+    // The gift's tile that leads the day's deals in the list (the strip above the list claims
+    // the same gift, but outside what the list scrolls).
+    engine::Ref<SceneObject> shop = shopPage ? shopPage->Find("Scroll") : nullptr;
     gift.viewModel.Steps = {
         Step("gift", Text("The shop gives you a free gift every day.")),
         TapTab("shop tab", "Open the shop.", gui, HomeScreen::kShopPage),
@@ -587,7 +589,7 @@ void AddFeatureTutorials(SceneObject& root, SceneObject& canvas, const GUIManage
                     [shop]() -> engine::ui::RectTransform* {
                         if (!shop) return nullptr;
                         for (ChestGiftView* g : shop->GetComponentsInChildren<ChestGiftView>())
-                            return &engine::ui::RectOf(g->object());
+                            if (g->object().activeInTree()) return &engine::ui::RectOf(g->object());
                         return nullptr;
                     }),
     };

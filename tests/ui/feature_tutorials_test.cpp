@@ -29,6 +29,8 @@
 #include "liveops/TutorialInfoCardContent.h"
 #include "liveops/TutorialManager.h"
 #include "platform/localization/Localization.h"
+#include "shop/ChestGiftController.h"
+#include "shop/ChestGiftView.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
 #include "tests/ui/home_fixture.h"
@@ -51,7 +53,7 @@ struct TutorialCase {
 
 void PrintTo(const TutorialCase& c, std::ostream* os) { *os << c.name; }
 
-class FeatureTutorialRun : public GameRunTest, public ::testing::WithParamInterface<TutorialCase> {
+class FeatureTutorialRunBase : public GameRunTest {
   public:
     void TapObject(const std::string& path) { Play("tap-object " + path); }
     void Tab(const char* name) { TapObject(std::string("HomeCanvas/Menu/") + name); }
@@ -59,6 +61,9 @@ class FeatureTutorialRun : public GameRunTest, public ::testing::WithParamInterf
         CampaignManager::Get().SetProgress(0, StageDifficulty::Normal, stages);
     }
 };
+
+class FeatureTutorialRun : public FeatureTutorialRunBase,
+                           public ::testing::WithParamInterface<TutorialCase> {};
 
 TutorialAsset* Current() { return TutorialManager::Get().current.get(); }
 
@@ -156,6 +161,33 @@ const TutorialCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, FeatureTutorialRun, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The shop-gift tutorial played with the mouse: its word, the shop's tab, then the day's gift
+// in the shop list, whose tap both claims the gift and completes the tutorial.
+TEST_F(FeatureTutorialRunBase, TheShopGiftTutorialLeadsToTheGiftAndItsTapClaimsIt) {
+    Start(true);
+    PatchManager::PatchRewardClaimed();
+    auto& asset = engine::Resources::Load<TutorialAsset>("Tutorials/ShopAndFragments");
+    asset.completed = false;
+    Cleared(2);
+    ASSERT_TRUE(RunUntil([] { return Active("TutorialSteps/Didozo"); }, 180));
+    TapObject("TutorialSteps/Didozo/Touch");
+    ASSERT_TRUE(RunUntil([] { return Active("TutorialSteps/Tap/Hand"); }, 60));
+    Tab("ShopTab");
+    RunFor(0.5);
+    ASSERT_EQ(Current(), &asset);
+    ASSERT_TRUE(ChestGiftController::HasFreeClaim());
+    const int claims = ChestGiftController::TotalClaims();
+    ChestGiftView* gift = nullptr;
+    for (auto* g : Object("HomeCanvas/Pages/Content/ShopPage/Scroll")
+                       .GetComponentsInChildren<ChestGiftView>(false))
+        gift = g;
+    ASSERT_NE(gift, nullptr) << "the day's gift in the shop list";
+    TapCentre(gift->object());
+    RunFor(1);
+    EXPECT_EQ(ChestGiftController::TotalClaims(), claims + 1) << "the tap claimed the gift";
+    EXPECT_TRUE(asset.completed);
+}
 
 // The armory's cards as shipped: two pages, of their own kinds, each saying something.
 TEST(ShippedInfoCards, TheArmoryStackHoldsItsTwoPagesWithTheirWords) {
