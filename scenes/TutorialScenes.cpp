@@ -599,7 +599,7 @@ void AddFeatureTutorials(SceneObject& root, SceneObject& canvas, const GUIManage
     equipment.view = shopView;
     equipment.content = shopContent;
     equipment.viewModel.Steps = {
-        Step("equipment", Text("You hold enough Nether to arm your necromancer.")),
+        Step("equipment", Text("You can afford equipment for your necromancer.")),
         ScrolledTap(equipment, &EquipmentTutorialView::ScrollEquipmentIntoView, "offer",
                     "Buy this piece of equipment.",
                     []() -> engine::ui::RectTransform* {

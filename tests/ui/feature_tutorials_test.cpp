@@ -116,7 +116,9 @@ const TutorialCase kCases[] = {
          t.Tab("ShopTab");
          ShopItemView* offer = ShopView::CommonRareEquipment();
          ASSERT_NE(offer, nullptr) << "the shop draws no equipment offer";
-         IdleManager::AddSoftCurrency(offer->Price);
+         ASSERT_TRUE(offer->PayWithCurrency);
+         // Its price, in the currency it asks for.
+         IdleManager::AddAny(offer->Currency, offer->Price);
      }},
     {"Gacha", "Tutorials/Gacha", [](FeatureTutorialRun& t) { t.Tab("ArmoryTab"); },
      [](FeatureTutorialRun& t) {
