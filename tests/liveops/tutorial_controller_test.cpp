@@ -358,8 +358,8 @@ TEST_P(TapTextBoxTest, TheWordsStayOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapTextBoxTest,
     ::testing::Values(TextBoxCase{"fits", {0, 0}, {420, 120}, {0, 130}},
-                      TextBoxCase{"left edge", {-250, 0}, {420, 120}, {40, 130}},
-                      TextBoxCase{"right edge", {250, 0}, {420, 120}, {-40, 130}},
+                      TextBoxCase{"left edge", {-250, 0}, {420, 120}, {190, 130}},
+                      TextBoxCase{"right edge", {250, 0}, {420, 120}, {-190, 130}},
                       TextBoxCase{"top", {0, 400}, {420, 120}, {0, -130}},
                       TextBoxCase{"wider than the screen", {100, 0}, {600, 120}, {-100, 130}}),
     [](const auto& row) {

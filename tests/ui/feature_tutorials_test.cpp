@@ -16,6 +16,7 @@
 #include "core/settings/SettingsManager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
@@ -188,6 +189,40 @@ TEST_F(FeatureTutorialRunBase, TheShopGiftTutorialLeadsToTheGiftAndItsTapClaimsI
     TapCentre(gift->object());
     RunFor(1);
     EXPECT_EQ(ChestGiftController::TotalClaims(), claims + 1) << "the tap claimed the gift";
+    EXPECT_TRUE(asset.completed);
+}
+
+// The equipment tutorial played with the mouse: its word, the offer, then the purchase question,
+// which its confirmation step leaves open to the player (no dim over it) and whose Yes buys the
+// offer and ends the step.
+TEST_F(FeatureTutorialRunBase, TheEquipmentTutorialsQuestionIsAnsweredYesAndBuysTheOffer) {
+    Start(true);
+    PatchManager::PatchRewardClaimed();
+    auto& asset = engine::Resources::Load<TutorialAsset>("Tutorials/Equipment");
+    asset.completed = false;
+    Cleared(2);
+    Tab("ShopTab");
+    ShopItemView* offer = ShopView::CommonRareEquipment();
+    ASSERT_NE(offer, nullptr);
+    IdleManager::AddAny(offer->Currency, offer->Price);
+    ASSERT_TRUE(RunUntil([] { return Active("TutorialSteps/Didozo"); }, 180));
+    TapObject("TutorialSteps/Didozo/Touch");
+    RunFor(0.5);
+    const auto balance = [offer] {
+        return offer->Currency == CurrencyType::Blood ? IdleManager::PremiumCurrency()
+                                                      : IdleManager::SoftCurrency();
+    };
+    const double before = balance();
+    TapCentre(offer->object());
+    const std::string question = "Dialogs/ConfirmationController/ConfirmationView";
+    ASSERT_TRUE(Active(question)) << "the purchase question";
+    EXPECT_FALSE(Object("TutorialBackground").GetComponent<engine::ui::Canvas>()->enabled())
+        << "nothing dims the question";
+    TapObject(question + "/YesButton");
+    RunFor(0.5);
+    EXPECT_DOUBLE_EQ(balance(), before - offer->Price) << "the Yes bought the offer";
+    ASSERT_TRUE(RunUntil([] { return Active("TutorialSteps/Didozo"); }, 60)) << "the last word";
+    TapObject("TutorialSteps/Didozo/Touch");
     EXPECT_TRUE(asset.completed);
 }
 
