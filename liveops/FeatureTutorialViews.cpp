@@ -90,7 +90,13 @@ bool EquipmentTutorialView::CanPlay() const {
     if (CampaignManager::StagesCleared() < 2 || !IsOn(shopToggle)) return false;
     if (ShopView::DealCollected(kEquipmentDeal)) return false;
     const ShopItemView* offer = ShopView::CommonRareEquipment();
-    return offer && offer->Price <= IdleManager::SoftCurrency();
+    if (!offer || !offer->PayWithCurrency) return false;
+    // Held in the currency the offer asks for: a Blood offer shown to a player short of Blood
+    // would lead from the tutorial into the store.
+    const double held = offer->Currency == CurrencyType::Blood    ? IdleManager::PremiumCurrency()
+                        : offer->Currency == CurrencyType::Nether ? IdleManager::SoftCurrency()
+                                                                  : -1;
+    return offer->Price <= held;
 }
 
 void EquipmentTutorialView::ScrollEquipmentIntoView() { Snap(view, content, CurrentStep()); }

@@ -56,6 +56,7 @@ void TutorialController::OnCreate() {
     popups.clear();
     for (Popup* p : engine::Engine::FindObjectsOfType<Popup>(true))
         popups.emplace_back(&p->object());
+    popups.insert(popups.end(), alsoBlocking.begin(), alsoBlocking.end());
     if (TutorialManager* m = TutorialManager::Instance()) m->firstCheckAfterStart = true;
 }
 

@@ -39,6 +39,9 @@ class TutorialController : public engine::Behaviour {
     engine::Ref<engine::SceneObject> skip;
     std::vector<engine::Ref<TutorialView>> tutorials;
     std::vector<engine::Ref<engine::SceneObject>> popups;
+    // Objects that hold the tutorials back as an open popup does (the question dialog, which is
+    // no Popup), added to `popups` when the controller is created.
+    std::vector<engine::Ref<engine::SceneObject>> alsoBlocking;
     engine::Ref<BagObject> cardsBag;
     engine::Ref<engine::SceneObject> minionPreviewHolder;
 

@@ -103,6 +103,8 @@ void TutorialInfoCardContentFirstTimeMinionReveal::Setup(const Item& minion) {
                     break;
                 }
     }
+    if (engine::ui::Image* picture = minionImage.get())
+        picture->SetSprite(itemObject ? itemObject->ItemSprite : std::string());
     if (engine::SceneObject* types = Types.get())
         for (engine::SceneObject* c : types->children()) c->SetActive(false);
     const RaceType race = base && kind != GeneratorType::None ? base->race : RaceType::All;

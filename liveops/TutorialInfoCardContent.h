@@ -65,6 +65,8 @@ class TutorialInfoCardContentFirstTimeMinionReveal : public TutorialInfoCardCont
     engine::Ref<ItemDatabaseObject> database;
     engine::Ref<MinionBaseValuesReference> minionBase;
     engine::Ref<engine::ui::Label> nameTxt, descriptionTxt;
+    // The kind's card picture, for scenes without a preview rig.
+    engine::Ref<engine::ui::Image> minionImage;
     engine::Ref<engine::ui::CanvasGroup> minionFadeGroup, nameFadeGroup, descriptionFadeGroup;
     engine::Ref<engine::SceneObject> Types, Zombie, Skeletal, Ethereal, Vampiric;
     engine::Ref<engine::SceneObject> revealParticle;

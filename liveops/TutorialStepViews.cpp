@@ -185,10 +185,28 @@ engine::Routine<> TapStepView::SetPosition() {
         engine::ui::RectTransform* space =
             canvas ? &engine::ui::RectOf(canvas->object()) : self.parentRect();
         engine::Vec2 local{};
-        if (space && space->ScreenPointToLocal({at.x, at.y}, local))
+        if (space && space->ScreenPointToLocal({at.x, at.y}, local)) {
             self.SetAnchoredPosition(local + _step->Offset);
+            if (engine::ui::RectTransform* box = textBox.get())
+                box->SetAnchoredPosition(TextBoxPosition(self.anchoredPosition(), textBoxOffset,
+                                                         box->sizeDelta, space->rect()));
+        }
         if (engine::SceneObject* hand = anchor.get()) hand->SetActive(true);
     }
+}
+
+engine::Vec2 TapStepView::TextBoxPosition(engine::Vec2 at, engine::Vec2 offset, engine::Vec2 size,
+                                          const engine::Rect& area) {
+    const auto keep = [](float v, float lo, float hi) {
+        return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
+    };
+    engine::Vec2 centre{at.x + offset.x, at.y + offset.y};
+    // No room on its side of the element: the other side.
+    if (centre.y + size.y / 2 > area.yMax() || centre.y - size.y / 2 < area.yMin())
+        centre.y = at.y - offset.y;
+    centre.x = keep(centre.x, area.xMin() + size.x / 2, area.xMax() - size.x / 2);
+    centre.y = keep(centre.y, area.yMin() + size.y / 2, area.yMax() - size.y / 2);
+    return {centre.x - at.x, centre.y - at.y};
 }
 
 void TapStepView::Hide(bool inTransition) {

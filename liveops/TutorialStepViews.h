@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/render/Rect.h"
 #include "liveops/TutorialStepModels.h"
 
 namespace dusk::engine {
@@ -63,6 +64,10 @@ class DidozoStepView : public TutorialStepView {
 class TapStepView : public TutorialStepView {
   public:
     engine::Ref<engine::SceneObject> anchor;  // the pointing hand
+    // The box of the words, placed at textBoxOffset from the view and kept inside the canvas
+    // (below the element when there is no room above it); may be missing.
+    engine::Ref<engine::ui::RectTransform> textBox;
+    engine::Vec2 textBoxOffset{};
     std::shared_ptr<TapStepDisplayModel> _step;
     engine::Ref<TutorialHighlight> _target;
     engine::Ref<engine::SceneObject> targetTrigger;
@@ -74,6 +79,9 @@ class TapStepView : public TutorialStepView {
     void StepSkipped() override;
     // Keeps the view at the target's aligned point, every frame, once the target exists.
     engine::Routine<> SetPosition();
+    // The text box's place for the view at `at` in a canvas of `area` (both in its space).
+    static engine::Vec2 TextBoxPosition(engine::Vec2 at, engine::Vec2 offset, engine::Vec2 size,
+                                        const engine::Rect& area);
 
   private:
     // Finds the step's element and lifts it; false while it does not exist (yet).

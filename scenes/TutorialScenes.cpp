@@ -31,6 +31,7 @@
 #include "inventory/ItemObject.h"
 #include "inventory/MinionBaseValuesReference.h"
 #include "inventory/MinionCardObject.h"
+#include "liveops/DynamicTargetTag.h"
 #include "liveops/FeatureTutorialViews.h"
 #include "liveops/InfoCardsStepView.h"
 #include "liveops/TutorialAsset.h"
@@ -41,6 +42,10 @@
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/CampaignMapScreen.h"
 #include "scenes/HomeScreen.h"
+#include "shop/ChestGiftView.h"
+#include "shop/ShopItemView.h"
+#include "shop/ShopView.h"
+#include "ui/ConfirmationView.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/LayoutHelpers.h"
@@ -126,6 +131,9 @@ TutorialController& BuildTutorialUi(engine::Scene& scene, SceneObject& root) {
     LayoutHelpers::AddImage(hand, "LootHint", Color::White());
     tap.anchor = &hand;
     tap.textTMP = &Bubble(tapObject, {0.5f, 0.5f}, {0, 130}, {420, 120});
+    tap.textBox =
+        tapObject.Find("Bubble") ? &engine::ui::RectOf(*tapObject.Find("Bubble")) : nullptr;
+    tap.textBoxOffset = {0, 130};
 
     // The reveal step: a feature's icon unlocked under a lock, then flown to its place.
     SceneObject& revealObject = stepsObject.CreateChild("Reveal");
@@ -166,9 +174,9 @@ TutorialController& BuildTutorialUi(engine::Scene& scene, SceneObject& root) {
     cards.infoCardPrefab = kInfoCardPrefab;
     cards.minionRevealMinimumTutorialVersion = 1;
 
+    // The question dialog itself is the confirmation step's screen: no dim, no bubble over it.
     auto& confirmation =
-        WithCanvases(stepsObject.CreateChild("Confirmation").AddComponent<ConfirmationStepView>(),
-                     background, steps);
+        stepsObject.CreateChild("Confirmation").AddComponent<ConfirmationStepView>();
 
     // The skip control, over everything, shown by the tutorials that allow it.
     SceneObject& skipObject = scene.CreateObject("TutorialSkip");
@@ -359,6 +367,10 @@ void BuildMinionRevealContent(SceneObject& root) {
         &engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
     SceneObject& minion = LayoutHelpers::Child(root, "Minion", {0.5f, 0.5f}, {0, 90}, {200, 200});
     content.minionFadeGroup = &minion.AddComponent<engine::ui::CanvasGroup>();
+    content.minionImage = &LayoutHelpers::AddImage(
+        LayoutHelpers::Child(minion, "Picture", {0.5f, 0.5f}, {0, 0}, {180, 180}), "",
+        Color::White());
+    content.minionImage->preserveAspect = true;
     SceneObject& name = LayoutHelpers::Child(root, "Name", {0.5f, 0.5f}, {0, -40}, {380, 44});
     content.nameFadeGroup = &name.AddComponent<engine::ui::CanvasGroup>();
     content.nameTxt = &DialogLayout::AddLabel(name, "", 30);
@@ -465,13 +477,203 @@ void AddNewStage(SceneObject& root, SceneObject& canvas, engine::Scene& scene) {
     (void)canvas;
 }
 
+// A tap step on the element at `path` under `base`, looked up when the step runs.
+StepViewModel TapAt(std::string comment, std::string text, SceneObject& base, std::string path,
+                    dusk::Alignment alignment = dusk::Alignment::TopCenter) {
+    engine::Ref<SceneObject> b = &base;
+    return TapStep(std::move(comment), TapOn(std::move(text), alignment, {0, 10}),
+                   [b, path = std::move(path)]() -> engine::ui::RectTransform* {
+                       SceneObject* o = b ? b->Find(path) : nullptr;
+                       return o ? &engine::ui::RectOf(*o) : nullptr;
+                   });
+}
+
+// A tap step on a menu tab of the home screen.
+StepViewModel TapTab(std::string comment, std::string text, const GUIManager& gui, int page) {
+    engine::Ref<engine::ui::Toggle> tab = MenuToggle(gui, page);
+    return TapStep(std::move(comment), TapOn(std::move(text), dusk::Alignment::TopCenter, {0, 10}),
+                   [tab]() -> engine::ui::RectTransform* {
+                       return tab ? &engine::ui::RectOf(tab->object()) : nullptr;
+                   });
+}
+
+// A tap step on an entry of a scrolled list: its set-up tags the entry under the tutorial's key
+// and lets the view scroll it into sight; an entry not there yet is waited for untagged.
+template <class View>
+StepViewModel ScrolledTap(View& view, void (View::*scroll)(), std::string comment, std::string text,
+                          std::function<engine::ui::RectTransform*()> find) {
+    std::shared_ptr<TapStepDisplayModel> display =
+        TapOn(std::move(text), dusk::Alignment::TopCenter, {0, 10});
+    StepViewModel step = TapStep(std::move(comment), display, find);
+    const engine::Object* key = view.viewModel.Tutorial.get();
+    engine::Ref<View> v = &view;
+    step.Before.push_back([v, scroll, display, find, key] {
+        display->HighlightTarget = nullptr;
+        engine::ui::RectTransform* entry = find();
+        if (!entry || !v || !key) return;
+        auto* tag = entry->object().GetComponent<DynamicTargetTag>();
+        if (!tag) tag = &entry->object().AddComponent<DynamicTargetTag>();
+        tag->Root = entry;
+        tag->Trigger = entry;
+        tag->Setup(key);
+        display->HighlightTarget = key;
+        ((*v).*scroll)();
+    });
+    return step;
+}
+
+// A step showing the stack of info cards shipped as `asset`.
+StepViewModel Cards(std::string comment, const char* asset) {
+    auto d = std::make_shared<InfoCardsDisplayModel>();
+    auto& stack = engine::Resources::Load<TutorialInfoCardStackAsset>(asset);
+    // The stack lives with the loaded assets.
+    d->infoCardStack = std::shared_ptr<TutorialInfoCardStackAsset>(
+        std::shared_ptr<TutorialInfoCardStackAsset>(), &stack);
+    return Step(std::move(comment), d);
+}
+
+// A step answered by the Yes of the question the step before opened. The dim goes first: the
+// question is drawn under the tutorial's layers.
+StepViewModel ConfirmYes(std::string comment, TutorialController& controller) {
+    auto d = std::make_shared<ConfirmationDisplayModel>();
+    d->type = ConfirmationDisplayModel::ConfirmationTutorialType::ConfirmationYes;
+    StepViewModel step = Step(std::move(comment), d);
+    engine::Ref<TutorialStepView> dimmed = controller.didozo.get();
+    step.Before.push_back([dimmed] {
+        if (TutorialStepView* v = dimmed.get())
+            if (engine::ui::Canvas* background = v->backgroundCanvas.get())
+                background->SetEnabled(false);
+    });
+    return step;
+}
+
+// The home screen's tutorials of the features met after the second battle.
+void AddFeatureTutorials(SceneObject& root, SceneObject& canvas, const GUIManager& gui,
+                         TutorialController& controller) {
+    engine::ui::Toggle* campaign = MenuToggle(gui, HomeScreen::kCampaignPage);
+    SceneObject* shopPage = canvas.Find("Pages/Content/ShopPage");
+    engine::ui::RectTransform* shopView = shopPage && shopPage->Find("Scroll")
+                                              ? &engine::ui::RectOf(*shopPage->Find("Scroll"))
+                                              : nullptr;
+    engine::ui::RectTransform* shopContent =
+        shopPage && shopPage->Find("Scroll/Content")
+            ? &engine::ui::RectOf(*shopPage->Find("Scroll/Content"))
+            : nullptr;
+
+    auto& collect = AddView<CollectRewardTutorialView>(root, "Tutorials/CollectReward");
+    collect.viewModel.Steps = {
+        Step("chests", Text("Every stage you clear leaves chests on the map.")),
+        TapAt("first chest", "Tap the first stage's chest to open it.", canvas,
+              "Pages/Content/CampaignPage/CampaignMapK1/Map/Content/Stage1/Chest1"),
+    };
+
+    auto& armory = AddView<ArmoryTutorialView>(root, "Tutorials/Armory");
+    armory.campaignToggle = campaign;
+    armory.viewModel.Steps = {
+        Step("stronger", Text("Your minions grow stronger in the armory.")),
+        TapTab("armory tab", "Open the armory.", gui, HomeScreen::kArmoryPage),
+        Cards("ranks", "Tutorials/Cards/Armory"),
+    };
+
+    auto& gift = AddView<ShopAndFragmentsTutorialView>(root, "Tutorials/ShopAndFragments");
+    gift.view = shopView;
+    gift.content = shopContent;
+    // The gift's tile that leads the day's deals in the list (the strip above the list claims
+    // the same gift, but outside what the list scrolls).
+    engine::Ref<SceneObject> shop = shopPage ? shopPage->Find("Scroll") : nullptr;
+    gift.viewModel.Steps = {
+        Step("gift", Text("The shop gives you a free gift every day.")),
+        TapTab("shop tab", "Open the shop.", gui, HomeScreen::kShopPage),
+        ScrolledTap(gift, &ShopAndFragmentsTutorialView::ScrollDailyGiftIntoView, "daily gift",
+                    "Claim today's gift: its fragments make new minions.",
+                    [shop]() -> engine::ui::RectTransform* {
+                        if (!shop) return nullptr;
+                        for (ChestGiftView* g : shop->GetComponentsInChildren<ChestGiftView>())
+                            if (g->object().activeInTree()) return &engine::ui::RectOf(g->object());
+                        return nullptr;
+                    }),
+    };
+
+    auto& equipment = AddView<EquipmentTutorialView>(root, "Tutorials/Equipment");
+    equipment.shopToggle = MenuToggle(gui, HomeScreen::kShopPage);
+    equipment.view = shopView;
+    equipment.content = shopContent;
+    equipment.viewModel.Steps = {
+        Step("equipment", Text("You can afford equipment for your necromancer.")),
+        ScrolledTap(equipment, &EquipmentTutorialView::ScrollEquipmentIntoView, "offer",
+                    "Buy this piece of equipment.",
+                    []() -> engine::ui::RectTransform* {
+                        ShopItemView* offer = ShopView::CommonRareEquipment();
+                        return offer ? &engine::ui::RectOf(offer->object()) : nullptr;
+                    }),
+        ConfirmYes("buy", controller),
+        Step("wear it", Text("Your necromancer wears it at once. See it in the armory.")),
+    };
+
+    auto& gacha = AddView<GachaTutorialView>(root, "Tutorials/Gacha");
+    gacha.summonToggle = MenuToggle(gui, HomeScreen::kGachaPage);
+    gacha.viewModel.Steps = {
+        Step("coffins", Text("Coffins hold new minions. You have one to open.")),
+        TapAt("summon", "Tap to open a coffin.", canvas,
+              "Pages/Content/GachaPage/Summon Layout/Normal/Buttons/Single"),
+    };
+
+    auto& quests = AddView<QuestsTutorialView>(root, "Tutorials/Quests");
+    quests.campaignToggle = campaign;
+    quests.viewModel.Steps = {
+        Step("done", Text("You finished a daily quest. Its reward is waiting.")),
+        TapAt("quests", "Open the quests to collect it.", canvas,
+              "Pages/Content/CampaignPage/QuestsButton", dusk::Alignment::BottomCenter),
+    };
+
+    auto& usage = AddView<GrimoireUsageTutorialView>(root, "Tutorials/GrimoireUsage");
+    usage.Toggle = MenuToggle(gui, HomeScreen::kResearchPage);
+    usage.k1StageRewardsConfig =
+        engine::Resources::TryLoad<K1StageRewardsReference>("Campaign/K1StageRewards");
+    auto node = TapOn("Learn your first talent.", dusk::Alignment::TopCenter, {0, 10});
+    node->isDynamicHighlightTrigger = true;
+    node->dynamicTriggerType = DynamicHighlightTriggerType::FirstNecromancerNode;
+    usage.viewModel.Steps = {
+        Step("talents", Text("Pages of the grimoire teach your necromancer talents.")),
+        TapAt("grimoire tab", "Open the grimoire.", canvas,
+              "Pages/Content/ResearchPage/GrimoireTab"),
+        Step("first node", node),
+    };
+
+    auto& upgrade = AddView<ReliquaryUpgradeTutorialView>(root, "Tutorials/ReliquaryUpgrade");
+    upgrade.minimumTutorialVersion = kEntriesTutorialVersion;
+    upgrade.boosterView = canvas.Find("Pages/Content/CampaignPage/ReliquaryButton");
+    upgrade.viewModel.Steps = {
+        Step("relics", Text("Relics raise the Blood your crypt earns.")),
+        TapAt("reliquary", "Open the reliquary.", canvas,
+              "Pages/Content/CampaignPage/ReliquaryButton", dusk::Alignment::TopCenter),
+        TapAt("upgrade", "Upgrade the campaign relic.", canvas,
+              "HomePopups/ReliquaryPopup/Window/Reliquary/UpgradeButton"),
+    };
+
+    auto& kingdoms = AddView<KingdomSwitchingTutorialView>(root, "Tutorials/KingdomSwitching");
+    kingdoms.campaignToggle = campaign;
+    kingdoms.viewModel.Steps = {
+        Step("conquered", Text("This kingdom is yours. A new one lies beyond.")),
+        TapAt("kingdoms", "Open the kingdoms to travel on.", canvas,
+              "Pages/Content/CampaignPage/KingdomButton"),
+    };
+}
 }  // namespace
 
 void TutorialScenes::AddHomeTutorials(engine::Scene& scene, SceneObject& canvas,
                                       const GUIManager& gui) {
     SceneObject& root = scene.CreateObject("Tutorial");
-    BuildTutorialUi(scene, root);
+    TutorialController& controller = BuildTutorialUi(scene, root);
     AddNewStage(root, canvas, scene);
+    // The new kinds' cards come up over the home screen after a summon.
+    SceneObject& preview = controller.infoCards->object().CreateChild("MinionPreview");
+    preview.SetActive(false);
+    controller.minionPreviewHolder = &preview;
+    // No tutorial comes up over an open question (the update thanks five seconds in, say).
+    if (SceneObject* dialogs = scene.FindRoot("Dialogs"))
+        for (ConfirmationView* question : dialogs->GetComponentsInChildren<ConfirmationView>(true))
+            controller.alsoBlocking.emplace_back(&question->object());
 
     engine::ui::Toggle* campaign = MenuToggle(gui, HomeScreen::kCampaignPage);
     SceneObject* page = canvas.Find("Pages/Content/CampaignPage");
@@ -508,6 +710,7 @@ void TutorialScenes::AddHomeTutorials(engine::Scene& scene, SceneObject& canvas,
         Reveal("The grimoire is open! Spend its pages on talents.", RevealType::Grimoire,
                "Grimoire", canvas.Find("Pages/Content/ResearchPage/GrimoireTab")),
     };
+    AddFeatureTutorials(root, canvas, gui, controller);
     Wake(root);
 }
 

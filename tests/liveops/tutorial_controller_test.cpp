@@ -336,5 +336,38 @@ INSTANTIATE_TEST_SUITE_P(Types, RevealUnlockTest,
                              return std::to_string(static_cast<int>(p.param.type));
                          });
 
+// A tap step's words beside its element: at their offset while they fit, pushed in from a side
+// edge, to the element's other side at the top or bottom, centred when wider than the screen.
+struct TextBoxCase {
+    const char* name;
+    engine::Vec2 at, size, expected;
+};
+
+void PrintTo(const TextBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class TapTextBoxTest : public ::testing::TestWithParam<TextBoxCase> {};
+
+TEST_P(TapTextBoxTest, TheWordsStayOnTheScreen) {
+    const TextBoxCase& c = GetParam();
+    const engine::Rect screen{-270, -480, 540, 960};
+    const engine::Vec2 got = TapStepView::TextBoxPosition(c.at, {0, 130}, c.size, screen);
+    EXPECT_FLOAT_EQ(got.x, c.expected.x);
+    EXPECT_FLOAT_EQ(got.y, c.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapTextBoxTest,
+    ::testing::Values(TextBoxCase{"fits", {0, 0}, {420, 120}, {0, 130}},
+                      TextBoxCase{"left edge", {-250, 0}, {420, 120}, {190, 130}},
+                      TextBoxCase{"right edge", {250, 0}, {420, 120}, {-190, 130}},
+                      TextBoxCase{"top", {0, 400}, {420, 120}, {0, -130}},
+                      TextBoxCase{"wider than the screen", {100, 0}, {600, 120}, {-100, 130}}),
+    [](const auto& row) {
+        std::string n = row.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
 }  // namespace
 }  // namespace dusk::test

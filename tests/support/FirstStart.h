@@ -2,11 +2,14 @@
 // A first start as a player makes it: the first tutorial battle played with the mouse to its
 // end, and, for runs about later features, the tutorials after it finished as the game records
 // them, so those runs begin as a player who has been through them.
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/settings/SettingsManager.h"
+#include "core/types/GeneratorType.h"
 #include "engine/SceneObject.h"
 #include "engine/input/InputScript.h"
 #include "liveops/TutorialAsset.h"
@@ -52,8 +55,9 @@ class FirstBattleEnd {
 
 // What the rest of the tutorials leave behind once a player has gone through them: each one
 // completed in the tutorial save, and the entries their reveal steps open unlocked in the
-// settings (the grimoire opens with the campaign's stages, so it is left to them). A tutorial
-// already running is skipped first so its screen closes.
+// settings (the grimoire opens with the campaign's stages, so it is left to them), and every
+// minion kind's first-time card seen, so no card comes up over the screen a run taps on after a
+// chest or a summon. A tutorial already running is skipped first so its screen closes.
 inline void FinishTutorials() {
     TutorialManager& m = TutorialManager::Get();
     if (m.current) TutorialManager::Skip();
@@ -61,6 +65,8 @@ inline void FinishTutorials() {
         if (tutorial::TutorialAsset* a = t.get()) a->completed = true;
     SettingsManager::SetReliquaryUnlocked(true);
     SettingsManager::SetPiggyBankUnlocked(true);
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<GeneratorType>>(
+        [](auto kind) { SettingsManager::AddMinionTypeUnlocked(kind.value); });
     m.Save();
 }
 

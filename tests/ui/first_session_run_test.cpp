@@ -1,6 +1,7 @@
 // A new player's first session, by taps on the real screens: the first start with its first
-// battle (stage 1), stages 2 and 3 won by auto battle with a team picked in the stage popup and
-// no respawn, the rewards spent on a summon and a level-up, and a restart that keeps all of it.
+// battle (stage 1), the new-stage tutorial's team in the second (stage 2), stage 3 won by auto
+// battle with a team picked in the stage popup and no respawn, the rewards spent on a summon and
+// a level-up, and a restart that keeps all of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +26,7 @@
 #include "inventory/RewardPopupView.h"
 #include "inventory/TeamMinionCardPooledView.h"
 #include "inventory/summon/GachaManager.h"
-#include "tests/ui/home_fixture.h"
+#include "tests/ui/second_battle.h"
 
 namespace dusk::test {
 namespace {
@@ -40,7 +41,7 @@ const std::string kReward = "HomeCanvas/InventoryScreen/Reward Popup";
 const std::string kGacha = "HomeCanvas/Pages/Content/GachaPage";
 const std::string kUpgrade = "HomeCanvas/Armory/ArmoryUpgradeView";
 
-class FirstSessionRun : public GameRunTest {
+class FirstSessionRun : public SecondBattleRunTest {
   protected:
     static bool Populated() { return CampaignManager::GetKingdom(0).stages.size() == 45; }
     static bool InMenu() { return InScene(kMainScene) && Populated() && IdleManager::IsReady(); }
@@ -95,26 +96,31 @@ class FirstSessionRun : public GameRunTest {
 };
 
 TEST_F(FirstSessionRun, StagesWonWithAPickedTeamASummonALevelUpAndARestartKeepsThem) {
-    // The first start: the terms, the guest login and the first battle, which is stage 1.
-    Start(true);
+    // The first start: the terms, the guest login and the first battle, which is stage 1; then
+    // the new-stage tutorial and the second battle, stage 2, with the tutorial's own team.
+    Start(true, false);
+    ASSERT_NO_FATAL_FAILURE(PlaySecondTutorialBattle());
+    FinishTutorials();
+    RunFor(0.5);
     PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the map
     ASSERT_TRUE(RunUntil(Populated));
     BagObject* cards = InventoryManager::CardsBag();
     BagObject* team = InventoryManager::TeamBag();
-    ASSERT_EQ(cards->Count(), 1) << "the starter card";
+    ASSERT_EQ(cards->Count(), 1) << "the starter card; the second battle's team was lent";
     ASSERT_EQ(team->Count(), 1) << "which is the team";
     Tap("HomeCanvas/Menu/CampaignTab");
     ASSERT_EQ(State(0), StageState::Completed) << "the first battle is stage 1";
-    EXPECT_TRUE(OnScreen(2)) << "the map opens on the stage to play next";
+    ASSERT_EQ(State(1), StageState::Completed) << "the second is stage 2";
+    EXPECT_TRUE(OnScreen(3)) << "the map opens on the stage to play next";
 
     // Stage 1's chest gives cards to pick from.
     Tap(kMap + "/Stage1/Chest1");
     ASSERT_NO_FATAL_FAILURE(CloseRewards());
     ASSERT_GT(cards->Count(), 1);
-    EXPECT_TRUE(OnScreen(2));
+    EXPECT_TRUE(OnScreen(3));
 
-    // Stages 2 and 3 (a won stage is not played again), with a card picked into the team first.
-    Tap(kMap + "/Stage2/Play");
+    // Stage 3, with a card picked into the team first.
+    Tap(kMap + "/Stage3/Play");
     ASSERT_TRUE(Active(kPopup));
     const std::string before = TeamPower();
     const auto listed = Object(kPopup).GetComponentsInChildren<TeamMinionCardPooledView>(false);
@@ -127,7 +133,6 @@ TEST_F(FirstSessionRun, StagesWonWithAPickedTeamASummonALevelUpAndARestartKeepsT
     for (auto* cell : Object(kPopup).GetComponentsInChildren<TeamMinionCardPooledView>(false))
         EXPECT_NE(cell->Slot()->Item->ID, picked) << "a picked card leaves the list";
     Tap(kPopup + "/Close");
-    ASSERT_NO_FATAL_FAILURE(WinStage(2));
     ASSERT_NO_FATAL_FAILURE(WinStage(3));
     EXPECT_TRUE(OnScreen(4)) << "the new stage shows at once";
 

@@ -1,6 +1,7 @@
-// The play loop over the whole game, by taps on the real screens: a fresh player holds the first
-// card in the cards and both team bags, claims stage 1's chest, starts stage 2 from its popup and
-// wins it in auto battle, loses stage 3 and keeps it playable, runs the endless mode to its chest
+// The play loop over the whole game, by taps on the real screens: a fresh player plays the two
+// tutorial battles (stages 1 and 2), holds the first card in the cards and both team bags, claims
+// stage 1's chest, starts stage 3 from its popup and wins it in auto battle, loses stage 4 and
+// keeps it playable, runs the endless mode to its chest
 // and claims it once unlocked, wins a tomb with a card picked into its team and is paid for it,
 // collects a blood rite milestone, picks Hard, and a restart keeps it all, without a second
 // starter card.
@@ -45,7 +46,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/KingdomSelectionScreen.h"
 #include "shop/BattlePassManager.h"
-#include "tests/ui/home_fixture.h"
+#include "tests/ui/second_battle.h"
 
 namespace dusk::test {
 namespace {
@@ -61,7 +62,7 @@ const std::string kEndlessChest = "HomeCanvas/HomePopups/EndlessChestPopup/Windo
 const std::string kTombs = "TombsScreen";
 const std::string kTombPopup = "TombsScreen/StartTombPopup/Window";
 
-class PlayLoopRunTest : public GameRunTest {
+class PlayLoopRunTest : public SecondBattleRunTest {
   protected:
     static bool Populated() { return CampaignManager::GetKingdom(0).stages.size() == 45; }
     static bool Playable(int stageNumber) {
@@ -123,8 +124,12 @@ class PlayLoopRunTest : public GameRunTest {
     }
 };
 
-TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsIt) {
-    Start(true);
+TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageThreeLosesStageFourAndARestartKeepsIt) {
+    // The first session's two tutorial battles, then as a player through the other tutorials.
+    Start(true, false);
+    ASSERT_NO_FATAL_FAILURE(PlaySecondTutorialBattle());
+    FinishTutorials();
+    RunFor(0.5);
     PatchManager::PatchRewardClaimed();  // the thanks for updating would cover the map
     ASSERT_TRUE(RunUntil(Populated));
     BagObject* cards = InventoryManager::CardsBag();
@@ -135,7 +140,8 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
         EXPECT_EQ(team->Items().front(), cards->Items().front()) << team->name << " shares it";
     }
     Tap("HomeCanvas/Menu/CampaignTab");
-    ASSERT_EQ(State(0), StageState::Completed) << "the tutorial battle is stage 1";
+    ASSERT_EQ(State(0), StageState::Completed) << "the first tutorial battle is stage 1";
+    ASSERT_EQ(State(1), StageState::Completed) << "the second is stage 2";
 
     ASSERT_TRUE(Active(kMap + "/Stage1/Chest1"));
     Tap(kMap + "/Stage1/Chest1");
@@ -146,8 +152,9 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
     ASSERT_TRUE(RunUntil([&] { return !Active(reward); }, 120));
     EXPECT_GT(cards->Count(), 1) << "the claimed chest delivered its cards";
 
-    // Stage 2 in auto battle: the enemies fall as they come, until the victory. Each one is a
-    // point of the battle pass, which starts one point short of its next tier.
+    // Stage 3 in auto battle (stage 2 was the second tutorial battle): the enemies fall as they
+    // come, until the victory. Each one is a point of the battle pass, which starts one point short
+    // of its next tier.
     using battle_pass::BattlePassManager;
     ASSERT_NE(BattlePassManager::Season(), nullptr) << "assets/remote: a season this month";
     BattlePassManager::Season()->Exp = BattlePassManager::NextExp() - 1;
@@ -156,7 +163,7 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
     const int passExp = BattlePassManager::CurrentExp();
     int kills = 0;
     auto killCounter = EventManager::ENEMY_KILLED_ANY.AddLambda([&](const auto&) { ++kills; });
-    EnterStage(2);
+    EnterStage(3);
     TapNow("Canvas/AutoBattle");
     auto* victory = engine::Engine::FindObjectOfType<battle::VictoryView>(true);
     ASSERT_NE(victory, nullptr);
@@ -182,12 +189,12 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
     ASSERT_TRUE(RunUntil([] { return Active("Canvas/Victory"); }, 600));
     EXPECT_TRUE(HitOverlayClear()) << "over the victory";
     BackHome("Canvas/Victory");
-    EXPECT_EQ(State(1), StageState::Completed);
-    EXPECT_TRUE(Playable(3));
-    EXPECT_FALSE(Playable(4));
+    EXPECT_EQ(State(2), StageState::Completed);
+    EXPECT_TRUE(Playable(4));
+    EXPECT_FALSE(Playable(5));
 
-    // Stage 3 lost: the necromancer falls and gives up.
-    EnterStage(3);
+    // Stage 4 lost: the necromancer falls and gives up.
+    EnterStage(4);
     battle::TakeDamageInfo kill(nullptr, 1e15, 0, false, false);
     BattleNecromancerController::Instance()->Health()->TakeDamage(kill);
     ASSERT_TRUE(
@@ -197,8 +204,8 @@ TEST_F(PlayLoopRunTest, AFreshPlayerWinsStageTwoLosesStageThreeAndARestartKeepsI
     RunFor(1);  // longer than the fog waits, on a battle that stands still
     EXPECT_TRUE(HitOverlayClear()) << "over the defeat";
     BackHome("Canvas/Defeat");
-    EXPECT_NE(State(2), StageState::Completed);
-    EXPECT_TRUE(Playable(3)) << "a defeat keeps it playable";
+    EXPECT_NE(State(3), StageState::Completed);
+    EXPECT_TRUE(Playable(4)) << "a defeat keeps it playable";
 
     // An endless run: lost at its first waves, it draws a chest; back in the menu the chest
     // lands in its slot, unlocks over time and is claimed into the cards.
