@@ -255,7 +255,15 @@ void PlayFabMailboxService::Claim(const std::vector<std::shared_ptr<MailboxItem>
         return;
     }
     Save();
-    WriteNow();
+    if (!WriteNow()) {
+        // Consumed now, a kill before the records reach the disk would lose the mail. Left
+        // with the back end, it is consumed without paying again once its id is on disk, or
+        // pays again if the payment never got there.
+        PlayFabManager::Log("the claim's saves were not written; the mails stay with the server",
+                            true);
+        EndClaim();
+        return;
+    }
     Consume(paid);
 }
 
@@ -342,15 +350,10 @@ void PlayFabMailboxService::Failed(const platform::BackendError& error) {
     State = Status::Failed;
 }
 
-void PlayFabMailboxService::WriteNow() {
+bool PlayFabMailboxService::WriteNow() {
     std::vector<std::string> keys;
-    for (const auto& [key, data] : DataManager::Queue())
-        if (key != StaticKey) keys.push_back(key);
-    keys.push_back(StaticKey);
-    DataManager::FlushSaves();
-    for (const std::string& key : keys)
-        if (!DataManager::SaveQueuedEntry(key))
-            PlayFabManager::Log("the claim's save " + key + " was not written now", true);
+    for (const auto& [key, data] : DataManager::Queue()) keys.push_back(key);
+    return DataManager::CommitTogether(keys);
 }
 
 }  // namespace dusk::play_fab

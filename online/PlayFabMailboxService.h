@@ -75,8 +75,9 @@ class PlayFabMailboxService : public IDataProvider,
     void OnCatalog(const std::vector<platform::CatalogItem>& items);
     void Join();
     void Failed(const platform::BackendError& error);
-    // Writes the records the claim changed, the mails last, before the back end hears of it.
-    static void WriteNow();
+    // Writes the records the claim changed (the payment and the granted ids) as one commit,
+    // before the back end hears of it. False when they are not on disk.
+    static bool WriteNow();
 
     uint64_t generation_ = 0;  // Reset starts a new one; older answers are dropped
 };

@@ -54,6 +54,8 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
                             fmt::format("{} {}", what, path.string()));
 }
 
+}  // namespace
+
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) Throw("cannot open folder", folder, errno);
@@ -62,8 +64,6 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
     if (rc != 0) Throw("cannot flush folder", folder, err);
 }
-
-}  // namespace
 
 void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
                          const fs::path& previous) {
@@ -97,6 +97,15 @@ void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
         ::unlink(tmp.c_str());
         Throw("cannot close", path, err);
     }
+    try {
+        ReplaceFile(tmp, path, previous);
+    } catch (...) {
+        ::unlink(tmp.c_str());
+        throw;
+    }
+}
+
+void ReplaceFile(const fs::path& from, const fs::path& path, const fs::path& previous) {
     // The old file keeps a second name before the new one takes its place, so at every moment
     // one of them is whole. Without it (no old file, or links refused) the write goes on.
     // With no old file (one set aside as damaged, say) the previous copy stays as it is.
@@ -104,12 +113,8 @@ void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
     if (!previous.empty() && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
         (::unlink(previous.c_str()) == 0 || errno == ENOENT))
         (void)::link(path.c_str(), previous.c_str());
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        Throw("cannot replace", path, err);
-    }
-    SyncFolder(folder);
+    if (::rename(from.c_str(), path.c_str()) != 0) Throw("cannot replace", path, errno);
+    SyncFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view text) {

@@ -30,6 +30,12 @@ inline constexpr size_t kMaxFileBytes = 64u << 20;
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          const std::filesystem::path& previous = {});
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+// Renames `from` over `path` in the same folder, keeping the replaced file as `previous` as
+// WriteFileAtomically does, then flushes the folder. Throws std::system_error on failure.
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& path,
+                 const std::filesystem::path& previous = {});
+// Flushes a folder's entries (renames, removals) to disk; throws std::system_error.
+void SyncFolder(const std::filesystem::path& folder);
 // Moves an unreadable file out of the way as "<name>.unreadable" (replacing an older one), so
 // the next write cannot overwrite what may still be recovered. The new path, or empty when
 // there was no file or it could not be moved.

@@ -123,6 +123,9 @@ struct Writes {
         double retryAt = 0;
     };
     std::map<std::string, Failing, std::less<>> failing;
+    // A commit's journal is on disk and not finished: no file is written before it is, or the
+    // next start would roll older records over newer ones.
+    bool journalPending = false;
 
     uint64_t SerialOf(std::string_view key) const {
         const auto it = serials.find(key);
@@ -140,6 +143,54 @@ bool& LostAtLoad() {
 Writes& WriteState() {
     static engine::ProcessValue<Writes> writes;
     return *writes;
+}
+
+// A commit journal: this first line, one key a line, then the last line. A journal is written
+// whole (atomically) or not at all; one that does not end so was damaged on disk.
+constexpr std::string_view kJournalHead = "saves commit 1";
+constexpr std::string_view kJournalEnd = "end";
+
+std::string CommitPath(std::string_view key) {
+    return DataManager::CurrentPath() + std::string(key) + std::string(DataManager::kCommitSuffix);
+}
+std::string JournalPath() {
+    return DataManager::CurrentPath() + std::string(DataManager::kCommitJournal);
+}
+
+bool Cut(DataManager::CommitStep step) {
+    return DataManager::CommitCut && DataManager::CommitCut(step);
+}
+
+// Renames every key's "<key>.commit" into place (one a previous pass renamed is gone), then
+// removes the journal. Throws when a rename fails; the journal then stays for the next pass.
+// False when a test cut it short.
+bool RollForward(const std::vector<std::string>& keys, bool cuttable) {
+    bool first = true;
+    for (const std::string& key : keys) {
+        std::error_code ec;
+        if (!fs::exists(CommitPath(key), ec)) continue;
+        platform::ReplaceFile(CommitPath(key), DataManager::CurrentPath() + key, PreviousPath(key));
+        if (first && cuttable && Cut(DataManager::CommitStep::OneRenamed)) return false;
+        first = false;
+    }
+    if (cuttable && Cut(DataManager::CommitStep::AllRenamed)) return false;
+    std::error_code ec;
+    fs::remove(JournalPath(), ec);
+    if (ec) throw fs::filesystem_error("cannot remove the commit journal", JournalPath(), ec);
+    platform::SyncFolder(DataManager::CurrentPath());
+    WriteState().journalPending = false;
+    return true;
+}
+
+// The "<key>.commit" files of the saves folder.
+std::vector<std::string> CommitTemporaries() {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(DataManager::CurrentPath(), ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().filename().string().ends_with(DataManager::kCommitSuffix))
+            found.push_back(it->path().string());
+    return found;
 }
 
 void WriteLocalFile(const std::string& path, std::span<const uint8_t> serialized,
@@ -287,6 +338,10 @@ DataManager::Started DataManager::StartSave(std::string_view key, bool queued) {
     }
     // An entry whose file could not be read holds null; writing nothing keeps that file.
     if (!entry->Data) return {};
+    if (WriteState().journalPending) {
+        dm->RecoverCommit();
+        if (WriteState().journalPending) return {false};
+    }
     // Encoded here, so the feature may change its record as soon as this returns.
     try {
         std::vector<uint8_t> bytes = nrbf::Write(entry->Data);
@@ -299,6 +354,119 @@ DataManager::Started DataManager::StartSave(std::string_view key, bool queued) {
         LogError(e.what());
         return {false};
     }
+}
+
+bool DataManager::CommitTogether(const std::vector<std::string>& keys) {
+    DataManager* dm = Instance();
+    if (!dm) return false;
+    // A write still running could land over a renamed file with an older record.
+    if (!FlushSaves()) {
+        LogError("the saves were not committed together: earlier writes are still running");
+        return false;
+    }
+    Writes& writes = WriteState();
+    std::vector<std::string> written;
+    bool journalWritten = false;
+    try {
+        if (writes.journalPending) dm->RecoverCommit();
+        if (writes.journalPending) throw std::runtime_error("an earlier commit is unfinished");
+        for (const std::string& key : keys) {
+            if (!dm->IsKey(key))
+                throw std::invalid_argument(fmt::format("\"{}\" is not a save key", key));
+            const DataEntry* entry = dm->FindEntry(key);
+            // An entry whose file could not be read holds null; writing nothing keeps that file.
+            if (!entry || !entry->Data ||
+                std::find(written.begin(), written.end(), key) != written.end())
+                continue;
+            platform::WriteFileAtomically(CommitPath(key), nrbf::Write(entry->Data));
+            written.push_back(key);
+        }
+        if (written.empty()) return true;
+        if (Cut(CommitStep::TemporariesWritten)) return false;
+        std::string journal = std::string(kJournalHead) + "\n";
+        for (const std::string& key : written) journal += key + "\n";
+        journal += std::string(kJournalEnd) + "\n";
+        platform::WriteFileAtomically(JournalPath(), journal);
+        journalWritten = true;
+        writes.journalPending = true;
+        if (Cut(CommitStep::JournalWritten)) return false;
+        if (!RollForward(written, true)) return false;
+    } catch (const std::exception& e) {
+        LogError(fmt::format("the saves were not committed together: {}", e.what()));
+        // Before the journal nothing was replaced: the old files stand and the records stay
+        // queued. After it the journal is finished before any other write.
+        if (!journalWritten)
+            for (const std::string& key : written) {
+                std::error_code ec;
+                fs::remove(CommitPath(key), ec);
+            }
+        return false;
+    }
+    for (const std::string& key : written) {
+        Log(fmt::format("Saved {}", key));
+        writes.failing.erase(key);
+        PendingQueue().erase(key);
+    }
+    Preferences::SetString(kLastSaved, FormatInvariant(DateTimeManager::UtcNow()));
+    if (ICloudSaveQueue* cloud = ICloudSaveQueue::Registered()) cloud->QueueSave();
+    if (Preferences::Has(kLostSaves)) KeepQueue();
+    return true;
+}
+
+std::vector<std::string> DataManager::RecoverCommit() {
+    std::error_code ec;
+    if (!fs::is_directory(CurrentPath(), ec) || !fs::exists(JournalPath(), ec)) {
+        WriteState().journalPending = false;
+        // A commit cut before its journal: the old files stand, its records are dropped.
+        for (const std::string& path : CommitTemporaries()) fs::remove(path, ec);
+        return {};
+    }
+    std::vector<std::string> keys;
+    try {
+        const std::vector<uint8_t> bytes = platform::ReadFileBytes(JournalPath());
+        std::vector<std::string> lines;
+        std::string line;
+        for (uint8_t b : bytes) {
+            if (b != '\n') {
+                line.push_back(static_cast<char>(b));
+                continue;
+            }
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (!line.empty() || lines.size() < 3 || lines.front() != kJournalHead ||
+            lines.back() != kJournalEnd)
+            throw std::runtime_error("it is not a whole journal");
+        for (size_t i = 1; i + 1 < lines.size(); ++i) {
+            if (!IsKey(lines[i]) || std::find(keys.begin(), keys.end(), lines[i]) != keys.end())
+                throw std::runtime_error(fmt::format("it names \"{}\"", lines[i]));
+            keys.push_back(lines[i]);
+        }
+        // Every record still to be renamed must be whole before the first rename.
+        for (const std::string& key : keys)
+            if (fs::exists(CommitPath(key), ec))
+                (void)nrbf::Read<platform::Object>(platform::ReadFileBytes(CommitPath(key)));
+    } catch (const std::exception& e) {
+        // Nothing is renamed: the saves stay as they are, and the journal and its records are
+        // kept aside for a look.
+        LogLoadError(
+            fmt::format("the commit journal is unreadable ({}); kept as {}.unreadable, "
+                        "the saves stay as they were",
+                        e.what(), kCommitJournal));
+        platform::MoveAside(JournalPath());
+        for (const std::string& path : CommitTemporaries()) platform::MoveAside(path);
+        WriteState().journalPending = false;
+        return {};
+    }
+    try {
+        RollForward(keys, false);
+        Log(fmt::format("finished the commit of {} save{} a crash cut short", keys.size(),
+                        keys.size() == 1 ? "" : "s"));
+    } catch (const std::exception& e) {
+        WriteState().journalPending = true;
+        LogLoadError(fmt::format("the commit a crash cut short cannot be finished: {}", e.what()));
+    }
+    return keys;
 }
 
 std::vector<std::pair<uint64_t, bool>> DataManager::Finish(std::chrono::milliseconds wait) {
@@ -409,12 +577,13 @@ void DataManager::SaveQueue() {
     Preferences::Flush();
 }
 
-void DataManager::RestoreQueue() {
+void DataManager::RestoreQueue(const std::vector<std::string>& committed) {
     const std::string text = Preferences::GetString(kLostSaves);
     if (!text.empty()) {
         try {
             const auto queue = nrbf::Read<QueueMap>(platform::Base64Decode(text));
             for (const auto& [key, data] : queue) {
+                if (std::find(committed.begin(), committed.end(), key) != committed.end()) continue;
                 if (!IsKey(key)) {
                     LogLoadError(fmt::format("lost save \"{}\" is not a save key; dropped", key));
                     continue;
@@ -512,7 +681,7 @@ void DataManager::PrepareFolder() {
 
 void DataManager::Load() {
     try {
-        RestoreQueue();
+        RestoreQueue(RecoverCommit());
         PrepareFolder();
         LoadLocalFolder(CurrentPath());
         OnLoad.Raise();
@@ -524,7 +693,7 @@ void DataManager::Load() {
 engine::Routine<> DataManager::LoadRoutine() {
     bool ready = false;
     try {
-        RestoreQueue();
+        RestoreQueue(RecoverCommit());
         PrepareFolder();
         ready = true;
     } catch (const std::exception& e) {

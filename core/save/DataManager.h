@@ -15,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,20 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     // writes were still unfinished.
     static bool FlushSaves(std::chrono::milliseconds limit = kFlushLimit);
     static constexpr std::chrono::milliseconds kFlushLimit{5000};
+    // Writes the entries of `keys` as one change: after a crash at any moment, the next load
+    // finds all of them new or all of them old. Each record goes to "<key>.commit" first, then
+    // a journal ("commit.journal") naming the keys; only then are the files renamed into place
+    // and the journal removed. A load finishes a journal it finds before anything else. The
+    // keys leave the queue, "lastSaved" is stamped and a cloud upload requested. False, with
+    // a log line, when the change could not be made whole (a write still running, a file that
+    // cannot be written): the records then stay queued.
+    static bool CommitTogether(const std::vector<std::string>& keys);
+    static constexpr std::string_view kCommitJournal = "commit.journal";
+    static constexpr std::string_view kCommitSuffix = ".commit";
+    // Where a commit can be cut short; tests stop it there as a kill would.
+    enum class CommitStep { TemporariesWritten, JournalWritten, OneRenamed, AllRenamed };
+    // Tests only: returns true to stop the commit at that step, leaving the disk as it is.
+    static inline std::function<bool(CommitStep)> CommitCut;
     // SaveEntry for every key of Keys, in order.
     static void SaveAll();
     // SaveAll when `path` is not empty (the path itself is not used).
@@ -150,7 +165,12 @@ class DataManager : public ScriptableSingletonManager<DataManager> {
     static std::vector<std::pair<uint64_t, bool>> Finish(std::chrono::milliseconds wait);
     bool IsKey(std::string_view key) const;
     DataEntry* FindEntry(std::string_view key);
-    void RestoreQueue();
+    // Replays "lost_saves", except the keys a finished journal just wrote (its records are
+    // newer than any copy kept before the commit began).
+    void RestoreQueue(const std::vector<std::string>& committed = {});
+    // Finishes the journal a cut commit left, or clears what a commit cut before its journal
+    // left. The keys written.
+    std::vector<std::string> RecoverCommit();
     // Creates the saves folder when missing and clears what interrupted writes left in it.
     void PrepareFolder();
     void LoadLocalFolder(const std::string& path);

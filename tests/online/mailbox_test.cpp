@@ -322,19 +322,50 @@ TEST_F(MailboxTest, AFailedLoadKeepsTheSavedMails) {
     EXPECT_EQ(Mailbox().inboxLookup.size(), 1u);
 }
 
-// A kill at each step of a claim, then a new start and a claim of what is left: paid once.
+// A kill at each step of a claim, the steps of its one commit of the payment and the granted id
+// among them, then a new start and a claim of what is left: paid once.
 TEST_F(MailboxTest, AClaimKilledAtAnyStepPaysExactlyOnce) {
-    enum class Kill { BeforeTheClaim, AfterTheGrantWasWritten, AfterTheBackEndConsumed, AtTheEnd };
-    for (Kill kill : {Kill::BeforeTheClaim, Kill::AfterTheGrantWasWritten,
-                      Kill::AfterTheBackEndConsumed, Kill::AtTheEnd}) {
-        SCOPED_TRACE(static_cast<int>(kill));
+    using Step = DataManager::CommitStep;
+    enum class Kill {
+        BeforeTheClaim,
+        InTheCommit,
+        AfterTheGrantWasWritten,
+        AfterTheBackEndConsumed,
+        AtTheEnd
+    };
+    struct Case {
+        Kill kill;
+        Step step = Step::TemporariesWritten;  // InTheCommit only
+        bool paidAtRestart = false;            // the payment on disk when the game starts again
+    };
+    const std::vector<Case> cases = {
+        {Kill::BeforeTheClaim},
+        // Before the journal nothing was replaced; from it on the start finishes the commit.
+        {Kill::InTheCommit, Step::TemporariesWritten, false},
+        {Kill::InTheCommit, Step::JournalWritten, true},
+        {Kill::InTheCommit, Step::OneRenamed, true},
+        {Kill::InTheCommit, Step::AllRenamed, true},
+        {Kill::AfterTheGrantWasWritten, {}, true},
+        {Kill::AfterTheBackEndConsumed, {}, true},
+        {Kill::AtTheEnd, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << static_cast<int>(c.kill) << "/" << static_cast<int>(c.step));
         TearDown();
         SetUp();
         player.clear();
-        Send("mailbox_1", 25);
+        const std::string id = Send("mailbox_1", 25);
         Start();
-        switch (kill) {
+        switch (c.kill) {
             case Kill::BeforeTheClaim:
+                break;
+            case Kill::InTheCommit:
+                DataManager::CommitCut = [&](Step step) { return step == c.step; };
+                Mailbox().ClaimAll();
+                DataManager::CommitCut = nullptr;
+                // Nothing asks the back end to consume a mail whose grant is not on disk.
+                EXPECT_EQ(Inventory(), 1u);
                 break;
             case Kill::AfterTheGrantWasWritten:
                 // The request never reaches the back end.
@@ -353,6 +384,12 @@ TEST_F(MailboxTest, AClaimKilledAtAnyStepPaysExactlyOnce) {
         }
         KillAndRestart();
         ASSERT_TRUE(Settled());
+        // The payment and the mark came back together: paid and not offered again, or
+        // neither and still open.
+        EXPECT_EQ(NotePayer::Held().Count, c.paidAtRestart ? 25 : 0);
+        if (c.kill != Kill::BeforeTheClaim) {
+            EXPECT_EQ(Mail(id)->IsClaimed(), c.paidAtRestart);
+        }
         Mailbox().ClaimAll();
         ASSERT_TRUE(Settled());
         EXPECT_EQ(NotePayer::Held().Count, 25);
