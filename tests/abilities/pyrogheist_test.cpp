@@ -21,6 +21,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/CircleCollider.h"
+#include "tests/abilities/LoneUnit.h"
 #include "tests/battle/TestUnits.h"
 #include "tests/support/EngineTest.h"
 
@@ -32,34 +33,8 @@ using namespace dusk::abilities;
 
 // A pyrogheist of 10 damage (no crits) at the origin, whose auto attack reaches 5 but never
 // strikes on its own; enemies of 1000 health stand up the field.
-class PyrogheistTest : public EngineTest {
+class PyrogheistTest : public LoneUnitTest<AutoAttackComponent> {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(UnitPrefabs::RegisterAll().ok());
-        scene = &LoadEmptyScene();
-        pyro = MakeUnit(*scene, 1000, true, LookUpType::Minions);
-        holder = &pyro.object->CreateChild("Abilities");
-        holder->SetActive(false);
-        system = &holder->AddComponent<AbilitySystem>();
-        system->_statusEffects = pyro.effects;
-        auto& slot = holder->CreateChild("AutoAttack");
-        auto& reach = slot.AddComponent<engine::CircleCollider>();
-        reach.isTrigger = true;
-        attack = &slot.AddComponent<AutoAttackComponent>();
-        attackAsset.record.cooldown = 1000;
-        attack->ability = &attackAsset;
-        attack->range = 5;
-        attack->rangeCollider2D = &reach;
-        attack->layermask = ~0u;
-        system->AutoAttackRef = &slot;
-    }
-    void Start() {
-        holder->SetActive(true);
-        system->Control(std::make_shared<BattleEnemy>(EnemyType::Infantry, 10.0, 1000.0, 50.0),
-                        pyro.health);
-        RunFrames(1);
-    }
     TestUnit Enemy(float x, float y, int burns = 0) {
         TestUnit e = MakeUnit(*scene, 1000);
         e.object->transform().localPosition = {x, y, 0};
@@ -68,12 +43,7 @@ class PyrogheistTest : public EngineTest {
         return e;
     }
     static double Lost(const TestUnit& u) { return 1000 - u.health->Health(); }
-    engine::Scene* scene = nullptr;
-    TestUnit pyro;
-    engine::SceneObject* holder = nullptr;
-    AbilitySystem* system = nullptr;
-    AutoAttackComponent* attack = nullptr;
-    AutoAttackAbilityReference attackAsset;
+    TestUnit& pyro = unit;
 };
 
 struct BurstCase {

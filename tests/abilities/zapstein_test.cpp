@@ -18,6 +18,7 @@
 #include "engine/fx/LineRenderer.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "tests/abilities/LoneUnit.h"
 #include "tests/battle/TestUnits.h"
 #include "tests/support/EngineTest.h"
 
@@ -29,27 +30,10 @@ using namespace dusk::abilities;
 
 // A Zapstein of 10 damage at the origin with all five abilities; its auto attack reaches 5 and
 // swings only when a test lowers its cooldown. Enemies of 1000 health stand on the enemy layer.
-class ZapsteinTest : public EngineTest {
+class ZapsteinTest : public LoneUnitTest<ZapsteinAutoComponent> {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(UnitPrefabs::RegisterAll().ok());
-        scene = &LoadEmptyScene();
-        zap = MakeUnit(*scene, 1000, true, LookUpType::Minions);
-        holder = &zap.object->CreateChild("Abilities");
-        holder->SetActive(false);
-        system = &holder->AddComponent<AbilitySystem>();
-        system->_statusEffects = zap.effects;
-        auto& slot = holder->CreateChild("AutoAttack");
-        auto& reach = slot.AddComponent<engine::CircleCollider>();
-        reach.isTrigger = true;
-        attack = &slot.AddComponent<ZapsteinAutoComponent>();
-        attackAsset.record.cooldown = 1000;
-        attack->ability = &attackAsset;
-        attack->range = 5;
-        attack->rangeCollider2D = &reach;
-        attack->layermask = ~0u;
-        system->AutoAttackRef = &slot;
+        LoneUnitTest::SetUp();
 
         auto& chainObject = holder->CreateChild("Chain");
         chain = &chainObject.AddComponent<LightningChainComponent>();
@@ -78,12 +62,6 @@ class ZapsteinTest : public EngineTest {
         punch->_auto = attack;
         punchAsset.record.Cooldown = 1000;
     }
-    void Start() {
-        holder->SetActive(true);
-        system->Control(std::make_shared<BattleEnemy>(EnemyType::Infantry, 10.0, 1000.0, 50.0),
-                        zap.health);
-        RunFrames(1);
-    }
     TestUnit Enemy(float x, float y) {
         TestUnit e = MakeUnit(*scene, 1000);
         e.object->layer = engine::PhysicsLayers::NameToLayer("enemy");
@@ -103,17 +81,12 @@ class ZapsteinTest : public EngineTest {
     static double Lost(const TestUnit& u) { return 1000 - u.health->Health(); }
     float Stat(StatType s) const { return zap.effects->StatModifier(s); }
 
-    engine::Scene* scene = nullptr;
-    TestUnit zap;
-    engine::SceneObject* holder = nullptr;
-    AbilitySystem* system = nullptr;
-    ZapsteinAutoComponent* attack = nullptr;
+    TestUnit& zap = unit;
     LightningChainComponent* chain = nullptr;
     ZapsteinOverchargeComponent* ult = nullptr;
     ZapsteinBlownFuseComponent* fuse = nullptr;
     ZapsteinConductorCoilsComponent* coils = nullptr;
     ZapsteinPoweredPunchComponent* punch = nullptr;
-    AutoAttackAbilityReference attackAsset;
     AbilityZapsteinOverchargeReference ultAsset;
     AbilityZapsteinBlownFuseReference fuseAsset;
     AbilityZapsteinConductorCoilsReference coilsAsset;
