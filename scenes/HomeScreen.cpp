@@ -15,6 +15,9 @@
 #include "campaign/tombs/TombsDailyTokens.h"
 #include "campaign/tombs/TombsNotificationView.h"
 #include "campaign/tombs/TombsReEnter.h"
+#include "core/components/FollowAxes.h"
+#include "core/components/RandomObjectSpawner.h"
+#include "core/components/SpriteLookScript.h"
 #include "core/components/ToggleScaleAnimation.h"
 #include "core/patch/PatchController.h"
 #include "core/text/Label_i2L.h"
@@ -24,8 +27,10 @@
 #include "economy/LevelManager.h"
 #include "economy/views/IncomeView.h"
 #include "economy/views/MainView.h"
+#include "economy/views/NodePopupView.h"
 #include "economy/views/ReliquaryMenuButtonController.h"
 #include "economy/views/TweenExplosionController.h"
+#include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -85,6 +90,7 @@
 #include "shop/ShopView.h"
 #include "ui/AutoColor.h"
 #include "ui/CanvasController.h"
+#include "ui/CanvasDisabledEvent.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/CurrencyGainLabel.h"
 #include "ui/DebugManager.h"
@@ -97,9 +103,12 @@
 #include "ui/MenuView.h"
 #include "ui/NavigationMenu.h"
 #include "ui/PageHelper.h"
+#include "ui/ParallaxScrollingUIElement.h"
 #include "ui/ParticleManager.h"
+#include "ui/PassengerManager.h"
 #include "ui/Popup.h"
 #include "ui/StyleGuide.h"
+#include "ui/ToggleCanvas.h"
 
 namespace dusk {
 
@@ -265,6 +274,17 @@ void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
     looks.Autumn = &Resources::Load<engine::Material>("Themes/Home/Autumn");
     engine::Material& winter = Resources::Load<engine::Material>("Themes/Home/Winter");
     looks.Winter1 = looks.Winter2 = looks.Winter3 = &winter;
+    // The moon's halo keeps to the moon a step behind it, whatever moves it.
+    SceneObject& halo = scene.CreateObject("SkyMoonHalo");
+    halo.transform().localPosition = {0, 0, 5.5f};
+    auto& glow = halo.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = "NightGlow";
+    glow.color = Color{1, 1, 1, 0.15f};
+    glow.sortingOrder = -101;
+    halo.transform().localScale = {1.3f, 1.3f, 1};
+    auto& follow = halo.AddComponent<FollowAxes>();
+    follow.Target = &moon;
+    follow.zAxis = false;
 
     SceneObject& signs =
         LayoutHelpers::Child(canvas, "SeasonSigns", {0, 1}, {44, -kTopBarHeight - 44}, {48, 48});
@@ -277,6 +297,42 @@ void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
         AddImage(sign, name, Color{1, 1, 1, 0.85f}).raycastTarget = false;
         sign.AddComponent<ThemeAsset>().Theme = season;
     }
+}
+
+// Something crosses the night sky once each time the screen opens: a bat, a skull or a ghost,
+// facing and tilting the way it flies.
+constexpr std::array<const char*, 3> kSkyTravellers{"Home/SkyBat", "Home/SkySkull",
+                                                    "Home/SkyGhost"};
+
+void RegisterSkyTravellers() {
+    constexpr std::array<const char*, 3> kSprites{"Bat", "FlyingSkull", "Ghost"};
+    for (size_t i = 0; i < kSkyTravellers.size(); ++i) {
+        if (engine::Prefabs::Exists(kSkyTravellers[i])) continue;
+        engine::Prefabs::Register(kSkyTravellers[i], [sprite = kSprites[i]](SceneObject& root) {
+            auto& journey = root.AddComponent<PassengerManager>();
+            journey.ExitPos = {3.4f, 1.6f, 5};
+            journey.SpeedX = 0.7f;
+            SceneObject& body = root.CreateChild("Body");
+            body.transform().localScale = {0.45f, 0.45f, 1};
+            auto& look = body.AddComponent<engine::SpriteRenderer>();
+            look.sprite = sprite;
+            look.color = Color{0.75f, 0.7f, 0.9f, 0.8f};
+            look.sortingOrder = -99;
+            body.AddComponent<SpriteLookScript>();
+        });
+    }
+}
+
+void BuildSkyTravellers(engine::Scene& scene) {
+    RegisterSkyTravellers();
+    SceneObject& spot = scene.CreateObject("SkyTravellers");
+    // Off the left edge, through the open sky under the page's buttons.
+    spot.transform().localPosition = {-3.4f, 0.9f, 5};
+    // Wired while inactive: the spawner draws when it is created.
+    spot.SetActive(false);
+    auto& spawner = spot.AddComponent<RandomObjectSpawner>();
+    spawner.objectsToSpawn.assign(kSkyTravellers.begin(), kSkyTravellers.end());
+    spot.SetActive(true);
 }
 
 // Registers the shop with the GUI manager, which opens it for anyone (GUIManager::ShowShop).
@@ -328,10 +384,21 @@ engine::ui::Button& BuildCampaignPage(SceneObject& content, MenuView& menu, GUIM
     SceneObject& map = page.CreateChild("CampaignMapK1");
     engine::ui::RectOf(map).Stretch();
     // (The sky's moon stands above the map: a second one here sat behind the Quests button.)
-    // Under the pile, between the stage columns, so no stage stands on a picture.
-    SceneObject& yard = LayoutHelpers::Child(map, "Graveyard", {0.5f, 0}, {-60, 195}, {120, 100});
+    // Under the pile, between the stage columns, so no stage stands on a picture. The two lag
+    // a little behind a swipe, as a farther layer would.
+    SceneObject& scenery = map.CreateChild("Scenery");
+    engine::ui::RectOf(scenery).Stretch();
+    auto& parallax = scenery.AddComponent<ParallaxScrollingUIElement>();
+    parallax.parentRect = &engine::ui::RectOf(content);
+    parallax.childRect = &engine::ui::RectOf(scenery);
+    parallax.initialParentPosition = {-kScreenWidth * HomeScreen::kCampaignPage, 0, 0};
+    parallax.parallaxSpeed = -0.25f;
+    parallax.minParallaxOffset = {-kScreenWidth / 4, 0};
+    parallax.maxParallaxOffset = {kScreenWidth / 4, 0};
+    SceneObject& yard =
+        LayoutHelpers::Child(scenery, "Graveyard", {0.5f, 0}, {-60, 195}, {120, 100});
     AddImage(yard, "Graveyard", Color::FromBytes(88, 66, 124));
-    SceneObject& crypt = LayoutHelpers::Child(map, "Crypt", {0.5f, 0}, {70, 195}, {100, 90});
+    SceneObject& crypt = LayoutHelpers::Child(scenery, "Crypt", {0.5f, 0}, {70, 195}, {100, 90});
     AddImage(crypt, "Crypt", Color::FromBytes(72, 54, 104));
     menu.CampaignMapViewK1 = &map;
     SceneObject& mapK2 = page.CreateChild("CampaignMapK2");
@@ -483,7 +550,20 @@ void BuildResearchPage(SceneObject& content, MenuView& menu) {
         AddSubTab(page, group, "GrimoireTab", "Grimoire", 104, grimoire);
     researchTab.SetIsOnWithoutNotify(true);
     researchTab.object().GetComponent<engine::ui::Image>()->color = kPanelLight;
+    // The research rows draw on a canvas of their own, so their bars filling redraw them alone;
+    // it shows while its tab is on and its page is shown.
+    research.AddComponent<engine::ui::Canvas>();
+    auto& rows = research.AddComponent<ToggleCanvas>();
+    rows.Parent = page.GetComponent<engine::ui::Canvas>();
+    rows.Toggle = &researchTab;
     GrimoireScreen::Build(grimoire, grimoireTab);
+    // A talent's window left open closes with the page, so it does not wait behind a swipe.
+    auto& left = page.AddComponent<CanvasDisabledEvent>();
+    left.canvasObject = page.GetComponent<engine::ui::Canvas>();
+    left.onCanvasDisabled.AddLambda(
+        [p = engine::Ref<NodePopupView>(grimoire.GetComponentInChildren<NodePopupView>(true))] {
+            if (p && p->object().activeSelf()) p->Close();
+        });
 }
 
 // --- bottom menu -------------------------------------------------------------------------
@@ -761,6 +841,7 @@ void HomeScreen::Build(engine::Scene& scene) {
     BuildResearchPage(content, menu);
     BuildTopBar(canvas, gui, main);
     BuildSeasonLooks(scene, canvas);
+    BuildSkyTravellers(scene);
     BuildMenu(canvas, swiper, gui, pages);
     CollectedLootFeed::Build(canvas, kTopBarHeight);
     shop.ShopToggle = gui.MenuToggles[kShopPage];

@@ -11,9 +11,12 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "liveops/mailbox/MailboxViews.h"
 #include "ui/DialogLayout.h"
+#include "ui/HorizontalScrollEdges.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/ScrollRectArrows.h"
 
 namespace dusk {
 
@@ -94,6 +97,61 @@ void BuildReward(SceneObject& root) {
                   {1, EquipmentType::OffHand, "Necromancer"}};
 }
 
+// A mail's rewards in a row that scrolls sideways when they are more than fit: shades on the
+// strip's ends and arrows beside it tell that more lie that way. Returns the row.
+SceneObject& RewardStrip(SceneObject& panel) {
+    constexpr float kWidth = 260, kHeight = 90;
+    SceneObject& strip =
+        LayoutHelpers::Child(panel, "Rewards", {0.5f, 1}, {0, -360}, {kWidth, kHeight});
+    LayoutHelpers::AddImage(strip, "", Color::Clear(), true);  // takes the drags
+    strip.AddComponent<engine::ui::RectMask>();
+    SceneObject& content = strip.CreateChild("Content");
+    auto& crt = engine::ui::RectOf(content);
+    // From the strip's left edge, as the edge shades count.
+    crt.anchorMin = crt.anchorMax = {0, 0.5f};
+    crt.pivot = {0.5f, 0.5f};
+    crt.sizeDelta = {kWidth, kHeight};
+    crt.SetAnchoredPosition({kWidth / 2, 0});
+    auto& row = content.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 6;
+    row.childAlignment = engine::TextAlign::Center;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    // Never narrower than the strip, so a few rewards stay centred.
+    content.AddComponent<engine::ui::LayoutElement>().minWidth = kWidth;
+    content.AddComponent<engine::ui::ContentSizeFitter>().horizontalFit =
+        engine::ui::FitMode::PreferredSize;
+    auto& scroll = strip.AddComponent<engine::ui::ScrollView>();
+    scroll.content = &crt;
+    scroll.vertical = false;
+
+    const auto shade = [&](const char* name, float x) -> SceneObject& {
+        SceneObject& o = LayoutHelpers::Child(strip, name, {x, 0.5f}, {0, 0}, {14, kHeight});
+        engine::ui::RectOf(o).pivot = {x, 0.5f};
+        engine::ui::RectOf(o).SetAnchoredPosition({0, 0});
+        LayoutHelpers::AddImage(o, "", Color{0, 0, 0, 0.45f});
+        return o;
+    };
+    auto& edges = content.AddComponent<HorizontalScrollEdges>();
+    edges.Left = &shade("LeftEdge", 0);
+    edges.Right = &shade("RightEdge", 1);
+
+    // The arrows stand outside the mask, beside the strip.
+    const auto arrow = [&](const char* name, float x, float rotation) -> SceneObject& {
+        SceneObject& o = LayoutHelpers::Child(panel, name, {0.5f, 1}, {x, -360}, {18, 28});
+        LayoutHelpers::AddImage(o, "Arrow", Color::FromBytes(255, 214, 120));
+        o.transform().localRotation = rotation;  // the sprite points down
+        return o;
+    };
+    strip.SetActive(false);
+    auto& arrows = strip.AddComponent<ScrollRectArrows>();
+    arrows.Left = &arrow("LeftArrow", -kWidth / 2 - 5, -90);
+    arrows.Right = &arrow("RightArrow", kWidth / 2 + 5, 90);
+    arrows.Left->SetActive(false);
+    arrows.Right->SetActive(false);
+    strip.SetActive(true);
+    return content;
+}
+
 void BuildPreview(SceneObject& window, MailboxPopupView& popup) {
     SceneObject& panel =
         LayoutHelpers::Child(window, "Preview", {1, 0.5f}, {-150, -10}, {280, 600});
@@ -103,12 +161,7 @@ void BuildPreview(SceneObject& window, MailboxPopupView& popup) {
     preview.descriptionTMP = &AddText(panel, "Description", {0.5f, 1}, {0, -200}, {260, 130}, 18);
     preview.rewardDeviderTMP = &AddText(panel, "Divider", {0.5f, 1}, {0, -290}, {260, 30}, 18);
     preview.rewardDeviderTMP->text = "<color=#8d7fb0>- - - - - - - -</color>";
-    SceneObject& rewards = LayoutHelpers::Child(panel, "Rewards", {0.5f, 1}, {0, -360}, {260, 90});
-    auto& row = rewards.AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row.spacing = 6;
-    row.childAlignment = engine::TextAlign::Center;
-    row.childForceExpandWidth = row.childForceExpandHeight = false;
-    preview.rewardContainer = &rewards;
+    preview.rewardContainer = &RewardStrip(panel);
     preview.rewardPrefab = MailboxScreens::kRewardPrefab;
     preview.claimBTN =
         &AddButton(panel, "Claim", "Claim", {0, 50}, {200, 56}, Color::FromBytes(70, 140, 90));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/components/ClearAnim.h"
 #include "core/text/Label_i2L.h"
 #include "core/text/LanguageChange.h"
 #include "core/types/CurrencyType.h"
@@ -154,6 +155,8 @@ SceneObject& BuildTestPanel(SceneObject& popups) {
         LayoutHelpers::AddImage(model, "Zombie", Color::White()).raycastTarget = false;
         model.AddComponent<engine::Animator>().controller =
             &engine::Resources::Load<engine::AnimatorController>("Debug/Playground");
+        // Each animation plays once: its last frame clears its own flag.
+        model.AddComponent<ClearAnim>();
     });
     SceneObject& window = DialogLayout::Build(popups, "TestPanel", "Test panel", "", true);
     engine::ui::RectOf(window).sizeDelta = {500, 600};

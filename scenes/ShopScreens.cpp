@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "liveops/ChildTargetTag.h"
+#include "liveops/HighlightTarget.h"
 #include "platform/Json.h"
 #include "platform/app/AppInfo.h"
 #include "platform/store/StorePurchaseButton.h"
@@ -38,6 +40,7 @@
 #include "shop/ShopItemView.h"
 #include "shop/ShopItemViewDefaultText.h"
 #include "shop/ShopView.h"
+#include "ui/ContentFitterRefresh.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
 #include "ui/ImageAnimationUI.h"
@@ -393,6 +396,12 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
     SceneObject& dealsBody = LayoutHelpers::Child(deals, "Body", {0.5f, 0}, {0, kDealsHeight / 2},
                                                   {kWidth, kDealsHeight});
     shop.DealsContent = &Grid(dealsBody, "List", 3, {kCell, 176});
+    // The day's gift leads the deals; the tutorial finds it, made anew each day, by this tag.
+    auto& gift = shop.DealsContent->AddComponent<tutorial::ChildTargetTag>();
+    gift.content = &engine::ui::RectOf(*shop.DealsContent);
+    gift.Index = 0;
+    gift.lookForButton = true;
+    gift.Type = &engine::Resources::Load<tutorial::HighlightTarget>(kDailyGiftTarget);
     shop.DailyPrefab = kDailyTile;
     shop.CurrencyPrefab = kDealCurrency;
     shop.ShopPrefabs = {{ItemType::Chest, kDealItem}, {ItemType::Equipment, kDealItem}};
@@ -417,6 +426,9 @@ void ShopScreens::BuildPage(SceneObject& page, ShopView& shop, PageHelper& pages
                pages);
     OneTimeProducts(Section(content, "OneTime", "OneTime", kOneTimeTop - 50, kOneTimeHeight + 50));
     SpecialOffersScreens::AddStarterSection(content, shop);
+    // The sections' grids take their places at once, inner ones first, so the first frame and a
+    // scroll to an entry find every entry where it stays.
+    content.AddComponent<ContentFitterRefresh>();
 }
 
 SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {

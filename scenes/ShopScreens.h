@@ -14,6 +14,9 @@ class ShopView;
 
 class ShopScreens {
   public:
+    // The key under which the deals list names its first entry, the day's gift, for the
+    // tutorial.
+    static constexpr const char* kDailyGiftTarget = "Tutorials/Targets/DailyGift";
     // Registers the entry templates the shop draws its deals and value packs from.
     static void Register();
     // Fills `page` (the shop page, holding `shop`) and adds the blood packs' buttons to `pages`.

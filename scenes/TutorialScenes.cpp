@@ -33,6 +33,7 @@
 #include "inventory/MinionCardObject.h"
 #include "liveops/DynamicTargetTag.h"
 #include "liveops/FeatureTutorialViews.h"
+#include "liveops/HighlightTarget.h"
 #include "liveops/InfoCardsStepView.h"
 #include "liveops/TutorialAsset.h"
 #include "liveops/TutorialController.h"
@@ -42,6 +43,7 @@
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/CampaignMapScreen.h"
 #include "scenes/HomeScreen.h"
+#include "scenes/ShopScreens.h"
 #include "shop/ChestGiftView.h"
 #include "shop/ShopItemView.h"
 #include "shop/ShopView.h"
@@ -579,18 +581,21 @@ void AddFeatureTutorials(SceneObject& root, SceneObject& canvas, const GUIManage
     gift.view = shopView;
     gift.content = shopContent;
     // The gift's tile that leads the day's deals in the list (the strip above the list claims
-    // the same gift, but outside what the list scrolls).
-    engine::Ref<SceneObject> shop = shopPage ? shopPage->Find("Scroll") : nullptr;
+    // the same gift, but outside what the list scrolls): the list's own tag names it.
+    engine::Ref<engine::Object> giftKey =
+        &engine::Resources::Load<tutorial::HighlightTarget>(ShopScreens::kDailyGiftTarget);
     gift.viewModel.Steps = {
         Step("gift", Text("The shop gives you a free gift every day.")),
         TapTab("shop tab", "Open the shop.", gui, HomeScreen::kShopPage),
         ScrolledTap(gift, &ShopAndFragmentsTutorialView::ScrollDailyGiftIntoView, "daily gift",
                     "Claim today's gift: its fragments make new minions.",
-                    [shop]() -> engine::ui::RectTransform* {
-                        if (!shop) return nullptr;
-                        for (ChestGiftView* g : shop->GetComponentsInChildren<ChestGiftView>())
-                            if (g->object().activeInTree()) return &engine::ui::RectOf(g->object());
-                        return nullptr;
+                    [giftKey]() -> engine::ui::RectTransform* {
+                        DynamicTargetTag* tag = DynamicTargetTag::Find(giftKey.get());
+                        engine::ui::RectTransform* tile = tag ? tag->Root.get() : nullptr;
+                        return tile && tile->object().GetComponent<ChestGiftView>() &&
+                                       tile->object().activeInTree()
+                                   ? tile
+                                   : nullptr;
                     }),
     };
 

@@ -22,6 +22,7 @@ class HorizontalScrollEdges : public engine::Behaviour {
 
   private:
     engine::Routine<> ToLeftEnd();
+    float placedWidth_ = -1;  // the width the left end was last put in view at; -1 before
 };
 
 }  // namespace dusk

@@ -1,7 +1,7 @@
 #include "ui/PassengerManager.h"
 
+#include "core/util/DecorationRandom.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
@@ -9,13 +9,14 @@ namespace dusk {
 
 void PassengerManager::OnStart() {
     // Each traveller gets a pace of its own, so a group never moves in step.
-    float r = engine::Random::Range(0.75f, 1.0f);
+    // Drawn off the shared stream: a traveller never moves a seeded run's outcomes.
+    float r = DecorationRandom::Range(0.75f, 1.0f);
     StartPos = transform().position();
     SpeedX *= r;
     SpeedZ *= r;
     StartTime = static_cast<float>(engine::Time::time());
     JourneyLength = engine::Vec3::Distance(StartPos, ExitPos);
-    OffsetDir = engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
+    OffsetDir = DecorationRandom::Range(0, 2) == 0 ? 1.0f : -1.0f;
 }
 
 void PassengerManager::OnTick() {

@@ -16,8 +16,10 @@ void ScrollRectArrows::OnTick() {
     engine::ui::ScrollView* view = scrollRect.get();
     if (!view) return;
     const float x = view->horizontalNormalizedPosition();
-    if (initialized && Left) Left->SetActive(x > 0);
-    if (Right) Right->SetActive(x < 1);
+    // A list that fits its view has nowhere to lead: neither arrow shows.
+    const bool scrolls = view->contentBounds().width > view->viewBounds().width + 0.5f;
+    if (initialized && Left) Left->SetActive(scrolls && x > 0);
+    if (Right) Right->SetActive(scrolls && x < 1);
 }
 
 void ScrollRectArrows::OnDestroy() {

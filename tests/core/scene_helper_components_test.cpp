@@ -21,6 +21,7 @@
 #include "core/util/Extensions.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -259,6 +260,26 @@ TEST_F(SceneHelperComponentsTest, ARandomSpawnerPutsOneOfItsPrefabsUnderItself) 
     empty.AddComponent<RandomObjectSpawner>().objectsToSpawn = {""};
     empty.SetActive(true);
     EXPECT_EQ(empty.childCount(), 0u) << "an empty entry spawns nothing";
+}
+
+TEST_F(SceneHelperComponentsTest, ARandomSpawnersPickLeavesTheSharedStreamAlone) {
+    engine::Prefabs::Register("Bat", [](SceneObject&) {});
+    engine::Prefabs::Register("Owl", [](SceneObject& owl) { owl.tag = "Owl"; });
+    engine::Random::Seed(5);
+    const float expected = engine::Random::Value();
+    engine::Random::Seed(5);
+    int owls = 0;
+    for (int i = 0; i < 40; ++i) {
+        SceneObject& o = Inactive(("Sky" + std::to_string(i)).c_str());
+        o.AddComponent<RandomObjectSpawner>().objectsToSpawn = {"Bat", "Owl"};
+        o.SetActive(true);
+        ASSERT_EQ(o.childCount(), 1u);
+        owls += o.child(0).tag == "Owl";
+    }
+    EXPECT_FLOAT_EQ(engine::Random::Value(), expected)
+        << "a seeded run draws what it would have drawn without the decorations";
+    EXPECT_GT(owls, 5) << "both are picked";
+    EXPECT_LT(owls, 35);
 }
 
 TEST_F(SceneHelperComponentsTest, ATrailWidensWithItsObjectOnceOrEveryFrame) {

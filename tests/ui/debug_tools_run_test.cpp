@@ -129,6 +129,13 @@ TEST_F(DebugToolsRunTest, TheTestPanelAddsCardsWalksAModelAndBuysAGenerator) {
     RunFor(0.2);
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Anim2"));
     SaveShot("test_panel.png");
+    RunFor(1);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Idle"))
+        << "an animation plays once: its last frame clears its flag";
+    EXPECT_FALSE(animator->GetBool("isAnim2"));
+    Play("tap-object " + panel + "/Anim 3");
+    RunFor(0.2);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Anim3"));
     Play("tap-object " + panel + "/Idle");
     RunFor(0.2);
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Idle"));

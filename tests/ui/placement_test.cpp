@@ -40,6 +40,12 @@ const std::map<std::string, std::string> kNoUser = {
     {"MinionUnlockView", "Income view and currency labels: a retired view with no behaviour"},
     {"WelcomeBackView", "Income view and currency labels: a retired view with no behaviour"},
     {"WaveManager", "Scene helper components: a retired wave spawner that no code uses"},
+    {"UnscaledTimeForShader",
+     "Scene helper components: feeds \"_UnscaledT\" to a sprite's shader; no shader of the game "
+     "reads it (sprites draw with the plain sprite shader, whose values are its tint and fades)"},
+    {"MaterialOffset",
+     "Scene helper components: feeds \"_WorldPosOffset\" to materials; no material's shader of "
+     "the game reads it"},
     {"HitEffect",
      "Battle overlays: the second generation's necromancer-hit overlay; every battle scene draws "
      "the hit with HitEffectV2 on the same material, which also clears at the battle's end"},
@@ -81,6 +87,19 @@ const std::map<std::string, std::string> kNoUser = {
      "Equipment screen and equipment item views: fields only; no part of the game creates or "
      "addresses it"},
     {"LevelUpIndicator", "Layout and input widgets: carries data only, no behaviour of its own"},
+    {"FillImage",
+     "Layout and input widgets: its fill is bound to a value event in the editor; no screen of "
+     "the game has a slider or another value event, every fill is set by its view's own code"},
+    {"GridLayoutScale",
+     "Layout and input widgets: stretches grid cells to a page each; the game's paged strips "
+     "(the main screen, the kingdoms) are laid out by the page swiper, no screen has a grid of "
+     "pages"},
+    {"SafePaddingStretch",
+     "Layout and input widgets: makes room for a safe-area panel; the desktop window's safe area "
+     "is the whole window and no screen has such a panel"},
+    {"TitleTreeView",
+     "Menu and navigation buttons: the header of a collapsible list; no screen of the game has a "
+     "collapsible list"},
     {"MinionUpgradeIndicator",
      "Layout and input widgets: carries data only, no behaviour of its own"},
     {"GrimoireMinionButton", "Talent tree views: editor-set fields only and no behaviour"},
@@ -117,56 +136,35 @@ const std::set<std::string> kAwaitingPlacement = {
     "BagChestButton",
     "BagMinionFragmentButton",
     "BagMiscButton",
-    "CanvasDisabledEvent",
-    "ChildTargetTag",
-    "ClearAnim",
     "ConditionalEquipment",
-    "ContentFitterRefresh",
     "ContentSizeFitterEx",
-    "DynamicTargetTag",
     "EffectBase",
     "EnemyLookAtTarget",
     "EnemySpawner",
     "EquipmentFodderPopupView",
     "EquipmentPowerLabel",
     "EventAsset",
-    "FillImage",
     "FixChildrenScale",
     "FodderMinionCardButton",
     "FodderSelectionMinionCardButton",
     "FodderSelectionMinionCardView",
-    "FollowAxes",
     "FollowBackground",
     "FollowTarget",
     "FragmentTargetTag",
-    "GridLayoutScale",
-    "HorizontalScrollEdges",
     "InstantiateEffect",
     "InstantiateTemplate",
     "Label_i2L_3DText",
     "LookAtTarget",
-    "MaterialOffset",
     "MinionPreviewController",
     "OutOfMapComponent",
-    "ParallaxScrollingUIElement",
-    "PassengerManager",
     "PositionRendererSorter",
     "QuickUpgradeView",
-    "RandomObjectSpawner",
     "ReliquaryBoosterNotificationView",
     "ReliquaryNotificationBadge",
     "ReliquaryUpgradesNotificationView",
     "ReskinAnimation",
     "ReskinDidozo",
-    "RotateAround",
-    "SafePaddingStretch",
-    "ScrollRectArrows",
     "SelectionMinionCardPooledView",
-    "SpriteLookScript",
-    "TitleTreeView",
-    "ToggleCanvas",
-    "TutorialHighlight",
-    "UnscaledTimeForShader",
     "UpgradeEquipmentButton",
     "WaveControllerV2",
     "WeightedRandomSpawner",
@@ -263,8 +261,16 @@ TEST_F(PlacementTest, EveryComponentClassIsPlacedOrHasNoUser) {
     const auto classes = GameComponents(declared);
     ASSERT_GT(classes.size(), 100u) << "the class heads were not read from " << root;
 
-    Start(true);
+    // A first start, its tutorials still to come: the new stage's tutorial lifts the card to
+    // tap with a highlight that lives only while its tap step shows.
+    Start(true, false);
     std::set<std::string> found;
+    if (RunUntil([] { return Active("TutorialSteps/Didozo/Touch"); }, 600)) {
+        TapNow("TutorialSteps/Didozo/Touch");
+        if (RunUntil([] { return Active("TutorialSteps/Tap/Hand"); }, 600)) CollectLoaded(found);
+    }
+    FinishTutorials();
+    RunFor(0.5);
     CollectLoaded(found);
     // Every other scene, as the game loads it.
     for (int index = 0; index < 64; ++index) {

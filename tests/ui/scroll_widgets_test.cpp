@@ -3,7 +3,10 @@
 // against the viewport and never scrolls by a zero divisor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "campaign/CampaignManager.h"
 #include "campaign/map/FloatingUITween.h"
@@ -59,6 +62,78 @@ TEST_F(ScrollWidgetTest, EdgeIndicatorsOneFrameAfterStartShowTheListAtItsLeftEnd
     RunFrames(1);
     EXPECT_TRUE(edges.Left->activeSelf());
     EXPECT_FALSE(edges.Right->activeSelf());
+}
+
+struct EdgeCase {
+    const char* name;
+    float width;  // of the content, in a view 200 wide
+    float x;      // its anchored position from the view's left edge (its centre)
+    bool left, right;
+};
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class EdgeIndicatorTest : public ScrollWidgetTest, public testing::WithParamInterface<EdgeCase> {};
+
+// An edge shows only where content lies beyond the view: a row that fits shows neither, and at
+// its right end the right one goes (its right end is in view, though it is not past the left).
+TEST_P(EdgeIndicatorTest, AnEdgeShowsWhereContentLiesBeyondTheView) {
+    const EdgeCase& c = GetParam();
+    SceneObject& view = Box(*canvas, "View", 0, 0, 200, 100);
+    SceneObject& content = view.CreateChild("Row");
+    auto& rt = engine::ui::RectOf(content);
+    rt.anchorMin = rt.anchorMax = {0, 0.5f};
+    rt.pivot = {0.5f, 0.5f};
+    rt.sizeDelta = {c.width, 100};
+    auto& edges = content.AddComponent<HorizontalScrollEdges>();
+    edges.Left = &Box(*canvas, "LeftEdge", 0, 0, 10, 10);
+    edges.Right = &Box(*canvas, "RightEdge", 0, 0, 10, 10);
+    RunFrames(3);
+    rt.SetAnchoredPosition({c.x, 0});
+    RunFrames(1);
+    EXPECT_EQ(edges.Left->activeSelf(), c.left);
+    EXPECT_EQ(edges.Right->activeSelf(), c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EdgeIndicatorTest,
+                         testing::Values(EdgeCase{"fits", 150, 75, false, false},
+                                         EdgeCase{"at its left end", 600, 300, false, true},
+                                         EdgeCase{"in the middle", 600, 100, true, true},
+                                         EdgeCase{"at its right end", 600, -100, true, false}),
+                         [](const auto& p) {
+                             std::string n = p.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
+
+TEST_F(ScrollWidgetTest, ARowRefilledToAnotherWidthShowsItsLeftEndAgain) {
+    SceneObject& content = Box(*canvas, "Row", 0, 0, 600, 100);
+    content.AddComponent<HorizontalScrollEdges>();
+    RunFrames(3);
+    engine::ui::RectOf(content).SetAnchoredPosition({-100, 0});  // scrolled
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(engine::ui::RectOf(content).anchoredPosition().x, -100)
+        << "a scroll of the same row stays";
+    engine::ui::RectOf(content).sizeDelta = {800, 100};
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(engine::ui::RectOf(content).anchoredPosition().x, 400);
+}
+
+TEST_F(ScrollWidgetTest, ScrollArrowsShowNeitherArrowWhileTheListFitsItsView) {
+    SceneObject* content = nullptr;
+    engine::ui::ScrollView& scroll = HorizontalList(content);
+    engine::ui::RectOf(*content).sizeDelta = {150, 100};
+    SceneObject& left = Box(*canvas, "Left", 0, 0, 10, 10);
+    SceneObject& right = Box(*canvas, "Right", 0, 0, 10, 10);
+    auto& arrows = scroll.object().AddComponent<ScrollRectArrows>();
+    arrows.Left = &left;
+    arrows.Right = &right;
+    arrows.initialized = true;  // as after a first move
+    RunFrames(2);
+    EXPECT_FALSE(left.activeSelf());
+    EXPECT_FALSE(right.activeSelf()) << "nothing lies to the right";
+    engine::ui::RectOf(*content).sizeDelta = {600, 100};
+    RunFrames(2);
+    EXPECT_TRUE(right.activeSelf()) << "grown past its view, the list leads on";
 }
 
 TEST_F(ScrollWidgetTest, ScrollArrowsKeepTheLeftArrowUntilTheListHasMovedOnce) {
