@@ -39,6 +39,7 @@
 #include "liveops/TutorialInfoCardContent.h"
 #include "liveops/TutorialManager.h"
 #include "liveops/TutorialStepViews.h"
+#include "scenes/ArmoryScreen.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/CampaignMapScreen.h"
 #include "scenes/HomeScreen.h"
@@ -647,6 +648,8 @@ void AddFeatureTutorials(SceneObject& root, SceneObject& canvas, const GUIManage
         Step("relics", Text("Relics raise the Blood your crypt earns.")),
         TapAt("reliquary", "Open the reliquary.", canvas,
               "Pages/Content/CampaignPage/ReliquaryButton", dusk::Alignment::TopCenter),
+        TapAt("relics tab", "Open the relics.", canvas,
+              "HomePopups/ReliquaryPopup/Window/Tabs/Upgrades"),
         TapAt("upgrade", "Upgrade the campaign relic.", canvas,
               "HomePopups/ReliquaryPopup/Window/Reliquary/UpgradeButton"),
     };
@@ -667,7 +670,10 @@ void TutorialScenes::AddHomeTutorials(engine::Scene& scene, SceneObject& canvas,
     TutorialController& controller = BuildTutorialUi(scene, root);
     AddNewStage(root, canvas, scene);
     // The new kinds' cards come up over the home screen after a summon.
-    SceneObject& preview = controller.infoCards->object().CreateChild("MinionPreview");
+    // Their figure, drawn from the minion previews.
+    SceneObject& cards = controller.infoCards->object();
+    ArmoryScreen::AddMinionPreview(cards, "MinionPreview", {0.5f, 0.5f}, {0, 170}, {200, 200});
+    SceneObject& preview = *cards.Find("MinionPreview");
     preview.SetActive(false);
     controller.minionPreviewHolder = &preview;
     // No tutorial comes up over an open question (the update thanks five seconds in, say).
