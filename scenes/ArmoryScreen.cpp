@@ -398,7 +398,7 @@ void BuildMinionPanel(SceneObject& panel, SceneObject& collection, QuickUpgradeP
 template <class View>
 void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType type,
                   engine::Ref<ui::Label>& second, const char* secondName) {
-    SceneObject& stats = LayoutHelpers::Child(root, "Stats", {0.5f, 1}, {0, -300}, {380, 200});
+    SceneObject& stats = LayoutHelpers::Child(root, "Stats", {0.5f, 1}, {0, -370}, {380, 200});
     view.Power = &Text(stats, "Power", {0.5f, 1}, {0, -20}, {380, 40}, 28);
     view.Mana = &Text(stats, "Mana", {0, 1}, {95, -70}, {190, 36}, 22);
     second = &Text(stats, secondName, {1, 1}, {-95, -70}, {190, 36}, 22);
@@ -406,7 +406,7 @@ void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType
     view.Damage = &Text(stats, "Damage", {1, 1}, {-95, -110}, {190, 36}, 22);
     view.Equipment = &EquipmentToggle(stats);
     SceneObject& levelUpObject =
-        LayoutHelpers::Child(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
+        LayoutHelpers::Child(root, "LevelUp", {0.5f, 1}, {0, -610}, {300, 80});
     levelUpObject.AddComponent<ui::Image>().color = kPanelLight;
     // A tap levels up once, a hold repeats. It comes before the button, which would otherwise
     // take the presses.
@@ -421,9 +421,9 @@ void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType
         LayoutHelpers::Child(levelUp.object(), "RankUpNotification", {1, 1}, {-6, -6}, {26, 26});
     notice.AddComponent<ui::Image>().color = kBadge;
     view.RankUpNotification = &notice;
-    view.Requirements = &CardStrip(root, "Requirements", {0.5f, 0}, {-100, 300}, {240, 150});
-    view.Result = &CardStrip(root, "Result", {0.5f, 0}, {120, 300}, {120, 150});
-    view.RankMax = &Term(root, "RankMax", {0.5f, 0}, {0, 300}, {300, 50}, 30, "Armory", "RankMax");
+    view.Requirements = &CardStrip(root, "Requirements", {0.5f, 0}, {-100, 230}, {240, 150});
+    view.Result = &CardStrip(root, "Result", {0.5f, 0}, {120, 230}, {120, 150});
+    view.RankMax = &Term(root, "RankMax", {0.5f, 0}, {0, 230}, {300, 50}, 30, "Armory", "RankMax");
 }
 
 // The upgrade view: a full-screen panel over the home screen.
@@ -462,7 +462,7 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
     }
     view.Ranks = &RankPips(root, {0, -145});
     // The minion itself, between the browse arrows.
-    ArmoryScreen::AddMinionPreview(root, "MinionPreview", {0.5f, 1}, {0, -230}, {120, 120});
+    ArmoryScreen::AddMinionPreview(root, "MinionPreview", {0.5f, 1}, {0, -215}, {110, 110});
     view.Previous = &Button(root, "Previous", {0, 1}, {50, -230}, {70, 90});
     Text(view.Previous->object(), "Arrow", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40).text = "<";
     view.Next = &Button(root, "Next", {1, 1}, {-50, -230}, {70, 90});
@@ -479,14 +479,14 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
     // and result.
     BuildDetails(root, view, armory, LevelUpType::Minion, view.Capacity, "Capacity");
     view.UpgradeMinionResultTemplate = kUpgradeResult;
-    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {-80, 170}, {220, 70});
+    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {-80, 100}, {220, 70});
     view.RankUp = &rankUp;
     view.RankUpText = &Text(rankUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {210, 60}, 24);
-    ui::Button& path = Button(root, "RankPath", {0.5f, 0}, {130, 170}, {170, 70}, kPanel);
+    ui::Button& path = Button(root, "RankPath", {0.5f, 0}, {130, 100}, {170, 70}, kPanel);
     Term(path.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {160, 60}, 22, "Armory", "RankPath");
     // The minion's abilities between its stats and the level-up; their popup covers the view.
     view.AbilityPreview =
-        &AbilityPreviewScreen::BuildRow(root, "AbilityPreview", {0.5f, 1}, {0, -450}, root);
+        &AbilityPreviewScreen::BuildRow(root, "AbilityPreview", {0.5f, 1}, {0, -520}, root);
 
     return view;
 }
@@ -513,7 +513,7 @@ void BuildNecromancer(SceneObject& layer, ArmoryView& armory, SceneObject* page)
     view.Ranks = &RankPips(root, {0, -145});
     BuildDetails(root, view, armory, LevelUpType::Necromancer, view.ManaRegen, "ManaRegen");
     view.UpgradeMinionResultTemplate = kNecromancerResult;
-    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {0, 170}, {240, 70});
+    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {0, 100}, {240, 70});
     view.RankUp = &rankUp;
     Term(rankUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {230, 60}, 24, "Common", "Upgrade");
 

@@ -39,7 +39,6 @@
 #include "liveops/TutorialInfoCardContent.h"
 #include "liveops/TutorialManager.h"
 #include "liveops/TutorialStepViews.h"
-#include "scenes/ArmoryScreen.h"
 #include "scenes/CampaignBattleScene.h"
 #include "scenes/CampaignMapScreen.h"
 #include "scenes/HomeScreen.h"
@@ -670,10 +669,7 @@ void TutorialScenes::AddHomeTutorials(engine::Scene& scene, SceneObject& canvas,
     TutorialController& controller = BuildTutorialUi(scene, root);
     AddNewStage(root, canvas, scene);
     // The new kinds' cards come up over the home screen after a summon.
-    // Their figure, drawn from the minion previews.
-    SceneObject& cards = controller.infoCards->object();
-    ArmoryScreen::AddMinionPreview(cards, "MinionPreview", {0.5f, 0.5f}, {0, 170}, {200, 200});
-    SceneObject& preview = *cards.Find("MinionPreview");
+    SceneObject& preview = controller.infoCards->object().CreateChild("MinionPreview");
     preview.SetActive(false);
     controller.minionPreviewHolder = &preview;
     // No tutorial comes up over an open question (the update thanks five seconds in, say).

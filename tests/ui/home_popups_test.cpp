@@ -99,12 +99,14 @@ TEST_F(HomePopupsTest, TheReliquaryTabsShowTheBoostOrTheRelicsAndLeavingOneSeesI
     auto& booster = Get<ReliquaryBoosterNotificationView>(window + "/Tabs/Booster");
     auto& upgrades = Get<ReliquaryUpgradesNotificationView>(window + "/Tabs/Upgrades");
     EXPECT_FALSE(booster.Notification->activeSelf()) << "no dot on the tab that is open";
+    SaveShot("reliquary_boost_tab.png");
 
     Play("tap-object " + window + "/Tabs/Upgrades");
     EXPECT_FALSE(Shown((window + "/IncomeBoost").c_str()));
     EXPECT_TRUE(Shown((window + "/Reliquary/UpgradeButton").c_str()));
     EXPECT_TRUE(booster.IsSeen()) << "the boost's tab was left";
     EXPECT_FALSE(upgrades.IsSeen());
+    SaveShot("reliquary_relics_tab.png");
 
     Play("tap-object " + window + "/Tabs/Booster");
     EXPECT_TRUE(Shown((window + "/IncomeBoost/Charge").c_str()));
