@@ -19,6 +19,7 @@
 #include "inventory/ChestPooledView.h"
 #include "inventory/EquippedEquipmentButton.h"
 #include "inventory/FodderEquipmentButton.h"
+#include "inventory/FodderSelectionMinionCardView.h"
 #include "inventory/GachaOddsMinionCardButton.h"
 #include "inventory/GachaOddsMinionCardView.h"
 #include "inventory/InventoryManager.h"
@@ -177,6 +178,7 @@ void ItemTilePrefabs::RegisterAll() {
     Register<QuickUpgradeMinionResultButton>("QuickUpgradeMinionResultButton", &ToggleCard);
     Register<ArmoryMinionCardPooledView>("ArmoryMinionCardPooledView", &ItemTileLayout::Card, true);
     Register<SelectionMinionCardButton>("SelectionMinionCardButton", &ChoiceCard);
+    Register<FodderSelectionMinionCardView>("FodderSelectionMinionCardView", &ChoiceCard);
     Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
     Register<GachaOddsMinionCardButton>("GachaOddsMinionCardButton", &OddsCard);
     Register<SummonOddsMinionCardButton>("SummonOddsMinionCardButton", &OddsCard);

@@ -10,6 +10,7 @@
 #include "inventory/QuickUpgradeMinionResultButton.h"
 #include "inventory/QuickUpgradePooledView.h"
 #include "inventory/QuickUpgradePopupView.h"
+#include "inventory/QuickUpgradeView.h"
 
 namespace dusk {
 
@@ -61,6 +62,11 @@ void QuickUpgradeMinionCardButton::PressedButton() {
         provider->SetBag(FodderBag());
         provider->UpdateData(false);
     }
+    // A row of the popup, when it has one, shows the card these cards serve.
+    const QuickUpgradePooledData* entry = row ? row->Entry() : nullptr;
+    if (auto* served = selection->object().GetComponentInChildren<QuickUpgradeView>(true);
+        served && entry && entry->Item)
+        served->SetData(entry->Item);
     selection->Show();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/CharacterController.h"
+#include "inventory/EventAsset.h"
 #include "inventory/WardrobeManager.h"
 #include "inventory/WardrobePopup.h"
 #include "inventory/WardrobeSkinImage.h"
@@ -83,6 +84,28 @@ SceneObject& ArmoryFigure::BuildFigure(SceneObject& panel) {
         SceneObject& part = LayoutHelpers::Child(figure, p.name, {0.5f, 0.5f}, p.position, p.size);
         const std::string* sprite = library.GetSprite(p.name, "T1");
         Image(part, sprite ? *sprite : "", Color::White()).raycastTarget = false;
+    }
+    // The seasonal skins' keepsakes at the figure's feet, each shown while its skin is worn.
+    struct Keepsake {
+        const char* name;
+        const char* skin;
+        EventType event;
+        const char* sprite;
+        float x;
+    };
+    constexpr std::array<Keepsake, 2> kKeepsakes = {{
+        {"HalloweenKeepsake", kHalloweenSkin, EventType::Halloween, "Currency_Pumpkins", -96},
+        {"ChristmasKeepsake", kChristmasSkin, EventType::Christmas, "Currency_Cookies", 96},
+    }};
+    for (const Keepsake& k : kKeepsakes) {
+        SceneObject& o = LayoutHelpers::Child(figure, k.name, {0.5f, 0}, {k.x, 28}, {56, 56});
+        auto& image = Image(o, k.sprite, Color::White());
+        image.raycastTarget = false;
+        image.preserveAspect = true;
+        image.SetEnabled(false);  // until its skin is known to be worn
+        auto& asset = o.AddComponent<EventAsset>();
+        asset.Event = k.event;
+        asset.skin = &engine::Resources::Load<WardrobeSkin>(k.skin);
     }
     return figure;
 }

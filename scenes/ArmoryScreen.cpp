@@ -30,6 +30,7 @@
 #include "inventory/BagSizeLabel.h"
 #include "inventory/BagView.h"
 #include "inventory/CardsBagUpgradeButton.h"
+#include "inventory/FodderMinionCardButton.h"
 #include "inventory/FodderMinionCardView.h"
 #include "inventory/FodderSelectionPopupView.h"
 #include "inventory/InventoryManager.h"
@@ -39,14 +40,17 @@
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/LevelUpButton.h"
 #include "inventory/MinionBaseValuesReference.h"
+#include "inventory/MinionCardObject.h"
 #include "inventory/MinionFodderPopupView.h"
 #include "inventory/ProcessQuickUpgrade.h"
 #include "inventory/QuickUpgradeButton.h"
 #include "inventory/QuickUpgradeManager.h"
+#include "inventory/QuickUpgradeMinionResultButton.h"
 #include "inventory/QuickUpgradeNotificationView.h"
 #include "inventory/QuickUpgradePooledDataProvider.h"
 #include "inventory/QuickUpgradePooledView.h"
 #include "inventory/QuickUpgradePopupView.h"
+#include "inventory/QuickUpgradeView.h"
 #include "inventory/RankUpPopupView.h"
 #include "inventory/RecyclingScrollList.h"
 #include "inventory/UpgradeMinionResultButton.h"
@@ -58,6 +62,8 @@
 #include "ui/Background.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
+#include "ui/MinionPreviewController.h"
+#include "ui/MinionPreviewWindow.h"
 #include "ui/ResetScrollRect.h"
 
 namespace dusk {
@@ -81,6 +87,8 @@ constexpr const char* kUpgradeResult = "Armory/UpgradeResult";
 constexpr const char* kFodderRow = "Armory/FodderRow";
 constexpr const char* kNecromancerResult = "Armory/NecromancerResult";
 constexpr const char* kNecromancerFodderBag = "Inventory/Bags/ArmoryNecromancerFodderBag";
+constexpr const char* kChosenFodder = "Armory/ChosenFodder";
+constexpr const char* kServedResult = "Armory/ServedResult";
 
 // The inventory's cards bag; while the scene is being built, before the inventory has taken its
 // assets, the same asset by name.
@@ -185,6 +193,24 @@ SceneObject& CardStrip(SceneObject& parent, const std::string& name, Vec2 anchor
     return strip;
 }
 
+// A card marked while it is in the necromancer's fodder; `Card` says what a tap does.
+template <class Card>
+void FodderCard(SceneObject& root) {
+    SceneObject& card = ItemTileLayout::Card(root);
+    SceneObject& mark = LayoutHelpers::Child(card, "Selected", {0.5f, 0.5f}, {0, 0}, {104, 134});
+    auto& image = mark.AddComponent<ui::Image>();
+    image.color = Color::FromBytes(120, 230, 120, 110);
+    image.raycastTarget = false;
+    root.AddComponent<ui::Image>().color = Color::Clear();
+    root.AddComponent<ui::Button>();
+    auto& tile = root.AddComponent<Card>();
+    tile.OnValidate();
+    tile.Database = &engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards");
+    tile.MinionBase =
+        &engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
+    tile.FodderBag = &engine::Resources::Load<BagObject>(kNecromancerFodderBag);
+}
+
 void RegisterPrefabs() {
     // A card of the collection: the card and the minion's level beside it.
     engine::Prefabs::Register(ArmoryScreen::kCardRow, [](SceneObject& root) {
@@ -240,22 +266,24 @@ void RegisterPrefabs() {
         result.rankModifiers =
             &engine::Resources::Load<RankModifiersReference>("battle/RankModifiers");
     });
-    // A card of the fodder popup: tapped in or out of the necromancer's fodder.
-    engine::Prefabs::Register(kFodderRow, [](SceneObject& root) {
-        SceneObject& card = ItemTileLayout::Card(root);
-        SceneObject& mark =
-            LayoutHelpers::Child(card, "Selected", {0.5f, 0.5f}, {0, 0}, {104, 134});
-        auto& image = mark.AddComponent<ui::Image>();
-        image.color = Color::FromBytes(120, 230, 120, 110);
-        image.raycastTarget = false;
+    // A card of the fodder popup's list, and one of its strip of chosen cards: tapped in or out
+    // of the necromancer's fodder.
+    engine::Prefabs::Register(kFodderRow,
+                              [](SceneObject& root) { FodderCard<FodderMinionCardView>(root); });
+    engine::Prefabs::Register(kChosenFodder,
+                              [](SceneObject& root) { FodderCard<FodderMinionCardButton>(root); });
+    // The card the fodder selection serves, at its next rank; it goes with the popup, so the
+    // next opening shows only its own card.
+    engine::Prefabs::Register(kServedResult, [](SceneObject& root) {
+        ui::RectOf(root).sizeDelta = {110, 140};
+        ItemTileLayout::Card(root);
         root.AddComponent<ui::Image>().color = Color::Clear();
-        root.AddComponent<ui::Button>();
-        auto& cell = root.AddComponent<FodderMinionCardView>();
-        cell.OnValidate();
-        cell.Database = &engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards");
-        cell.MinionBase =
+        auto& card = root.AddComponent<QuickUpgradeMinionResultButton>();
+        card.OnValidate();
+        card.Database = &engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards");
+        card.MinionBase =
             &engine::Resources::Load<MinionBaseValuesReference>("battle/MinionBaseValues");
-        cell.FodderBag = &engine::Resources::Load<BagObject>(kNecromancerFodderBag);
+        root.AddComponent<DestroyWhenDisabled>();
     });
     engine::Prefabs::Register(ArmoryScreen::kFloatingText, [](SceneObject& root) {
         ui::RectOf(root).sizeDelta = {240, 50};
@@ -370,7 +398,7 @@ void BuildMinionPanel(SceneObject& panel, SceneObject& collection, QuickUpgradeP
 template <class View>
 void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType type,
                   engine::Ref<ui::Label>& second, const char* secondName) {
-    SceneObject& stats = LayoutHelpers::Child(root, "Stats", {0.5f, 1}, {0, -300}, {380, 200});
+    SceneObject& stats = LayoutHelpers::Child(root, "Stats", {0.5f, 1}, {0, -370}, {380, 200});
     view.Power = &Text(stats, "Power", {0.5f, 1}, {0, -20}, {380, 40}, 28);
     view.Mana = &Text(stats, "Mana", {0, 1}, {95, -70}, {190, 36}, 22);
     second = &Text(stats, secondName, {1, 1}, {-95, -70}, {190, 36}, 22);
@@ -378,7 +406,7 @@ void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType
     view.Damage = &Text(stats, "Damage", {1, 1}, {-95, -110}, {190, 36}, 22);
     view.Equipment = &EquipmentToggle(stats);
     SceneObject& levelUpObject =
-        LayoutHelpers::Child(root, "LevelUp", {0.5f, 1}, {0, -540}, {300, 80});
+        LayoutHelpers::Child(root, "LevelUp", {0.5f, 1}, {0, -610}, {300, 80});
     levelUpObject.AddComponent<ui::Image>().color = kPanelLight;
     // A tap levels up once, a hold repeats. It comes before the button, which would otherwise
     // take the presses.
@@ -393,9 +421,9 @@ void BuildDetails(SceneObject& root, View& view, ArmoryView& armory, LevelUpType
         LayoutHelpers::Child(levelUp.object(), "RankUpNotification", {1, 1}, {-6, -6}, {26, 26});
     notice.AddComponent<ui::Image>().color = kBadge;
     view.RankUpNotification = &notice;
-    view.Requirements = &CardStrip(root, "Requirements", {0.5f, 0}, {-100, 300}, {240, 150});
-    view.Result = &CardStrip(root, "Result", {0.5f, 0}, {120, 300}, {120, 150});
-    view.RankMax = &Term(root, "RankMax", {0.5f, 0}, {0, 300}, {300, 50}, 30, "Armory", "RankMax");
+    view.Requirements = &CardStrip(root, "Requirements", {0.5f, 0}, {-100, 230}, {240, 150});
+    view.Result = &CardStrip(root, "Result", {0.5f, 0}, {120, 230}, {120, 150});
+    view.RankMax = &Term(root, "RankMax", {0.5f, 0}, {0, 230}, {300, 50}, 30, "Armory", "RankMax");
 }
 
 // The upgrade view: a full-screen panel over the home screen.
@@ -433,6 +461,8 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
         *races[i] = &mark;
     }
     view.Ranks = &RankPips(root, {0, -145});
+    // The minion itself, between the browse arrows.
+    ArmoryScreen::AddMinionPreview(root, "MinionPreview", {0.5f, 1}, {0, -215}, {110, 110});
     view.Previous = &Button(root, "Previous", {0, 1}, {50, -230}, {70, 90});
     Text(view.Previous->object(), "Arrow", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40).text = "<";
     view.Next = &Button(root, "Next", {1, 1}, {-50, -230}, {70, 90});
@@ -449,14 +479,14 @@ ArmoryUpgradeView& BuildUpgradeView(SceneObject& canvas, ArmoryView& armory) {
     // and result.
     BuildDetails(root, view, armory, LevelUpType::Minion, view.Capacity, "Capacity");
     view.UpgradeMinionResultTemplate = kUpgradeResult;
-    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {-80, 170}, {220, 70});
+    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {-80, 100}, {220, 70});
     view.RankUp = &rankUp;
     view.RankUpText = &Text(rankUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {210, 60}, 24);
-    ui::Button& path = Button(root, "RankPath", {0.5f, 0}, {130, 170}, {170, 70}, kPanel);
+    ui::Button& path = Button(root, "RankPath", {0.5f, 0}, {130, 100}, {170, 70}, kPanel);
     Term(path.object(), "Caption", {0.5f, 0.5f}, {0, 0}, {160, 60}, 22, "Armory", "RankPath");
     // The minion's abilities between its stats and the level-up; their popup covers the view.
     view.AbilityPreview =
-        &AbilityPreviewScreen::BuildRow(root, "AbilityPreview", {0.5f, 1}, {0, -450}, root);
+        &AbilityPreviewScreen::BuildRow(root, "AbilityPreview", {0.5f, 1}, {0, -520}, root);
 
     return view;
 }
@@ -483,7 +513,7 @@ void BuildNecromancer(SceneObject& layer, ArmoryView& armory, SceneObject* page)
     view.Ranks = &RankPips(root, {0, -145});
     BuildDetails(root, view, armory, LevelUpType::Necromancer, view.ManaRegen, "ManaRegen");
     view.UpgradeMinionResultTemplate = kNecromancerResult;
-    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {0, 170}, {240, 70});
+    ui::Button& rankUp = Button(root, "RankUp", {0.5f, 0}, {0, 100}, {240, 70});
     view.RankUp = &rankUp;
     Term(rankUp.object(), "Text", {0.5f, 0.5f}, {0, 0}, {230, 60}, 24, "Common", "Upgrade");
 
@@ -495,7 +525,21 @@ void BuildNecromancer(SceneObject& layer, ArmoryView& armory, SceneObject* page)
     armory.MinionFodderPopupView = &popup;
     Term(window, "Title", {0.5f, 1}, {0, -40}, {400, 50}, 30, "Armory", "Fodder");
     DialogLayout::AddCloseButton(window);
-    SceneObject& rows = LayoutHelpers::Child(window, "Cards", {0.5f, 0.5f}, {0, 20}, {200, 560});
+    // The cards chosen so far; a tap on one gives it back.
+    SceneObject& chosen = LayoutHelpers::Child(window, "Chosen", {0.5f, 1}, {0, -140}, {460, 150});
+    chosen.SetActive(false);
+    chosen.AddComponent<ui::RectMask>();
+    auto& strip = chosen.AddComponent<ui::GridLayoutGroup>();
+    strip.cellSize = {104, 140};
+    strip.spacing = {8, 8};
+    strip.constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    strip.constraintCount = 4;
+    strip.childAlignment = ui::ChildAlignment::Center;
+    auto& chosenView = chosen.AddComponent<BagView>();
+    chosenView.ItemTemplate = kChosenFodder;
+    chosenView.SetBag(view.fodderBag.get());
+    chosen.SetActive(true);
+    SceneObject& rows = LayoutHelpers::Child(window, "Cards", {0.5f, 0.5f}, {0, -50}, {200, 420});
     RecyclingScrollList& list = List(rows, kFodderRow, kCardRowHeight);
     if (InventoryPooledDataProvider* fodder = armory.MinionFodderDataProvider.get())
         fodder->ScrollList = &list;
@@ -552,12 +596,21 @@ void BuildRankPath(SceneObject& upgradeView, ArmoryUpgradeView& view) {
 // the dialog, so it is drawn over it.
 FodderSelectionPopupView& BuildFodderSelectionPopup(SceneObject& layer) {
     SceneObject& window = DialogLayout::Build(layer, "FodderSelectionPopup", "", "", true);
-    LayoutHelpers::Place(window, {0.5f, 0.5f}, {0, 0}, {480, 640});
+    LayoutHelpers::Place(window, {0.5f, 0.5f}, {0, 0}, {480, 700});
     Term(window, "Title", {0.5f, 1}, {0, -40}, {400, 50}, 28, "Armory", "Fodder");
     DialogLayout::AddCloseButton(window);
+    // The card these cards serve: what it takes and what it becomes.
+    SceneObject& served = LayoutHelpers::Child(window, "Served", {0.5f, 1}, {0, -160}, {440, 160});
+    auto& row = served.AddComponent<QuickUpgradeView>();
+    row.UpgradeMinionCardTemplate = ItemTilePrefabs::Name("MinionCardButton");
+    row.UpgradeMinionResultTemplate = kServedResult;
+    row.Requirements = &CardStrip(served, "Requirements", {0.5f, 0.5f}, {-90, 0}, {240, 150});
+    SceneObject& result = CardStrip(served, "Result", {0.5f, 0.5f}, {130, 0}, {120, 150});
+    Text(result, "Arrow", {0.5f, 0.5f}, {0, 0}, {30, 40}, 30).text = ">";
+    row.Result = &result;
     // The provider sits on the popup's object, where the requirement cards look for it.
-    InventoryScreens::AddBagList(window, "List", {0.5f, 0.5f}, {0, -20}, {440, 500},
-                                 "MinionCardPooledView", nullptr, &window);
+    InventoryScreens::AddBagList(window, "List", {0.5f, 0.5f}, {0, -110}, {200, 440},
+                                 "FodderSelectionMinionCardView", nullptr, &window);
     return window.AddComponent<FodderSelectionPopupView>();
 }
 
@@ -579,7 +632,41 @@ QuickUpgradePopupView& BuildQuickUpgradePopup(SceneObject& layer) {
     return popup;
 }
 
+// The minion previews: one figure per minion kind of the cards, on a rig that hides itself; the
+// views that show a minion draw the rig's shown figure in their windows.
+void BuildMinionPreviews(engine::Scene& scene) {
+    SceneObject& rig = scene.CreateObject("MinionPreviewController");
+    rig.SetActive(false);  // set up before it is created
+    auto& controller = rig.AddComponent<MinionPreviewController>();
+    const auto& cards = engine::Resources::Load<ItemDatabaseObject>("Inventory/Databases/Cards");
+    for (const auto& entry : cards.Items) {
+        const auto* card = dynamic_cast<const MinionCardObject*>(entry.get());
+        if (!card || card->GeneratorType == GeneratorType::None) continue;
+        bool known = false;
+        for (const auto& p : controller.minionPreviews) known |= p.Type == card->GeneratorType;
+        if (known) continue;
+        SceneObject& figure =
+            rig.CreateChild("Preview" + std::to_string(static_cast<int>(card->GeneratorType)));
+        auto& image = figure.AddComponent<ui::Image>();
+        image.SetSprite(card->ItemSprite);
+        image.preserveAspect = true;
+        figure.SetActive(false);
+        controller.minionPreviews.push_back({card->GeneratorType, &figure});
+    }
+    rig.SetActive(true);
+}
+
 }  // namespace
+
+void ArmoryScreen::AddMinionPreview(SceneObject& parent, const std::string& name, Vec2 anchor,
+                                    Vec2 pos, Vec2 size) {
+    SceneObject& window = LayoutHelpers::Child(parent, name, anchor, pos, size);
+    auto& image = window.AddComponent<ui::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    image.SetEnabled(false);
+    window.AddComponent<MinionPreviewWindow>().image = &image;
+}
 
 RecyclingScrollList& ArmoryScreen::List(SceneObject& view, const std::string& rowPrefab,
                                         float rowHeight) {
@@ -589,6 +676,7 @@ RecyclingScrollList& ArmoryScreen::List(SceneObject& view, const std::string& ro
 ArmoryView& ArmoryScreen::Build(engine::Scene& scene, SceneObject& canvas) {
     RegisterPrefabs();
     scene.CreateObject("QuickUpgradeManager").AddComponent<QuickUpgradeManager>();
+    BuildMinionPreviews(scene);
 
     SceneObject& layer = LayoutHelpers::AddCanvas(canvas.CreateChild("Armory"), kSortingOrder);
     ui::RectOf(layer).Stretch();

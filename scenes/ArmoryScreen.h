@@ -3,6 +3,8 @@
 // quick upgrade, the card upgrade view with its rank path, and the quick-upgrade dialog.
 #include <string>
 
+#include "engine/Math.h"
+
 namespace dusk::engine {
 class Scene;
 class SceneObject;
@@ -27,6 +29,9 @@ class ArmoryScreen {
     // A vertical recycling list filling `view`, its rows built from `rowPrefab`.
     static RecyclingScrollList& List(engine::SceneObject& view, const std::string& rowPrefab,
                                      float rowHeight);
+    // A window under `parent` that shows the minion preview the views pick.
+    static void AddMinionPreview(engine::SceneObject& parent, const std::string& name,
+                                 engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
 };
 
 }  // namespace dusk

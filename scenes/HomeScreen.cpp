@@ -711,6 +711,7 @@ void BuildReliquaryPopup(SceneObject& popups, engine::ui::Button& entry) {
                          {0.5f, 0.5f}, {0, 40}, {480, 280});
     LayoutHelpers::Place(ReliquaryView::Build(window, ReliquaryType::Premium).object(),
                          {0.5f, 0.5f}, {0, -250}, {480, 280});
+    IncomeBoostScreens::BuildTabs(window);
     if (SceneObject* lantern = entry.object().Find("Lantern"))
         IncomeBoostScreens::BuildLantern(*lantern, window);
     entry.onClick.AddLambda([w = engine::Ref<SceneObject>(&window)] {

@@ -1,6 +1,11 @@
 #include "scenes/IncomeBoostScreens.h"
 
 #include <string>
+#include <vector>
+
+#include "campaign/views/ReliquaryUpgradesNotificationView.h"
+#include "core/text/Label_i2L.h"
+#include "economy/views/ReliquaryBoosterNotificationView.h"
 
 #include "economy/IncomeBoostController.h"
 #include "economy/views/HeartsCounter.h"
@@ -15,6 +20,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "inventory/views/ReliquaryView.h"
 #include "scenes/AdButtonSigns.h"
 #include "scenes/PlacedLabel.h"
 #include "ui/LayoutHelpers.h"
@@ -37,6 +44,8 @@ constexpr Color kPanel = Color::FromBytes(40, 27, 60);
 constexpr Color kCharge = Color::FromBytes(60, 150, 80);
 constexpr Color kTrack = Color::FromBytes(30, 20, 44);
 constexpr Color kStep = Color::FromBytes(196, 58, 72);
+constexpr Color kTab = Color::FromBytes(66, 44, 98);
+constexpr Color kTabLit = Color::FromBytes(150, 110, 220);
 constexpr Color kBadge = Color::FromBytes(220, 40, 40);
 
 SceneObject& Badge(SceneObject& parent) {
@@ -48,7 +57,61 @@ SceneObject& Badge(SceneObject& parent) {
     return dot;
 }
 
+// A tab of the window: lit while on, it shows `shown` and hides them again when switched off.
+engine::ui::Toggle& Tab(SceneObject& row, const char* name, const char* key, float x,
+                        engine::ui::ToggleGroup& group, std::vector<SceneObject*> shown) {
+    SceneObject& o = LayoutHelpers::Child(row, name, {0.5f, 0.5f}, {x, 0}, {210, 50});
+    o.AddComponent<engine::ui::Image>().color = kTab;
+    SceneObject& lit = LayoutHelpers::Child(o, "Lit", {0.5f, 0.5f}, {0, 0}, {210, 50});
+    auto& litImage = lit.AddComponent<engine::ui::Image>();
+    litImage.color = kTabLit;
+    litImage.raycastTarget = false;
+    engine::ui::Label& caption = PlacedLabel(o, "Caption", {0.5f, 0.5f}, {0, 0}, {200, 46}, 22);
+    caption.raycastTarget = false;
+    auto& term = caption.object().AddComponent<Label_i2L>();
+    term.label = &caption;
+    term.sheet = "Reliquary";
+    term.key = key;
+    auto& toggle = o.AddComponent<engine::ui::Toggle>();
+    toggle.graphic = &litImage;
+    toggle.SetGroup(&group);
+    std::vector<engine::Ref<SceneObject>> refs(shown.begin(), shown.end());
+    toggle.onValueChanged.AddLambda([refs](bool on) {
+        for (const auto& r : refs)
+            if (r) r->SetActive(on);
+    });
+    return toggle;
+}
+
+// The dot of a tab, in its top right corner; the badge on the tab lights it.
+template <class View>
+void TabBadge(engine::ui::Toggle& tab) {
+    SceneObject& o = tab.object();
+    o.SetActive(false);  // set up before its first enable
+    auto& badge = o.AddComponent<View>();
+    badge.Toggle = &tab;
+    badge.Notification = &Badge(o);
+    o.SetActive(true);
+}
+
 }  // namespace
+
+void IncomeBoostScreens::BuildTabs(SceneObject& window) {
+    SceneObject* booster = window.Find("IncomeBoost");
+    std::vector<SceneObject*> tracks;
+    for (SceneObject* c : window.children())
+        if (c->GetComponent<ReliquaryView>()) tracks.push_back(c);
+    SceneObject& row = LayoutHelpers::Child(window, "Tabs", {0.5f, 1}, {0, -108}, {440, 52});
+    auto& group = row.AddComponent<engine::ui::ToggleGroup>();
+    engine::ui::Toggle& boosterTab = Tab(row, "Booster", "BoosterTab", -112, group, {booster});
+    engine::ui::Toggle& upgradesTab = Tab(row, "Upgrades", "UpgradesTab", 112, group, tracks);
+    TabBadge<ReliquaryBoosterNotificationView>(boosterTab);
+    TabBadge<ReliquaryUpgradesNotificationView>(upgradesTab);
+    // The window opens on the boost; the relics wait behind their tab.
+    boosterTab.SetIsOnWithoutNotify(true);
+    upgradesTab.SetIsOnWithoutNotify(false);
+    for (SceneObject* t : tracks) t->SetActive(false);
+}
 
 void IncomeBoostScreens::BuildController(engine::Scene& scene) {
     scene.CreateObject("IncomeBoostController").AddComponent<IncomeBoostController>();
@@ -85,7 +148,7 @@ void IncomeBoostScreens::BuildLantern(SceneObject& lanternImage, SceneObject& wi
 
 void IncomeBoostScreens::BuildPanel(SceneObject& window) {
     SceneObject& panel =
-        LayoutHelpers::Child(window, "IncomeBoost", {0.5f, 1}, {0, -150}, {480, 110});
+        LayoutHelpers::Child(window, "IncomeBoost", {0.5f, 1}, {0, -220}, {480, 110});
     auto& bg = panel.AddComponent<engine::ui::Image>();
     bg.color = kPanel;
     bg.raycastTarget = false;

@@ -45,6 +45,7 @@
 #include "inventory/RecyclingScrollList.h"
 #include "inventory/RewardPopupView.h"
 #include "inventory/SummonPopupView.h"
+#include "scenes/ArmoryScreen.h"
 #include "ui/AmountInputController.h"
 #include "ui/DialogLayout.h"
 #include "ui/GUIManager.h"
@@ -265,6 +266,10 @@ RewardPopupView& BuildRewardPopup(SceneObject& layer) {
         .transform()
         .localScale = {1.8f, 1.8f, 1};
     preview.SetActive(false);
+    // The one new minion itself, under its card while the list is hidden.
+    ArmoryScreen::AddMinionPreview(o, "Minion Preview", {0.5f, 0.5f}, {0, -110}, {180, 180});
+    popup.MinionPreview = o.Find("Minion Preview");
+    popup.MinionPreview->SetActive(false);
     SceneObject& list = LayoutHelpers::Child(o, "Scroll View", {0.5f, 0.5f}, {0, -70}, {520, 620});
     AddGrid(list, "Cards", {0, 0}, {520, 620}, "RewardMinionCardButton",
             BagAsset("MinionRewardBag"), 4);
@@ -738,6 +743,9 @@ InventoryView& InventoryScreens::Build(SceneObject& canvas) {
         if (SceneObject* tombs = campaign->Find("TombsButton"))
             view.InfoPopupView->tombOfRuinButton = tombs->GetComponent<engine::ui::Button>();
     }
+    // Hearts lead to the reliquary's relic tracks.
+    if (SceneObject* relics = canvas.Find("HomePopups/ReliquaryPopup/Window/Tabs/Upgrades"))
+        view.InfoPopupView->reliquaryUpgradeTab = relics->GetComponent<engine::ui::Toggle>();
     Manager() = nullptr;
     return view;
 }

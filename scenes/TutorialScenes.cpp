@@ -652,6 +652,8 @@ void AddFeatureTutorials(SceneObject& root, SceneObject& canvas, const GUIManage
         Step("relics", Text("Relics raise the Blood your crypt earns.")),
         TapAt("reliquary", "Open the reliquary.", canvas,
               "Pages/Content/CampaignPage/ReliquaryButton", dusk::Alignment::TopCenter),
+        TapAt("relics tab", "Open the relics.", canvas,
+              "HomePopups/ReliquaryPopup/Window/Tabs/Upgrades"),
         TapAt("upgrade", "Upgrade the campaign relic.", canvas,
               "HomePopups/ReliquaryPopup/Window/Reliquary/UpgradeButton"),
     };

@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inventory/ArmoryNecromancerView.h"
+#include "inventory/FodderMinionCardButton.h"
+#include "inventory/MinionFodderPopupView.h"
 #include "inventory/NecromancerUpgradeConfigReference.h"
 #include "inventory/UpgradeMinionCardButton.h"
 #include "inventory/UpgradeNecromancerResultView.h"
@@ -132,6 +134,29 @@ TEST_F(NecromancerTest, TheResultShowsTheNextRanksPips) {
     EXPECT_TRUE(ranks.child(1).child(0).activeSelf());
     EXPECT_FALSE(ranks.child(1).child(1).activeSelf());
     EXPECT_EQ(result->Power->text.rfind("+", 0), 0u) << result->Power->text;
+}
+
+// The fodder popup's strip shows the cards picked so far; a tap on one gives it back.
+TEST_F(NecromancerTest, PickedCardsShowInTheFodderPopupsStripAndATapGivesOneBack) {
+    Requirement().PressedButton();
+    MinionFodderPopupView& popup = *armory->MinionFodderPopupView;
+    ASSERT_TRUE(popup.object().activeInTree());
+    engine::SceneObject* strip = popup.object().Find("Chosen");
+    ASSERT_NE(strip, nullptr);
+    auto ghost = AddCard("Ghost", 2, 30);
+    necro->fodderBag->AddItem(ghost, 1, false);
+    RunFrames(3);
+    auto tiles = strip->GetComponentsInChildren<FodderMinionCardButton>(false);
+    ASSERT_EQ(tiles.size(), 1u);
+    ASSERT_NE(tiles.front()->Slot, nullptr);
+    EXPECT_EQ(tiles.front()->Slot->Item, ghost);
+    ASSERT_NE(tiles.front()->Selected, nullptr);
+    EXPECT_TRUE(tiles.front()->Selected->activeSelf()) << "a picked card is marked";
+    tiles.front()->PressedButton();
+    EXPECT_FALSE(necro->fodderBag->ContainsItem(*ghost));
+    EXPECT_TRUE(inventory->cardsBag->ContainsItem(*ghost)) << "given back, not spent";
+    RunFrames(3);
+    EXPECT_TRUE(strip->GetComponentsInChildren<FodderMinionCardButton>(false).empty());
 }
 
 }  // namespace

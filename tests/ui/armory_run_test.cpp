@@ -91,6 +91,8 @@ TEST_F(ArmoryRun, UpgradesHoodDustRerollConsumableAndARestartKeepsThem) {
     Tap(kArmory + "/MinionPanel/Collection");
     TapFirst<ArmoryMinionCardPooledView>("HomeCanvas/Armory/Collection/ArmoryCards/Cards");
     ASSERT_TRUE(Object(kUpgrade).activeInTree());
+    RunFor(0.1);
+    SaveShot("armory_upgrade_view.png");
     const double nether = IdleManager::SoftCurrency();
     Tap(kUpgrade + "/LevelUp");
     EXPECT_EQ(card->Level, 10);
@@ -148,6 +150,8 @@ TEST_F(ArmoryRun, UpgradesHoodDustRerollConsumableAndARestartKeepsThem) {
     Tap(kArmory + "/NecromancerPanel/Upgrade");
     TapFirst<UpgradeMinionCardButton>(necro + "/Requirements");
     TapFirst<FodderMinionCardView>(necro + "/MinionFodderPopup/Window/Cards");
+    RunFor(0.1);
+    SaveShot("armory_necromancer_fodder.png");
     Tap(necro + "/MinionFodderPopup/Window/Done");
     Tap(necro + "/RankUp");
     EXPECT_EQ(necromancer->Rank, rank + 1);

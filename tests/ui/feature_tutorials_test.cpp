@@ -277,6 +277,7 @@ TEST_F(GameRunTest, ANewMinionKindShowsItsCardOnceOverTheHomeScreen) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), GeneratorType::Skeleton), seen.end());
 
     RunFor(1);  // the stack's show
+    SaveShot("new_minion_card.png");
     TapCentre(*cards.front()->closeButton.get());
     RunFor(1);
     EXPECT_TRUE(engine::Engine::FindObjectsOfType<tutorial::TutorialInfoCard>(false).empty());

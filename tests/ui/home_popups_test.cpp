@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "campaign/views/ReliquaryUpgradesNotificationView.h"
+#include "economy/views/ReliquaryBoosterNotificationView.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/ui/home_fixture.h"
@@ -83,6 +85,33 @@ TEST_F(HomePopupsTest, EscapeClosesOnlyTheTopmostPopup) {
     EXPECT_TRUE(Shown(kWindow));
     Play("key Escape");
     EXPECT_FALSE(Shown(kWindow));
+}
+
+// The reliquary's two tabs: the boost first, the relic tracks behind the other; leaving a tab
+// marks its dot seen.
+TEST_F(HomePopupsTest, TheReliquaryTabsShowTheBoostOrTheRelicsAndLeavingOneSeesItsDot) {
+    Start(true);
+    Play(std::string("tap-object ") + kEntry);
+    const std::string window = kWindow;
+    ASSERT_TRUE(Shown(kWindow));
+    EXPECT_TRUE(Shown((window + "/IncomeBoost").c_str()));
+    EXPECT_FALSE(Shown((window + "/Reliquary").c_str()));
+    auto& booster = Get<ReliquaryBoosterNotificationView>(window + "/Tabs/Booster");
+    auto& upgrades = Get<ReliquaryUpgradesNotificationView>(window + "/Tabs/Upgrades");
+    EXPECT_FALSE(booster.Notification->activeSelf()) << "no dot on the tab that is open";
+    SaveShot("reliquary_boost_tab.png");
+
+    Play("tap-object " + window + "/Tabs/Upgrades");
+    EXPECT_FALSE(Shown((window + "/IncomeBoost").c_str()));
+    EXPECT_TRUE(Shown((window + "/Reliquary/UpgradeButton").c_str()));
+    EXPECT_TRUE(booster.IsSeen()) << "the boost's tab was left";
+    EXPECT_FALSE(upgrades.IsSeen());
+    SaveShot("reliquary_relics_tab.png");
+
+    Play("tap-object " + window + "/Tabs/Booster");
+    EXPECT_TRUE(Shown((window + "/IncomeBoost/Charge").c_str()));
+    EXPECT_TRUE(upgrades.IsSeen()) << "the relics' tab was left";
+    EXPECT_FALSE(upgrades.Notification->activeSelf());
 }
 
 }  // namespace
