@@ -32,6 +32,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/ArmoryMinionCardButton.h"
+#include "inventory/ArmoryMinionCardPooledView.h"
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"
 #include "scenes/Game.h"
@@ -198,6 +200,10 @@ void BM_WindowInventoryFrame(benchmark::State& state) {
     }
     TimeWindowFrames(state, *display);
     state.counters["cards"] = static_cast<double>(bag.Count());
+    // The card views the armory holds, page and collection: what is shown, not what is owned.
+    state.counters["card_views"] = static_cast<double>(
+        Engine::FindObjectsOfType<dusk::ArmoryMinionCardButton>(true).size() +
+        Engine::FindObjectsOfType<dusk::ArmoryMinionCardPooledView>(true).size());
 }
 BENCHMARK(BM_WindowInventoryFrame)->Unit(benchmark::kMillisecond);
 

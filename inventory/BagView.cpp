@@ -47,22 +47,26 @@ const std::vector<std::shared_ptr<BagSlot>>& BagView::FilteredItems() {
 
 void BagView::OnTick() {
     if (!Bag) return;
-    std::vector<std::shared_ptr<BagSlot>> slots = FilteredItems();
-    if (ReverseSorting) std::reverse(slots.begin(), slots.end());
+    const std::vector<std::shared_ptr<BagSlot>>& slots = FilteredItems();
+    const size_t count = slots.size();
     // Never past the tiles that exist: the upkeep may still be catching up.
     const size_t children = object().childCount();
-    for (size_t j = 0; j < slots.size() && j < BagItemButtons.size(); ++j) {
+    for (size_t j = 0; j < count && j < BagItemButtons.size(); ++j) {
         if (j + static_cast<size_t>(std::max(skipCells, 0)) >= children) break;
-        if (BagItemButton* tile = BagItemButtons[j].get()) tile->Slot = slots[j];
+        if (BagItemButton* tile = BagItemButtons[j].get())
+            tile->Slot = slots[ReverseSorting ? count - 1 - j : j];
     }
+}
+
+int BagView::WantedTiles() {
+    const int wanted = static_cast<int>(FilteredItems().size()) + std::max(skipCells, 0);
+    return maxTiles > 0 ? std::min(wanted, maxTiles) : wanted;
 }
 
 engine::Routine<> BagView::TileUpkeep() {
     for (;;) {
         while (!Bag) co_await engine::NextFrame();
-        const auto wanted = [this] {
-            return static_cast<int>(FilteredItems().size()) + std::max(skipCells, 0);
-        };
+        const auto wanted = [this] { return WantedTiles(); };
         int made = 0;
         while (Bag && TileCount < wanted()) {
             engine::SceneObject& tile = engine::Prefabs::Instantiate(ItemTemplate, &object());

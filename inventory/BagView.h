@@ -33,6 +33,9 @@ class BagView : public engine::Behaviour {
     // bag's free places. Change it through SetSkipPlaceholders.
     bool SkipPlaceholders = false;
     int skipCells = 0;
+    // At most this many tiles (0: no limit), for a grid that shows only its first rows: a bag
+    // of a thousand cards then costs the screen no more than the tiles it shows.
+    int maxTiles = 0;
     std::vector<engine::Ref<BagItemButton>> BagItemButtons;
     int TileCount = 0;
 
@@ -78,6 +81,7 @@ class BagView : public engine::Behaviour {
     void OnBagChanged(BagObject& bag, const BagObject::ItemsEventArgs* args);
     void ResetRaceAndRarity();
     void DestroyTiles();
+    int WantedTiles();
     engine::Routine<> TileUpkeep();
 
     ItemFilter filter_;

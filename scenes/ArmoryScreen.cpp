@@ -339,9 +339,11 @@ void BuildMinionPanel(SceneObject& panel, SceneObject& collection, QuickUpgradeP
     SceneObject& minions =
         LayoutHelpers::Child(panel, "Minions", {0.5f, 0.5f}, {0, 30}, {460, 290});
     minions.AddComponent<ui::RectMask>();
-    InventoryScreens::AddBagGrid(minions, "Grid", {0, 0}, {460, 290}, "ArmoryMinionCardButton",
-                                 CardsBag(), 4)
-        .SetSkipPlaceholders(true);
+    BagView& owned = InventoryScreens::AddBagGrid(minions, "Grid", {0, 0}, {460, 290},
+                                                  "ArmoryMinionCardButton", CardsBag(), 4);
+    owned.SetSkipPlaceholders(true);
+    // The mask shows two rows of four: tiles past them would only cost memory and frame time.
+    owned.maxTiles = 2 * 4;
     ui::Button& open = Button(panel, "Collection", {1, 1}, {-110, -40}, {190, 56}, kPanel);
     open.onClick.AddLambda([c = engine::Ref<SceneObject>(&collection)] {
         if (c) c->SetActive(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/IdleManager.h"
+#include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -133,6 +134,51 @@ TEST_F(InventoryScreenTest, DisablingABagViewKeepsItsTilesAndClearsTheIdRankAndT
     EXPECT_EQ(view.Filter().ExcludeID, "");
     EXPECT_EQ(view.Filter().Rank, 0);
     EXPECT_EQ(view.Filter().MinionType, GeneratorType::None);
+}
+
+// A grid that shows only its first rows makes no more tiles than those, and they hold the
+// first slots in the view's order; the limit follows the bag down as well.
+TEST_F(InventoryScreenTest, ABagViewWithATileLimitMakesAndFillsOnlyThatMany) {
+    InventoryManager& m = Start();
+    m.tempBag->Database = assets.misc.get();
+    for (int i = 0; i < 12; ++i)
+        m.tempBag->AddItem(std::make_shared<Item>("misc-" + std::to_string(i), 1, 1, 1), 1, false);
+    const auto slots = m.tempBag->Container.Items;
+    ASSERT_EQ(slots.size(), 12u);
+    struct Case {
+        int limit;
+        bool reversed;
+        int tiles;
+    };
+    for (const Case c :
+         {Case{0, false, 12}, Case{5, false, 5}, Case{5, true, 5}, Case{20, false, 12}}) {
+        SCOPED_TRACE("limit " + std::to_string(c.limit) + (c.reversed ? " reversed" : ""));
+        engine::SceneObject& o = engine::Scenes::Active()->CreateObject("Bag View");
+        o.SetActive(false);
+        BagView& view = o.AddComponent<BagView>();
+        view.ItemTemplate = kTile;
+        view.maxTiles = c.limit;
+        view.ReverseSorting = c.reversed;
+        view.SetBag(m.tempBag.get());
+        o.SetActive(true);
+        RunFrames(2);
+        ASSERT_EQ(view.TileCount, c.tiles);
+        ASSERT_EQ(view.BagItemButtons.size(), static_cast<size_t>(c.tiles));
+        for (int j = 0; j < c.tiles; ++j)
+            EXPECT_EQ(view.BagItemButtons[static_cast<size_t>(j)]->Slot,
+                      slots[static_cast<size_t>(c.reversed ? 11 - j : j)])
+                << "tile " << j;
+        engine::Engine::DestroyNow(o);
+    }
+
+    BagView& view = MakeBagView(*m.tempBag);
+    view.maxTiles = 5;
+    RunFrames(2);
+    ASSERT_EQ(view.TileCount, 5);
+    for (int i = 0; i < 9; ++i)
+        m.tempBag->RemoveItem(slots[static_cast<size_t>(i)]->Item, 1, false);
+    RunFrames(2);
+    EXPECT_EQ(view.TileCount, 3) << "fewer slots than the limit: one tile each";
 }
 
 TEST_F(InventoryScreenTest, TheResultPopupFollowsTheRewardBagFromTheNextFrame) {
