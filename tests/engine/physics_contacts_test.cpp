@@ -207,6 +207,46 @@ TEST_F(ContactTest, SeveralEntersInOneStepComeInCreationOrder) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"M enter T1", "M enter T2", "M enter T3"}));
 }
 
+// Hears enters and exits only, as the counting passives do.
+class Counter : public Behaviour, public ContactListener {
+  public:
+    int enters = 0, exits = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+// A listener without stays of its own stops being sent them; that must not cost the listeners
+// beside it theirs, nor the pair its exit.
+TEST_F(ContactTest, ListenersWithoutStaysStillPairEnterWithExit) {
+    for (bool recorders : {true, false}) {
+        SCOPED_TRACE(recorders ? "beside recorders" : "counters only");
+        auto& trigger = Make("T");
+        trigger.AddComponent<Rigidbody>();
+        trigger.AddComponent<CircleCollider>().isTrigger = true;
+        auto& solid = Make("S", {0.8f, 0});
+        solid.AddComponent<CircleCollider>();
+        auto& tc = trigger.AddComponent<Counter>();
+        auto& sc = solid.AddComponent<Counter>();
+        Recorder* tr = recorders ? &trigger.AddComponent<Recorder>() : nullptr;
+        Steps(6);
+        EXPECT_EQ(tc.enters, 1);
+        EXPECT_EQ(sc.enters, 1);
+        if (tr) {
+            EXPECT_EQ(tr->stays, 5);
+        }
+        trigger.transform().localPosition = {5, 0, 0};
+        Steps(2);
+        EXPECT_EQ(tc.exits, 1);
+        EXPECT_EQ(sc.exits, 1);
+        if (tr) {
+            EXPECT_EQ(tr->stays, 5);
+        }
+        Engine::Destroy(trigger);
+        Engine::Destroy(solid);
+        Steps(1);
+    }
+}
+
 TEST_F(ContactTest, SolidBodiesCollideOnceAndAreKeptApart) {
     auto& l = Make("L", {-1, 0});
     auto& lb = l.AddComponent<Rigidbody>();

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <span>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -138,6 +142,7 @@ void World::Reset() {
     recent_.clear();
     for (auto& list : stale_) list.clear();
     pairs_.clear();
+    gone_ = 0;
     pending_.clear();
     delivering_ = false;
     MakeWorld();
@@ -365,11 +370,14 @@ std::vector<World::Event> World::Sever(Collider& c) {
             if (e.kind == EventKind::TriggerExit) owed.push_back(e);
         }
     }
-    std::erase_if(pairs_, [&](const Pair& p) {
-        if (p.lo != id && p.hi != id) return false;
+    for (Pair& p : pairs_) {
+        if (p.gone || (p.lo != id && p.hi != id)) continue;
         if (OwesExit(p)) owed.push_back(ExitOf(p));
-        return true;
-    });
+        p.gone = true;
+        ++gone_;
+    }
+    // Outside the callbacks nothing holds a place in the list.
+    if (!delivering_) DropGone();
     return owed;
 }
 
@@ -563,12 +571,16 @@ void World::Step(float dt) {
 
 // --- contacts -------------------------------------------------------------------------------
 
-World::Pair* World::FindPair(uint64_t lo, uint64_t hi) {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(lo, hi),
-                               [](const Pair& p, const std::pair<uint64_t, uint64_t>& k) {
-                                   return std::tie(p.lo, p.hi) < std::tie(k.first, k.second);
-                               });
-    return it != pairs_.end() && it->lo == lo && it->hi == hi ? &*it : nullptr;
+World::Pair* World::LivePair(const Event& e) {
+    if (e.pair >= pairs_.size()) return nullptr;
+    Pair& p = pairs_[e.pair];
+    return p.gone ? nullptr : &p;
+}
+
+void World::DropGone() {
+    if (gone_ == 0) return;
+    std::erase_if(pairs_, [](const Pair& p) { return p.gone; });
+    gone_ = 0;
 }
 
 void World::Contacts() {
@@ -585,50 +597,54 @@ void World::Contacts() {
         now.push_back({a->id(), b->id(), a, b, trigger});
     }
     std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) {
-        return std::tie(x.lo, x.hi) < std::tie(y.lo, y.hi);
+        return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi;
     });
 
-    std::vector<Event> exits, enters, stays;
+    // Exits go first, then enters, then stays, each in the order of the pairs.
+    pending_.clear();
+    enters_.clear();
+    stays_.clear();
     auto exitOf = [&](const Pair& p) {
-        if (OwesExit(p)) exits.push_back(ExitOf(p));
+        if (OwesExit(p)) pending_.push_back(ExitOf(p));
     };
-    auto enterOf = [&](const Pair& p) {
-        enters.push_back({p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.lo,
-                          p.hi, p.a, p.b, false, false});
+    auto enterOf = [&](const Pair& p, size_t at) {
+        enters_.push_back({p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p.lo,
+                           p.hi, p.a, p.b, false, false, false, at});
     };
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < now.size()) {
-        bool takeOld = j == now.size() ||
-                       (i < pairs_.size() &&
-                        std::tie(pairs_[i].lo, pairs_[i].hi) < std::tie(now[j].lo, now[j].hi));
-        bool takeNew = i == pairs_.size() ||
-                       (j < now.size() &&
-                        std::tie(now[j].lo, now[j].hi) < std::tie(pairs_[i].lo, pairs_[i].hi));
+        const bool takeOld =
+            j == now.size() ||
+            (i < pairs_.size() &&
+             (pairs_[i].lo != now[j].lo ? pairs_[i].lo < now[j].lo : pairs_[i].hi < now[j].hi));
+        const bool takeNew = !takeOld && (i == pairs_.size() || pairs_[i].lo != now[j].lo ||
+                                          pairs_[i].hi != now[j].hi);
         if (takeOld) {
             exitOf(pairs_[i++]);
         } else if (takeNew) {
-            enterOf(now[j++]);
+            enterOf(now[j], j);
+            ++j;
         } else {
             const Pair& old = pairs_[i++];
-            Pair& cur = now[j++];
+            Pair& cur = now[j];
             if (old.trigger == cur.trigger) {
                 cur.enteredA = old.enteredA;
                 cur.enteredB = old.enteredB;
                 if (cur.trigger)
-                    stays.push_back(
-                        {EventKind::TriggerStay, cur.lo, cur.hi, cur.a, cur.b, false, false});
+                    stays_.push_back({EventKind::TriggerStay, cur.lo, cur.hi, cur.a, cur.b, false,
+                                      false, false, j});
             } else {
                 exitOf(old);
-                enterOf(cur);
+                enterOf(cur, j);
             }
+            ++j;
         }
     }
     pairs_.swap(now);
+    gone_ = 0;
 
-    pending_.clear();
-    pending_.insert(pending_.end(), exits.begin(), exits.end());
-    pending_.insert(pending_.end(), enters.begin(), enters.end());
-    pending_.insert(pending_.end(), stays.begin(), stays.end());
+    pending_.insert(pending_.end(), enters_.begin(), enters_.end());
+    pending_.insert(pending_.end(), stays_.begin(), stays_.end());
     Deliver();
 }
 
@@ -642,6 +658,7 @@ void World::Deliver() {
     }
     delivering_ = false;
     pending_.clear();
+    DropGone();
 }
 
 void World::DeliverEvent(const Event& e) {
@@ -653,14 +670,15 @@ void World::DeliverEvent(const Event& e) {
     }
     // A collider whose destruction was asked for during this step's callbacks is out too.
     if (e.a->destroyRequested() || e.b->destroyRequested()) return;
-    Pair* p = FindPair(e.lo, e.hi);
-    bool trigger = e.kind != EventKind::CollisionEnter;
-    if (!p || p->trigger != trigger) return;
-    if (e.kind == EventKind::TriggerStay && !(p->enteredA && p->enteredB)) return;
+    Pair* p = LivePair(e);
+    if (!p) return;
+    if (e.kind == EventKind::TriggerStay &&
+        (!(p->enteredA && p->enteredB) || (!HearsStays(*e.a) && !HearsStays(*e.b))))
+        return;
     if (e.kind != EventKind::TriggerStay) p->enteredA = true;
     Send(*e.a, *e.b, e.kind, e);
-    p = FindPair(e.lo, e.hi);
-    if (!p || p->trigger != trigger) return;
+    p = LivePair(e);
+    if (!p) return;
     if (e.kind != EventKind::TriggerStay) p->enteredB = true;
     Send(*e.b, *e.a, e.kind, e);
 }
@@ -683,12 +701,30 @@ void World::RefreshListeners(Collider& c) {
     cache.last = last;
 }
 
+bool World::HearsStays(Collider& c) {
+    RefreshListeners(c);
+    return std::any_of(c.listeners_.items.begin(), c.listeners_.items.end(),
+                       [](const auto& item) { return item.second->hearsStays_; });
+}
+
 void World::Send(Collider& self, Collider& other, EventKind kind, const Event& e) {
     RefreshListeners(self);
     if (self.listeners_.items.empty()) return;
     Ref<Collider> selfRef(&self), otherRef(&other);
-    // A copy: a callback may destroy a listener or add components to the object.
-    auto items = self.listeners_.items;
+    // A copy: a callback may destroy a listener or add components to the object. Most
+    // colliders have one or two, kept off the heap.
+    using Item = std::pair<Ref<Component>, ContactListener*>;
+    const auto& cached = self.listeners_.items;
+    std::array<Item, 4> few;
+    std::vector<Item> many;
+    std::span<Item> items;
+    if (cached.size() <= few.size()) {
+        std::copy(cached.begin(), cached.end(), few.begin());
+        items = std::span<Item>(few.data(), cached.size());
+    } else {
+        many = cached;
+        items = many;
+    }
     for (auto& [ref, listener] : items) {
         Component* comp = ref.get();
         if (!comp || comp->destroyRequested()) continue;
@@ -718,7 +754,7 @@ void World::Send(Collider& self, Collider& other, EventKind kind, const Event& e
         }
         if (!selfRef || !otherRef) return;
         // An enter or stay ends once its pair is gone (a collider left the world meanwhile).
-        if (kind != EventKind::TriggerExit && !FindPair(e.lo, e.hi)) return;
+        if (kind != EventKind::TriggerExit && !LivePair(e)) return;
     }
 }
 

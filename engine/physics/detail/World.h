@@ -47,7 +47,7 @@ class World : public b2ContactFilter {
 
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
-    size_t contactCount() const { return pairs_.size(); }
+    size_t contactCount() const { return pairs_.size() - gone_; }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
@@ -59,6 +59,9 @@ class World : public b2ContactFilter {
         Collider* b;
         bool trigger;
         bool enteredA = false, enteredB = false;  // which sides have had their enter
+        // Left the world while this step's callbacks run; dropped once they are done, so
+        // the events' places in the list hold meanwhile.
+        bool gone = false;
     };
     enum class EventKind : uint8_t { TriggerExit, TriggerEnter, CollisionEnter, TriggerStay };
     struct Event {
@@ -68,6 +71,7 @@ class World : public b2ContactFilter {
         Collider* b;
         bool toA, toB;  // exits only: which sides get one
         bool done = false;
+        size_t pair = 0;  // enters and stays: the pair's place in `pairs_`
     };
 
     static void EnsureSystem();
@@ -98,12 +102,16 @@ class World : public b2ContactFilter {
     void Deliver();
     void DeliverEvent(const Event& e);
     void Send(Collider& self, Collider& other, EventKind kind, const Event& e);
-    Pair* FindPair(uint64_t lo, uint64_t hi);
+    // The pair of an enter or stay, while it is still in the world.
+    Pair* LivePair(const Event& e);
+    void DropGone();
     static bool OwesExit(const Pair& p);
     static Event ExitOf(const Pair& p);
     // Drops the pairs and pending events of `c`; returns the exits it still owes.
     std::vector<Event> Sever(Collider& c);
     void RefreshListeners(Collider& c);
+    // Whether a stay to `c` would reach a listener that does something with it.
+    bool HearsStays(Collider& c);
 
     std::unique_ptr<b2World> world_;
     // Searches walk their own trees, one per layer, so a search of some layers never visits
@@ -111,11 +119,12 @@ class World : public b2ContactFilter {
     // (its pair search would cost every step) and are only here.
     std::array<std::unique_ptr<b2DynamicTree>, 32> trees_;
     std::array<std::vector<Collider*>, 32> stale_;  // moved since placed, by layer
-    std::vector<Collider*> colliders_;  // by creation id
-    std::vector<Rigidbody*> bodies_;    // by creation id
-    std::vector<Collider*> recent_;     // joined since the last step
-    std::vector<Pair> pairs_, scratch_;
-    std::vector<Event> pending_;
+    std::vector<Collider*> colliders_;              // by creation id
+    std::vector<Rigidbody*> bodies_;                // by creation id
+    std::vector<Collider*> recent_;                 // joined since the last step
+    std::vector<Pair> pairs_, scratch_;             // sorted by ids
+    size_t gone_ = 0;                               // pairs marked gone
+    std::vector<Event> pending_, enters_, stays_;
     size_t cursor_ = 0;
     bool delivering_ = false;
     uint64_t layersVersion_ = 0;
