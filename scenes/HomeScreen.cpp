@@ -17,6 +17,7 @@
 #include "campaign/tombs/TombsReEnter.h"
 #include "core/components/FollowAxes.h"
 #include "core/components/RandomObjectSpawner.h"
+#include "core/components/RotateAround.h"
 #include "core/components/SpriteLookScript.h"
 #include "core/components/ToggleScaleAnimation.h"
 #include "core/patch/PatchController.h"
@@ -285,6 +286,9 @@ void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
     auto& follow = halo.AddComponent<FollowAxes>();
     follow.Target = &moon;
     follow.zAxis = false;
+    // It turns slowly on real time, a shimmer that goes on while the game stands still.
+    auto& turn = halo.AddComponent<RotateAround>();
+    turn.Speed = turn.initSpeed = 6;
 
     SceneObject& signs =
         LayoutHelpers::Child(canvas, "SeasonSigns", {0, 1}, {44, -kTopBarHeight - 44}, {48, 48});

@@ -129,6 +129,7 @@ SceneObject& RewardStrip(SceneObject& panel) {
         engine::ui::RectOf(o).pivot = {x, 0.5f};
         engine::ui::RectOf(o).SetAnchoredPosition({0, 0});
         LayoutHelpers::AddImage(o, "", Color{0, 0, 0, 0.45f});
+        o.SetActive(false);  // until the row tells there is more that way
         return o;
     };
     auto& edges = content.AddComponent<HorizontalScrollEdges>();
@@ -136,16 +137,18 @@ SceneObject& RewardStrip(SceneObject& panel) {
     edges.Right = &shade("RightEdge", 1);
 
     // The arrows stand outside the mask, beside the strip.
-    const auto arrow = [&](const char* name, float x, float rotation) -> SceneObject& {
-        SceneObject& o = LayoutHelpers::Child(panel, name, {0.5f, 1}, {x, -360}, {18, 28});
-        LayoutHelpers::AddImage(o, "Arrow", Color::FromBytes(255, 214, 120));
-        o.transform().localRotation = rotation;  // the sprite points down
+    const auto arrow = [&](const char* name, float x, const char* glyph) -> SceneObject& {
+        SceneObject& o = LayoutHelpers::Child(panel, name, {0.5f, 1}, {x, -360}, {12, 40});
+        engine::ui::Label& mark = DialogLayout::AddLabel(o, glyph, 28);
+        mark.richText = false;
+        mark.fontStyle = engine::kFontBold;
+        mark.color = Color::FromBytes(255, 214, 120);
         return o;
     };
     strip.SetActive(false);
     auto& arrows = strip.AddComponent<ScrollRectArrows>();
-    arrows.Left = &arrow("LeftArrow", -kWidth / 2 - 5, -90);
-    arrows.Right = &arrow("RightArrow", kWidth / 2 + 5, 90);
+    arrows.Left = &arrow("LeftArrow", -kWidth / 2 - 3, "<");
+    arrows.Right = &arrow("RightArrow", kWidth / 2 + 3, ">");
     arrows.Left->SetActive(false);
     arrows.Right->SetActive(false);
     strip.SetActive(true);

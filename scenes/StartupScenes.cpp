@@ -11,7 +11,6 @@
 #include "campaign/EndlessManager.h"
 #include "campaign/tombs/TombsManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/components/RotateAround.h"
 #include "core/config/RemoteConfigurationManager.h"
 #include "core/config/ThemeManager.h"
 #include "core/patch/PatchManager.h"
@@ -221,13 +220,6 @@ void BuildLoadingOverlay(SceneObject& parent) {
     overlay.AddComponent<engine::ui::Image>().color = Color::FromBytes(0, 0, 0, 160);
     SceneObject& text = LayoutHelpers::Child(overlay, "Text", {0.5f, 0.5f}, {0, 0}, {400, 60});
     DialogLayout::AddLabel(text, "...", 40);
-    // Turns on real time, so it shows the wait goes on while the game is paused for the store.
-    SceneObject& spinner =
-        LayoutHelpers::Child(overlay, "Spinner", {0.5f, 0.5f}, {0, 80}, {72, 72});
-    LayoutHelpers::AddImage(spinner, "Settings", Color::White()).raycastTarget = false;
-    auto& turn = spinner.AddComponent<RotateAround>();
-    turn.Speed = turn.initSpeed = 180;
-    turn.StopSpeed = 360;
     overlay.SetActive(false);
     root.AddComponent<LoadingController>();
 }

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -52,7 +53,7 @@ TEST_F(PlacedHomeWidgetsTest, SomethingCrossesTheSkyOnceFacingTheWayItFlies) {
         << "it goes once it reaches the exit";
 }
 
-TEST_F(PlacedHomeWidgetsTest, TheMoonsHaloKeepsToTheMoonBehindIt) {
+TEST_F(PlacedHomeWidgetsTest, TheMoonsHaloKeepsToTheMoonAndTurnsWhileTheGameStandsStill) {
     engine::SceneObject& moon = Object("SkyMoon");
     engine::SceneObject& halo = Object("SkyMoonHalo");
     moon.transform().SetPosition({-1, 0.5f, 5});
@@ -61,6 +62,13 @@ TEST_F(PlacedHomeWidgetsTest, TheMoonsHaloKeepsToTheMoonBehindIt) {
     EXPECT_FLOAT_EQ(p.x, -1);
     EXPECT_FLOAT_EQ(p.y, 0.5f);
     EXPECT_FLOAT_EQ(p.z, 5.5f) << "it keeps its own depth, behind the moon";
+    const float before = halo.transform().localRotation;
+    const float scale = engine::Time::scale();
+    engine::Time::SetScale(0);
+    RunFor(2);
+    engine::Time::SetScale(scale);
+    EXPECT_NEAR(halo.transform().localRotation - before, 12, 0.5f)
+        << "six degrees a second of real time, the game paused";
 }
 
 TEST_F(PlacedHomeWidgetsTest, TheCampaignSceneryLagsBehindASwipeAndSettlesBack) {
