@@ -1,5 +1,6 @@
 #include "scenes/ArmoryScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "abilities/preview/AbilityPreviewList.h"
@@ -336,14 +337,18 @@ void BuildMinionPanel(SceneObject& panel, SceneObject& collection, QuickUpgradeP
     if (SceneObject* picture = panel.Find("Bag")) picture->SetActive(false);
     // The player's minions: the first two rows of the cards bag, each opening its upgrade; the
     // whole collection scrolls behind the button beside the quick upgrade.
-    SceneObject& minions =
-        LayoutHelpers::Child(panel, "Minions", {0.5f, 0.5f}, {0, 30}, {460, 290});
+    constexpr Vec2 kShown{460, 290};
+    SceneObject& minions = LayoutHelpers::Child(panel, "Minions", {0.5f, 0.5f}, {0, 30}, kShown);
     minions.AddComponent<ui::RectMask>();
-    BagView& owned = InventoryScreens::AddBagGrid(minions, "Grid", {0, 0}, {460, 290},
+    BagView& owned = InventoryScreens::AddBagGrid(minions, "Grid", {0, 0}, kShown,
                                                   "ArmoryMinionCardButton", CardsBag(), 4);
     owned.SetSkipPlaceholders(true);
-    // The mask shows two rows of four: tiles past them would only cost memory and frame time.
-    owned.maxTiles = 2 * 4;
+    // Tiles only for the rows the mask shows: more would cost memory and frame time per card.
+    if (const auto* grid = owned.GetComponent<ui::GridLayoutGroup>()) {
+        const float row = grid->cellSize.y + grid->spacing.y;
+        const int rows = std::max(1, static_cast<int>((kShown.y + grid->spacing.y) / row));
+        owned.maxTiles = rows * std::max(1, grid->constraintCount);
+    }
     ui::Button& open = Button(panel, "Collection", {1, 1}, {-110, -40}, {190, 56}, kPanel);
     open.onClick.AddLambda([c = engine::Ref<SceneObject>(&collection)] {
         if (c) c->SetActive(true);
