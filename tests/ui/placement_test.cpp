@@ -109,6 +109,16 @@ const std::map<std::string, std::string> kNoUser = {
      "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
     {"TargetableComponentV2",
      "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
+    {"FollowTarget",
+     "Battlefield positioning and lookup: the first generation's camera follower; the battle "
+     "camera climbs with the second generation's FollowMinion (camera follow), and a second "
+     "follower on the one camera would pull it against the first"},
+    {"InstantiateEffect",
+     "Scene helper components: a spawn-an-effect helper that no part of the design puts on an "
+     "object; the battle's effects spawn through their own owners"},
+    {"InstantiateTemplate",
+     "Scene helper components: a spawn-on-create-and-destroy helper that no part of the design "
+     "puts on an object; the buildings leave their debris through Debris"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
@@ -126,7 +136,6 @@ const std::set<std::string> kAwaitingPlacement = {
     "DynamicTargetTag",
     "EffectBase",
     "EnemyLookAtTarget",
-    "EnemySpawner",
     "EquipmentFodderPopupView",
     "EquipmentPowerLabel",
     "EventAsset",
@@ -137,20 +146,15 @@ const std::set<std::string> kAwaitingPlacement = {
     "FodderSelectionMinionCardView",
     "FollowAxes",
     "FollowBackground",
-    "FollowTarget",
     "FragmentTargetTag",
     "GridLayoutScale",
     "HorizontalScrollEdges",
-    "InstantiateEffect",
-    "InstantiateTemplate",
     "Label_i2L_3DText",
     "LookAtTarget",
     "MaterialOffset",
     "MinionPreviewController",
-    "OutOfMapComponent",
     "ParallaxScrollingUIElement",
     "PassengerManager",
-    "PositionRendererSorter",
     "QuickUpgradeView",
     "RandomObjectSpawner",
     "ReliquaryBoosterNotificationView",
@@ -168,10 +172,7 @@ const std::set<std::string> kAwaitingPlacement = {
     "TutorialHighlight",
     "UnscaledTimeForShader",
     "UpgradeEquipmentButton",
-    "WaveControllerV2",
     "WeightedRandomSpawner",
-    "WorldSpaceAudioSource",
-    "ZOrdering",
 };
 
 const std::vector<std::string> kGameFolders = {"core",      "online",    "ui",     "economy",
