@@ -29,7 +29,7 @@ class BattleScenery {
     static constexpr float kCameraStartY = 1.6f;
     // The camera climbs once a minion is above this far below its centre (a negative offset
     // puts the minions in the lower half of the view): from a minion just over its summon line
-    // to the minions' ceiling it climbs about 1.4, and the necromancer stays above the card bar.
+    // to the minions' ceiling it climbs about 1.2, and the necromancer stays above the card bar.
     static constexpr float kFollowOffset = -1.1f;
 
     // The map pieces, buildings, debris and the token; and the reach every minion gets for the

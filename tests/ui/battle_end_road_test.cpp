@@ -6,6 +6,7 @@
 // writes a screenshot of what it shows (into $DUSK_SHOTS when that is set).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -24,6 +25,7 @@
 #include "battle/flow/VictoryView.h"
 #include "battle/flow/WaveController.h"
 #include "battle/misc/CameraManager.h"
+#include "battle/misc/OutOfMapComponent.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
 #include "battle/second_generation/ShieldControllerV2.h"
@@ -38,6 +40,7 @@
 #include "engine/Time.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -520,6 +523,50 @@ TEST_F(BattleEndRoadTest, ALootCardWaitsForHomeAndReachesTheCardsBagOnce) {
     EXPECT_TRUE(IncomeSystem::Instance()->RuntimeData().tempCards.empty());
     EXPECT_EQ(InventoryManager::CardsBag()->Count(), bagBefore + 1) << "paid once";
     EXPECT_EQ(CardsOf(index), cards);
+}
+
+// A unit of either side that leaves the battlefield (the lane within its walls) is back in its
+// side's spawn area within the 29 frames of the check; the necromancer, held on its stand,
+// carries no such way back.
+TEST_F(BattleEndRoadTest, AUnitOffTheFieldGoesBackToItsSidesSpawn) {
+    EnterFirstStage();
+    auto* autoBattle = engine::Engine::FindObjectOfType<battle::AutoBattleControllerBase>(true);
+    ASSERT_NE(autoBattle, nullptr);
+    if (!autoBattle->IsActive()) Tap("Canvas/AutoBattle");
+    const auto unitOf = [](const auto& lookup) -> engine::SceneObject* {
+        for (const auto& [id, e] : lookup)
+            if (battle::ITargetable* t = e.target.get(); t && t->IsValid())
+                if (auto* c = dynamic_cast<engine::Component*>(t);
+                    c && c->object().GetComponent<battle::misc::OutOfMapComponent>())
+                    return &c->object();
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        return unitOf(battle::misc::TargetLookup::Minions()) &&
+               unitOf(battle::misc::TargetLookup::Enemies());
+    })) << "no unit of both sides on the field";
+    EXPECT_EQ(BattleNecromancerController::Instance()
+                  ->object()
+                  .GetComponent<battle::misc::OutOfMapComponent>(),
+              nullptr);
+    struct Case {
+        const char* side;
+        engine::SceneObject* unit;
+        float low, high;  // the spawn area's height
+    };
+    const Case cases[] = {{"minion", unitOf(battle::misc::TargetLookup::Minions()), 0.5f, 1.5f},
+                          {"enemy", unitOf(battle::misc::TargetLookup::Enemies()), 8.5f, 9.5f}};
+    for (const Case& c : cases) {
+        engine::Ref<engine::SceneObject> unit(c.unit);
+        c.unit->GetComponent<engine::Rigidbody>()->SetPosition({3.5f, 5});
+        for (int frame = 0; frame < 31 && unit && unit->transform().position().x > 1.5f; ++frame)
+            Frame();
+        ASSERT_TRUE(unit) << c.side;
+        const engine::Vec3 at = unit->transform().position();
+        EXPECT_LE(std::abs(at.x), 0.5f + 0.3f) << c.side << " back inside the lane";
+        EXPECT_GE(at.y, c.low - 0.3f) << c.side;
+        EXPECT_LE(at.y, c.high + 0.3f) << c.side;
+    }
 }
 
 }  // namespace
