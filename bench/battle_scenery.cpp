@@ -42,8 +42,9 @@ void BM_BattleSceneryFrame(benchmark::State& state) {
     engine::Scenes::Register(0, "Battle", [](engine::Scene& scene) {
         engine::SceneObject& camera = scene.CreateObject("Main Camera");
         camera.tag = "MainCamera";
-        camera.transform().localPosition = {0, 4.5f, -10};
-        camera.AddComponent<engine::Camera>().orthographicSize = 8;
+        // The battle camera's start and size, as the battle scene sets them.
+        camera.transform().localPosition = {0, BattleScenery::kCameraStartY, -10};
+        camera.AddComponent<engine::Camera>().orthographicSize = BattleScenery::kCameraSize;
         engine::SceneObject& root = scene.CreateObject("Battle");
         root.CreateChild("Background");
         BattleScenery::Build(scene, battle::BattleManager::Context(), camera, root,

@@ -22,23 +22,31 @@
 #include "battle/maps/MapView.h"
 #include "battle/maps/MapsController.h"
 #include "battle/maps/TreeView.h"
+#include "battle/misc/OutOfMapComponent.h"
+#include "battle/misc/PositionRendererSorter.h"
+#include "battle/misc/ZOrdering.h"
 #include "battle/second_generation/FollowMinion.h"
 #include "battle/second_generation/MapsControllerV2.h"
 #include "battle/second_generation/TweenController.h"
 #include "battle/second_generation/TweenExplosionController.h"
+#include "battle/units/BattleEnemyController.h"
 #include "battle/units/BattleMinionController.h"
+#include "battle/units/BattleNecromancerController.h"
 #include "battle/units/UnitPresentation.h"
+#include "core/audio/WorldSpaceAudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Curves.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ConfirmationPrefab.h"
@@ -52,10 +60,11 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec3;
 
-// A map piece is as wide as the camera's view and half its height.
+// A map piece is as wide as the lane with the trees beside it, a little wider than the view.
 constexpr float kPieceWidth = 9;
 constexpr float kPieceHeight = 8;
 constexpr int kGroundOrder = -120;  // under the grass tufts and the night light
+constexpr int kPropOrder = kGroundOrder + 5;
 // The square icon the ground and overlays draw with fills 466 of its 512 units.
 constexpr float kSquareFill = 512.0f / 466.0f;
 
@@ -85,6 +94,9 @@ void Tree(SceneObject& content, Vec3 at, const std::string& top) {
     view.trunk =
         &Sprite(tree, "Trunk", "MapTreeTrunk", view.trunkOffset, {0.4f, 0.4f, 1}, kGroundOrder + 3);
     view.top = &Sprite(tree, "Top", top, view.topOffset, {1.1f, 1.1f, 1}, kGroundOrder + 4);
+    // Tops of neighbouring trees overlap by their sprites' bottoms, measured once.
+    view.top->object().AddComponent<battle::misc::PositionRendererSorter>().rendererToBeSorted =
+        view.top.get();
     view.Capture();
 }
 
@@ -105,13 +117,18 @@ void BuildPiece(SceneObject& root, const PieceLook& look) {
     SceneObject& content = container.CreateChild("Content");
     for (float x : {-3.4f, 3.3f})
         for (float y : {-2.6f, 1.4f}) Tree(content, {x + (y > 0 ? 0.3f : 0), y, 0}, look.tree);
+    // The props and the wandering Didozo share one order, sorted by their height against the
+    // camera: a lower one stands in front of a higher one it overlaps.
     for (const auto& [sprite, at] : look.props)
-        Sprite(content, sprite, sprite, at, {0.7f, 0.7f, 1}, kGroundOrder + 5);
+        Sprite(content, sprite, sprite, at, {0.7f, 0.7f, 1}, kPropOrder)
+            .object()
+            .AddComponent<battle::misc::ZOrdering>();
     if (look.building) {
         SceneObject& house = engine::Prefabs::Instantiate(BattleScenery::kBuildingPrefab, &content);
-        // The start piece's centre stands half a piece above the view's bottom.
-        house.transform().localPosition = {
-            0.55f, BattleScenery::kBuildingHeight - (4.5f - 8 + kPieceHeight / 2), 0};
+        // The start piece's centre stands half a piece above the starting view's bottom.
+        constexpr float kPieceCentre =
+            BattleScenery::kCameraStartY - BattleScenery::kCameraSize + kPieceHeight / 2;
+        house.transform().localPosition = {0.55f, BattleScenery::kBuildingHeight - kPieceCentre, 0};
     }
     auto& view = root.AddComponent<battle::MapView>();
     view.Capture();
@@ -158,6 +175,16 @@ void BuildRubble(SceneObject& root, const char* sprite, bool barricade) {
     r.sprite = sprite;
     r.sortingOrder = kGroundOrder + 6;
     if (barricade) root.AddComponent<battle::BrokenBarricadeController>();
+    // The house comes down with a crumble, a sound of the field: silent under a full-screen
+    // page, as every world sound.
+    SceneObject& crumble = root.CreateChild("Crumble");
+    crumble.SetActive(false);
+    auto& sound = crumble.AddComponent<engine::AudioSource>();
+    sound.SetClip("BuildingCrumbleSFX");
+    sound.outputGroup = "SFX";
+    sound.playOnAwake = true;
+    crumble.AddComponent<WorldSpaceAudioSource>();
+    crumble.SetActive(true);
 }
 
 void BuildToken(SceneObject& root) {
@@ -208,6 +235,18 @@ void AddBuildingReach(SceneObject& unit) {
     auto& look = reach->AddComponent<battle::TargetDestructable>();
     look.collider = area;
     look.layerMask = engine::PhysicsLayers::GetMask({"building"});
+}
+
+// A unit that leaves the battlefield is sent back to a spawn point of its side. The walls keep
+// every unit on the lane, so in a fought battle this never acts (and draws no random number).
+void AddOutOfMap(SceneObject& unit) {
+    if (unit.GetComponent<battle::BattleNecromancerController>()) return;  // on its stand
+    const bool minion = unit.GetComponent<battle::BattleMinionController>() != nullptr;
+    if (!minion && !unit.GetComponent<battle::BattleEnemyController>()) return;
+    auto& out = unit.AddComponent<battle::misc::OutOfMapComponent>();
+    out.type = minion ? battle::misc::SpawnType::Minion : battle::misc::SpawnType::Enemy;
+    out._collider = unit.GetComponent<engine::CircleCollider>();
+    out._rigidbody = unit.GetComponent<engine::Rigidbody>();
 }
 
 // The weather over the field, riding on the camera: a rain veil and the lightning's flash.
@@ -285,8 +324,10 @@ void AddDidozo(SceneObject& root) {
     auto& sprite = didozo.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "Didozo";
     sprite.color = Color(1, 1, 1, 0.8f);
-    sprite.sortingOrder = kGroundOrder + 10;
+    sprite.sortingOrder = kPropOrder;
     didozo.SetActive(false);
+    // It walks among the props: sorted against them by its height as it goes.
+    didozo.AddComponent<battle::misc::ZOrdering>();
     auto& wander = didozo.AddComponent<DidozoController>();
     wander.MoveSpeed = 0.6f;
     wander.XMinRange = -0.5f;
@@ -331,6 +372,7 @@ void BattleScenery::Register() {
     *battle::UnitPresentation::Decorate = [shown](SceneObject& unit) {
         if (shown) shown(unit);
         AddBuildingReach(unit);
+        AddOutOfMap(unit);
     };
 }
 

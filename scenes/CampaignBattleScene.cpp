@@ -59,6 +59,7 @@
 #include "campaign/kingdoms/Kingdom.h"
 #include "core/config/LootableEnemiesConfiguration.h"
 #include "core/config/ReinforcementsConfiguration.h"
+#include "core/config/ThemeManager.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/units/EnemyBaseValuesReference.h"
@@ -117,10 +118,13 @@ constexpr Color kBossFill = Color::FromBytes(240, 150, 40);
 constexpr Color kTimerFill = Color::FromBytes(120, 170, 240);
 constexpr float kCardBarHeight = 150;
 constexpr float kTopBarHeight = 90;
-// The lane's half width inside its side walls, in world units; the camera shows 4.5 either side.
+// The lane's half width inside its side walls, in world units; the camera shows a little over
+// 3 either side (its height's share of the 540 x 960 window).
 constexpr float kLaneHalfWidth = 1.0f;
-constexpr float kCameraHalfWidth = 4.5f;
+constexpr float kCameraHalfWidth = BattleScenery::kCameraSize * 540 / 960;
 constexpr float kMinionCeiling = 2.2f;
+// The field the camera view's area covers.
+constexpr float kFieldHalfWidth = 4.5f, kFieldBottom = -3.5f, kFieldTop = 12.5f;
 constexpr float kCameraLimit = 0.5f;  // above the necromancer's stand
 constexpr int kTeamCards = 6;         // as many as the team bag has slots
 
@@ -539,10 +543,18 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
     // them below the enemies' spawn, where they can still see enemies.
     SceneObject& enemyArea = Area(root, "EnemySpawnArea", {0, 9, 0}, {2 * kLaneHalfWidth - 1, 1});
     SceneObject& minionArea = Area(root, "MinionSpawnArea", {0, 1, 0}, {2 * kLaneHalfWidth - 1, 1});
-    SceneObject& frontline = Area(root, "Frontline", {0, 3, 0}, {2 * kLaneHalfWidth, 0.5f});
+    // The strip where the sides meet. The passive abilities' nearby counts take in every
+    // collider that enters their circles, this one too, so it stays as the seeded battles
+    // were recorded with it.
+    Area(root, "Frontline", {0, 3, 0}, {2 * kLaneHalfWidth, 0.5f});
+    // The battlefield's area, the lane with its walls: a unit outside it goes back to its side's
+    // spawn. On the layer nothing meets, it is only measured.
+    SceneObject& field =
+        Area(root, "Battlefield", {0, 4.25f, 0}, {2 * kLaneHalfWidth + 0.8f, 13.9f});
+    field.layer = engine::PhysicsLayers::NameToLayer("range");
     positions.enemySpawnArea = enemyArea.GetComponent<engine::BoxCollider>();
     positions.minionSpawnArea = minionArea.GetComponent<engine::BoxCollider>();
-    positions.frontline = frontline.GetComponent<engine::BoxCollider>();
+    positions.frontline = field.GetComponent<engine::BoxCollider>();
     constexpr float kWallX = kLaneHalfWidth + 0.2f;
     SceneObject& walls = root.CreateChild("Walls");
     for (const auto& [name, layer, position, size] :
@@ -584,7 +596,14 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
 void AddFieldMarkers(SceneObject& root) {
     SceneObject& view = root.CreateChild("CameraView");
     view.AddComponent<engine::BoxCollider>().isTrigger = true;
-    view.AddComponent<battle::CameraSizeCollider>();
+    // The whole field, from below the starting view's bottom to above the enemies' spawn (the
+    // view shows part of the lane): the passive abilities' nearby counts take in this trigger
+    // too, so its area stays as the seeded battles were recorded with it.
+    auto& area = view.AddComponent<battle::CameraSizeCollider>();
+    constexpr float kViewWidth = 2 * kCameraHalfWidth, kViewHeight = 2 * BattleScenery::kCameraSize;
+    constexpr float kViewBottom = BattleScenery::kCameraStartY - BattleScenery::kCameraSize;
+    area.min = {0.5f - kFieldHalfWidth / kViewWidth, (kFieldBottom - kViewBottom) / kViewHeight};
+    area.max = {0.5f + kFieldHalfWidth / kViewWidth, (kFieldTop - kViewBottom) / kViewHeight};
     if (SceneObject* enemyArea = root.Find("EnemySpawnArea"))
         enemyArea->AddComponent<battle::SpawnAreaDetails>();
     auto& spawns = root.AddComponent<battle::SpawnManager>();
@@ -729,10 +748,12 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     using engine::Resources;
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().localPosition = {0, 4.5f, 0};
+    cameraObject.transform().localPosition = {0, BattleScenery::kCameraStartY, 0};
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = kField;
-    camera.orthographicSize = 8;
+    // Part of the lane: the enemies walk in from above the view, and the camera follows the
+    // minions' front up (the scenery's follow).
+    camera.orthographicSize = BattleScenery::kCameraSize;
     // The necromancer holds its place below the limit, so the camera stays on the lane's start;
     // zoom, shake and restart go through the manager.
     SceneObject& limit = scene.CreateObject("CameraLimit");
@@ -741,7 +762,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     auto& cameras = cameraObject.AddComponent<CameraManager>();
     cameras.MainCamera = &camera;
     cameras.LimitCamera = &limit;
-    cameras.OffsetCamera = 4.5f - kCameraLimit;
+    cameras.OffsetCamera = BattleScenery::kCameraStartY - kCameraLimit;
     cameraObject.SetActive(true);
     // The wallet of this scene: it loads the player's balances from the save store, where the
     // home screen's wallet left them, so the blood respawn and loot pay into the same purse.
@@ -850,6 +871,13 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
         autoBattle.manaController = &mana;
     }
 
+    // The season the cover waits for is read by the main scene; a new player's first battles
+    // come before it, so the battle reads it itself when no one has yet.
+    if (!ThemeManager::Instance()) {
+        SceneObject& theme = scene.CreateObject("ThemeManager");
+        theme.AddComponent<ThemeManager>();
+        engine::Scenes::KeepAcrossLoads(theme);
+    }
     // Last, over the whole field: the cover stays up until the season is known.
     SceneObject& cover = canvas.CreateChild("ThemeCover");
     engine::ui::RectOf(cover).Stretch();

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "battle/components/ConfirmationController.h"
-#include "battle/flow/WaveController.h"
 #include "battle/flow/WaveProgressView.h"
 #include "battle/flow/WavePupupTextView.h"
+#include "battle/second_generation/EnemySpawner.h"
+#include "battle/second_generation/WaveControllerV2.h"
 #include "battle/units/EnemySpawnController.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/endless/EndlessWaveController.h"
@@ -14,7 +15,6 @@
 #include "campaign/tombs/TombsDefeatView.h"
 #include "campaign/tombs/TombsManager.h"
 #include "campaign/tombs/TombsVictoryView.h"
-#include "core/config/ReinforcementsConfiguration.h"
 #include "core/startup/SceneIndices.h"
 #include "core/startup/SceneTransitioner.h"
 #include "core/units/EnemyConfigsReference.h"
@@ -95,12 +95,16 @@ void GameModeBattleScenes::BuildTombBattle(engine::Scene& scene) {
         // Where the tomb's end panels lead.
         TombsController& screen = TombsScreen::Build(scene);
         TombsDefeatView& defeat = BuildTombPanels(field, screen);
-        auto& waves = field.controllers->AddComponent<battle::WaveController>();
-        waves.reinforcementsConfig =
-            &engine::Resources::Load<ReinforcementsConfiguration>("battle/Reinforcements");
+        // The tomb's waves run on the second generation's controller and spawner, over the
+        // field's spawn area and enemy container.
+        auto& spawner = field.controllers->AddComponent<combat_v2::EnemySpawner>();
+        spawner._templateProvider = field.spawner->_templateProvider;
+        spawner.spawnArea = field.spawner->spawnArea;
+        spawner.container = field.spawner->container;
+        auto& waves = field.controllers->AddComponent<combat_v2::WaveControllerV2>();
         waves.popupText = field.banner;
         waves.progressView = field.progress;
-        waves.spawner = field.spawner;
+        waves.spawner = &spawner;
         // Leaving a tomb asks first, then shows its stage list.
         AddBackButton(*field.canvas, [d = engine::Ref<TombsDefeatView>(&defeat)] {
             if (d) d->ExitToR();

@@ -89,8 +89,14 @@ float DefeatView::BossHealthPercentage() const {
     return static_cast<float>(p->currentHealthBoss / p->totalHealthBoss);
 }
 
+int DefeatView::CurrentWave() const { return WaveController::Wave(); }
+
+double DefeatView::HealthInWave() const { return WaveController::HealthInWave(); }
+
+bool DefeatView::BossWave() const { return WaveController::BossWave(); }
+
 float DefeatView::WaveProgress() const {
-    if (WaveController::BossWave()) return 1 - BossHealthPercentage();
+    if (BossWave()) return 1 - BossHealthPercentage();
     const WaveProgressView* p = waveProgress.get();
     return p ? p->ProgressInWave() : 0;
 }
@@ -199,7 +205,7 @@ void DefeatView::NecromancerDied(IBattleContext* context) {
     const std::vector<float> points = PercentagePoints(static_cast<int>(waveCount));
     percentagePoints.insert(percentagePoints.end(), points.begin(), points.end());
 
-    const DefeatViewModel model(WaveController::Wave(), killer);
+    const DefeatViewModel model(CurrentWave(), killer);
     SetData(&model);
     HighScore();
     StartRoutine(PlayerAnimation());
@@ -218,7 +224,7 @@ void DefeatView::SetData(const IDefeatViewModel* model) {
 void DefeatView::Refresh() {
     if (!viewModel) return;
     std::string portrait = viewModel->DefeatedBy();
-    if (WaveController::BossWave() && enemyBaseValues) {
+    if (BossWave() && enemyBaseValues) {
         const EnemyType boss = BackdropIndex() == 0 ? EnemyType::HammerGuyBoss : EnemyType::Takon;
         if (const EnemyBase* base = enemyBaseValues->UnitBase(boss)) portrait = base->Portrait();
     }
@@ -239,7 +245,7 @@ void DefeatView::Refresh() {
 void DefeatView::HighScore() {
     IBattleContext* c = LostContext();
     const int64_t score =
-        c ? CalculateTotalDamage(c->Waves(), WaveController::Wave(), WaveController::HealthInWave(),
+        c ? CalculateTotalDamage(c->Waves(), CurrentWave(), HealthInWave(),
                                  waveProgress ? waveProgress->ProgressInWave() : 0)
           : 0;
     ShowHighScore(score);
@@ -295,7 +301,7 @@ engine::Routine<> DefeatView::PlayerAnimation() {
     });
     IBattleContext* c = LostContext();
     const int n = c ? static_cast<int>(c->Waves().size()) : 0;
-    co_await BarUpdate(Progress(WaveController::Wave(), n, WaveProgress()));
+    co_await BarUpdate(Progress(CurrentWave(), n, WaveProgress()));
 }
 
 engine::Routine<> DefeatView::BarUpdate(float p) {

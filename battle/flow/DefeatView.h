@@ -115,6 +115,11 @@ class DefeatView : public BehaviourWithBattleContext {
     // The team stored with a new best score.
     virtual const BagObject* ScoreTeam();
     virtual void ReportLoss();
+    // The wave the battle stood at, its full health and whether it is a boss's: from the wave
+    // controller of the battle's scene.
+    virtual int CurrentWave() const;
+    virtual double HealthInWave() const;
+    virtual bool BossWave() const;
 
   private:
     void Refresh();

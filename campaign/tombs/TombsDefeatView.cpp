@@ -4,6 +4,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "battle/second_generation/WaveControllerV2.h"
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsManager.h"
 #include "engine/SceneObject.h"
@@ -73,5 +74,9 @@ void TombsDefeatView::OnStart() {
     if (engine::ui::Button* b = backBtn.get()) b->onClick.Add(this, &TombsDefeatView::Back);
     if (engine::ui::Button* b = retryBtn.get()) b->onClick.Add(this, &TombsDefeatView::Retry);
 }
+
+int TombsDefeatView::CurrentWave() const { return combat_v2::WaveControllerV2::Wave(); }
+
+double TombsDefeatView::HealthInWave() const { return combat_v2::WaveControllerV2::HealthInWave(); }
 
 }  // namespace dusk

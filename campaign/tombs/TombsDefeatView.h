@@ -40,6 +40,10 @@ class TombsDefeatView : public battle::DefeatView {
     size_t BackdropIndex() override { return 0; }
     const BagObject* ScoreTeam() override;
     void ReportLoss() override {}
+    // A tomb runs its waves with the second generation's controller, which has no boss wave.
+    int CurrentWave() const override;
+    double HealthInWave() const override;
+    bool BossWave() const override { return false; }
 
   private:
     ITombsCombatContext* TombContext();

@@ -3,7 +3,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <string>
 
-#include "battle/flow/WaveController.h"
+#include "battle/second_generation/WaveControllerV2.h"
 #include "campaign/tombs/TombsController.h"
 #include "campaign/tombs/TombsManager.h"
 #include "engine/SceneObject.h"
@@ -29,13 +29,14 @@ void TombsVictoryView::OnStart() {
     }
     if (engine::ui::Button* b = continueBtn.get())
         b->onClick.Add(this, &TombsVictoryView::Continue);
-    battle::WaveController::OnWavesCompleted.Add(this, &TombsVictoryView::OnWavesCompleted);
+    combat_v2::WaveControllerV2::OnWavesCompleted.Add(this, &TombsVictoryView::OnWavesCompleted);
     subscribed_ = true;
 }
 
 void TombsVictoryView::OnDestroy() {
     if (subscribed_)
-        battle::WaveController::OnWavesCompleted.Remove(this, &TombsVictoryView::OnWavesCompleted);
+        combat_v2::WaveControllerV2::OnWavesCompleted.Remove(this,
+                                                             &TombsVictoryView::OnWavesCompleted);
 }
 
 void TombsVictoryView::OnWavesCompleted() {

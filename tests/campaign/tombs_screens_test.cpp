@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/flow/WaveController.h"
+#include "battle/second_generation/WaveControllerV2.h"
 #include "campaign/tombs/StartTombPopupView.h"
 #include "campaign/tombs/TombStageListItemView.h"
 #include "campaign/tombs/TombsDefeatView.h"
@@ -196,8 +197,8 @@ TEST_F(TombsPanelsTest, TheVictoryRecordsTheTombOnceHoweverOftenTheWavesEnd) {
     view.view = &panel;
     RunFrames(1);
     EXPECT_FALSE(panel.activeSelf());
-    battle::WaveController::OnWavesCompleted.Raise();
-    battle::WaveController::OnWavesCompleted.Raise();
+    combat_v2::WaveControllerV2::OnWavesCompleted.Raise();
+    combat_v2::WaveControllerV2::OnWavesCompleted.Raise();
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_EQ(m->Progress(RaceType::Zombie), 12);
     EXPECT_EQ(m->JustCleared(), (std::vector<int32_t>{12}));

@@ -6,6 +6,7 @@
 // writes a screenshot of what it shows (into $DUSK_SHOTS when that is set).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -17,12 +18,14 @@
 #include "battle/components/LootableEnemiesManager.h"
 #include "battle/components/TargetableComponent.h"
 #include "battle/components/UnopenedLootView.h"
+#include "battle/flow/AutoBattleControllerBase.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
 #include "battle/flow/DefeatView.h"
 #include "battle/flow/VictoryView.h"
 #include "battle/flow/WaveController.h"
 #include "battle/misc/CameraManager.h"
+#include "battle/misc/OutOfMapComponent.h"
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
 #include "battle/second_generation/ShieldControllerV2.h"
@@ -37,6 +40,7 @@
 #include "engine/Time.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -186,30 +190,48 @@ TEST_F(BattleEndRoadTest, AWonStageGrantsOnceIsSavedClearedAndTheMenuLoadsHome) 
     EXPECT_GT(LogCount("Saved campaign.save"), savesBefore) << "the cleared stage is saved";
 }
 
-// The battle's camera climbs after the foremost minion and never down, but the minions are
-// held below their ceiling, so it climbs no more than the ceiling's height above where it was
-// aimed (2.2 + 3 x 0.9 = 4.9, from 4.5): the lane and the necromancer stay in view above the card
-// bar. A shake or a restart of the camera manager leaves it on the lane.
+// The battle's camera shows part of the lane and climbs after the foremost minion, never down.
+// The minions are held below their ceiling, so it climbs no more than the ceiling's height above
+// where it was aimed (2.2 + 1.1 x 0.9 = 3.19, from 1.6; it was 4.9 from 4.5 while the camera
+// showed the whole field and barely moved): the lane and the necromancer stay in view above the
+// card bar. On auto battle the minions walk up from their summon line and the camera visibly
+// follows them. A shake or a restart of the camera manager leaves it on the lane.
 TEST_F(BattleEndRoadTest, TheCameraManagerKeepsTheLaneInViewWhileTheNecromancerStands) {
     EnterFirstStage();
     CameraManager* cameras = CameraManager::Instance();
     ASSERT_NE(cameras, nullptr);
     ASSERT_EQ(cameras->MainCamera.get(), engine::Camera::main());
+    ASSERT_TRUE(cameras->LimitCamera);
+    // Where the camera starts on the map, and where a restart puts it back.
+    const float mapStart = cameras->LimitCamera->transform().position().y + cameras->OffsetCamera;
     const engine::Vec3 start = engine::Camera::main()->transform().position();
+    float last = start.y;
     const auto onTheLane = [&] {
         const engine::Vec3 at = engine::Camera::main()->transform().position();
-        EXPECT_GE(at.y, start.y - 1e-3) << "the camera never moves down";
-        EXPECT_LE(at.y, 4.9f + 1e-3) << "no higher than the minions' ceiling takes it";
+        EXPECT_GE(at.y, last - 1e-3) << "the camera never moves down";
+        last = at.y;
+        EXPECT_LE(at.y, 3.19f + 1e-3) << "no higher than the minions' ceiling takes it";
         EXPECT_NEAR(at.x, start.x, 1e-3);
         // The necromancer's stand (0) above the card bar (150 of the view's 960 pixels).
         const float bottom = at.y - engine::Camera::main()->orthographicSize;
         EXPECT_LT(bottom + 2 * engine::Camera::main()->orthographicSize * 150 / 960, -0.3f);
     };
+    // The enemies' spawn (from 8.5) lies above the starting view's top edge: they walk in.
+    EXPECT_LT(mapStart + engine::Camera::main()->orthographicSize, 8.5f);
+    EXPECT_GE(start.y, mapStart - 1e-3);
     RunFor(4);
     onTheLane();
+    auto* autoBattle = engine::Engine::FindObjectOfType<battle::AutoBattleControllerBase>(true);
+    ASSERT_NE(autoBattle, nullptr);
+    if (!autoBattle->IsActive()) Tap("Canvas/AutoBattle");
+    ASSERT_TRUE(autoBattle->IsActive());
+    RunFor(8);
+    onTheLane();
+    EXPECT_GT(last, mapStart + 0.6f) << "the camera follows the minions up the lane";
     CameraManager::Shake({0.2f, 0.2f, 0}, 0.3f);
     RunFor(1);
     CameraManager::Restart();
+    last = mapStart;  // back at the start of the map, and from there on the lane again
     RunFor(0.2);
     onTheLane();
 }
@@ -501,6 +523,50 @@ TEST_F(BattleEndRoadTest, ALootCardWaitsForHomeAndReachesTheCardsBagOnce) {
     EXPECT_TRUE(IncomeSystem::Instance()->RuntimeData().tempCards.empty());
     EXPECT_EQ(InventoryManager::CardsBag()->Count(), bagBefore + 1) << "paid once";
     EXPECT_EQ(CardsOf(index), cards);
+}
+
+// A unit of either side that leaves the battlefield (the lane within its walls) is back in its
+// side's spawn area within the 29 frames of the check; the necromancer, held on its stand,
+// carries no such way back.
+TEST_F(BattleEndRoadTest, AUnitOffTheFieldGoesBackToItsSidesSpawn) {
+    EnterFirstStage();
+    auto* autoBattle = engine::Engine::FindObjectOfType<battle::AutoBattleControllerBase>(true);
+    ASSERT_NE(autoBattle, nullptr);
+    if (!autoBattle->IsActive()) Tap("Canvas/AutoBattle");
+    const auto unitOf = [](const auto& lookup) -> engine::SceneObject* {
+        for (const auto& [id, e] : lookup)
+            if (battle::ITargetable* t = e.target.get(); t && t->IsValid())
+                if (auto* c = dynamic_cast<engine::Component*>(t);
+                    c && c->object().GetComponent<battle::misc::OutOfMapComponent>())
+                    return &c->object();
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        return unitOf(battle::misc::TargetLookup::Minions()) &&
+               unitOf(battle::misc::TargetLookup::Enemies());
+    })) << "no unit of both sides on the field";
+    EXPECT_EQ(BattleNecromancerController::Instance()
+                  ->object()
+                  .GetComponent<battle::misc::OutOfMapComponent>(),
+              nullptr);
+    struct Case {
+        const char* side;
+        engine::SceneObject* unit;
+        float low, high;  // the spawn area's height
+    };
+    const Case cases[] = {{"minion", unitOf(battle::misc::TargetLookup::Minions()), 0.5f, 1.5f},
+                          {"enemy", unitOf(battle::misc::TargetLookup::Enemies()), 8.5f, 9.5f}};
+    for (const Case& c : cases) {
+        engine::Ref<engine::SceneObject> unit(c.unit);
+        c.unit->GetComponent<engine::Rigidbody>()->SetPosition({3.5f, 5});
+        for (int frame = 0; frame < 31 && unit && unit->transform().position().x > 1.5f; ++frame)
+            Frame();
+        ASSERT_TRUE(unit) << c.side;
+        const engine::Vec3 at = unit->transform().position();
+        EXPECT_LE(std::abs(at.x), 0.5f + 0.3f) << c.side << " back inside the lane";
+        EXPECT_GE(at.y, c.low - 0.3f) << c.side;
+        EXPECT_LE(at.y, c.high + 0.3f) << c.side;
+    }
 }
 
 }  // namespace

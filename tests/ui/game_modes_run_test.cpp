@@ -18,6 +18,7 @@
 #include "battle/second_generation/AutoBattleControllerV2.h"
 #include "battle/second_generation/ManaControllerV2.h"
 #include "battle/second_generation/ManaSpenderViewV2.h"
+#include "battle/second_generation/WaveControllerV2.h"
 #include "campaign/EndlessManager.h"
 #include "campaign/endless/EndlessWaveController.h"
 #include "campaign/tombs/StartTombPopupView.h"
@@ -256,6 +257,38 @@ TEST_F(GameModesRunTest, ATombBattleSummonsWithTheSecondGeneration) {
     EXPECT_LT(card->Count(), left - 1) << "auto battle summoned";
 }
 
+// A tomb runs its waves on the second generation's wave controller and enemy spawner: its first
+// wave spawns into the field's spawn area, the defeat panel reads that controller's wave, and
+// the last wave's enemies falling shows the victory and records the level once.
+TEST_F(GameModesRunTest, ATombsWavesRunOnTheSecondGenerationController) {
+    StartWithTombs();
+    TombsManager& tombs = *TombsManager::Instance();
+    tombs.AddTokens(1);
+    ASSERT_NO_FATAL_FAILURE(EnterFirstTomb());
+    auto* waves = engine::Engine::FindObjectOfType<combat_v2::WaveControllerV2>(true);
+    ASSERT_NE(waves, nullptr);
+    EXPECT_EQ(engine::Engine::FindObjectOfType<battle::WaveController>(true), nullptr)
+        << "one wave controller in a battle scene";
+    ASSERT_TRUE(RunUntil([] { return !battle::misc::TargetLookup::Enemies().empty(); }, 60 * 10))
+        << "the tomb's first wave never spawned";
+    EXPECT_EQ(combat_v2::WaveControllerV2::Wave(), 1);
+    EXPECT_GT(combat_v2::WaveControllerV2::HealthInWave(), 0);
+    for (const auto& [id, e] : battle::misc::TargetLookup::Enemies()) {
+        const engine::Vec3 at = e.target->Position();
+        EXPECT_GT(at.y, 7.0f) << "spawned in the enemies' area, above the view";
+    }
+    ASSERT_TRUE(RunUntil(
+        [] {
+            KillEnemies();
+            return Shown("Canvas/Victory/Window");
+        },
+        60 * 120))
+        << "the tomb's waves never ended";
+    RunFor(0.5);
+    EXPECT_EQ(tombs.Progress(), 1);
+    EXPECT_EQ(tombs.JustCleared(), (std::vector<int32_t>{1})) << "recorded once";
+}
+
 // The tomb battle scene counts the tokens the player holds: its defeat panel offers a retry
 // and its stage list shows the count.
 TEST_F(GameModesRunTest, TheTombBattleCountsTheTokensHeld) {
@@ -438,8 +471,8 @@ TEST_F(GameModesRunTest, ATombWonShowsItsVictoryAndItsStageListPaysIt) {
     RunFor(0.5);
     EXPECT_FALSE(Shown("Canvas/Victory/Window"));
     // The tomb's one wave beaten, as the wave controller reports it.
-    battle::WaveController::OnWavesCompleted.Raise();
-    battle::WaveController::OnWavesCompleted.Raise();
+    combat_v2::WaveControllerV2::OnWavesCompleted.Raise();
+    combat_v2::WaveControllerV2::OnWavesCompleted.Raise();
     ASSERT_TRUE(Shown("Canvas/Victory/Window"));
     RunFor(0.5);
     Shot("tomb_victory.png");

@@ -128,6 +128,16 @@ const std::map<std::string, std::string> kNoUser = {
      "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
     {"TargetableComponentV2",
      "Second-generation unit model: a self-contained unit model nothing in a battle creates"},
+    {"FollowTarget",
+     "Battlefield positioning and lookup: the first generation's camera follower; the battle "
+     "camera climbs with the second generation's FollowMinion (camera follow), and a second "
+     "follower on the one camera would pull it against the first"},
+    {"InstantiateEffect",
+     "Scene helper components: a spawn-an-effect helper that no part of the design puts on an "
+     "object; the battle's effects spawn through their own owners"},
+    {"InstantiateTemplate",
+     "Scene helper components: a spawn-on-create-and-destroy helper that no part of the design "
+     "puts on an object; the buildings leave their debris through Debris"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
@@ -140,28 +150,19 @@ const std::set<std::string> kAwaitingPlacement = {
     "ContentSizeFitterEx",
     "EffectBase",
     "EnemyLookAtTarget",
-    "EnemySpawner",
     "EquipmentFodderPopupView",
     "EquipmentPowerLabel",
     "FixChildrenScale",
     "FodderSelectionMinionCardButton",
     "FollowBackground",
-    "FollowTarget",
     "FragmentTargetTag",
-    "InstantiateEffect",
-    "InstantiateTemplate",
     "Label_i2L_3DText",
     "LookAtTarget",
-    "OutOfMapComponent",
-    "PositionRendererSorter",
     "ReskinAnimation",
     "ReskinDidozo",
     "SelectionMinionCardPooledView",
     "UpgradeEquipmentButton",
-    "WaveControllerV2",
     "WeightedRandomSpawner",
-    "WorldSpaceAudioSource",
-    "ZOrdering",
 };
 
 const std::vector<std::string> kGameFolders = {"core",      "online",    "ui",     "economy",
