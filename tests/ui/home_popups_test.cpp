@@ -7,6 +7,8 @@
 #include <string>
 
 #include "campaign/views/ReliquaryUpgradesNotificationView.h"
+#include "core/settings/SettingsManager.h"
+#include "economy/IncomeBoostController.h"
 #include "economy/views/ReliquaryBoosterNotificationView.h"
 #include "engine/ui/PageSwiper.h"
 #include "engine/ui/Toggle.h"
@@ -137,6 +139,23 @@ TEST_F(HomePopupsTest, TheHeartsInfoLeadsToTheReliquarysRelicsTab) {
     EXPECT_TRUE(Get<engine::ui::Toggle>(window + "/Tabs/Upgrades").isOn());
     EXPECT_TRUE(Shown((window + "/Reliquary/UpgradeButton").c_str()));
     EXPECT_FALSE(Shown((window + "/IncomeBoost").c_str()));
+}
+
+// The lantern's dot follows the window's tab dots: a charge ready and not yet looked at lights
+// it; once the boost's tab was left, it stays dark for the rest of the run.
+TEST_F(HomePopupsTest, TheLanternsDotGoesOutOnceTheBoostsTabWasSeen) {
+    Start(true);
+    SettingsManager::SetRemoveAds(true);  // a charge needs no ad
+    RunFor(0.3);
+    ASSERT_TRUE(IncomeBoostController::Interactable());
+    const std::string dot = std::string(kEntry) + "/Notification";
+    EXPECT_TRUE(Shown(dot.c_str()));
+    Play(std::string("tap-object ") + kEntry);
+    Play(std::string("tap-object ") + kWindow + "/Tabs/Upgrades");
+    Play(std::string("tap-object ") + kWindow + "/Close");
+    RunFor(0.2);
+    EXPECT_TRUE(IncomeBoostController::Interactable()) << "still chargeable";
+    EXPECT_FALSE(Shown(dot.c_str())) << "seen: the dot is out";
 }
 
 }  // namespace
