@@ -9,6 +9,8 @@
 #include "core/types/EquipmentType.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "platform/Record.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
 class Renderer;
@@ -45,5 +47,9 @@ class ConditionalEquipment : public engine::Behaviour {
     static std::vector<NamedBoolean> DefaultTiers();
     engine::Ref<engine::Renderer> renderer_;
 };
+DUSK_VALUE_RECORD(NamedBoolean, "NamedBoolean", (name, active))
+DUSK_VALUE_RECORD(ConditionalEquipment::SkinDetails, "ConditionalEquipment.SkinDetails",
+                  (name, active))
+DUSK_COMPONENT(ConditionalEquipment, (), (EquipmentType, ActiveTiers, ActiveSkins))
 
 }  // namespace dusk

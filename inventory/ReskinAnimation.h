@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk {
 
@@ -29,5 +30,6 @@ class ReskinAnimation : public engine::Behaviour {
     void RefreshSheet();
     bool loaded_ = false;
 };
+DUSK_COMPONENT(ReskinAnimation, (), ())
 
 }  // namespace dusk

@@ -91,15 +91,18 @@ SceneObject& ArmoryFigure::BuildFigure(SceneObject& panel) {
         const char* skin;
         EventType event;
         const char* sprite;
+        Color color;
         float x;
     };
     constexpr std::array<Keepsake, 2> kKeepsakes = {{
-        {"HalloweenKeepsake", kHalloweenSkin, EventType::Halloween, "Currency_Pumpkins", -96},
-        {"ChristmasKeepsake", kChristmasSkin, EventType::Christmas, "Currency_Cookies", 96},
+        {"HalloweenKeepsake", kHalloweenSkin, EventType::Halloween, "Currency_Pumpkins",
+         Color::FromBytes(255, 140, 30), -96},
+        {"ChristmasKeepsake", kChristmasSkin, EventType::Christmas, "Currency_Cookies",
+         Color::FromBytes(214, 160, 100), 96},
     }};
     for (const Keepsake& k : kKeepsakes) {
         SceneObject& o = LayoutHelpers::Child(figure, k.name, {0.5f, 0}, {k.x, 28}, {56, 56});
-        auto& image = Image(o, k.sprite, Color::White());
+        auto& image = Image(o, k.sprite, k.color);
         image.raycastTarget = false;
         image.preserveAspect = true;
         image.SetEnabled(false);  // until its skin is known to be worn

@@ -144,6 +144,10 @@ void IncomeBoostScreens::BuildLantern(SceneObject& lanternImage, SceneObject& wi
     // Between the lantern's foot and the caption.
     lantern.timerText = &PlacedLabel(entry, "Timer", {0.5f, 0}, {0, 36}, {124, 18}, 14);
     lantern.notification = &Badge(entry);
+    if (SceneObject* tab = window.Find("Tabs/Booster"))
+        lantern.boosterBadge = tab->GetComponent<ReliquaryBoosterNotificationView>();
+    if (SceneObject* tab = window.Find("Tabs/Upgrades"))
+        lantern.upgradesBadge = tab->GetComponent<ReliquaryUpgradesNotificationView>();
 }
 
 void IncomeBoostScreens::BuildPanel(SceneObject& window) {

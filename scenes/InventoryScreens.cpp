@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
@@ -336,8 +337,21 @@ ConsumablePopupView& BuildConsumablePopup(SceneObject& layer) {
 MinionSelectionPopupView& BuildSelectionPopup(SceneObject& layer, InventoryView& view) {
     SceneObject& window = AddWindow(layer, "Minion Selection Popup", "Choose a minion", {500, 720});
     window.AddComponent<engine::ui::ToggleGroup>();
-    AddGrid(window, "Choices", {0, 40}, {460, 440}, "SelectionMinionCardButton",
-            BagAsset("SelectionBag"), 4);
+    // A chest may offer every minion kind: its choices scroll.
+    SceneObject& scroll =
+        LayoutHelpers::Child(window, "ChoiceList", {0.5f, 0.5f}, {0, 40}, {460, 440});
+    scroll.AddComponent<engine::ui::Image>().color = Color::Clear();  // takes the drags
+    scroll.AddComponent<engine::ui::RectMask>();
+    auto& scrolling = scroll.AddComponent<engine::ui::ScrollView>();
+    scrolling.horizontal = false;
+    BagView& choices = AddGrid(scroll, "Choices", {0, 0}, {460, 440}, "SelectionMinionCardButton",
+                               BagAsset("SelectionBag"), 4);
+    engine::ui::RectTransform& content = engine::ui::RectOf(choices.object());
+    content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
+    content.SetAnchoredPosition({0, 0});
+    choices.object().AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
+        engine::ui::FitMode::PreferredSize;
+    scrolling.content = &content;
     SceneObject& buttons = LayoutHelpers::Child(window, "Buttons", {0.5f, 0}, {0, 70}, {440, 80});
     auto& summon = AddButton(buttons, "Summon", "Summon", {0.5f, 0.5f}, {0, 0}, {260, 70}, 26);
     auto& popup = window.AddComponent<MinionSelectionPopupView>();

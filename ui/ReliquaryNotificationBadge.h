@@ -24,6 +24,10 @@ class ReliquaryNotificationBadge : public engine::Behaviour {
     virtual bool ShouldNotify() = 0;
     virtual void Seen(bool updatePrefs);
     bool IsSeen() const { return _seen; }
+    // What the upgrades dot remembers of the affordable upgrades when seen, and its reset when
+    // that count changed; the other dot has neither.
+    virtual int UpgradeCount() const { return 0; }
+    virtual void Clear() {}
 
     void OnCreate() override;
     void OnTick() override;

@@ -58,6 +58,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "inventory/ConditionalEquipment.h"
+#include "inventory/ReskinAnimation.h"
 
 namespace dusk::battle {
 
@@ -85,6 +87,8 @@ void UnitPrefabs::RegisterComponentTypes() {
     RegisterComponentType<FireBallProjectile>("FireBallProjectile");
     RegisterComponentType<BattleMinionController>("BattleMinionController");
     RegisterComponentType<BattleNecromancerController>("BattleNecromancerController");
+    RegisterComponentType<ReskinAnimation>("ReskinAnimation");
+    RegisterComponentType<ConditionalEquipment>("ConditionalEquipment");
     RegisterComponentType<BattleEnemyController>("BattleEnemyController");
     RegisterComponentType<AbilitySystem>("AbilitySystem");
     RegisterComponentType<EnemyAbilitySystem>("EnemyAbilitySystem");

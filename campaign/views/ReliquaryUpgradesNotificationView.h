@@ -13,8 +13,8 @@ class ReliquaryUpgradesNotificationView : public ReliquaryNotificationBadge {
     // Also records how many upgrades were affordable when seen.
     void Seen(bool updatePrefs) override;
     // The affordable count changed since it was seen: the dot may show again.
-    void Clear();
-    int UpgradeCount() const { return _count; }
+    void Clear() override;
+    int UpgradeCount() const override { return _count; }
 
   private:
     int _count = 0;

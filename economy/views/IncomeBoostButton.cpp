@@ -5,6 +5,7 @@
 #include "engine/fx/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/ReliquaryNotificationBadge.h"
 
 namespace dusk {
 
@@ -31,12 +32,23 @@ void IncomeBoostButton::Toggle() {
     if (engine::SceneObject* v = view.get()) v->SetActive(!v->activeSelf());
 }
 
+bool IncomeBoostButton::Notify() {
+    ReliquaryNotificationBadge* booster = boosterBadge.get();
+    ReliquaryNotificationBadge* upgrades = upgradesBadge.get();
+    if (!booster && !upgrades)
+        return IncomeBoostController::Interactable() ||
+               IncomeBoostController::UpgradesAvailable() > 0;
+    // More (or fewer) upgrades affordable than when the dot was seen: it may show again.
+    if (upgrades && upgrades->IsSeen() &&
+        upgrades->UpgradeCount() != IncomeBoostController::UpgradesAvailable())
+        upgrades->Clear();
+    return (booster && booster->ShouldNotify()) || (upgrades && upgrades->ShouldNotify());
+}
+
 void IncomeBoostButton::OnTick() {
     if (!IncomeBoostController::IsReady()) return;
     const bool premium = IncomeBoostController::Premium();
-    if (engine::SceneObject* n = notification.get())
-        n->SetActive(IncomeBoostController::Interactable() ||
-                     IncomeBoostController::UpgradesAvailable() > 0);
+    if (engine::SceneObject* n = notification.get()) n->SetActive(Notify());
     // Without a running boost there is no time to count down ("0m 0s" read as a fault).
     if (engine::ui::Label* t = timerText.get())
         t->text = IncomeBoostController::Active() ? IncomeBoostController::TimeLeftString() : "";

@@ -8,6 +8,8 @@
 
 namespace dusk {
 
+class ReliquaryNotificationBadge;
+
 namespace engine {
 class Material;
 class SceneObject;
@@ -28,12 +30,18 @@ class IncomeBoostButton : public engine::Behaviour {
     engine::Ref<engine::Material> smokeMaterial;
     engine::Ref<engine::SceneObject> lantern;
     engine::Ref<engine::SceneObject> premiumLantern;
+    // The window's tab dots; the badge follows them when they are set.
+    engine::Ref<ReliquaryNotificationBadge> boosterBadge;
+    engine::Ref<ReliquaryNotificationBadge> upgradesBadge;
 
     static constexpr const char* FillAmount = "_FillAmount";
     static constexpr const char* FadeIn = "_FadeIn";
 
     // The fraction of the charges of time left: what the glow and the smoke show.
     static float Fill();
+    // Whether the badge shows: a tab dot wants to, or without them a charge or an upgrade is
+    // ready.
+    bool Notify();
 
     void OnCreate() override;
     void OnEnable() override;

@@ -74,5 +74,32 @@ TEST_F(ArmoryFigureScreenshot, TiersSkinAndWardrobe) {
     EXPECT_FALSE(WardrobePopup::Instance()->isActive());
 }
 
+// A seasonal skin's keepsake stands at the figure's feet only while that skin is worn.
+TEST_F(ArmoryFigureScreenshot, TheWornSeasonalSkinsKeepsakeStandsAtTheFeet) {
+    Start(true);
+    ASSERT_TRUE(RunUntil([] { return CharacterController::IsReady(); }));
+    Tab(HomeScreen::kArmoryPage).SetIsOn(true);
+    Get<engine::ui::Toggle>("HomeCanvas/Pages/Content/ArmoryPage/NecromancerTab").SetIsOn(true);
+    RunFor(0.5);
+    const auto shown = [](const char* keepsake) {
+        return Get<engine::ui::Image>(std::string(kPanel) + "/Character/" + keepsake).enabled();
+    };
+    EXPECT_FALSE(shown("HalloweenKeepsake"));
+    EXPECT_FALSE(shown("ChristmasKeepsake"));
+
+    WardrobeSkin& halloween =
+        engine::Resources::Load<WardrobeSkin>("Wardrobe/Skins/Halloween Necromancer");
+    WardrobeManager::UnlockSkin(&halloween, true);
+    WardrobeManager::SelectSkin(&halloween);
+    RunFor(0.2);
+    EXPECT_TRUE(shown("HalloweenKeepsake"));
+    EXPECT_FALSE(shown("ChristmasKeepsake"));
+    Shot("figure_halloween.png");
+
+    WardrobeManager::SelectSkin(WardrobeManager::GetDefaultSkin(WardrobeCharacter::Necromancer));
+    RunFor(0.2);
+    EXPECT_FALSE(shown("HalloweenKeepsake")) << "gone with its skin";
+}
+
 }  // namespace
 }  // namespace dusk::test

@@ -7,9 +7,17 @@
 #include <string>
 
 #include "campaign/views/ReliquaryUpgradesNotificationView.h"
+#include "core/settings/SettingsManager.h"
+#include "economy/IncomeBoostController.h"
 #include "economy/views/ReliquaryBoosterNotificationView.h"
 #include "engine/ui/PageSwiper.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "inventory/BagSlot.h"
+#include "inventory/InventoryInfoPopupView.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/ItemDatabaseObject.h"
+#include "inventory/ItemObject.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -112,6 +120,42 @@ TEST_F(HomePopupsTest, TheReliquaryTabsShowTheBoostOrTheRelicsAndLeavingOneSeesI
     EXPECT_TRUE(Shown((window + "/IncomeBoost/Charge").c_str()));
     EXPECT_TRUE(upgrades.IsSeen()) << "the relics' tab was left";
     EXPECT_FALSE(upgrades.Notification->activeSelf());
+}
+
+// Hearts in the bag lead to where they are spent: the reliquary, open on its relics.
+TEST_F(HomePopupsTest, TheHeartsInfoLeadsToTheReliquarysRelicsTab) {
+    Start(true);
+    const ItemObject* hearts = InventoryManager::MiscDatabase()->Find("Hearts");
+    ASSERT_NE(hearts, nullptr);
+    auto& info = Get<InventoryInfoPopupView>("HomeCanvas/InventoryScreen/Info Popup/Window");
+    info.SetData(std::make_shared<BagSlot>("", hearts->CreateItem(1, 1), 3),
+                 InventoryManager::MiscBag());
+    info.Show();
+    RunFor(0.3);
+    info.PressedGoTo();
+    RunFor(0.3);
+    const std::string window = kWindow;
+    ASSERT_TRUE(Shown(kWindow)) << "the reliquary did not open";
+    EXPECT_TRUE(Get<engine::ui::Toggle>(window + "/Tabs/Upgrades").isOn());
+    EXPECT_TRUE(Shown((window + "/Reliquary/UpgradeButton").c_str()));
+    EXPECT_FALSE(Shown((window + "/IncomeBoost").c_str()));
+}
+
+// The lantern's dot follows the window's tab dots: a charge ready and not yet looked at lights
+// it; once the boost's tab was left, it stays dark for the rest of the run.
+TEST_F(HomePopupsTest, TheLanternsDotGoesOutOnceTheBoostsTabWasSeen) {
+    Start(true);
+    SettingsManager::SetRemoveAds(true);  // a charge needs no ad
+    RunFor(0.3);
+    ASSERT_TRUE(IncomeBoostController::Interactable());
+    const std::string dot = std::string(kEntry) + "/Notification";
+    EXPECT_TRUE(Shown(dot.c_str()));
+    Play(std::string("tap-object ") + kEntry);
+    Play(std::string("tap-object ") + kWindow + "/Tabs/Upgrades");
+    Play(std::string("tap-object ") + kWindow + "/Close");
+    RunFor(0.2);
+    EXPECT_TRUE(IncomeBoostController::Interactable()) << "still chargeable";
+    EXPECT_FALSE(Shown(dot.c_str())) << "seen: the dot is out";
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(ScreensScreenshot, EveryScreenOfTheInventory) {
     selection.SetData(choice, m.chestsBag.get());
     selection.Show();
     Frames(3);
-    SceneObject* choices = selection.object().Find("Choices");
+    SceneObject* choices = selection.object().Find("ChoiceList/Choices");
     ASSERT_NE(choices, nullptr);
     ASSERT_EQ(choices->childCount(), 2u);
     EXPECT_FALSE(selection.SummonButton->interactable) << "nothing chosen yet";

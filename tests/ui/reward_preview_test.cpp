@@ -1,14 +1,18 @@
-// The result popup of one chosen minion, in the whole game: the minion itself stands under its
-// card, drawn from the minion previews, and goes when the popup closes.
+// A selection chest in the whole game: every kind it offers can be scrolled to and chosen, and
+// the result popup of the one chosen minion shows the minion itself under its card, drawn from
+// the minion previews, until the popup closes.
 #include <gtest/gtest.h>
 
 #include "core/patch/PatchManager.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "inventory/BagItemButton.h"
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/ItemObject.h"
+#include "inventory/MinionCardObject.h"
 #include "inventory/RewardPopupView.h"
 #include "tests/ui/home_fixture.h"
 
@@ -36,6 +40,44 @@ TEST_F(GameRunTest, TheOneChosenMinionStandsUnderItsCardInTheResult) {
     Tap("HomeCanvas/InventoryScreen/Reward Popup");
     RunFor(0.5);
     EXPECT_FALSE(Active(kWindow)) << "the figure goes with the popup";
+}
+
+TEST_F(GameRunTest, ASelectionChestsLastChoiceIsScrolledToAndChosen) {
+    Start(true);
+    PatchManager::PatchRewardClaimed();
+    const ItemObject* chest = InventoryManager::ChestsDatabase()->Find("Selection Chest");
+    ASSERT_NE(chest, nullptr);
+    auto item = chest->CreateItem(1, 1);
+    ASSERT_GT(item->MinionsAvailable.size(), 12u) << "more kinds than the window shows at once";
+    InventoryManager::ChestsBag()->AddItem(item, 1, false);
+    RunFor(0.2);
+    Tap("HomeCanvas/Menu/ArmoryTab");
+    Tap("HomeCanvas/Pages/Content/ArmoryPage/BagButton");
+    Tap("HomeCanvas/InventoryScreen/Bag Screen/Tabs/ChestsTab");
+    RunFor(0.3);
+    TapCentre(Object("HomeCanvas/InventoryScreen/Bag Screen/Chests/List/Content").child(0));
+    const std::string popup = "HomeCanvas/InventoryScreen/Minion Selection Popup/Window";
+    ASSERT_TRUE(Active(popup)) << "the chest's tap opened no choice";
+    RunFor(0.3);
+    engine::SceneObject& choices = Object(popup + "/ChoiceList/Choices");
+    ASSERT_EQ(choices.childCount(), item->MinionsAvailable.size());
+
+    Get<engine::ui::ScrollView>(popup + "/ChoiceList").SetVerticalNormalizedPosition(0);
+    RunFor(0.2);
+    engine::SceneObject& last = choices.child(choices.childCount() - 1);
+    TapCentre(last);
+    SaveShot("selection_scrolled.png");
+    const auto* card = last.GetComponent<BagItemButton>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Slot, nullptr);
+    const auto* kind = dynamic_cast<const MinionCardObject*>(
+        InventoryManager::CardsDatabase()->GetItem(card->Slot->Item->Index));
+    ASSERT_NE(kind, nullptr);
+    Tap(popup + "/Buttons/Summon");
+    RunFor(0.3);
+    ASSERT_GT(InventoryManager::MinionRewardBag()->Count(), 0);
+    const auto reward = InventoryManager::MinionRewardBag()->Items().front();
+    EXPECT_EQ(reward->Index, card->Slot->Item->Index) << "the last kind offered was chosen";
 }
 
 }  // namespace
