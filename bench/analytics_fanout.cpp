@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -24,9 +26,11 @@ namespace {
 
 using namespace dusk;
 
+// A folder of this process's own: two runs at once (two build trees) must not empty each other's.
 const std::filesystem::path& Dir() {
     static const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "dusk_bench_analytics_fanout";
+        std::filesystem::temp_directory_path() /
+        ("dusk_bench_analytics_fanout_" + std::to_string(::getpid()));
     return dir;
 }
 
