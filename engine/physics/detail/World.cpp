@@ -83,6 +83,31 @@ WorldShape ToWorld(const WorldShape& l, const b2Transform& xf) {
     return w;
 }
 
+// Box2D keeps a fixture's place in its pair search to itself; the trigger pairs need it.
+struct FixtureAccess : b2Fixture {
+    static int32 ProxyId(const b2Fixture& f) { return (f.*&FixtureAccess::m_proxies)[0].proxyId; }
+};
+
+// What Box2D's step would say of a trigger pair: its overlap test, in the contact's order.
+// Circles clearly apart or clearly overlapping are told without it.
+bool TriggerTouching(const b2Fixture& a, const b2Fixture& b) {
+    const b2Shape* sa = a.GetShape();
+    const b2Shape* sb = b.GetShape();
+    const b2Transform& xa = a.GetBody()->GetTransform();
+    const b2Transform& xb = b.GetBody()->GetTransform();
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+        const b2Vec2 ca = b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
+        const b2Vec2 cb = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p);
+        const float gap = b2Distance(ca, cb) - sa->m_radius - sb->m_radius;
+        // Far above the rounding of either computation, and far below any gap that matters.
+        const float slack = 1e-4f * (1 + std::fabs(ca.x) + std::fabs(ca.y) + std::fabs(cb.x) +
+                                     std::fabs(cb.y) + sa->m_radius + sb->m_radius);
+        if (gap > slack) return false;
+        if (gap < -slack) return true;
+    }
+    return b2TestOverlap(sa, 0, sb, 0, xa, xb);
+}
+
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 void LogListenerError(const Component& c, const char* hook, const char* what) {
@@ -131,6 +156,7 @@ void World::Reset() {
         c->staleIndex_ = -1;
         c->staleLayer_ = -1;
         c->rb_ = nullptr;
+        c->triggerPairs_ = 0;
     }
     for (Rigidbody* rb : bodies_) {
         rb->registered_ = false;
@@ -143,6 +169,8 @@ void World::Reset() {
     for (auto& list : stale_) list.clear();
     pairs_.clear();
     gone_ = 0;
+    triggerPairs_.clear();
+    triggerIndex_.clear();
     pending_.clear();
     delivering_ = false;
     MakeWorld();
@@ -150,7 +178,56 @@ void World::Reset() {
 }
 
 bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return PhysicsLayers::Collide(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_);
+    if (!PhysicsLayers::Collide(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_))
+        return false;
+    if (!a->IsSensor() && !b->IsSensor()) return true;
+    AddTriggerPair(a, b);
+    return false;
+}
+
+void World::AddTriggerPair(b2Fixture* a, b2Fixture* b) {
+    // Box2D's contacts put the box first when a circle meets a box.
+    if (a->GetType() == b2Shape::e_circle && b->GetType() == b2Shape::e_polygon) std::swap(a, b);
+    if (!triggerIndex_.emplace(a, b).second) return;
+    triggerPairs_.push_back({a, b});
+    ++ColliderOf(a)->triggerPairs_;
+    ++ColliderOf(b)->triggerPairs_;
+}
+
+void World::RemoveTriggerPair(size_t at) {
+    TriggerPair& p = triggerPairs_[at];
+    --ColliderOf(p.a)->triggerPairs_;
+    --ColliderOf(p.b)->triggerPairs_;
+    triggerIndex_.erase({p.a, p.b});
+    p = triggerPairs_.back();
+    triggerPairs_.pop_back();
+}
+
+void World::DropTriggerPairs(Collider& c) {
+    if (c.triggerPairs_ == 0 || !c.fixture_) return;
+    for (size_t i = triggerPairs_.size(); i-- > 0;) {
+        const TriggerPair& p = triggerPairs_[i];
+        if (p.a == c.fixture_ || p.b == c.fixture_) RemoveTriggerPair(i);
+    }
+}
+
+// As Box2D's step does for its contacts: a pair whose layers stopped touching or whose
+// broad-phase boxes parted is dropped, the rest are tested where the bodies now are.
+void World::UpdateTriggerPairs() {
+    // The pairs that the latest moves make are found first, as the step would find them.
+    auto& manager = const_cast<b2ContactManager&>(world_->GetContactManager());
+    manager.FindNewContacts();
+    const b2BroadPhase& broadPhase = manager.m_broadPhase;
+    for (size_t i = 0; i < triggerPairs_.size();) {
+        TriggerPair& p = triggerPairs_[i];
+        if (!PhysicsLayers::Collide(ColliderOf(p.a)->builtLayer_, ColliderOf(p.b)->builtLayer_) ||
+            !broadPhase.TestOverlap(FixtureAccess::ProxyId(*p.a), FixtureAccess::ProxyId(*p.b))) {
+            RemoveTriggerPair(i);
+            continue;
+        }
+        p.touching = TriggerTouching(*p.a, *p.b);
+        ++i;
+    }
 }
 
 // --- registration -------------------------------------------------------------------------
@@ -316,6 +393,7 @@ void World::DropProxy(Collider& c) {
 bool World::Searchable(const Collider& c) { return !c.fixture_ || c.body_->IsEnabled(); }
 
 void World::DestroyFixture(Collider& c) {
+    DropTriggerPairs(c);
     c.body_->DestroyFixture(c.fixture_);
     c.fixture_ = nullptr;
     // Box2D recomputes the mass from densities here; ours comes from the rigid body.
@@ -474,7 +552,12 @@ void World::Refilter(Collider& c) {
 
 void World::PreStep(Rigidbody& rb) {
     b2Body* b = rb.body_;
-    if (b->IsEnabled() != rb.simulated) b->SetEnabled(rb.simulated);
+    if (b->IsEnabled() != rb.simulated) {
+        // Switching off takes the fixtures out of the pair search.
+        if (!rb.simulated)
+            for (Collider* c : rb.colliders_) DropTriggerPairs(*c);
+        b->SetEnabled(rb.simulated);
+    }
     if (!rb.simulated) {
         rb.force_ = {};
         return;
@@ -564,6 +647,7 @@ void World::Step(float dt) {
     for (Rigidbody* rb : bodies_) PreStep(*rb);
     for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
     recent_.clear();
+    UpdateTriggerPairs();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody* rb : bodies_) PostStep(*rb);
     Contacts();
@@ -595,6 +679,14 @@ void World::Contacts() {
         if (b->id() < a->id()) std::swap(a, b);
         bool trigger = k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor();
         now.push_back({a->id(), b->id(), a, b, trigger});
+    }
+    for (const TriggerPair& t : triggerPairs_) {
+        if (!t.touching) continue;
+        Collider* a = ColliderOf(t.a);
+        Collider* b = ColliderOf(t.b);
+        if (a->destroyRequested() || b->destroyRequested()) continue;
+        if (b->id() < a->id()) std::swap(a, b);
+        now.push_back({a->id(), b->id(), a, b, true});
     }
     std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) {
         return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi;
