@@ -177,9 +177,13 @@ void World::Reset() {
     ResetIds();
 }
 
+bool World::Touch(int a, int b) const {
+    if (PhysicsLayers::MaskOf(a) == 0) return false;
+    return (collide_[static_cast<size_t>(a)] & PhysicsLayers::MaskOf(b)) != 0;
+}
+
 bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    if (!PhysicsLayers::Collide(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_))
-        return false;
+    if (!Touch(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_)) return false;
     if (!a->IsSensor() && !b->IsSensor()) return true;
     AddTriggerPair(a, b);
     return false;
@@ -220,7 +224,7 @@ void World::UpdateTriggerPairs() {
     const b2BroadPhase& broadPhase = manager.m_broadPhase;
     for (size_t i = 0; i < triggerPairs_.size();) {
         TriggerPair& p = triggerPairs_[i];
-        if (!PhysicsLayers::Collide(ColliderOf(p.a)->builtLayer_, ColliderOf(p.b)->builtLayer_) ||
+        if (!Touch(ColliderOf(p.a)->builtLayer_, ColliderOf(p.b)->builtLayer_) ||
             !broadPhase.TestOverlap(FixtureAccess::ProxyId(*p.a), FixtureAccess::ProxyId(*p.b))) {
             RemoveTriggerPair(i);
             continue;
@@ -255,8 +259,8 @@ void World::SyncRecent() {
     for (Collider* c : recent_) {
         if (c->rb_) {
             Rigidbody& rb = *c->rb_;
-            const Transform& t = rb.transform();
-            if (t.position().xy() != rb.writtenPosition_ || t.rotation() != rb.writtenRotation_)
+            const Transform::Pose pose = rb.transform().pose();
+            if (pose.position.xy() != rb.writtenPosition_ || pose.rotation != rb.writtenRotation_)
                 Teleport(rb);
         }
         SyncCollider(*c);
@@ -534,11 +538,11 @@ void World::ApplyMass(Rigidbody& rb) {
 }
 
 void World::Teleport(Rigidbody& rb) {
-    const Transform& t = rb.transform();
-    Vec3 p = t.position();
-    rb.body_->SetTransform({p.x, p.y}, t.rotation() * kDegToRad);
+    const Transform::Pose pose = rb.transform().pose();
+    Vec3 p = pose.position;
+    rb.body_->SetTransform({p.x, p.y}, pose.rotation * kDegToRad);
     rb.writtenPosition_ = p.xy();
-    rb.writtenRotation_ = t.rotation();
+    rb.writtenRotation_ = pose.rotation;
     for (Collider* c : rb.colliders_) UpdateWorldShape(*c);
 }
 
@@ -562,9 +566,9 @@ void World::PreStep(Rigidbody& rb) {
         rb.force_ = {};
         return;
     }
-    const Transform& t = rb.transform();
-    Vec3 p = t.position();
-    float rot = t.rotation();
+    const Transform::Pose pose = rb.transform().pose();
+    Vec3 p = pose.position;
+    float rot = pose.rotation;
     if (p.xy() != rb.writtenPosition_ || rot != rb.writtenRotation_) {
         b->SetTransform({p.x, p.y}, rot * kDegToRad);
         rb.writtenPosition_ = p.xy();
@@ -640,6 +644,8 @@ void World::PostStep(Rigidbody& rb) {
 void World::Step(float dt) {
     if (layersVersion_ != PhysicsLayers::version()) {
         layersVersion_ = PhysicsLayers::version();
+        for (int i = 0; i < PhysicsLayers::kCount; ++i)
+            collide_[static_cast<size_t>(i)] = PhysicsLayers::CollisionMask(i);
         // Inertness may have changed too; SyncCollider below sorts that out.
         for (Collider* c : colliders_)
             if (c->fixture_) Refilter(*c);

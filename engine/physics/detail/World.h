@@ -153,6 +153,9 @@ class World : public b2ContactFilter {
     size_t cursor_ = 0;
     bool delivering_ = false;
     uint64_t layersVersion_ = 0;
+    // The layer matrix as of this step's start: only the step asks it of fixtures.
+    std::array<uint32_t, 32> collide_{};
+    bool Touch(int a, int b) const;
 };
 
 Collider* ColliderOf(b2Fixture* f);
