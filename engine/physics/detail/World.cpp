@@ -694,9 +694,7 @@ void World::Contacts() {
         if (b->id() < a->id()) std::swap(a, b);
         now.push_back({a->id(), b->id(), a, b, true});
     }
-    std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) {
-        return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi;
-    });
+    SortPairs(now);
 
     // Exits go first, then enters, then stays, each in the order of the pairs.
     pending_.clear();
@@ -744,6 +742,27 @@ void World::Contacts() {
     pending_.insert(pending_.end(), enters_.begin(), enters_.end());
     pending_.insert(pending_.end(), stays_.begin(), stays_.end());
     Deliver();
+}
+
+void World::SortPairs(std::vector<Pair>& pairs) {
+    // Ids below 2^32 pack into one key: sorting keys and places moves far less than sorting
+    // the pairs, which matters at thousands of pairs a step.
+    const bool packable =
+        std::all_of(pairs.begin(), pairs.end(), [](const Pair& p) { return (p.hi >> 32) == 0; });
+    if (!packable || pairs.size() > UINT32_MAX) {
+        std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) {
+            return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi;
+        });
+        return;
+    }
+    keys_.clear();
+    for (size_t i = 0; i < pairs.size(); ++i)
+        keys_.push_back({pairs[i].lo << 32 | pairs[i].hi, static_cast<uint32_t>(i)});
+    std::sort(keys_.begin(), keys_.end(),
+              [](const SortKey& x, const SortKey& y) { return x.key < y.key; });
+    sorted_.clear();
+    for (const SortKey& k : keys_) sorted_.push_back(pairs[k.at]);
+    pairs.swap(sorted_);
 }
 
 void World::Deliver() {

@@ -103,6 +103,7 @@ class World : public b2ContactFilter {
     void PostStep(Rigidbody& rb);
     void ApplyMass(Rigidbody& rb);
     void Contacts();
+    void SortPairs(std::vector<Pair>& pairs);
     void Deliver();
     void DeliverEvent(const Event& e);
     void Send(Collider& self, Collider& other, EventKind kind, const Event& e);
@@ -148,7 +149,13 @@ class World : public b2ContactFilter {
     std::unordered_set<std::pair<const b2Fixture*, const b2Fixture*>, FixturePairHash>
         triggerIndex_;
     std::vector<Pair> pairs_, scratch_;  // sorted by ids
-    size_t gone_ = 0;                    // pairs marked gone
+    struct SortKey {
+        uint64_t key;
+        uint32_t at;
+    };
+    std::vector<SortKey> keys_;
+    std::vector<Pair> sorted_;
+    size_t gone_ = 0;  // pairs marked gone
     std::vector<Event> pending_, enters_, stays_;
     size_t cursor_ = 0;
     bool delivering_ = false;
