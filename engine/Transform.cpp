@@ -74,6 +74,17 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     return Chain(this, local);
 }
 
+Transform::Pose Transform::pose() const {
+    const World& w = Fresh();
+    return {w.position, w.rotation, w.lossyScale};
+}
+
+Vec3 Transform::TransformPoint(Vec3 local, Pose& pose) const {
+    const World& w = Fresh();
+    pose = {w.position, w.rotation, w.lossyScale};
+    return Chain(this, local);
+}
+
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const World& w = Fresh();
     Vec3 inParent = w.parent ? w.parent->InverseTransformPoint(world) : world;

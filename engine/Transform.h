@@ -37,6 +37,16 @@ class Transform {
     Vec2 up() const;     // local y axis in world space
 
     Vec3 TransformPoint(Vec3 local) const;
+
+    // World position, rotation and scale from one look up the chain.
+    struct Pose {
+        Vec3 position;
+        float rotation = 0;
+        Vec3 lossyScale;
+    };
+    Pose pose() const;
+    // TransformPoint, with the pose it was composed with.
+    Vec3 TransformPoint(Vec3 local, Pose& pose) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const;  // rotation only
 

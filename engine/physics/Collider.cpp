@@ -51,20 +51,23 @@ float CircleCollider::worldRadius() const {
 }
 
 WorldShape CircleCollider::ComputeWorldShape() const {
+    Transform::Pose pose;
     WorldShape w;
     w.kind = WorldShape::Circle;
-    w.center = transform().TransformPoint(Vec3(offset)).xy();
-    w.radius = worldRadius();
+    w.center = transform().TransformPoint(Vec3(offset), pose).xy();
+    const Vec3 s = pose.lossyScale;
+    w.radius = std::fabs(radius) * std::max(std::fabs(s.x), std::fabs(s.y));
     return w;
 }
 
 WorldShape BoxCollider::ComputeWorldShape() const {
-    const Transform& t = transform();
-    Vec3 s = t.lossyScale();
-    float angle = t.rotation() * kDegToRad;
+    Transform::Pose pose;
+    const Vec2 center = transform().TransformPoint(Vec3(offset), pose).xy();
+    const Vec3 s = pose.lossyScale;
+    float angle = pose.rotation * kDegToRad;
     WorldShape w;
     w.kind = WorldShape::Box;
-    w.center = t.TransformPoint(Vec3(offset)).xy();
+    w.center = center;
     w.half = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f};
     w.cos = std::cos(angle);
     w.sin = std::sin(angle);

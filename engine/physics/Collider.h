@@ -84,6 +84,7 @@ class Collider : public Behaviour {
     // The shape as the world last saw it; queries test other colliders against this.
     physics_detail::WorldShape world_;
     Listeners listeners_;
+    int triggerPairs_ = 0;  // trigger pairs of the world's that hold its fixture
 };
 
 }  // namespace dusk::engine

@@ -70,6 +70,35 @@ TEST_F(Basics, TransformComposesThroughParents) {
     ExpectNear(c.transform().localPosition, {5, -5, 0});
 }
 
+// The one-walk pose and point give exactly what the separate queries give, also right after a
+// level up the chain moved.
+TEST_F(Basics, PoseMatchesTheSeparateQueriesBitForBit) {
+    SceneObject& p = scene->CreateObject("p");
+    p.transform().localPosition = {3.3f, -1.7f, 0};
+    p.transform().localRotation = 37;
+    p.transform().localScale = {1.5f, -0.5f, 1};
+    SceneObject& c = p.CreateChild("c");
+    c.transform().localPosition = {0.7f, 0.2f, 0.1f};
+    c.transform().localRotation = -12;
+    for (float move : {0.0f, 0.25f}) {
+        p.transform().localPosition.x += move;
+        const Transform& t = c.transform();
+        Transform::Pose viaPoint;
+        const Vec3 point = t.TransformPoint({0.3f, -0.4f, 0}, viaPoint);
+        const Transform::Pose pose = t.pose();
+        const Vec3 expected = t.TransformPoint({0.3f, -0.4f, 0});
+        EXPECT_EQ(point.x, expected.x);
+        EXPECT_EQ(point.y, expected.y);
+        for (const Transform::Pose& got : {pose, viaPoint}) {
+            EXPECT_EQ(got.position.x, t.position().x);
+            EXPECT_EQ(got.position.y, t.position().y);
+            EXPECT_EQ(got.rotation, t.rotation());
+            EXPECT_EQ(got.lossyScale.x, t.lossyScale().x);
+            EXPECT_EQ(got.lossyScale.y, t.lossyScale().y);
+        }
+    }
+}
+
 // The composition as it is defined, level by level from the object up (no kept values).
 Vec3 ComposedPoint(const Transform& t, Vec3 local) {
     Vec3 scaled = Vec3::Scale(local, t.localScale);

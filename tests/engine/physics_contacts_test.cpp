@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/World.h"
 #include "tests/engine/physics_test_scene.h"
 
 namespace dusk::test {
@@ -244,6 +246,47 @@ TEST_F(ContactTest, ListenersWithoutStaysStillPairEnterWithExit) {
         Engine::Destroy(trigger);
         Engine::Destroy(solid);
         Steps(1);
+    }
+}
+
+// Trigger pairs are tracked beside Box2D's contacts: they must meet, part and meet again as
+// the shapes do (a circle, or a box that Box2D's contact would put first), shapes that just
+// touch count, and no pair outlives its colliders.
+TEST_F(ContactTest, TriggerPairsMeetPartAndLeaveNothingBehind) {
+    struct Case {
+        const char* name;
+        bool box;
+        float meetAt;  // the trigger's x where it overlaps the circle at x = 3 (radius 0.5)
+    };
+    for (const Case& c : {Case{"circle", false, 2.2f}, Case{"circle just touching", false, 2.0f},
+                          Case{"box", true, 2.2f}}) {
+        SCOPED_TRACE(c.name);
+        auto& trigger = Make("T");
+        auto& body = trigger.AddComponent<Rigidbody>();
+        if (c.box) {
+            trigger.AddComponent<BoxCollider>().isTrigger = true;
+        } else {
+            trigger.AddComponent<CircleCollider>().isTrigger = true;
+        }
+        auto& tr = trigger.AddComponent<Recorder>();
+        auto& solid = Make("S", {3, 0});
+        solid.AddComponent<CircleCollider>();
+        Steps(2);
+        EXPECT_EQ(tr.enters, 0);
+        body.SetPosition({c.meetAt, 0});
+        Steps(2);
+        EXPECT_EQ(tr.enters, 1);
+        body.SetPosition({-5, 0});
+        Steps(2);
+        EXPECT_EQ(tr.exits, 1);
+        EXPECT_EQ(physics_detail::World::Get().triggerPairCount(), 0u);
+        body.SetPosition({c.meetAt, 0});
+        Steps(2);
+        EXPECT_EQ(tr.enters, 2);
+        Engine::Destroy(trigger);
+        Engine::Destroy(solid);
+        Steps(1);
+        EXPECT_EQ(physics_detail::World::Get().triggerPairCount(), 0u);
     }
 }
 

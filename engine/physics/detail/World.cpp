@@ -83,6 +83,31 @@ WorldShape ToWorld(const WorldShape& l, const b2Transform& xf) {
     return w;
 }
 
+// Box2D keeps a fixture's place in its pair search to itself; the trigger pairs need it.
+struct FixtureAccess : b2Fixture {
+    static int32 ProxyId(const b2Fixture& f) { return (f.*&FixtureAccess::m_proxies)[0].proxyId; }
+};
+
+// What Box2D's step would say of a trigger pair: its overlap test, in the contact's order.
+// Circles clearly apart or clearly overlapping are told without it.
+bool TriggerTouching(const b2Fixture& a, const b2Fixture& b) {
+    const b2Shape* sa = a.GetShape();
+    const b2Shape* sb = b.GetShape();
+    const b2Transform& xa = a.GetBody()->GetTransform();
+    const b2Transform& xb = b.GetBody()->GetTransform();
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+        const b2Vec2 ca = b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
+        const b2Vec2 cb = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p);
+        const float gap = b2Distance(ca, cb) - sa->m_radius - sb->m_radius;
+        // Far above the rounding of either computation, and far below any gap that matters.
+        const float slack = 1e-4f * (1 + std::fabs(ca.x) + std::fabs(ca.y) + std::fabs(cb.x) +
+                                     std::fabs(cb.y) + sa->m_radius + sb->m_radius);
+        if (gap > slack) return false;
+        if (gap < -slack) return true;
+    }
+    return b2TestOverlap(sa, 0, sb, 0, xa, xb);
+}
+
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 void LogListenerError(const Component& c, const char* hook, const char* what) {
@@ -131,6 +156,7 @@ void World::Reset() {
         c->staleIndex_ = -1;
         c->staleLayer_ = -1;
         c->rb_ = nullptr;
+        c->triggerPairs_ = 0;
     }
     for (Rigidbody* rb : bodies_) {
         rb->registered_ = false;
@@ -143,14 +169,69 @@ void World::Reset() {
     for (auto& list : stale_) list.clear();
     pairs_.clear();
     gone_ = 0;
+    triggerPairs_.clear();
+    triggerIndex_.clear();
     pending_.clear();
     delivering_ = false;
     MakeWorld();
     ResetIds();
 }
 
+bool World::Touch(int a, int b) const {
+    if (PhysicsLayers::MaskOf(a) == 0) return false;
+    return (collide_[static_cast<size_t>(a)] & PhysicsLayers::MaskOf(b)) != 0;
+}
+
 bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return PhysicsLayers::Collide(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_);
+    if (!Touch(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_)) return false;
+    if (!a->IsSensor() && !b->IsSensor()) return true;
+    AddTriggerPair(a, b);
+    return false;
+}
+
+void World::AddTriggerPair(b2Fixture* a, b2Fixture* b) {
+    // Box2D's contacts put the box first when a circle meets a box.
+    if (a->GetType() == b2Shape::e_circle && b->GetType() == b2Shape::e_polygon) std::swap(a, b);
+    if (!triggerIndex_.emplace(a, b).second) return;
+    triggerPairs_.push_back({a, b});
+    ++ColliderOf(a)->triggerPairs_;
+    ++ColliderOf(b)->triggerPairs_;
+}
+
+void World::RemoveTriggerPair(size_t at) {
+    TriggerPair& p = triggerPairs_[at];
+    --ColliderOf(p.a)->triggerPairs_;
+    --ColliderOf(p.b)->triggerPairs_;
+    triggerIndex_.erase({p.a, p.b});
+    p = triggerPairs_.back();
+    triggerPairs_.pop_back();
+}
+
+void World::DropTriggerPairs(Collider& c) {
+    if (c.triggerPairs_ == 0 || !c.fixture_) return;
+    for (size_t i = triggerPairs_.size(); i-- > 0;) {
+        const TriggerPair& p = triggerPairs_[i];
+        if (p.a == c.fixture_ || p.b == c.fixture_) RemoveTriggerPair(i);
+    }
+}
+
+// As Box2D's step does for its contacts: a pair whose layers stopped touching or whose
+// broad-phase boxes parted is dropped, the rest are tested where the bodies now are.
+void World::UpdateTriggerPairs() {
+    // The pairs that the latest moves make are found first, as the step would find them.
+    auto& manager = const_cast<b2ContactManager&>(world_->GetContactManager());
+    manager.FindNewContacts();
+    const b2BroadPhase& broadPhase = manager.m_broadPhase;
+    for (size_t i = 0; i < triggerPairs_.size();) {
+        TriggerPair& p = triggerPairs_[i];
+        if (!Touch(ColliderOf(p.a)->builtLayer_, ColliderOf(p.b)->builtLayer_) ||
+            !broadPhase.TestOverlap(FixtureAccess::ProxyId(*p.a), FixtureAccess::ProxyId(*p.b))) {
+            RemoveTriggerPair(i);
+            continue;
+        }
+        p.touching = TriggerTouching(*p.a, *p.b);
+        ++i;
+    }
 }
 
 // --- registration -------------------------------------------------------------------------
@@ -178,8 +259,8 @@ void World::SyncRecent() {
     for (Collider* c : recent_) {
         if (c->rb_) {
             Rigidbody& rb = *c->rb_;
-            const Transform& t = rb.transform();
-            if (t.position().xy() != rb.writtenPosition_ || t.rotation() != rb.writtenRotation_)
+            const Transform::Pose pose = rb.transform().pose();
+            if (pose.position.xy() != rb.writtenPosition_ || pose.rotation != rb.writtenRotation_)
                 Teleport(rb);
         }
         SyncCollider(*c);
@@ -316,6 +397,7 @@ void World::DropProxy(Collider& c) {
 bool World::Searchable(const Collider& c) { return !c.fixture_ || c.body_->IsEnabled(); }
 
 void World::DestroyFixture(Collider& c) {
+    DropTriggerPairs(c);
     c.body_->DestroyFixture(c.fixture_);
     c.fixture_ = nullptr;
     // Box2D recomputes the mass from densities here; ours comes from the rigid body.
@@ -456,11 +538,11 @@ void World::ApplyMass(Rigidbody& rb) {
 }
 
 void World::Teleport(Rigidbody& rb) {
-    const Transform& t = rb.transform();
-    Vec3 p = t.position();
-    rb.body_->SetTransform({p.x, p.y}, t.rotation() * kDegToRad);
+    const Transform::Pose pose = rb.transform().pose();
+    Vec3 p = pose.position;
+    rb.body_->SetTransform({p.x, p.y}, pose.rotation * kDegToRad);
     rb.writtenPosition_ = p.xy();
-    rb.writtenRotation_ = t.rotation();
+    rb.writtenRotation_ = pose.rotation;
     for (Collider* c : rb.colliders_) UpdateWorldShape(*c);
 }
 
@@ -474,14 +556,19 @@ void World::Refilter(Collider& c) {
 
 void World::PreStep(Rigidbody& rb) {
     b2Body* b = rb.body_;
-    if (b->IsEnabled() != rb.simulated) b->SetEnabled(rb.simulated);
+    if (b->IsEnabled() != rb.simulated) {
+        // Switching off takes the fixtures out of the pair search.
+        if (!rb.simulated)
+            for (Collider* c : rb.colliders_) DropTriggerPairs(*c);
+        b->SetEnabled(rb.simulated);
+    }
     if (!rb.simulated) {
         rb.force_ = {};
         return;
     }
-    const Transform& t = rb.transform();
-    Vec3 p = t.position();
-    float rot = t.rotation();
+    const Transform::Pose pose = rb.transform().pose();
+    Vec3 p = pose.position;
+    float rot = pose.rotation;
     if (p.xy() != rb.writtenPosition_ || rot != rb.writtenRotation_) {
         b->SetTransform({p.x, p.y}, rot * kDegToRad);
         rb.writtenPosition_ = p.xy();
@@ -557,6 +644,8 @@ void World::PostStep(Rigidbody& rb) {
 void World::Step(float dt) {
     if (layersVersion_ != PhysicsLayers::version()) {
         layersVersion_ = PhysicsLayers::version();
+        for (int i = 0; i < PhysicsLayers::kCount; ++i)
+            collide_[static_cast<size_t>(i)] = PhysicsLayers::CollisionMask(i);
         // Inertness may have changed too; SyncCollider below sorts that out.
         for (Collider* c : colliders_)
             if (c->fixture_) Refilter(*c);
@@ -564,6 +653,7 @@ void World::Step(float dt) {
     for (Rigidbody* rb : bodies_) PreStep(*rb);
     for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
     recent_.clear();
+    UpdateTriggerPairs();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody* rb : bodies_) PostStep(*rb);
     Contacts();
@@ -596,9 +686,15 @@ void World::Contacts() {
         bool trigger = k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor();
         now.push_back({a->id(), b->id(), a, b, trigger});
     }
-    std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) {
-        return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi;
-    });
+    for (const TriggerPair& t : triggerPairs_) {
+        if (!t.touching) continue;
+        Collider* a = ColliderOf(t.a);
+        Collider* b = ColliderOf(t.b);
+        if (a->destroyRequested() || b->destroyRequested()) continue;
+        if (b->id() < a->id()) std::swap(a, b);
+        now.push_back({a->id(), b->id(), a, b, true});
+    }
+    SortPairs(now);
 
     // Exits go first, then enters, then stays, each in the order of the pairs.
     pending_.clear();
@@ -646,6 +742,27 @@ void World::Contacts() {
     pending_.insert(pending_.end(), enters_.begin(), enters_.end());
     pending_.insert(pending_.end(), stays_.begin(), stays_.end());
     Deliver();
+}
+
+void World::SortPairs(std::vector<Pair>& pairs) {
+    // Ids below 2^32 pack into one key: sorting keys and places moves far less than sorting
+    // the pairs, which matters at thousands of pairs a step.
+    const bool packable =
+        std::all_of(pairs.begin(), pairs.end(), [](const Pair& p) { return (p.hi >> 32) == 0; });
+    if (!packable || pairs.size() > UINT32_MAX) {
+        std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) {
+            return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi;
+        });
+        return;
+    }
+    keys_.clear();
+    for (size_t i = 0; i < pairs.size(); ++i)
+        keys_.push_back({pairs[i].lo << 32 | pairs[i].hi, static_cast<uint32_t>(i)});
+    std::sort(keys_.begin(), keys_.end(),
+              [](const SortKey& x, const SortKey& y) { return x.key < y.key; });
+    sorted_.clear();
+    for (const SortKey& k : keys_) sorted_.push_back(pairs[k.at]);
+    pairs.swap(sorted_);
 }
 
 void World::Deliver() {

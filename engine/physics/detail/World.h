@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Bounds.h"
@@ -36,6 +38,8 @@ class World : public b2ContactFilter {
     void Teleport(Rigidbody& rb);
 
     void Step(float dt);
+    // Trigger pairs that Box2D's pair search has found (for tests).
+    size_t triggerPairCount() const { return triggerPairs_.size(); }
     // Catches up colliders that joined since the last step, so fields set right after adding
     // one count in queries at once.
     void SyncRecent();
@@ -99,6 +103,7 @@ class World : public b2ContactFilter {
     void PostStep(Rigidbody& rb);
     void ApplyMass(Rigidbody& rb);
     void Contacts();
+    void SortPairs(std::vector<Pair>& pairs);
     void Deliver();
     void DeliverEvent(const Event& e);
     void Send(Collider& self, Collider& other, EventKind kind, const Event& e);
@@ -110,6 +115,12 @@ class World : public b2ContactFilter {
     // Drops the pairs and pending events of `c`; returns the exits it still owes.
     std::vector<Event> Sever(Collider& c);
     void RefreshListeners(Collider& c);
+    // Trigger pairs: Box2D finds them, its step keeps no contacts for them, and whether they
+    // touch is worked out here just as its step would, without its per-contact upkeep.
+    void AddTriggerPair(b2Fixture* a, b2Fixture* b);
+    void RemoveTriggerPair(size_t at);
+    void DropTriggerPairs(Collider& c);
+    void UpdateTriggerPairs();
     // Whether a stay to `c` would reach a listener that does something with it.
     bool HearsStays(Collider& c);
 
@@ -122,12 +133,36 @@ class World : public b2ContactFilter {
     std::vector<Collider*> colliders_;              // by creation id
     std::vector<Rigidbody*> bodies_;                // by creation id
     std::vector<Collider*> recent_;                 // joined since the last step
-    std::vector<Pair> pairs_, scratch_;             // sorted by ids
-    size_t gone_ = 0;                               // pairs marked gone
+    struct TriggerPair {
+        b2Fixture* a;  // in the order Box2D's contact holds them
+        b2Fixture* b;
+        bool touching = false;
+    };
+    struct FixturePairHash {
+        size_t operator()(const std::pair<const b2Fixture*, const b2Fixture*>& p) const {
+            const auto a = reinterpret_cast<uintptr_t>(p.first);
+            const auto b = reinterpret_cast<uintptr_t>(p.second);
+            return static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b + (a >> 7)));
+        }
+    };
+    std::vector<TriggerPair> triggerPairs_;
+    std::unordered_set<std::pair<const b2Fixture*, const b2Fixture*>, FixturePairHash>
+        triggerIndex_;
+    std::vector<Pair> pairs_, scratch_;  // sorted by ids
+    struct SortKey {
+        uint64_t key;
+        uint32_t at;
+    };
+    std::vector<SortKey> keys_;
+    std::vector<Pair> sorted_;
+    size_t gone_ = 0;  // pairs marked gone
     std::vector<Event> pending_, enters_, stays_;
     size_t cursor_ = 0;
     bool delivering_ = false;
     uint64_t layersVersion_ = 0;
+    // The layer matrix as of this step's start: only the step asks it of fixtures.
+    std::array<uint32_t, 32> collide_{};
+    bool Touch(int a, int b) const;
 };
 
 Collider* ColliderOf(b2Fixture* f);
