@@ -69,9 +69,15 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
     bool Held() {
         AbilitySystem* s = System();
         ITargetable* self = s ? s->SelfTarget() : nullptr;
-        if (const auto* hold = dynamic_cast<const IUnitHold*>(self)) return hold->Held();
+        if (!self) return true;
+        // Asked by every ability every frame: the cross-cast is made once per unit.
+        if (!(holdOf_ == self)) {
+            holdOf_ = self;
+            hold_ = dynamic_cast<const IUnitHold*>(self);
+        }
+        if (hold_) return hold_->Held();
         // Only a unit's health knows its battle; any other target is held only off the field.
-        return !self || !self->IsValid();
+        return !self->IsValid();
     }
     // Not held, neither feared nor stunned.
     virtual bool CanCast() {
@@ -188,6 +194,8 @@ class AbilityComponent : public engine::Behaviour, public IAbilityComponent {
 
     engine::Ref<AbilitySystem> _system;
     TargetRef _selfTarget;
+    TargetRef holdOf_;  // the target hold_ was cast from
+    const IUnitHold* hold_ = nullptr;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<StatusEffectsComponent> _statusEffects;
     engine::Ref<engine::Rigidbody> _rigidbody;

@@ -1,8 +1,5 @@
 #include "battle/components/MinionMovement.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "battle/flow/BattleManager.h"
 #include "battle/units/BattleNecromancerController.h"
 #include "core/units/TargetLookup.h"
@@ -30,18 +27,25 @@ bool MinionMovement::TryGetTarget() {
             _target = t;
             return true;
         }
-    const engine::Vec3 here = transform().position();
-    std::vector<std::pair<float, ITargetable*>> found;
-    for (const auto& [id, entry] : misc::TargetLookup::Enemies()) {
-        ITargetable* t = entry.target.get();
-        if (t && !t->IsDestructible() && t->IsValid())
-            found.emplace_back((t->Position() - here).SqrLength(), t);
+    while (const misc::TargetGrid::Item* item = _rest.Next()) {
+        inRangeTargets.push_back(item->target);
+        if (IsValid(item->target.get())) {
+            _target = item->target;
+            return true;
+        }
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Every enemy unit that is valid now, nearest first; buildings are never walked at.
     inRangeTargets.clear();
-    for (auto& [d, t] : found) inRangeTargets.emplace_back(t);
-    _target = inRangeTargets.empty() ? TargetRef() : inRangeTargets.front();
+    _rest = misc::TargetGrid::Walk(misc::TargetLookup::Grid(LookUpType::Enemies),
+                                   transform().position());
+    _target = nullptr;
+    while (const misc::TargetGrid::Item* item = _rest.Next()) {
+        ITargetable* t = item->target.get();
+        if (!t || !t->IsValid()) continue;  // died since the grid was built
+        inRangeTargets.push_back(item->target);
+        _target = item->target;
+        break;
+    }
     return _target.get() != nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/components/MovementComponent.h"
+#include "core/units/TargetGrid.h"
 #include "core/units/TargetRef.h"
 #include "engine/Reset.h"
 #include "platform/prefabs/ComponentDescription.h"
@@ -31,7 +32,10 @@ class MinionMovement : public MovementComponent {
     bool _closeToTarget = false;
     TargetRef _target;
     int _offset = 0;
+    // The candidates of the last search, nearest first as they stood then: the part taken so
+    // far, and the walk that gives the rest when every one of those is no longer valid.
     std::vector<TargetRef> inRangeTargets;
+    misc::TargetGrid::Walk _rest;
     static inline engine::ProcessValue<int> _sharedOffsetIndex;
 };
 DUSK_COMPONENT(MinionMovement, (MovementComponent), (_distance, _speedModifier))

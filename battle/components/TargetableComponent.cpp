@@ -24,6 +24,12 @@ engine::Vec3 TargetableComponent::Position() {
     return _cachedPosition;
 }
 
+// The searches' grids hold the units valid when they were built: a change is news to them.
+void TargetableComponent::SetTargetable(bool value) {
+    if (value != targetable_) misc::TargetLookup::Changed();
+    targetable_ = value;
+}
+
 int TargetableComponent::Layer() const { return object().layer; }
 
 double TargetableComponent::MaxHealth() const {
@@ -174,6 +180,7 @@ engine::Routine<> TargetableComponent::Die() {
         if (interrupter && interrupter()) {
             targetable_ = true;
             isDying_ = false;
+            misc::TargetLookup::Changed();
             co_return;
         }
     }
@@ -186,6 +193,7 @@ void TargetableComponent::Respawn(float healthPercentage, float invulnerableDura
     targetable_ = true;
     isDying_ = false;
     initialized = true;
+    misc::TargetLookup::Changed();
     health = maxHealth * healthPercentage;
     if (OnTakeDamageEvent.HasSubscribers()) {
         TakeDamageInfo shown(nullptr, 0.001, true);
@@ -275,6 +283,7 @@ void TargetableComponent::OnStart() { StartRoutine(SpawnRoutine()); }
 engine::Routine<> TargetableComponent::SpawnRoutine() {
     if (EffectBase* fx = spawnEffect.get()) co_await fx->Effect();
     isSpawning_ = false;
+    misc::TargetLookup::Changed();
 }
 
 void TargetableComponent::OnQuit() {

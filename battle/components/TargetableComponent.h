@@ -57,7 +57,7 @@ class TargetableComponent : public ControlledBehaviour<IHealthDataProvider>,
     // --- ITargetable ---
     engine::Vec3 Position() override;
     bool Targetable() const override { return targetable_; }
-    void SetTargetable(bool value) override { targetable_ = value; }
+    void SetTargetable(bool value) override;
     int Layer() const override;
     double Health() const override { return health; }
     double MaxHealth() const override;

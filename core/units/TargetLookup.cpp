@@ -1,6 +1,8 @@
 #include "core/units/TargetLookup.h"
 
+#include "core/units/TargetGrid.h"
 #include "engine/Reset.h"
+#include "engine/Time.h"
 #include "engine/physics/Collider.h"
 
 namespace dusk::battle::misc {
@@ -8,6 +10,12 @@ namespace dusk::battle::misc {
 namespace {
 struct Registry {
     TargetLookup::Map minions, enemies;
+    uint64_t changes = 0;  // registrations, removals and units made valid again
+    struct Built {
+        std::shared_ptr<const TargetGrid> grid;
+        uint64_t frame = 0, changes = 0;
+    };
+    Built grids[2];  // by LookUpType
 };
 Registry& Get() {
     static engine::ProcessValue<Registry> r;
@@ -22,17 +30,21 @@ ITargetable* TargetLookup::Find(const Map& side, const engine::Collider* collide
 }
 
 void TargetLookup::AddMinion(const engine::Collider* c, ITargetable* t) {
-    if (c) Get().minions[c->id()] = {c, t};
+    if (!c) return;
+    Get().minions[c->id()] = {c, t};
+    Changed();
 }
 void TargetLookup::AddEnemy(const engine::Collider* c, ITargetable* t) {
-    if (c) Get().enemies[c->id()] = {c, t};
+    if (!c) return;
+    Get().enemies[c->id()] = {c, t};
+    Changed();
 }
 void TargetLookup::RemoveMinion(uint64_t id) {
-    Get().minions.erase(id);
+    if (Get().minions.erase(id)) Changed();
     OnMinionDied.Raise();
 }
 void TargetLookup::RemoveEnemy(uint64_t id) {
-    Get().enemies.erase(id);
+    if (Get().enemies.erase(id)) Changed();
     OnEnemyDied.Raise();
 }
 ITargetable* TargetLookup::Minion(const engine::Collider* c) { return Find(Get().minions, c); }
@@ -42,6 +54,18 @@ TargetLookup::Map& TargetLookup::Enemies() { return Get().enemies; }
 void TargetLookup::Clear() {
     Get().enemies.clear();
     Get().minions.clear();
+    Changed();
+}
+
+void TargetLookup::Changed() { ++Get().changes; }
+
+std::shared_ptr<const TargetGrid> TargetLookup::Grid(LookUpType type) {
+    Registry& r = Get();
+    Registry::Built& b = r.grids[type == LookUpType::Enemies ? 0 : 1];
+    const uint64_t frame = engine::Time::frameCount();
+    if (!b.grid || b.frame != frame || b.changes != r.changes)
+        b = {std::make_shared<const TargetGrid>(Side(type)), frame, r.changes};
+    return b.grid;
 }
 
 std::vector<ITargetable*> TargetLookup::InRange(const Map& lookup, engine::Vec3 position,

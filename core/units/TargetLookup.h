@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/Random.h"
 
 namespace dusk::battle::misc {
+
+class TargetGrid;
 
 class TargetLookup {
   public:
@@ -41,6 +44,12 @@ class TargetLookup {
         return type == LookUpType::Enemies ? Enemies() : Minions();
     }
     static void Clear();
+
+    // The side's units as a grid, built again once a frame has passed or the registry or a
+    // unit's validity changed since (see Changed).
+    static std::shared_ptr<const TargetGrid> Grid(LookUpType type);
+    // A registered unit became valid again outside a registration (it was hidden or spawning).
+    static void Changed();
 
     // The targets whose planar distance to `position` is below `range`.
     static std::vector<ITargetable*> InRange(const Map& lookup, engine::Vec3 position, float range);
