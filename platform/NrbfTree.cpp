@@ -1,5 +1,6 @@
 #include "platform/NrbfTree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -290,6 +291,15 @@ class Decoder {
         Value v;
         v.kind = Value::Kind::Primitive;
         v.type = t;
+        // Int32 and Boolean are most of a record's numbers: tested before the jump table.
+        if (t == PrimitiveType::Int32) [[likely]] {
+            v.bits = static_cast<uint64_t>(static_cast<int64_t>(Raw<int32_t>()));
+            return v;
+        }
+        if (t == PrimitiveType::Boolean) {
+            v.bits = U8() != 0;
+            return v;
+        }
         switch (t) {
             case PrimitiveType::Boolean:
                 v.bits = U8() != 0;
@@ -349,9 +359,14 @@ class Decoder {
 
     // The node for object `id`; fails when the id is taken.
     Node& NewNode(int32_t id, Node::Kind kind) {
-        const Node** slot = id > 0 && static_cast<size_t>(id) < tree_.positiveIds.size()
-                                ? &tree_.positiveIds[static_cast<size_t>(id)]
-                                : SlotOf(id);
+        // Inline value records take negative ids: both tables are dense.
+        const Node** slot;
+        if (id > 0 && static_cast<size_t>(id) < tree_.positiveIds.size())
+            slot = &tree_.positiveIds[static_cast<size_t>(id)];
+        else if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < tree_.negativeIds.size())
+            slot = &tree_.negativeIds[static_cast<size_t>(-id)];
+        else
+            slot = SlotOf(id);
         if (*slot) [[unlikely]]
             Fail(fmt::format("object id {} used twice", id));
         Tree::NodeBlock* b = tree_.lastBlock;
@@ -611,17 +626,22 @@ class Decoder {
         }
     }
 
-    // Arrays of one element type mostly follow each other; they share one description.
+    // Arrays of a few element types mostly follow each other (a record's lists, in turn);
+    // they share one description each.
     const MemberType* Intern(const MemberType& element) {
-        if (!lastElement_ || lastElement_->binaryType != element.binaryType ||
-            lastElement_->primitive != element.primitive ||
-            lastElement_->className != element.className ||
-            lastElement_->libraryId != element.libraryId) {
-            auto* kept = tree_.arena.New<MemberType>();
-            *kept = element;
-            lastElement_ = kept;
-        }
-        return lastElement_;
+        auto same = [&](const MemberType* kept) {
+            return kept && kept->binaryType == element.binaryType &&
+                   kept->primitive == element.primitive && kept->libraryId == element.libraryId &&
+                   kept->className == element.className;
+        };
+        for (const MemberType* kept : lastElements_)
+            if (same(kept)) return kept;
+        auto* kept = tree_.arena.New<MemberType>();
+        *kept = element;
+        std::copy_backward(lastElements_, lastElements_ + kRecentElements - 1,
+                           lastElements_ + kRecentElements);
+        lastElements_[0] = kept;
+        return kept;
     }
 
     Value ReadElements(int32_t id, int32_t len, const MemberType& element) {
@@ -681,7 +701,8 @@ class Decoder {
     uint64_t budget_;
     uint64_t used_ = 0;
     uint32_t depth_ = 0;
-    const MemberType* lastElement_ = nullptr;
+    static constexpr size_t kRecentElements = 4;
+    const MemberType* lastElements_[kRecentElements] = {};
     size_t denseLimit_ = 0;
     int32_t lastMetaId_ = 0;
     const ClassMeta* lastMeta_ = nullptr;
