@@ -484,6 +484,8 @@ class Decoder {
             CheckLibrary(meta->libraryId);
         }
         metaById_[objectId] = meta;
+        for (int i = 0; i < 2; ++i)
+            if (recentMetaIds_[i] == objectId) recentMetas_[i] = nullptr;
         return meta;
     }
 
@@ -559,14 +561,19 @@ class Decoder {
             id = I32();  // fails where the bytes end
             metaId = I32();
         }
-        // Objects of one class mostly follow each other.
-        if (metaId != lastMetaId_ || !lastMetaId_) [[unlikely]] {
+        // Objects of one class mostly follow each other, or take turns with the inline
+        // records they hold.
+        if (metaId == recentMetaIds_[0] && recentMetas_[0]) [[likely]]
+            return ReadClass(id, recentMetas_[0]);
+        if (metaId != recentMetaIds_[1] || !recentMetas_[1]) {
             auto it = metaById_.find(metaId);
             if (it == metaById_.end()) Fail(fmt::format("undefined class metadata {}", metaId));
-            lastMetaId_ = metaId;
-            lastMeta_ = it->second;
+            recentMetaIds_[1] = metaId;
+            recentMetas_[1] = it->second;
         }
-        return ReadClass(id, lastMeta_);
+        std::swap(recentMetaIds_[0], recentMetaIds_[1]);
+        std::swap(recentMetas_[0], recentMetas_[1]);
+        return ReadClass(id, recentMetas_[0]);
     }
 
     Value ReadString() {
@@ -626,21 +633,11 @@ class Decoder {
         }
     }
 
-    // Arrays of a few element types mostly follow each other (a record's lists, in turn);
-    // they share one description each.
-    const MemberType* Intern(const MemberType& element) {
-        auto same = [&](const MemberType* kept) {
-            return kept && kept->binaryType == element.binaryType &&
-                   kept->primitive == element.primitive && kept->libraryId == element.libraryId &&
-                   kept->className == element.className;
-        };
-        for (const MemberType* kept : lastElements_)
-            if (same(kept)) return kept;
+    // Each array keeps its own element description: comparing class names to share one
+    // costs more than the copy.
+    const MemberType* Keep(const MemberType& element) {
         auto* kept = tree_.arena.New<MemberType>();
         *kept = element;
-        std::copy_backward(lastElements_, lastElements_ + kRecentElements - 1,
-                           lastElements_ + kRecentElements);
-        lastElements_[0] = kept;
         return kept;
     }
 
@@ -652,7 +649,7 @@ class Decoder {
         Spend(len);
         if (++depth_ > limits_.maxDepth) Fail("records nested too deeply");
         Node& n = NewNode(id, Node::Kind::Array);
-        n.element = Intern(element);
+        n.element = Keep(element);
         Value* values = Values(n, len);
         auto count = static_cast<size_t>(len);
         if (element.binaryType == BinaryType::Primitive) {
@@ -701,11 +698,9 @@ class Decoder {
     uint64_t budget_;
     uint64_t used_ = 0;
     uint32_t depth_ = 0;
-    static constexpr size_t kRecentElements = 4;
-    const MemberType* lastElements_[kRecentElements] = {};
     size_t denseLimit_ = 0;
-    int32_t lastMetaId_ = 0;
-    const ClassMeta* lastMeta_ = nullptr;
+    int32_t recentMetaIds_[2] = {};
+    const ClassMeta* recentMetas_[2] = {};
     std::unordered_map<int32_t, const ClassMeta*> metaById_;
 };
 
