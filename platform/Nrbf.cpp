@@ -352,31 +352,22 @@ void Writer::Finish() {
 
 namespace {
 struct SpareShared {
-    std::vector<Binder::SharedObjects::Entry> dense;
-    std::vector<int32_t> touched;
+    std::vector<Binder::SharedObjects::Entry> entries;
     ~SpareShared() { gone = true; }
     static inline thread_local bool gone = false;
 };
 thread_local SpareShared spareShared;
-constexpr size_t kMaxSpareIds = 1u << 20;
+constexpr size_t kMaxSpareEntries = 1u << 16;
 }  // namespace
 
-Binder::SharedObjects::SharedObjects(size_t denseIds) {
-    if (!SpareShared::gone) {
-        dense_.swap(spareShared.dense);
-        touched_.swap(spareShared.touched);
-    }
-    if (dense_.size() < denseIds) dense_.resize(denseIds);
+Binder::SharedObjects::SharedObjects() {
+    if (!SpareShared::gone) entries_.swap(spareShared.entries);
 }
 
 Binder::SharedObjects::~SharedObjects() {
-    for (int32_t id : touched_) dense_[static_cast<size_t>(id)] = {};
-    touched_.clear();
-    if (SpareShared::gone || dense_.size() > kMaxSpareIds) return;
-    if (dense_.size() > spareShared.dense.size()) {
-        dense_.swap(spareShared.dense);
-        touched_.swap(spareShared.touched);
-    }
+    entries_.clear();
+    if (SpareShared::gone || entries_.capacity() > kMaxSpareEntries) return;
+    if (entries_.capacity() > spareShared.entries.capacity()) entries_.swap(spareShared.entries);
 }
 
 std::string Binder::Describe(const Value& v) const {
@@ -526,13 +517,13 @@ void BindObject(Binder& b, const Value& v, Object& out) {
     } else {
         b.Fail("an array in an object member is not a registered type");
     }
-    if (auto* known = b.shared.Find(v.ref)) {
+    if (const auto* known = b.shared.Find(n)) {
         if (known->type != ops->type) b.Fail("one object read as two types");
-        out = Object::FromRaw(known->ptr, *ops);
+        out = Object::FromRaw(known->Share(), *ops);
         return;
     }
     std::shared_ptr<void> p = ops->make();
-    b.shared.Add(v.ref, p, ops->type);
+    b.shared.AddOwned(n, p, ops->type);
     ops->bind(b, v, p.get());
     out = Object::FromRaw(std::move(p), *ops);
 }

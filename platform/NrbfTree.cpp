@@ -1,5 +1,6 @@
 #include "platform/NrbfTree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -290,6 +291,15 @@ class Decoder {
         Value v;
         v.kind = Value::Kind::Primitive;
         v.type = t;
+        // Int32 and Boolean are most of a record's numbers: tested before the jump table.
+        if (t == PrimitiveType::Int32) [[likely]] {
+            v.bits = static_cast<uint64_t>(static_cast<int64_t>(Raw<int32_t>()));
+            return v;
+        }
+        if (t == PrimitiveType::Boolean) {
+            v.bits = U8() != 0;
+            return v;
+        }
         switch (t) {
             case PrimitiveType::Boolean:
                 v.bits = U8() != 0;
@@ -349,9 +359,14 @@ class Decoder {
 
     // The node for object `id`; fails when the id is taken.
     Node& NewNode(int32_t id, Node::Kind kind) {
-        const Node** slot = id > 0 && static_cast<size_t>(id) < tree_.positiveIds.size()
-                                ? &tree_.positiveIds[static_cast<size_t>(id)]
-                                : SlotOf(id);
+        // Inline value records take negative ids: both tables are dense.
+        const Node** slot;
+        if (id > 0 && static_cast<size_t>(id) < tree_.positiveIds.size())
+            slot = &tree_.positiveIds[static_cast<size_t>(id)];
+        else if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < tree_.negativeIds.size())
+            slot = &tree_.negativeIds[static_cast<size_t>(-id)];
+        else
+            slot = SlotOf(id);
         if (*slot) [[unlikely]]
             Fail(fmt::format("object id {} used twice", id));
         Tree::NodeBlock* b = tree_.lastBlock;
@@ -469,6 +484,8 @@ class Decoder {
             CheckLibrary(meta->libraryId);
         }
         metaById_[objectId] = meta;
+        for (int i = 0; i < 2; ++i)
+            if (recentMetaIds_[i] == objectId) recentMetas_[i] = nullptr;
         return meta;
     }
 
@@ -544,14 +561,19 @@ class Decoder {
             id = I32();  // fails where the bytes end
             metaId = I32();
         }
-        // Objects of one class mostly follow each other.
-        if (metaId != lastMetaId_ || !lastMetaId_) [[unlikely]] {
+        // Objects of one class mostly follow each other, or take turns with the inline
+        // records they hold.
+        if (metaId == recentMetaIds_[0] && recentMetas_[0]) [[likely]]
+            return ReadClass(id, recentMetas_[0]);
+        if (metaId != recentMetaIds_[1] || !recentMetas_[1]) {
             auto it = metaById_.find(metaId);
             if (it == metaById_.end()) Fail(fmt::format("undefined class metadata {}", metaId));
-            lastMetaId_ = metaId;
-            lastMeta_ = it->second;
+            recentMetaIds_[1] = metaId;
+            recentMetas_[1] = it->second;
         }
-        return ReadClass(id, lastMeta_);
+        std::swap(recentMetaIds_[0], recentMetaIds_[1]);
+        std::swap(recentMetas_[0], recentMetas_[1]);
+        return ReadClass(id, recentMetas_[0]);
     }
 
     Value ReadString() {
@@ -611,17 +633,12 @@ class Decoder {
         }
     }
 
-    // Arrays of one element type mostly follow each other; they share one description.
-    const MemberType* Intern(const MemberType& element) {
-        if (!lastElement_ || lastElement_->binaryType != element.binaryType ||
-            lastElement_->primitive != element.primitive ||
-            lastElement_->className != element.className ||
-            lastElement_->libraryId != element.libraryId) {
-            auto* kept = tree_.arena.New<MemberType>();
-            *kept = element;
-            lastElement_ = kept;
-        }
-        return lastElement_;
+    // Each array keeps its own element description: comparing class names to share one
+    // costs more than the copy.
+    const MemberType* Keep(const MemberType& element) {
+        auto* kept = tree_.arena.New<MemberType>();
+        *kept = element;
+        return kept;
     }
 
     Value ReadElements(int32_t id, int32_t len, const MemberType& element) {
@@ -632,7 +649,7 @@ class Decoder {
         Spend(len);
         if (++depth_ > limits_.maxDepth) Fail("records nested too deeply");
         Node& n = NewNode(id, Node::Kind::Array);
-        n.element = Intern(element);
+        n.element = Keep(element);
         Value* values = Values(n, len);
         auto count = static_cast<size_t>(len);
         if (element.binaryType == BinaryType::Primitive) {
@@ -681,10 +698,9 @@ class Decoder {
     uint64_t budget_;
     uint64_t used_ = 0;
     uint32_t depth_ = 0;
-    const MemberType* lastElement_ = nullptr;
     size_t denseLimit_ = 0;
-    int32_t lastMetaId_ = 0;
-    const ClassMeta* lastMeta_ = nullptr;
+    int32_t recentMetaIds_[2] = {};
+    const ClassMeta* recentMetas_[2] = {};
     std::unordered_map<int32_t, const ClassMeta*> metaById_;
 };
 

@@ -124,6 +124,9 @@ struct Node {
     Kind kind = Kind::Class;
     int32_t id = 0;
     uint32_t size = 0;  // Class, Array: how many values; String: its bytes
+    // Where a binder keeps this object once it is built (its index there); checked by the
+    // binder, so a stale value from an earlier binding is harmless.
+    mutable uint32_t bound = 0;
     union {
         const ClassMeta* meta = nullptr;  // Class
         const MemberType* element;        // Array: element type

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -190,7 +191,7 @@ using platform::detail::PathError;
 
 class Binder {
   public:
-    explicit Binder(const Tree& tree) : shared(tree.positiveIds.size()), tree_(tree) {}
+    explicit Binder(const Tree& tree) : tree_(tree) {}
     const Tree& tree() const { return tree_; }
 
     [[noreturn]] void Fail(std::string message) const { throw PathError{std::move(message), {}}; }
@@ -239,41 +240,65 @@ class Binder {
     }
     void Leave() { --depth_; }
 
-    // The shared objects built so far, by stream id: dense for the ids a stream normally
-    // uses, so a read takes no allocation per object beyond the objects themselves.
+    // The shared objects built so far, found from their node: a read takes no allocation per
+    // object beyond the objects themselves. An object whose owning pointer stays where it is
+    // until the binding ends is not owned by the table (no reference count to raise and drop
+    // per object); one bound through a temporary that moves is.
     class SharedObjects {
       public:
         struct Entry {
-            std::shared_ptr<void> ptr;  // null: no object yet
+            const Node* node = nullptr;
             std::type_index type = typeid(void);
+            const void* holder = nullptr;  // a std::shared_ptr<T> that owns the object, or null
+            std::shared_ptr<void> (*share)(const void* holder) = nullptr;
+            std::shared_ptr<void> owned;  // when there is no holder
+
+            std::shared_ptr<void> Share() const { return holder ? share(holder) : owned; }
         };
-        explicit SharedObjects(size_t denseIds);  // takes this thread's spare table
-        ~SharedObjects();                         // and leaves it to the next read
+        SharedObjects();   // takes this thread's spare table
+        ~SharedObjects();  // and leaves it to the next read
         SharedObjects(const SharedObjects&) = delete;
         SharedObjects& operator=(const SharedObjects&) = delete;
 
-        Entry* Find(int32_t id) {
-            if (id > 0 && static_cast<size_t>(id) < dense_.size()) {
-                Entry& e = dense_[static_cast<size_t>(id)];
-                return e.ptr ? &e : nullptr;
-            }
-            auto it = other_.find(id);
-            return it == other_.end() ? nullptr : &it->second;
+        const Entry* Find(const Node& n) const {
+            return n.bound < entries_.size() && entries_[n.bound].node == &n ? &entries_[n.bound]
+                                                                             : nullptr;
         }
-        void Add(int32_t id, std::shared_ptr<void> p, std::type_index type) {
-            if (id > 0 && static_cast<size_t>(id) < dense_.size()) {
-                dense_[static_cast<size_t>(id)] = {std::move(p), type};
-                touched_.push_back(id);
-            } else {
-                other_.insert_or_assign(id, Entry{std::move(p), type});
-            }
+        // `holder` must stay in place, holding the object, until the binding ends.
+        template <class T>
+        void AddHeld(const Node& n, const std::shared_ptr<T>& holder) {
+            Entry& e = Push(n, typeid(T));
+            e.holder = &holder;
+            e.share = [](const void* h) -> std::shared_ptr<void> {
+                return *static_cast<const std::shared_ptr<T>*>(h);
+            };
+        }
+        void AddOwned(const Node& n, std::shared_ptr<void> p, std::type_index type) {
+            Push(n, type).owned = std::move(p);
         }
 
       private:
-        std::vector<Entry> dense_;
-        std::vector<int32_t> touched_;  // the dense entries to empty again
-        std::unordered_map<int32_t, Entry> other_;
+        Entry& Push(const Node& n, std::type_index type) {
+            n.bound = static_cast<uint32_t>(entries_.size());
+            Entry& e = entries_.emplace_back();
+            e.node = &n;
+            e.type = type;
+            return e;
+        }
+        std::vector<Entry> entries_;
     };
+    // While positive, values are bound into temporaries that move afterwards.
+    class Unpinned {
+      public:
+        explicit Unpinned(Binder& b) : b_(b) { ++b_.unpinned_; }
+        ~Unpinned() { --b_.unpinned_; }
+        Unpinned(const Unpinned&) = delete;
+        Unpinned& operator=(const Unpinned&) = delete;
+
+      private:
+        Binder& b_;
+    };
+    bool Pinned() const { return unpinned_ == 0; }
     SharedObjects shared;
 
   private:
@@ -287,6 +312,7 @@ class Binder {
     static constexpr uint32_t kMaxDepth = 100;
     const Tree& tree_;
     uint32_t depth_ = 0;
+    uint32_t unpinned_ = 0;
 };
 
 // ---- type information ---------------------------------------------------------------------
@@ -788,6 +814,13 @@ void BindRecordMembers(Binder& b, const Node& n, T& out) {
 }
 
 template <class T>
+void BindRecord(Binder& b, const Node& n, T& out) {
+    b.Enter();
+    BindRecordMembers(b, n, out);
+    b.Leave();
+}
+
+template <class T>
 void Bind(Binder& b, const Value& v, T& out) {
     if constexpr (kPrimitive<T>) {
         out = PrimitiveValue<T>(b, v);
@@ -805,7 +838,10 @@ void Bind(Binder& b, const Value& v, T& out) {
             return;
         }
         typename T::value_type x{};
-        Bind(b, v, x);
+        {
+            Binder::Unpinned moves(b);
+            Bind(b, v, x);
+        }
         out = std::move(x);
     } else if constexpr (IsShared<T>::value) {
         using R = typename T::element_type;
@@ -813,16 +849,26 @@ void Bind(Binder& b, const Value& v, T& out) {
             out.reset();
             return;
         }
-        b.ClassNode(v, Info<R>());
-        if (auto* known = b.shared.Find(v.ref)) {
+        const Node& n = b.ClassNode(v, Info<R>());
+        if (const auto* known = b.shared.Find(n)) {
             if (known->type != typeid(R)) b.Fail("one object read as two types");
-            out = std::static_pointer_cast<R>(known->ptr);
+            if (known->holder)
+                out = *static_cast<const std::shared_ptr<R>*>(known->holder);
+            else
+                out = std::static_pointer_cast<R>(known->owned);
             return;
         }
         auto p = std::make_shared<R>();
-        b.shared.Add(v.ref, p, typeid(R));
-        Bind(b, v, *p);
-        out = std::move(p);
+        if (b.Pinned()) {
+            // `out` holds the object from here on and stays where it is.
+            out = std::move(p);
+            b.shared.AddHeld(n, out);
+            BindRecord(b, n, *out);
+        } else {
+            b.shared.AddOwned(n, p, typeid(R));
+            BindRecord(b, n, *p);
+            out = std::move(p);
+        }
     } else if constexpr (kObject<T>) {
         BindObject(b, v, out);
     } else if constexpr (DescribedEnum<T>) {
@@ -834,10 +880,7 @@ void Bind(Binder& b, const Value& v, T& out) {
         out = static_cast<T>(PrimitiveValue<std::underlying_type_t<T>>(b, x));
     } else if constexpr (DescribedRecord<T>) {
         if (v.IsNull()) return;  // no object: the record keeps its defaults
-        const Node& n = b.ClassNode(v, Info<T>());
-        b.Enter();
-        BindRecordMembers(b, n, out);
-        b.Leave();
+        BindRecord(b, b.ClassNode(v, Info<T>()), out);
     } else if constexpr (IsArray<T>::value) {
         out.clear();
         if (v.IsNull()) return;
@@ -858,6 +901,7 @@ void Bind(Binder& b, const Value& v, T& out) {
             out.reserve(size);
             for (int32_t i = 0; i < size; ++i) BindAppend(b, arr, i, out);
         } else {
+            Binder::Unpinned moves(b);
             for (int32_t i = 0; i < size; ++i) {
                 E e{};
                 BindElement(b, arr, i, e);
@@ -872,6 +916,8 @@ void Bind(Binder& b, const Value& v, T& out) {
         b.Enter();
         const ClassMeta& meta = b.tree().MetaOf(n);
         int idx = meta.IndexOf(IsSet<T>::value ? "Elements" : "KeyValuePairs");
+        // Elements, keys and values are built aside, then moved in.
+        Binder::Unpinned moves(b);
         if (idx >= 0 && !n.first[idx].IsNull()) {
             if constexpr (IsSet<T>::value) {
                 using E = typename T::value_type;

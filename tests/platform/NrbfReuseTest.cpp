@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <stack>
 #include <thread>
 
 #include "InteropRecords.h"
@@ -21,6 +25,32 @@ struct SwappedPoint {
     int32_t Y = 0, X = 0;
 };
 DUSK_RECORD(SwappedPoint, "Quillmoss.Tests.Point", (), (Y, X))
+
+// The same shared links reached through values that are built aside and then moved into
+// place (an optional, a dictionary's values, a set, a stack, an object member) and through
+// members that stay where they are, in either order.
+struct MovedFirst {
+    std::optional<std::vector<std::shared_ptr<Link>>> maybe;
+    std::map<int32_t, std::shared_ptr<Link>> byKey;
+    std::set<std::shared_ptr<Link>> set;
+    std::stack<std::shared_ptr<Link>> stack;
+    Object any;
+    std::shared_ptr<Link> direct;
+    std::vector<std::shared_ptr<Link>> list;
+};
+DUSK_RECORD(MovedFirst, "Quillmoss.Tests.MovedFirst", (),
+            (maybe, byKey, set, stack, any, direct, list))
+struct PinnedFirst {
+    std::shared_ptr<Link> direct;
+    std::vector<std::shared_ptr<Link>> list;
+    Object any;
+    std::stack<std::shared_ptr<Link>> stack;
+    std::set<std::shared_ptr<Link>> set;
+    std::map<int32_t, std::shared_ptr<Link>> byKey;
+    std::optional<std::vector<std::shared_ptr<Link>>> maybe;
+};
+DUSK_RECORD(PinnedFirst, "Quillmoss.Tests.PinnedFirst", (),
+            (direct, list, any, stack, set, byKey, maybe))
 
 struct Stream {
     const char* name;
@@ -127,6 +157,69 @@ TEST(NrbfReuse, SharedObjectsKeepTheirIdentityAndNeverLeakIntoTheNextStream) {
             EXPECT_EQ(link.Next, nullptr);
         }
     }
+}
+
+template <class R>
+void ExpectOneLinkPair(const R& r, const char* what) {
+    SCOPED_TRACE(what);
+    const Link* a = r.direct.get();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->Partner, nullptr);
+    const Link* b = a->Partner.get();
+    EXPECT_EQ(a->Name, "a");
+    EXPECT_EQ(b->Name, "b");
+    EXPECT_EQ(b->Partner.get(), a);
+    ASSERT_EQ(r.list.size(), 2u);
+    EXPECT_EQ(r.list[0].get(), a);
+    EXPECT_EQ(r.list[1].get(), b);
+    ASSERT_TRUE(r.maybe.has_value());
+    ASSERT_EQ(r.maybe->size(), 2u);
+    EXPECT_EQ((*r.maybe)[0].get(), b);
+    EXPECT_EQ((*r.maybe)[1].get(), a);
+    ASSERT_EQ(r.byKey.size(), 2u);
+    EXPECT_EQ(r.byKey.at(1).get(), a);
+    EXPECT_EQ(r.byKey.at(2).get(), b);
+    std::set<const Link*> inSet;
+    for (const auto& l : r.set) inSet.insert(l.get());
+    EXPECT_EQ(inSet, (std::set<const Link*>{a, b}));
+    ASSERT_EQ(r.stack.size(), 1u);
+    EXPECT_EQ(r.stack.top().get(), b);
+    ASSERT_TRUE(r.any.template Is<Link>());
+    EXPECT_EQ(r.any.template Get<Link>(), a);
+}
+
+template <class R>
+R LinkPair() {
+    platform::nrbf::Register<Link>();
+    auto a = std::make_shared<Link>();
+    auto b = std::make_shared<Link>();
+    a->Name = "a";
+    b->Name = "b";
+    a->Partner = b;
+    b->Partner = a;
+    R r;
+    r.maybe = std::vector<std::shared_ptr<Link>>{b, a};
+    r.byKey = {{1, a}, {2, b}};
+    r.set = {a, b};
+    r.stack.push(b);
+    r.any = Object(a);
+    r.direct = a;
+    r.list = {a, b};
+    return r;
+}
+
+TEST(NrbfReuse, SharedObjectsReachedThroughMovedValuesKeepOneIdentity) {
+    const auto moved = Write(LinkPair<MovedFirst>());
+    const auto pinned = Write(LinkPair<PinnedFirst>());
+    ExpectOneLinkPair(Read<MovedFirst>(moved), "moved first");
+    ExpectOneLinkPair(Read<PinnedFirst>(pinned), "pinned first");
+    // One tree bound twice gives two graphs, each whole and apart from the other.
+    platform::nrbf::Tree tree = platform::nrbf::DecodeInPlace(pinned);
+    const PinnedFirst first = platform::nrbf::Bind<PinnedFirst>(tree);
+    const PinnedFirst second = platform::nrbf::Bind<PinnedFirst>(tree);
+    ExpectOneLinkPair(first, "first binding");
+    ExpectOneLinkPair(second, "second binding");
+    EXPECT_NE(first.direct.get(), second.direct.get());
 }
 
 TEST(NrbfReuse, ThreadsReadAndWriteAtOnceAndTreesMayDieOnAnotherThread) {
