@@ -4,7 +4,8 @@
 // already there), and every value it knows goes through it. On top come the forms only a
 // prefab has:
 //   Ref<SceneObject>, Ref<SomeComponent>   {"ref": "Body/Muzzle"}   ("" is the prefab's root;
-//                                           a component reference takes the first of its type)
+//                                           a component reference takes the first of its type,
+//                                           or with "component": TypeName the first of that one)
 //   Ref<SomeConfigAsset>                   {"asset": "anim/Skeleton"}
 //   PrefabRef                              {"prefab": "effects/HitSpark"}
 //   Vec3                                   {"x": 0, "y": 1, "z": 0}
@@ -138,7 +139,19 @@ void BindRef(const Json& j, engine::Ref<U>& v, BindContext& c) {
         if constexpr (std::is_same_v<U, engine::SceneObject>) {
             v = target;
         } else {
-            U* component = target->GetComponent<U>();
+            // A reference typed only as a component names the one it means by its type.
+            const Json* named = platform::detail::FindKey(j, "component");
+            U* component = nullptr;
+            if (named && named->is_string()) {
+                const std::string& type = named->get_ref<const std::string&>();
+                for (const auto& held : target->components())
+                    if (engine::ShortTypeName(typeid(*held)) == type &&
+                        (component = dynamic_cast<U*>(held.get())))
+                        break;
+                if (!component) JsonFail("object \"" + path + "\" has no " + type);
+            } else {
+                component = target->GetComponent<U>();
+            }
             if (!component)
                 JsonFail("object \"" + path + "\" has no " + engine::ShortTypeName(typeid(U)));
             v = component;

@@ -122,13 +122,20 @@ TEST_F(AuthoredAbilitiesTest, EveryUnitTemplateCarriesItsSidesAbilitySystemOnACh
             ++templates;
             std::ifstream in(file.path());
             const nlohmann::ordered_json unit = nlohmann::ordered_json::parse(in);
-            int systems = 0, forwarders = 0;
-            for (const auto& c : unit["components"])
-                forwarders += c["$type"] == "AbilityAnimationForwarder" ? 1 : 0;
-            for (const auto& child : unit["children"])
+            // The forwarder sits beside the animator, whose events reach only its own object:
+            // on the sprite child the unit's look-at turns.
+            int systems = 0, forwarders = 0, animators = 0;
+            for (const auto& child : unit["children"]) {
                 if (child["name"] == "Abilities")
                     for (const auto& c : child["components"])
                         systems += c["$type"] == system ? 1 : 0;
+                if (child["name"] == "Sprite")
+                    for (const auto& c : child["components"]) {
+                        forwarders += c["$type"] == "AbilityAnimationForwarder" ? 1 : 0;
+                        animators += c["$type"] == "Animator" ? 1 : 0;
+                    }
+            }
+            EXPECT_EQ(animators, 1) << file.path();
             EXPECT_EQ(systems, 1) << file.path();
             EXPECT_EQ(forwarders, 1) << file.path();
         }

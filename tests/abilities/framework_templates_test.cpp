@@ -93,7 +93,8 @@ TEST_F(FrameworkTemplatesTest, FrameworkAttacksTakeTheirClipsTimingsAndPlayIt) {
                 continue;
             }
             ++checked;
-            auto* animator = unit.GetComponent<engine::Animator>();
+            // On the child the unit's look-at turns.
+            auto* animator = unit.GetComponentInChildren<engine::Animator>();
             ASSERT_NE(animator, nullptr);
             const auto check = [&](auto* attack) {
                 const engine::AnimatorState* clip = nullptr;

@@ -73,7 +73,11 @@ class RosterTest : public ::testing::Test {
     static void ExpectFightingUnit(const std::string& prefab, bool spawned = true) {
         ASSERT_TRUE(engine::Prefabs::Exists(prefab)) << prefab;
         engine::SceneObject& o = engine::Prefabs::Instantiate(prefab, engine::Vec3{0, 0, 0}, 0);
-        auto* animator = o.GetComponent<engine::Animator>();
+        // A turning unit carries its sprite and animator on the child its look-at turns; the
+        // necromancer, which does not turn, on its root.
+        engine::SceneObject* look = o.Find("Sprite");
+        if (!look) look = &o;
+        auto* animator = look->GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
         const engine::AnimatorController* c = animator->controller.get();
         ASSERT_NE(c, nullptr);
@@ -110,7 +114,7 @@ class RosterTest : public ::testing::Test {
         ASSERT_NE(rigidbody, nullptr);
         EXPECT_GT(rigidbody->mass, 0);
         EXPECT_GE(rigidbody->drag, 0);
-        auto* sprite = o.GetComponent<engine::SpriteRenderer>();
+        auto* sprite = look->GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
         EXPECT_FALSE(sprite->sprite.empty());
     }

@@ -3,21 +3,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/components/PossessorComponents.h"
 #include "abilities/components/PyrogheistFireBallProjectile.h"
 #include "abilities/components/SoulCatcherComponents.h"
+#include "abilities/framework/AbilityAnimationForwarder.h"
 #include "abilities/framework/AbilitySystem.h"
 #include "battle/components/BetterTargeting.h"
 #include "battle/components/EffectBase.h"
+#include "battle/components/EnemyLookAtTarget.h"
 #include "battle/components/EnemyMovement.h"
+#include "battle/components/LookAtTarget.h"
 #include "battle/components/MinionMovement.h"
 #include "battle/components/TargetProvider.h"
 #include "battle/units/CombatAnimator.h"
 #include "battle/units/EnemyCount.h"
 #include "battle/units/ProjectileController.h"
+#include "core/units/ITargetProvider.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/fx/Renderer.h"
@@ -243,6 +249,30 @@ TEST_F(UnitRuntimeTest, MinionSpeedTable) {
     SetSpeedBoost(0);
 }
 
+// Two foes meeting off the straight line: each turns only its sprite child, by at most its own
+// threshold, while the unit's root (its bars, icons and spawn points) stays upright.
+TEST_F(UnitRuntimeTest, FacingTurnsTheSpriteChildAndLeavesTheRootUpright) {
+    arena->AddMinion(GeneratorType::Skeleton, 0, 0);
+    arena->AddEnemy(EnemyType::Knight, 0.4f, 0.45f);
+    auto* minion = Last<BattleMinionController>();
+    auto* enemy = Last<BattleEnemyController>();
+    engine::Ref<engine::SceneObject> minionSprite = minion->object().Find("Sprite");
+    engine::Ref<engine::SceneObject> enemySprite = enemy->object().Find("Sprite");
+    ASSERT_TRUE(minionSprite && enemySprite);
+    float minionTurn = 0, enemyTurn = 0;
+    for (int i = 0; i < kSpawnClipFrames + 60 && minionSprite && enemySprite; ++i) {
+        Frames(1);
+        if (!minionSprite || !enemySprite) break;
+        minionTurn = std::max(minionTurn, std::abs(minionSprite->transform().localRotation));
+        enemyTurn = std::max(enemyTurn, std::abs(enemySprite->transform().localRotation));
+        EXPECT_EQ(minionSprite->parent()->transform().localRotation, 0);
+        EXPECT_EQ(enemySprite->parent()->transform().localRotation, 0);
+    }
+    // The foe lies some 40 degrees off straight ahead: both clamp to their thresholds.
+    EXPECT_FLOAT_EQ(minionTurn, 30);
+    EXPECT_FLOAT_EQ(enemyTurn, 15);
+}
+
 TEST_F(UnitRuntimeTest, EnemyKeepsAnUpwardPushOnly) {
     arena->AddEnemy(EnemyType::Infantry, 0, 5);
     auto* enemy = Last<BattleEnemyController>();
@@ -445,14 +475,42 @@ TEST(BattlePrefabFilesTest, EveryTemplateLoadsWired) {
         EXPECT_EQ(health->selfType,
                   enemy ? battle::LookUpType::Enemies : battle::LookUpType::Minions)
             << name;
+        // The look-at turns a child with the sprite, the animator and the handlers of its
+        // events; the root, with the bars, icons and spawn points, keeps its rotation.
+        engine::SceneObject* turned = nullptr;
         if (enemy) {
             auto* c = o.GetComponent<battle::BattleEnemyController>();
             ASSERT_NE(c, nullptr) << name;
             EXPECT_NE(c->blueLootableAura.get(), nullptr) << name;
             EXPECT_FALSE(c->goldLootableAura->activeSelf()) << name;
+            auto* look = o.GetComponent<battle::EnemyLookAtTarget>();
+            ASSERT_NE(look, nullptr) << name;
+            EXPECT_NE(dynamic_cast<ITargetProvider*>(look->_targetProviderObj.get()), nullptr)
+                << name;
+            turned = look->animatorTransform.get();
+            ASSERT_NE(turned, nullptr) << name;
+            EXPECT_EQ(c->spriteRenderer.get(), turned->GetComponent<engine::SpriteRenderer>())
+                << name;
         } else {
             EXPECT_NE(o.GetComponent<battle::BattleMinionController>(), nullptr) << name;
+            // The necromancer stands and does not turn.
+            if (!name.starts_with("battle/minions/")) continue;
+            auto* look = o.GetComponent<battle::LookAtTarget>();
+            ASSERT_NE(look, nullptr) << name;
+            EXPECT_NE(look->abilitySystem.get(), nullptr) << name;
+            EXPECT_NE(look->movement.get(), nullptr) << name;
+            turned = look->animatorTransform.get();
+            ASSERT_NE(turned, nullptr) << name;
         }
+        EXPECT_NE(turned, &o) << name;
+        EXPECT_EQ(turned->parent(), &o) << name;
+        EXPECT_EQ(o.GetComponent<engine::SpriteRenderer>(), nullptr) << name;
+        EXPECT_NE(turned->GetComponent<engine::SpriteRenderer>(), nullptr) << name;
+        EXPECT_NE(turned->GetComponent<engine::Animator>(), nullptr) << name;
+        EXPECT_NE(turned->GetComponent<battle::CombatAnimator>(), nullptr) << name;
+        EXPECT_NE(turned->GetComponent<battle::AbilityAnimationForwarder>(), nullptr) << name;
+        EXPECT_EQ(health->StatusEffects->_animator.get(), turned->GetComponent<engine::Animator>())
+            << name;
     }
     engine::Engine::Get().Reset();
 }

@@ -59,6 +59,7 @@ class Launcher : public engine::Behaviour {
     Ref<SceneObject> muzzle;
     Ref<engine::CircleCollider> hitArea;
     Ref<engine::SpriteRenderer> body;
+    Ref<engine::Component> part;  // named by type: the object's first component is another
     std::vector<Ref<engine::SpriteRenderer>> sprites;
     Ref<engine::Material> material;
     platform::PrefabRef impact;
@@ -75,7 +76,7 @@ class Launcher : public engine::Behaviour {
     void OnStart() override { ++starts; }
 };
 DUSK_COMPONENT(Launcher, (),
-               (speed, shots, label, mode, spread, muzzleOffset, tint, muzzle, hitArea, body,
+               (speed, shots, label, mode, spread, muzzleOffset, tint, muzzle, hitArea, body, part,
                 sprites, material, impact, delays, aim))
 
 const std::string kFixtures = std::string(DUSK_FIXTURES_DIR) + "/prefabs";
@@ -198,6 +199,8 @@ TEST_F(PrefabFiles, EachInstanceIsAnIndependentTree) {
     EXPECT_EQ(la->muzzle.get(), a.Find("Barrel/Muzzle"));
     EXPECT_EQ(lb->muzzle.get(), b.Find("Barrel/Muzzle"));
     EXPECT_EQ(lb->sprites[1].get(), b.Find("Barrel")->GetComponent<engine::SpriteRenderer>());
+    EXPECT_EQ(la->part.get(), a.Find("Body")->GetComponent<engine::Animator>());
+    EXPECT_EQ(lb->part.get(), b.Find("Body")->GetComponent<engine::Animator>());
 
     la->speed = 1;
     la->sprites.clear();
@@ -233,6 +236,8 @@ TEST_F(PrefabFiles, EveryFaultNamesFileAndPlaceAndRegistersNothingOfThatFile) {
          "no object at \"Barrel/Muzzle\""},
         {"ref_missing_component.json", "root object, components[0] (Launcher).hitArea",
          "object \"Body\" has no CircleCollider"},
+        {"ref_unknown_named_component.json", "root object, components[0] (Launcher).part",
+         "object \"Body\" has no Rigidbody"},
         {"ref_wrong_kind.json", "root object, components[0] (Launcher).sprites[1]",
          "expected an object reference {\"ref\": path}, found an object"},
         {"missing_asset.json", "root object, components[0] (Launcher).material",

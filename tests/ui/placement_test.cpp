@@ -138,6 +138,22 @@ const std::map<std::string, std::string> kNoUser = {
     {"InstantiateTemplate",
      "Scene helper components: a spawn-on-create-and-destroy helper that no part of the design "
      "puts on an object; the buildings leave their debris through Debris"},
+    {"WeightedRandomSpawner",
+     "Scene helper components: a weighted pickup drop that no part of the design puts on an "
+     "object or calls; the battle's loot drops through the loot spawner"},
+    {"FixChildrenScale",
+     "Scene helper components: no part of the design puts it on an object or calls Fix(); no "
+     "object of ours has children scaled unevenly in depth"},
+    {"ContentSizeFitterEx",
+     "Layout and input widgets: a size cap set in the editor; no part of the design names an "
+     "element that carries one, and every self-sizing text of ours fits its box"},
+    {"FollowBackground",
+     "Layout and input widgets: follows the lower edge of a background whose height changes; no "
+     "part of the design names one, and no screen of ours has a background that grows"},
+    {"Label_i2L_3DText",
+     "Localized labels: the world-space form of the localized label; no part of the design names "
+     "a world text that reads a term (the map's stage titles write their own text), and the "
+     "battle's world texts are numbers"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
@@ -146,21 +162,14 @@ const std::set<std::string> kAwaitingPlacement = {
     "BagChestButton",
     "BagMinionFragmentButton",
     "BagMiscButton",
-    "ContentSizeFitterEx",
     "EffectBase",
-    "EnemyLookAtTarget",
     "EquipmentFodderPopupView",
     "EquipmentPowerLabel",
-    "FixChildrenScale",
     "FodderSelectionMinionCardButton",
-    "FollowBackground",
     "FragmentTargetTag",
-    "Label_i2L_3DText",
-    "LookAtTarget",
     "ReskinDidozo",
     "SelectionMinionCardPooledView",
     "UpgradeEquipmentButton",
-    "WeightedRandomSpawner",
 };
 
 const std::vector<std::string> kGameFolders = {"core",      "online",    "ui",     "economy",
