@@ -28,9 +28,13 @@
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/ArmoryMinionCardButton.h"
 #include "inventory/ArmoryMinionCardPooledView.h"
@@ -137,6 +141,30 @@ void TimeWindowFrames(benchmark::State& state, Display& display) {
     state.counters["rss_mib"] = static_cast<double>(use.ru_maxrss) / 1024.0;
 }
 
+size_t CountObjects(const SceneObject& o) {
+    size_t n = 1;
+    for (size_t i = 0; i < o.childCount(); ++i) n += CountObjects(o.child(i));
+    return n;
+}
+
+// What the game holds beyond its drawing: the scene objects alive, and the icon and glyph atlas
+// pages (their pixels; the renderer keeps a texture of the same size for each).
+void CountHeld(benchmark::State& state) {
+    std::vector<Scene*> scenes = Scenes::Loaded();
+    scenes.push_back(&Scenes::KeptScene());
+    size_t objects = 0;
+    for (Scene* scene : scenes)
+        for (SceneObject* root : scene->roots()) objects += CountObjects(*root);
+    state.counters["objects"] = static_cast<double>(objects);
+    const auto bytes = [](const Raster& (*page)(uint32_t)) {
+        size_t sum = 0;
+        for (uint32_t i = 0; !page(i).empty(); ++i) sum += page(i).pixels.size() * sizeof(uint32_t);
+        return static_cast<double>(sum) / (1024.0 * 1024.0);
+    };
+    state.counters["icon_atlas_mib"] = bytes(&Sprites::AtlasPage);
+    state.counters["glyph_atlas_mib"] = bytes(&Fonts::AtlasPage);
+}
+
 void BM_WindowBattleFrame(benchmark::State& state) {
     const fs::path dir = bench::BenchFolder("window_battle");
     Prepare(dir);
@@ -149,6 +177,7 @@ void BM_WindowBattleFrame(benchmark::State& state) {
     // Ten seconds in: the waves are spawning and auto battle summons.
     dusk::StageSimulation::Run(waves, 1, kDt, 10, true);
     TimeWindowFrames(state, *display);
+    CountHeld(state);
 }
 BENCHMARK(BM_WindowBattleFrame)->Unit(benchmark::kMillisecond);
 
@@ -199,6 +228,7 @@ void BM_WindowInventoryFrame(benchmark::State& state) {
         return;
     }
     TimeWindowFrames(state, *display);
+    CountHeld(state);
     state.counters["cards"] = static_cast<double>(bag.Count());
     // The card views the armory holds, page and collection: what is shown, not what is owned.
     state.counters["card_views"] = static_cast<double>(

@@ -140,6 +140,8 @@ BloodRiteView& BuildScreen(engine::Scene& scene, int kingdom) {
     vrt.SetOffsetMin({0, 110});
     view.container = &crt;
     view.listItemTemplate.prefab = BloodRiteScreen::kListItemPrefab;
+    // Hidden from the start, so its list is made when the player first opens it.
+    screen.SetActive(false);
     return view;
 }
 

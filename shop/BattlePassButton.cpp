@@ -38,7 +38,6 @@ engine::Routine<> BattlePassButton::Begin() {
     }
     _started = true;
     UpdateProgress();
-    Initialize();
 }
 
 void BattlePassButton::Initialize() {

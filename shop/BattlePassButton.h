@@ -2,7 +2,8 @@
 // The battle pass's entry on the main screen: the tier reached and the experience towards the
 // next, a claim mark while a reward waits and a max mark at the last tier. At start (once
 // network time is ready) it offers past seasons' unclaimed rewards and hides without a season.
-// Pressing it opens the pass screen, premium or not; its start fills that screen.
+// Pressing it opens the pass screen, premium or not; the screen fills its track when first
+// opened (thousands of objects nobody may look at this run).
 #include <string>
 
 #include "engine/Behaviour.h"

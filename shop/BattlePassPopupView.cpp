@@ -50,6 +50,9 @@ void BattlePassPopupView::OnStart() { StartRoutine(StartUp(), "StartUp"); }
 engine::Routine<> BattlePassPopupView::StartUp() {
     co_await engine::Until([] { return DateTimeManager::IsReady(); });
     if (!_initialized) co_await Initialize(*this);
+    // Filled on this first showing: bring the current tier into view as a later showing does.
+    if (_initialized && object().activeInTree())
+        StartRoutine(ScrollToCurrentTier(SkipScrollTime), "Scroll");
 }
 
 void BattlePassPopupView::OnEnable() {

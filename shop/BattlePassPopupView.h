@@ -2,7 +2,7 @@
 // The battle pass screen: the season's number, title and countdown, the experience bar, the
 // next tier, and the track of tiers (one row a frame, each with a free and a premium reward to
 // claim), with the lock row before the first tier not reached that offers to skip it for Blood.
-// Filled once per run, by the main-screen button's start or its own, whichever comes first;
+// Filled once per run, when first shown (or by a caller of Initialize, whichever comes first);
 // later changes come through the manager's TierUpdated and every-frame polling.
 #include <functional>
 #include <string>

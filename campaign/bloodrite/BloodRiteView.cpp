@@ -47,6 +47,9 @@ void BloodRiteView::_Update() {
         }
     }
 
+    // Made items follow every change; none are made while hidden.
+    _itemsPending = list.empty() && !object().activeInTree();
+    if (_itemsPending) return;
     const size_t stages = static_cast<size_t>(std::max(model.stages, 0));
     engine::SceneObject* parent = container ? &container->object() : nullptr;
     for (size_t i = 0; i < stages; ++i) {
@@ -75,6 +78,11 @@ void BloodRiteView::_Update() {
     for (size_t i = stages; i < list.size(); ++i)
         if (BloodRiteListItem* item = list[i].get()) engine::Engine::Destroy(item->object());
     if (list.size() > stages) list.resize(stages);
+}
+
+void BloodRiteView::OnEnable() {
+    Behaviour::OnEnable();
+    if (_itemsPending) _Update();
 }
 
 }  // namespace dusk

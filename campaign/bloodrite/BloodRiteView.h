@@ -64,9 +64,15 @@ class BloodRiteView : public engine::Behaviour {
     engine::Ref<engine::ui::Button> unlockButton;
     engine::Ref<engine::ui::Button> unlockButtonK2;
 
-    // Stores the model and redraws.
+    // Stores the model and redraws. The items wait until the screen first shows: a long track
+    // is hundreds of objects the player may never open.
     void SetData(BloodRiteViewModel value);
     void _Update();
+
+    void OnEnable() override;
+
+  private:
+    bool _itemsPending = false;
 };
 
 }  // namespace dusk

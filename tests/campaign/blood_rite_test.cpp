@@ -3,6 +3,7 @@
 // "bloodrite_k2.save"), and what a wrong record, an early purchase or a bad value meet.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -354,6 +355,39 @@ TEST_F(BloodRiteScreenTest, AShorterTrackDestroysTheItemsPastIt) {
     EXPECT_EQ(view->list.size(), 4u);
     EXPECT_EQ(view->container->object().childCount(), 4u);
     EXPECT_EQ(Order(), Range(1, 4));
+}
+
+TEST_F(BloodRiteScreenTest, AHiddenScreenMakesItsItemsWhenFirstShownAndKeepsThemCurrent) {
+    // The game's screen is hidden until its button opens it.
+    engine::SceneObject& screen = engine::Scenes::Active()->CreateObject("Hidden");
+    screen.SetActive(false);
+    auto& hidden = screen.AddComponent<BloodRiteView>();
+    hidden.container = &screen.CreateChild("List").AddComponent<engine::ui::RectTransform>();
+    hidden.listItemTemplate.prefab = kItem;
+    hidden.unlockButton = &screen.CreateChild("Unlock").AddComponent<engine::ui::Button>();
+    view = &hidden;
+    auto collected = std::make_shared<const std::vector<int32_t>>(Range(1, 2));
+    hidden.SetData({100, true, 5, 225, collected, 0});
+    EXPECT_TRUE(hidden.list.empty());
+    EXPECT_EQ(hidden.container->object().childCount(), 0u);
+    EXPECT_FALSE(hidden.unlockButton->object().activeSelf()) << "the rest is shown at once";
+
+    screen.SetActive(true);
+    ASSERT_EQ(hidden.list.size(), 225u);
+    std::vector<int> expected = Range(3, 225);
+    expected.insert(expected.end(), {1, 2});
+    EXPECT_EQ(Order(), expected);
+    EXPECT_EQ(Shows(1), "x");
+    EXPECT_EQ(Shows(5), "c");
+    EXPECT_EQ(Shows(6), "s");
+
+    // Hidden again, the items made follow the changes.
+    screen.SetActive(false);
+    hidden.SetData({100, true, 6, 4, collected, 0});
+    EXPECT_EQ(hidden.list.size(), 4u);
+    EXPECT_EQ(Shows(4), "c");
+    RunFrames(1);
+    EXPECT_EQ(hidden.container->object().childCount(), 4u);
 }
 
 // The badge over a live controller, with the player's seen mark.

@@ -22,6 +22,7 @@
 #include "engine/Scenes.h"
 #include "engine/TypeName.h"
 #include "scenes/TalentEditorScene.h"
+#include "shop/BattlePassPopupView.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -272,6 +273,13 @@ TEST_F(PlacementTest, EveryComponentClassIsPlacedOrHasNoUser) {
     FinishTutorials();
     RunFor(0.5);
     CollectLoaded(found);
+    // The screens that fill their long lists only when first opened, opened once.
+    if (auto* pass = engine::Engine::FindObjectOfType<battle_pass::BattlePassPopupView>(true)) {
+        pass->Show();
+        RunFor(3);
+        CollectLoaded(found);
+        pass->Hide();
+    }
     // Every other scene, as the game loads it.
     for (int index = 0; index < 64; ++index) {
         if (!engine::Scenes::IsRegistered(index) || index == kBootScene) continue;

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "core/events/EventManager.h"
 #include "core/patch/PatchManager.h"
@@ -36,6 +38,8 @@
 #include "platform/store/PendingPurchases.h"
 #include "platform/store/Store.h"
 #include "shop/BattlePassManager.h"
+#include "shop/BattlePassPopupView.h"
+#include "shop/BattlePassTierView.h"
 #include "shop/PiggyBankEventService.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/ShopItemView.h"
@@ -425,6 +429,42 @@ TEST_F(ShopRun, ThePassCountsKillsItsPremiumConvertsTheHeldExperienceAndItsPastS
     engine::Engine::Get().Reset();
     Start(false);
     EXPECT_FALSE(Object(question).activeInTree()) << "granted once, not offered again";
+}
+
+TEST_F(ShopRun, ThePassScreenBuildsItsTrackWhenFirstOpenedAndKeepsIt) {
+    using battle_pass::BattlePassManager;
+    using battle_pass::BattlePassTierView;
+    Start(true);
+    Clock().SetTime(DateTimeManager::ToTicks(sys_days(2026y / January / 1) + hours(10)));
+    RunFor(1);
+    ASSERT_NE(BattlePassManager::Season(), nullptr) << "assets/remote: a season for January";
+    const size_t tiers = std::max(BattlePassManager::Settings().Current().Rewards.Free.size(),
+                                  BattlePassManager::Settings().Current().Rewards.Premium.size());
+    ASSERT_GT(tiers, 1u);
+    const auto rows = [] { return engine::Engine::FindObjectsOfType<BattlePassTierView>(true); };
+    EXPECT_TRUE(rows().empty()) << "no tier row is made before the screen is opened";
+
+    const std::string screen = "HomeCanvas/HomePopups/BattlePassPopup/Window";
+    auto& view = Get<battle_pass::BattlePassPopupView>(screen);
+    Play("tap-object HomeCanvas/Pages/Content/CampaignPage/BattlePassButton");
+    ASSERT_TRUE(Object(screen).activeInTree());
+    ASSERT_TRUE(RunUntil([&] { return view.initialized(); }, 600));
+    std::vector<BattlePassTierView*> made = rows();
+    ASSERT_EQ(made.size(), tiers);
+    // In track order under the scroll's content, each naming its tier.
+    std::vector<std::string> numbers, expected;
+    for (engine::SceneObject* child : view.TiersParent->children())
+        if (auto* row = child->GetComponent<BattlePassTierView>())
+            numbers.push_back(row->Tier->text);
+    for (size_t i = 0; i < tiers; ++i) expected.push_back(std::to_string(i + 1));
+    EXPECT_EQ(numbers, expected);
+
+    // Closed and opened again: the same rows, none made anew.
+    view.Hide();
+    RunFor(0.5);
+    Play("tap-object HomeCanvas/Pages/Content/CampaignPage/BattlePassButton");
+    RunFor(1);
+    EXPECT_EQ(rows(), made);
 }
 
 }  // namespace
