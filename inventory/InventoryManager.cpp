@@ -434,8 +434,12 @@ void InventoryManager::ProcessMinionRewardBag() {
     BagObject& reward = *m.minionRewardBag;
     const auto slots = reward.SlotList();
     std::vector<std::shared_ptr<dusk::BagSlot>> moved;
+    m.heldRewards.clear();
     for (const auto& slot : slots) {
-        if (!m.cardsBag->AddItem(slot->Item, slot->Amount, false)) continue;
+        if (!m.cardsBag->AddItem(slot->Item, slot->Amount, false)) {
+            m.heldRewards[slot->ID] = slot->Amount;
+            continue;
+        }
         moved.push_back(slot);
         EventManager::ON_MINION_SUMMONED();
         const ItemObject* card = m.cardsDatabase->GetItem(slot->Item->Index);
@@ -450,6 +454,26 @@ void InventoryManager::ProcessMinionRewardBag() {
     engine::Log::Warning("inventory: the cards bag is full; {} cards wait in the reward bag",
                          slots.size() - moved.size());
     for (const auto& slot : moved) reward.RemoveItem(slot->Item, slot->Amount, false);
+}
+
+bool InventoryManager::HasRewardsToShow() {
+    InventoryManager* m = Instance();
+    if (!m || !m->minionRewardBag || !m->cardsBag) return false;
+    for (const auto& slot : m->minionRewardBag->Slots()) {
+        const auto held = m->heldRewards.find(slot->ID);
+        if (held == m->heldRewards.end() || slot->Amount > held->second ||
+            m->cardsBag->CanAdd(*slot->Item))
+            return true;
+    }
+    return false;
+}
+
+bool InventoryManager::RewardsWaitForRoom() {
+    InventoryManager* m = Instance();
+    if (!m || !m->minionRewardBag) return false;
+    for (const auto& slot : m->minionRewardBag->Slots())
+        if (m->heldRewards.contains(slot->ID)) return true;
+    return false;
 }
 
 platform::Dictionary<CurrencyType, int> InventoryManager::ConvertTomes(double amount) {

@@ -82,6 +82,8 @@ class InventoryManager : public PersistantManager<InventoryManager, InventorySav
     // --- state ---
     std::map<GeneratorType, int> fragmentsLookup;
     std::map<GeneratorType, int> cardsLookup;
+    // The reward bag's slots the cards bag refused at the last move, with the amount refused.
+    std::map<std::string, int, std::less<>> heldRewards;
     std::map<RaceType, std::vector<GeneratorType>> raceLookup;
     BagCurrency miscBagCurrency;
     int cardsBagSizeBase = 0;
@@ -168,8 +170,14 @@ class InventoryManager : public PersistantManager<InventoryManager, InventorySav
     static bool DrawCardReward(RaceType race, ItemRarity rarity, int rank, int level,
                                std::optional<std::vector<float>> rarityRates);
     // Moves the minion reward bag's cards to the cards bag with the summon events. Cards the
-    // cards bag refuses (full) stay in the reward bag.
+    // cards bag refuses (full) stay in the reward bag, saved there, until it has room.
     static void ProcessMinionRewardBag();
+    // The reward bag holds cards the result popup has yet to show: cards that came after the
+    // last move, or cards the full cards bag refused that now fit. Cards still refused do not
+    // count, so a full bag does not hold the popup open.
+    static bool HasRewardsToShow();
+    // Some cards of the reward bag wait for room in the cards bag.
+    static bool RewardsWaitForRoom();
 
     // Each drawn tome type with its count, in the order first drawn.
     static platform::Dictionary<CurrencyType, int> ConvertTomes(double amount);

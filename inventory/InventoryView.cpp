@@ -4,6 +4,7 @@
 #include "inventory/ChildLookup.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/OddsPopupView.h"
+#include "ui/GUIManager.h"
 
 namespace dusk {
 
@@ -25,8 +26,16 @@ void InventoryView::OnTick() {
     dusk::RewardPopupView* popup = RewardPopupView.get();
     BagObject* reward = InventoryManager::MinionRewardBag();
     if (!popup || !reward) return;
-    const bool show = reward->Count() > 0;
+    const bool wasShown = shownLastFrame_;
+    // Closed with cards the full cards bag refused: they wait in the reward bag, and the
+    // player is offered a bigger bag instead of the popup coming back.
+    if (wasShown && !popup->object().activeSelf() && InventoryManager::RewardsWaitForRoom())
+        GUIManager::IncreaseBagSizeDialog([screen = Screen] {
+            if (engine::SceneObject* s = screen.get()) s->SetActive(false);
+        });
+    const bool show = InventoryManager::HasRewardsToShow();
     if (popup->object().activeSelf() != show) popup->object().SetActive(show);
+    shownLastFrame_ = show;
 }
 
 }  // namespace dusk

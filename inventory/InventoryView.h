@@ -1,7 +1,8 @@
 #pragma once
 // The inventory screen's root: a layer over the pages holding the popups the item tiles and
 // rows open, found on its first frame by their child names when unset. Its result popup shows
-// exactly while the minion reward bag holds cards, so it comes back until they are taken.
+// while the minion reward bag holds cards to show, so it comes back until they are taken; cards
+// a full cards bag refused wait there without it, and the bag-size question is asked instead.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "inventory/ChestPopupView.h"
@@ -30,6 +31,9 @@ class InventoryView : public engine::Behaviour {
 
     void OnStart() override;
     void OnTick() override;
+
+  private:
+    bool shownLastFrame_ = false;
 };
 
 }  // namespace dusk

@@ -301,6 +301,64 @@ TEST_F(ManagerTest, CardsAFullCardsBagRefusesWaitInTheRewardBag) {
     EXPECT_EQ(Amounts(*m.minionRewardBag), (std::map<std::string, int>{{"card-ghost", 1}}));
 }
 
+// Every grant that moves cards into the cards bag, into a full one: what it refuses waits in
+// the reward bag without holding the result popup open, and is shown again once it fits.
+class FullBagGrant : public ManagerTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void Give(std::string_view grant, InventoryManager& m) {
+        if (grant == "PopupClose") {
+            InventoryManager::AddCardReward(GeneratorType::Ghost, 1, 1);
+            InventoryManager::ProcessMinionRewardBag();
+        } else if (grant == "Income") {
+            InventoryManager::AddCard(GeneratorType::Ghost, 1, 1);
+        } else if (grant == "BattleLoot") {
+            EXPECT_NE(InventoryManager::AddCardAndReturnItem(GeneratorType::Ghost, 1, 1), nullptr);
+        } else {  // a chest: the stage's, the endless mode's, one from mail or the bag
+            const auto& bone = dynamic_cast<const ChestObject&>(*assets.chests->Find("Bone"));
+            m.StartRoutine(InventoryManager::OpenChest(bone, 1, std::nullopt));
+            RunFrames(12);
+            InventoryManager::ProcessMinionRewardBag();
+        }
+    }
+};
+
+TEST_P(FullBagGrant, KeepsTheCardsWithoutHoldingThePopupOpen) {
+    InventoryManager& m = Start([](TestInventory& t) {
+        t.remoteBags = R"({"cards": {"size": 1}, "fragments": {"size": 1}})";
+    });
+    InventoryManager::AddCard(GeneratorType::Skeleton, 1, 1);
+    Give(GetParam(), m);
+    EXPECT_TRUE(Amounts(*m.minionRewardBag).contains("card-ghost")) << "the refused card is kept";
+    EXPECT_TRUE(InventoryManager::RewardsWaitForRoom());
+    EXPECT_FALSE(InventoryManager::HasRewardsToShow()) << "a full bag must not hold it open";
+
+    // A card won meanwhile is shown, with the waiting ones.
+    InventoryManager::AddCardReward(GeneratorType::Drinker, 1, 1);
+    EXPECT_TRUE(InventoryManager::HasRewardsToShow());
+    InventoryManager::ProcessMinionRewardBag();
+    EXPECT_FALSE(InventoryManager::HasRewardsToShow());
+
+    // Room made: the waiting cards are shown again, and each move takes what fits.
+    m.cardsBag->RemoveItem(m.cardsBag->GetItem("card-skeleton"),
+                           Amounts(*m.cardsBag)["card-skeleton"], false);
+    EXPECT_TRUE(InventoryManager::HasRewardsToShow());
+    InventoryManager::ProcessMinionRewardBag();
+    EXPECT_EQ(m.cardsBag->Count(), 1);
+    EXPECT_TRUE(InventoryManager::RewardsWaitForRoom()) << "one place for two or more cards";
+    m.cardsBag->SetSize(20);
+    EXPECT_TRUE(InventoryManager::HasRewardsToShow());
+    InventoryManager::ProcessMinionRewardBag();
+    EXPECT_EQ(m.minionRewardBag->Count(), 0);
+    EXPECT_FALSE(InventoryManager::RewardsWaitForRoom());
+    EXPECT_FALSE(InventoryManager::HasRewardsToShow());
+    const auto owned = Amounts(*m.cardsBag);
+    EXPECT_TRUE(owned.contains("card-ghost") && owned.contains("card-drinker"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, FullBagGrant,
+                         testing::Values("PopupClose", "Income", "BattleLoot", "Chest"),
+                         [](const auto& p) { return std::string(p.param); });
+
 TEST_F(ManagerTest, AChestGrantsItsGuaranteedCardsThenDrawsTheRest) {
     InventoryManager& m = Start();
     RewardPopupView& popup = AddRewardPopup(m);
