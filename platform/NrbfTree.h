@@ -155,6 +155,9 @@ struct Tree {
     // nullptr when no object has that id.
     const Node* Find(int32_t id) const {
         if (id > 0 && static_cast<size_t>(id) < positiveIds.size()) return positiveIds[id];
+        // Inline value records (negative ids) are as common as shared objects.
+        if (id < 0 && id != INT32_MIN && static_cast<size_t>(-id) < negativeIds.size())
+            return negativeIds[static_cast<size_t>(-id)];
         return FindOther(id);
     }
     const ClassMeta& MetaOf(const Node& n) const { return *n.meta; }

@@ -318,7 +318,7 @@ class Binder {
 // ---- type information ---------------------------------------------------------------------
 
 template <class T>
-const TypeInfo& Info();
+[[gnu::always_inline]] inline const TypeInfo& Info();
 
 template <class T>
 [[gnu::noinline]] TypeInfo MakeInfo() {
@@ -407,8 +407,9 @@ template <class T>
     }
 }
 
+// Inlined: binding asks for these at every value, and the call cost more than the guard.
 template <class T>
-const TypeInfo& Info() {
+[[gnu::always_inline]] inline const TypeInfo& Info() {
     static const TypeInfo info = MakeInfo<T>();
     return info;
 }
@@ -452,7 +453,7 @@ template <class T>
 }
 
 template <class T>
-const ClassLayout& RecordLayout() {
+[[gnu::always_inline]] inline const ClassLayout& RecordLayout() {
     static const ClassLayout layout = MakeRecordLayout<T>();
     return layout;
 }
@@ -471,7 +472,7 @@ inline ClassLayout MakeLayout(const TypeInfo& self,
 
 // The stored layouts of the collections, shared by writing and binding.
 template <class T>
-const ClassLayout& ListLayout() {
+[[gnu::always_inline]] inline const ClassLayout& ListLayout() {
     using E = typename T::value_type;
     static const ClassLayout layout =
         MakeLayout(Info<T>(), {{IsList<T>::value ? "_items" : "_array", &Info<Array<E>>()},
@@ -831,7 +832,12 @@ void Bind(Binder& b, const Value& v, T& out) {
         }
         const Node& n = b.Deref(v, Info<T>());
         if (n.kind != Node::Kind::String) b.Fail("expected a string, found " + b.Describe(v));
-        out = n.text();
+        // A fresh string is built at its size at once; assigning grows it through the
+        // general replace.
+        if (out.capacity() < n.size)
+            out = std::string(n.text());
+        else
+            out.assign(n.chars, n.size);
     } else if constexpr (IsOptional<T>::value) {
         if (v.IsNull()) {
             out.reset();
