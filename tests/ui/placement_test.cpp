@@ -138,30 +138,44 @@ const std::map<std::string, std::string> kNoUser = {
     {"InstantiateTemplate",
      "Scene helper components: a spawn-on-create-and-destroy helper that no part of the design "
      "puts on an object; the buildings leave their debris through Debris"},
+    {"BagChestButton",
+     "Item buttons: the bag's tile twin of BagChestPooledView; the inventory screen lists its "
+     "chests through the pooled list providers (Inventory list data), no screen has a grid of "
+     "bag tiles"},
+    {"BagMinionFragmentButton",
+     "Item buttons: the bag's tile twin of BagMinionFragmentPooledView; the inventory screen "
+     "lists its fragments through the pooled list providers, no screen has a grid of bag tiles"},
+    {"BagMiscButton",
+     "Item buttons: the bag's tile twin of BagMiscPooledView; the inventory screen lists its "
+     "misc items through the pooled list providers, no screen has a grid of bag tiles"},
+    {"FodderSelectionMinionCardButton",
+     "Item buttons: the tile twin of FodderSelectionMinionCardView; the quick upgrade fills the "
+     "fodder selection's list provider (Quick upgrade), whose cells are the pooled views"},
+    {"UpgradeEquipmentButton",
+     "Equipment screen and equipment item views: a requirement tile counting fodder pieces; the "
+     "equipment upgrade is fed dust (Equipment upgrade and dust): its panel has two preview "
+     "tiles and a fodder list, no requirement tiles"},
+    {"EquipmentFodderPopupView",
+     "Equipment screen and equipment item views: the fodder popup of a requirement tile; the "
+     "dust-fed equipment upgrade picks its fodder in the panel's own list"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
 // leaves it when it is placed (the test then asks for its removal).
+// clang-format off
 const std::set<std::string> kAwaitingPlacement = {
-    "BagChestButton",
-    "BagMinionFragmentButton",
-    "BagMiscButton",
     "ContentSizeFitterEx",
     "EffectBase",
     "EnemyLookAtTarget",
-    "EquipmentFodderPopupView",
     "EquipmentPowerLabel",
     "FixChildrenScale",
-    "FodderSelectionMinionCardButton",
     "FollowBackground",
-    "FragmentTargetTag",
     "Label_i2L_3DText",
     "LookAtTarget",
     "ReskinDidozo",
-    "SelectionMinionCardPooledView",
-    "UpgradeEquipmentButton",
     "WeightedRandomSpawner",
 };
+// clang-format on
 
 const std::vector<std::string> kGameFolders = {"core",      "online",    "ui",     "economy",
                                                "inventory", "abilities", "battle", "campaign",
