@@ -31,6 +31,7 @@
 #include "inventory/ItemDatabaseObject.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/MinionFodderPopupView.h"
+#include "inventory/MinionSelectionPopupView.h"
 #include "inventory/MiscObject.h"
 #include "inventory/SelectionMinionCardButton.h"
 #include "inventory/SelectionMinionCardPooledView.h"
@@ -348,6 +349,19 @@ void SelectionMinionCardPooledView::OnCreate() {
 void SelectionMinionCardPooledView::OnValueChanged(bool isOn) {
     engine::ui::Toggle* t = toggle.get();
     if (isOn && t && t->group()) t->group()->NotifyToggleOn(*t);
+    if (MinionSelectionPopupView* p = popup.get()) {
+        if (isOn)
+            p->Choose(Slot());
+        else if (p->Chosen() == Slot())
+            p->Choose(nullptr);
+    }
+}
+
+void SelectionMinionCardPooledView::SetData(std::shared_ptr<ListEntry> data) {
+    MinionCardPooledView::SetData(std::move(data));
+    engine::ui::Toggle* t = toggle.get();
+    MinionSelectionPopupView* p = popup.get();
+    if (t && p) t->SetIsOnWithoutNotify(Slot() && p->Chosen() == Slot());
 }
 
 void SelectionMinionCardPooledView::OnEnable() {

@@ -1,5 +1,8 @@
 #include "inventory/ItemTilePrefabs.h"
 
+#include <map>
+#include <stdexcept>
+
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -37,6 +40,7 @@
 #include "inventory/RewardMinionCardButton.h"
 #include "inventory/RewardMinionCardPooledView.h"
 #include "inventory/SelectionMinionCardButton.h"
+#include "inventory/SelectionMinionCardPooledView.h"
 #include "inventory/SummonOddsMinionCardButton.h"
 #include "inventory/SummonOddsMinionCardPooledView.h"
 #include "inventory/TeamMinionCardButton.h"
@@ -105,11 +109,16 @@ ItemNotificationView& AddBadge(engine::SceneObject& root, engine::SceneObject& c
 }
 
 // `badge`: the tile shows a collection item the player has not looked at yet.
+// The builders by class name, for the variants a screen builds on them.
+std::map<std::string, engine::Prefabs::Builder>& Builders() {
+    static std::map<std::string, engine::Prefabs::Builder> builders;
+    return builders;
+}
+
 template <class T>
 void Register(const char* className, engine::SceneObject& (*layout)(engine::SceneObject&),
               bool badge = false) {
-    engine::Prefabs::Register(ItemTilePrefabs::Name(className), [layout,
-                                                                 badge](engine::SceneObject& root) {
+    auto& builder = Builders()[className] = [layout, badge](engine::SceneObject& root) {
         engine::SceneObject& card = layout(root);
         root.AddComponent<engine::ui::Image>().color = engine::Color::Clear();  // takes the taps
         root.AddComponent<engine::ui::Button>();
@@ -117,7 +126,8 @@ void Register(const char* className, engine::SceneObject& (*layout)(engine::Scen
         if (badge) face.notificationView = &AddBadge(root, card);
         face.OnValidate();
         Defaults(face);
-    });
+    };
+    engine::Prefabs::Register(ItemTilePrefabs::Name(className), builder);
 }
 
 // A card with a caption under it ("1/2" of a requirement, the power gain of a result).
@@ -179,6 +189,7 @@ void ItemTilePrefabs::RegisterAll() {
     Register<ArmoryMinionCardPooledView>("ArmoryMinionCardPooledView", &ItemTileLayout::Card, true);
     Register<SelectionMinionCardButton>("SelectionMinionCardButton", &ChoiceCard);
     Register<FodderSelectionMinionCardView>("FodderSelectionMinionCardView", &ChoiceCard);
+    Register<SelectionMinionCardPooledView>("SelectionMinionCardPooledView", &ChoiceCard);
     Register<PreviewMiscButton>("PreviewMiscButton", &ItemTileLayout::Misc);
     Register<GachaOddsMinionCardButton>("GachaOddsMinionCardButton", &OddsCard);
     Register<SummonOddsMinionCardButton>("SummonOddsMinionCardButton", &OddsCard);
@@ -204,6 +215,17 @@ void ItemTilePrefabs::RegisterAll() {
     Register<ArmoryEquipmentButton>("ArmoryEquipmentButton", &ItemTileLayout::Equipment);
     Register<EquippedEquipmentButton>("EquippedEquipmentButton", &ItemTileLayout::Equipment);
     Register<FodderEquipmentButton>("FodderEquipmentButton", &SelectableEquipment);
+}
+
+void ItemTilePrefabs::RegisterVariant(const char* name, const char* base,
+                                      std::function<void(engine::SceneObject&)> extra) {
+    const auto found = Builders().find(base);
+    if (found == Builders().end()) throw std::out_of_range(std::string("no item tile ") + base);
+    engine::Prefabs::Register(
+        Name(name), [build = found->second, extra = std::move(extra)](engine::SceneObject& root) {
+            build(root);
+            if (extra) extra(root);
+        });
 }
 
 }  // namespace dusk

@@ -47,6 +47,7 @@ void MinionSelectionPopupView::OnCreate() {
 void MinionSelectionPopupView::SetData(std::shared_ptr<BagSlot> slot, BagObject* chestsBag) {
     BagSlotPopup::SetData(std::move(slot), chestsBag);
     itemObject = nullptr;
+    chosen_.reset();
     BagObject* selection = InventoryManager::SelectionBag();
     const ItemDatabaseObject* chests = InventoryManager::ChestsDatabase();
     const ItemDatabaseObject* cards = InventoryManager::CardsDatabase();
@@ -71,16 +72,18 @@ bool MinionSelectionPopupView::IsBagFull() const {
     return bag && bag->Count() >= bag->Size();
 }
 
+bool MinionSelectionPopupView::AnyChosen() const {
+    return chosen_ || (ToggleGroup && ToggleGroup->AnyTogglesOn());
+}
+
 void MinionSelectionPopupView::OnTick() {
-    if (engine::ui::Button* b = SummonButton.get())
-        b->interactable = ToggleGroup && ToggleGroup->AnyTogglesOn();
+    if (engine::ui::Button* b = SummonButton.get()) b->interactable = AnyChosen();
 }
 
 void MinionSelectionPopupView::OnLateTick() {
     engine::ui::Label* label = SummonButtonText.get();
     if (!label) return;
-    const bool chosen = ToggleGroup && ToggleGroup->AnyTogglesOn();
-    label->text = L(chosen && IsBagFull() ? "Title/FullBag" : "Common/Summon");
+    label->text = L(AnyChosen() && IsBagFull() ? "Title/FullBag" : "Common/Summon");
 }
 
 void MinionSelectionPopupView::PressedSummon() {
@@ -95,10 +98,11 @@ void MinionSelectionPopupView::PressedSummon() {
     }
     BagObject* chests = Bag.get();
     const ItemDatabaseObject* cards = InventoryManager::CardsDatabase();
-    if (!chests || !Slot || !Slot->Item || !ToggleGroup || !cards) return;
-    std::shared_ptr<BagSlot> chosen;
-    for (engine::ui::Toggle* t : ToggleGroup->ActiveToggles())
-        if ((chosen = SlotOf(*t))) break;
+    if (!chests || !Slot || !Slot->Item || !cards) return;
+    std::shared_ptr<BagSlot> chosen = chosen_;
+    if (!chosen && ToggleGroup)
+        for (engine::ui::Toggle* t : ToggleGroup->ActiveToggles())
+            if ((chosen = SlotOf(*t))) break;
     if (!chosen || !chosen->Item) return;
     const auto* card = dynamic_cast<const MinionCardObject*>(cards->GetItem(chosen->Item->Index));
     const int rank = Slot->Item->Rank, level = Slot->Item->Level;
@@ -115,6 +119,7 @@ void MinionSelectionPopupView::PressedSummon() {
 
 void MinionSelectionPopupView::OnDisable() {
     BagSlotPopup::OnDisable();
+    chosen_.reset();
     if (BagObject* selection = InventoryManager::SelectionBag()) selection->Clear();
 }
 

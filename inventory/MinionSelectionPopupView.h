@@ -23,6 +23,10 @@ class MinionSelectionPopupView : public BagSlotPopup {
     // Fills the selection bag with the chest's choices.
     void SetData(std::shared_ptr<BagSlot> slot, BagObject* chestsBag);
     void PressedSummon();
+    // The card the player took, kept apart from the toggles: a pooled list reuses the chosen
+    // card's cell for another card once it scrolls away.
+    void Choose(std::shared_ptr<BagSlot> card) { chosen_ = std::move(card); }
+    const std::shared_ptr<BagSlot>& Chosen() const { return chosen_; }
     bool IsBagFull() const;
 
     void OnCreate() override;
@@ -32,6 +36,8 @@ class MinionSelectionPopupView : public BagSlotPopup {
 
   private:
     const ChestObject* itemObject = nullptr;
+    std::shared_ptr<BagSlot> chosen_;
+    bool AnyChosen() const;
 };
 
 }  // namespace dusk

@@ -39,6 +39,7 @@
 #include "inventory/InventoryView.h"
 #include "inventory/ItemTilePrefabs.h"
 #include "inventory/MinionBaseValuesReference.h"
+#include "inventory/MinionFragmentPooledView.h"
 #include "inventory/MinionSelectionPopupView.h"
 #include "inventory/MiscBagCurrencyLabel.h"
 #include "inventory/MiscObject.h"
@@ -46,6 +47,7 @@
 #include "inventory/RecyclingScrollList.h"
 #include "inventory/RewardPopupView.h"
 #include "inventory/SummonPopupView.h"
+#include "liveops/FragmentTargetTag.h"
 #include "scenes/ArmoryScreen.h"
 #include "ui/AmountInputController.h"
 #include "ui/DialogLayout.h"
@@ -337,21 +339,9 @@ ConsumablePopupView& BuildConsumablePopup(SceneObject& layer) {
 MinionSelectionPopupView& BuildSelectionPopup(SceneObject& layer, InventoryView& view) {
     SceneObject& window = AddWindow(layer, "Minion Selection Popup", "Choose a minion", {500, 720});
     window.AddComponent<engine::ui::ToggleGroup>();
-    // A chest may offer every minion kind: its choices scroll.
-    SceneObject& scroll =
-        LayoutHelpers::Child(window, "ChoiceList", {0.5f, 0.5f}, {0, 40}, {460, 440});
-    scroll.AddComponent<engine::ui::Image>().color = Color::Clear();  // takes the drags
-    scroll.AddComponent<engine::ui::RectMask>();
-    auto& scrolling = scroll.AddComponent<engine::ui::ScrollView>();
-    scrolling.horizontal = false;
-    BagView& choices = AddGrid(scroll, "Choices", {0, 0}, {460, 440}, "SelectionMinionCardButton",
-                               BagAsset("SelectionBag"), 4);
-    engine::ui::RectTransform& content = engine::ui::RectOf(choices.object());
-    content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
-    content.SetAnchoredPosition({0, 0});
-    choices.object().AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
-        engine::ui::FitMode::PreferredSize;
-    scrolling.content = &content;
+    // A chest may offer every minion kind: a pooled list of its choices.
+    AddList(window, "ChoiceList", {0.5f, 0.5f}, {0, 40}, {460, 440},
+            "SelectionMinionCardPooledView", BagAsset("SelectionBag"));
     SceneObject& buttons = LayoutHelpers::Child(window, "Buttons", {0.5f, 0}, {0, 70}, {440, 80});
     auto& summon = AddButton(buttons, "Summon", "Summon", {0.5f, 0.5f}, {0, 0}, {260, 70}, 26);
     auto& popup = window.AddComponent<MinionSelectionPopupView>();
@@ -495,13 +485,19 @@ SceneObject& BuildBagScreen(SceneObject& layer) {
         });
     }
 
+    // A fragment cell is a tutorial's target while it shows that fragment.
+    ItemTilePrefabs::RegisterVariant("TaggedBagMinionFragmentPooledView",
+                                     "BagMinionFragmentPooledView", [](SceneObject& root) {
+                                         root.AddComponent<tutorial::FragmentTargetTag>().provider =
+                                             root.GetComponent<MinionFragmentPooledView>();
+                                     });
     struct Page {
         const char* name;
         const char* cell;
         BagObject* bag;
     };
     const std::array<Page, 3> pages{{
-        {"Fragments", "BagMinionFragmentPooledView", BagAsset("FragmentsBag")},
+        {"Fragments", "TaggedBagMinionFragmentPooledView", BagAsset("FragmentsBag")},
         {"Chests", "BagChestPooledView", BagAsset("ChestsBag")},
         {"Misc", "BagMiscPooledView", nullptr},
     }};

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Toggle.h"
 #include "inventory/ChestPopupView.h"
 #include "inventory/ConsumablePopupView.h"
@@ -140,11 +141,14 @@ TEST_F(ScreensScreenshot, EveryScreenOfTheInventory) {
     selection.SetData(choice, m.chestsBag.get());
     selection.Show();
     Frames(3);
-    SceneObject* choices = selection.object().Find("ChoiceList/Choices");
+    SceneObject* list = selection.object().Find("ChoiceList");
+    ASSERT_NE(list, nullptr);
+    auto* choices = list->GetComponent<engine::ui::RecyclingListView>();
     ASSERT_NE(choices, nullptr);
-    ASSERT_EQ(choices->childCount(), 2u);
+    ASSERT_EQ(choices->itemCount(), 2);
     EXPECT_FALSE(selection.SummonButton->interactable) << "nothing chosen yet";
-    choices->child(1).GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    ASSERT_NE(choices->RowFor(1), nullptr);
+    choices->RowFor(1)->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
     Frames(2);
     EXPECT_TRUE(selection.SummonButton->interactable);
     Shot("selection_popup");

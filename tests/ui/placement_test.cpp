@@ -155,22 +155,34 @@ const std::map<std::string, std::string> kNoUser = {
      "Localized labels: the world-space form of the localized label; no part of the design names "
      "a world text that reads a term (the map's stage titles write their own text), and the "
      "battle's world texts are numbers"},
+    {"BagChestButton",
+     "Item buttons: the bag's tile twin of BagChestPooledView; the inventory screen lists its "
+     "chests through the pooled list providers (Inventory list data), no screen has a grid of "
+     "bag tiles"},
+    {"BagMinionFragmentButton",
+     "Item buttons: the bag's tile twin of BagMinionFragmentPooledView; the inventory screen "
+     "lists its fragments through the pooled list providers, no screen has a grid of bag tiles"},
+    {"BagMiscButton",
+     "Item buttons: the bag's tile twin of BagMiscPooledView; the inventory screen lists its "
+     "misc items through the pooled list providers, no screen has a grid of bag tiles"},
+    {"FodderSelectionMinionCardButton",
+     "Item buttons: the tile twin of FodderSelectionMinionCardView; the quick upgrade fills the "
+     "fodder selection's list provider (Quick upgrade), whose cells are the pooled views"},
+    {"UpgradeEquipmentButton",
+     "Equipment screen and equipment item views: a requirement tile counting fodder pieces; the "
+     "equipment upgrade is fed dust (Equipment upgrade and dust): its panel has two preview "
+     "tiles and a fodder list, no requirement tiles"},
+    {"EquipmentFodderPopupView",
+     "Equipment screen and equipment item views: the fodder popup of a requirement tile; the "
+     "dust-fed equipment upgrade picks its fodder in the panel's own list"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
 // leaves it when it is placed (the test then asks for its removal).
 const std::set<std::string> kAwaitingPlacement = {
-    "BagChestButton",
-    "BagMinionFragmentButton",
-    "BagMiscButton",
     "EffectBase",
-    "EquipmentFodderPopupView",
     "EquipmentPowerLabel",
-    "FodderSelectionMinionCardButton",
-    "FragmentTargetTag",
     "ReskinDidozo",
-    "SelectionMinionCardPooledView",
-    "UpgradeEquipmentButton",
 };
 
 const std::vector<std::string> kGameFolders = {"core",      "online",    "ui",     "economy",

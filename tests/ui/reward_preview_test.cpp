@@ -5,8 +5,11 @@
 
 #include "core/patch/PatchManager.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 #include "inventory/BagItemButton.h"
 #include "inventory/BagObject.h"
 #include "inventory/InventoryManager.h"
@@ -14,6 +17,7 @@
 #include "inventory/ItemObject.h"
 #include "inventory/MinionCardObject.h"
 #include "inventory/RewardPopupView.h"
+#include "inventory/SelectionMinionCardPooledView.h"
 #include "tests/ui/home_fixture.h"
 
 namespace dusk::test {
@@ -59,25 +63,47 @@ TEST_F(GameRunTest, ASelectionChestsLastChoiceIsScrolledToAndChosen) {
     const std::string popup = "HomeCanvas/InventoryScreen/Minion Selection Popup/Window";
     ASSERT_TRUE(Active(popup)) << "the chest's tap opened no choice";
     RunFor(0.3);
-    engine::SceneObject& choices = Object(popup + "/ChoiceList/Choices");
-    ASSERT_EQ(choices.childCount(), item->MinionsAvailable.size());
+    auto& choices = Get<engine::ui::RecyclingListView>(popup + "/ChoiceList");
+    ASSERT_EQ(static_cast<size_t>(choices.itemCount()), item->MinionsAvailable.size());
 
     Get<engine::ui::ScrollView>(popup + "/ChoiceList").SetVerticalNormalizedPosition(0);
     RunFor(0.2);
-    engine::SceneObject& last = choices.child(choices.childCount() - 1);
-    TapCentre(last);
+    engine::SceneObject* last = choices.RowFor(choices.itemCount() - 1);
+    ASSERT_NE(last, nullptr) << "the last choice is shown once scrolled to";
+    TapCentre(*last);
     SaveShot("selection_scrolled.png");
-    const auto* card = last.GetComponent<BagItemButton>();
+    const auto* cell = last->GetComponent<SelectionMinionCardPooledView>();
+    ASSERT_NE(cell, nullptr);
+    const std::shared_ptr<BagSlot> card = cell->Slot();
     ASSERT_NE(card, nullptr);
-    ASSERT_NE(card->Slot, nullptr);
-    const auto* kind = dynamic_cast<const MinionCardObject*>(
-        InventoryManager::CardsDatabase()->GetItem(card->Slot->Item->Index));
-    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(dynamic_cast<const MinionCardObject*>(
+                  InventoryManager::CardsDatabase()->GetItem(card->Item->Index)),
+              nullptr);
+    ASSERT_TRUE(last->GetComponent<engine::ui::Toggle>()->isOn());
+
+    // Back at the top the chosen cell is reused for other cards: none of them shows as chosen,
+    // and the choice stays with the card.
+    Get<engine::ui::ScrollView>(popup + "/ChoiceList").SetVerticalNormalizedPosition(1);
+    RunFor(0.2);
+    for (const auto& row : choices.rows()) {
+        if (!row || choices.IndexOf(*row) < 0) continue;
+        EXPECT_FALSE(row->GetComponent<engine::ui::Toggle>()->isOn())
+            << "row " << choices.IndexOf(*row) << " shows a card that was not chosen";
+    }
+    Get<engine::ui::ScrollView>(popup + "/ChoiceList").SetVerticalNormalizedPosition(0);
+    RunFor(0.2);
+    engine::SceneObject* again = choices.RowFor(choices.itemCount() - 1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->GetComponent<engine::ui::Toggle>()->isOn()) << "the card shows chosen again";
+    // Summoned with the chosen card's cell out of sight.
+    Get<engine::ui::ScrollView>(popup + "/ChoiceList").SetVerticalNormalizedPosition(1);
+    RunFor(0.2);
+    ASSERT_TRUE(Get<engine::ui::Button>(popup + "/Buttons/Summon").interactable);
     Tap(popup + "/Buttons/Summon");
     RunFor(0.3);
     ASSERT_GT(InventoryManager::MinionRewardBag()->Count(), 0);
     const auto reward = InventoryManager::MinionRewardBag()->Items().front();
-    EXPECT_EQ(reward->Index, card->Slot->Item->Index) << "the last kind offered was chosen";
+    EXPECT_EQ(reward->Index, card->Item->Index) << "the last kind offered was chosen";
 }
 
 }  // namespace
