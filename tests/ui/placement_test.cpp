@@ -83,6 +83,13 @@ const std::map<std::string, std::string> kNoUser = {
     {"ArmoryEquipmentButton_Deprecated",
      "Equipment screen and equipment item views: the older tier toggles; no part of the game "
      "creates or addresses them"},
+    {"EquipmentPowerLabel",
+     "Equipment screen and equipment item views: a gear tier's power gain, shown beside the "
+     "older tier toggles; no screen of the game offers a gear tier (tiers are raised on the "
+     "debug page only)"},
+    {"EffectBase",
+     "Unit prefabs: a unit's spawn or death effect, which the design lets each unit go without; "
+     "no unit template of the game names one"},
     {"ArmoryMinionButton",
      "Equipment screen and equipment item views: fields only; no part of the game creates or "
      "addresses it"},
@@ -147,17 +154,14 @@ const std::set<std::string> kAwaitingPlacement = {
     "BagMinionFragmentButton",
     "BagMiscButton",
     "ContentSizeFitterEx",
-    "EffectBase",
     "EnemyLookAtTarget",
     "EquipmentFodderPopupView",
-    "EquipmentPowerLabel",
     "FixChildrenScale",
     "FodderSelectionMinionCardButton",
     "FollowBackground",
     "FragmentTargetTag",
     "Label_i2L_3DText",
     "LookAtTarget",
-    "ReskinDidozo",
     "SelectionMinionCardPooledView",
     "UpgradeEquipmentButton",
     "WeightedRandomSpawner",
