@@ -43,12 +43,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Curves.h"
 #include "engine/ui/RectTransform.h"
+#include "inventory/ReskinDidozo.h"
+#include "inventory/WardrobeSkin.h"
 #include "ui/ConfirmationPrefab.h"
 #include "ui/ConfirmationView.h"
 
@@ -315,6 +318,55 @@ void AddSummonClearing(SceneObject& root) {
     clear.effect.prefab = BattleScenery::kDamagedPrefab;
 }
 
+// Didozo dressed as its worn skin: the event skins burn with a flame behind it and leave a trail
+// as it walks; the plain one shows neither.
+void AddDidozoLooks(SceneObject& didozo, engine::SpriteRenderer& sprite) {
+    SceneObject& flameObject = didozo.CreateChild("Flame");
+    flameObject.transform().localPosition = {0, 0.15f, 0};
+    flameObject.transform().localScale = {1.2f, 1.2f, 1};
+    auto& flame = flameObject.AddComponent<engine::SpriteRenderer>();
+    flame.sprite = "candle-flame";
+    flame.sortingOrder = kPropOrder - 1;
+    flame.SetEnabled(false);
+    SceneObject& trailObject = didozo.CreateChild("Trail");
+    auto& trail = trailObject.AddComponent<engine::TrailRenderer>();
+    trail.time = 0.6f;
+    trail.startWidth = 0.25f;
+    trail.sortingOrder = kPropOrder - 1;
+    trail.SetEnabled(false);
+
+    auto& looks = didozo.AddComponent<ReskinDidozo>();
+    looks.sprite = &sprite;
+    looks.flame = &flame;
+    looks.trail = &trail;
+    struct Look {
+        const char* skin;
+        const char* flame;  // empty: no flame
+        Color flameColor;
+        const char* trail;  // empty: no trail
+        Color trailStart;
+    };
+    static const Look kLooks[] = {
+        {"Wardrobe/Skins/Didozo", "", Color::White(), "", Color::White()},
+        {"Wardrobe/Skins/Halloween Didozo", "Didozo/Flame", Color::FromBytes(255, 140, 40),
+         "Didozo/Trail", Color::FromBytes(255, 120, 30)},
+        {"Wardrobe/Skins/Christmas Didozo", "Didozo/Flame", Color::FromBytes(150, 210, 255),
+         "Didozo/Trail", Color::FromBytes(230, 245, 255)},
+    };
+    for (const Look& look : kLooks) {
+        ReskinDidozo::SkinStruct entry;
+        entry.WardrobeSkin = &engine::Resources::Load<WardrobeSkin>(look.skin);
+        if (*look.flame)
+            entry.FlameMaterial = &engine::Resources::Load<engine::Material>(look.flame);
+        entry.FlameColor = look.flameColor;
+        if (*look.trail)
+            entry.TrailMaterial = &engine::Resources::Load<engine::Material>(look.trail);
+        entry.TrailColor[0] = look.trailStart;
+        entry.TrailColor[1] = Color(look.trailStart.r, look.trailStart.g, look.trailStart.b, 0);
+        looks.Skins.push_back(entry);
+    }
+}
+
 // The Didozo wandering about a point beside the lane, out of the fight.
 void AddDidozo(SceneObject& root) {
     SceneObject& post = root.CreateChild("DidozoPost");
@@ -326,6 +378,7 @@ void AddDidozo(SceneObject& root) {
     sprite.color = Color(1, 1, 1, 0.8f);
     sprite.sortingOrder = kPropOrder;
     didozo.SetActive(false);
+    AddDidozoLooks(didozo, sprite);
     // It walks among the props: sorted against them by its height as it goes.
     didozo.AddComponent<battle::misc::ZOrdering>();
     auto& wander = didozo.AddComponent<DidozoController>();
