@@ -180,15 +180,13 @@ const std::map<std::string, std::string> kNoUser = {
      "older tier toggles; no screen of the game offers a gear tier (tiers are raised on the "
      "debug page only)"},
     {"EffectBase",
-     "Unit prefabs: a unit's spawn or death effect, which the design lets each unit go without; "
-     "no unit template of the game names one"},
+     "Unit prefabs: a unit's spawn or death effect, which any unit may go without; no unit "
+     "template of the game names one"},
 };
 
 // Classes the design places that no scene or prefab carries yet. This list only shrinks: a class
 // leaves it when it is placed (the test then asks for its removal).
-const std::set<std::string> kAwaitingPlacement = {
-
-};
+const std::set<std::string> kAwaitingPlacement = {};
 
 const std::vector<std::string> kGameFolders = {"core",      "online",    "ui",     "economy",
                                                "inventory", "abilities", "battle", "campaign",
