@@ -325,7 +325,7 @@ void AddDidozoLooks(SceneObject& didozo, engine::SpriteRenderer& sprite) {
     flameObject.transform().localPosition = {0, 0.15f, 0};
     flameObject.transform().localScale = {1.2f, 1.2f, 1};
     auto& flame = flameObject.AddComponent<engine::SpriteRenderer>();
-    flame.sprite = "candle-flame";
+    flame.sprite = "Status_Burn";
     flame.sortingOrder = kPropOrder - 1;
     flame.SetEnabled(false);
     SceneObject& trailObject = didozo.CreateChild("Trail");
