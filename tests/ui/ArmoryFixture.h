@@ -2,12 +2,14 @@
 // The armory as the game builds it (its screen builder), over the test inventory with the authored
 // level and rank prices, a wallet, and card definitions without IDs (each card its own item).
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "economy/IdleManager.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "inventory/ArmoryUpgradeView.h"
 #include "inventory/ArmoryView.h"
@@ -22,6 +24,12 @@ namespace dusk::test {
 
 class ArmoryTest : public InventoryTest {
   protected:
+    // An object of the built screens by its path; a missing one fails the test loudly.
+    static engine::SceneObject& Find(const char* path) {
+        engine::SceneObject* o = engine::InputScript::FindPath(path);
+        if (!o) throw std::runtime_error(std::string("no object ") + path);
+        return *o;
+    }
     void SetUp() override {
         InventoryTest::SetUp();
         for (auto& d : assets.cards->Items) d->ID.clear();

@@ -25,11 +25,6 @@ constexpr const char* kCards = "Canvas/Armory/Collection/ArmoryCards/Cards";
 
 class ArmoryLists : public ArmoryTest {
   protected:
-    static engine::SceneObject& Find(const char* path) {
-        engine::SceneObject* o = engine::InputScript::FindPath(path);
-        if (!o) throw std::runtime_error(std::string("no object ") + path);
-        return *o;
-    }
     // Cards of distinct levels; the bag's real slots in its own order.
     std::vector<std::shared_ptr<BagSlot>> Fill(int n) {
         inventory->cardsBag->SetSize(std::max(inventory->cardsBag->Size(), n));

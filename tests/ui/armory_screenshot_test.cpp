@@ -29,11 +29,6 @@ class ArmoryScreenshot : public ArmoryTest {
   protected:
     void Frames(int n) { ::dusk::test::RunDisplayFrames(*display, n); }
     void Shot(const char* name) { ::dusk::test::SaveShot(*display, name, 10000); }
-    engine::SceneObject& Find(const char* path) {
-        engine::SceneObject* o = engine::InputScript::FindPath(path);
-        if (!o) throw std::runtime_error(std::string("no object ") + path);
-        return *o;
-    }
     std::unique_ptr<engine::Display> display = engine::MakeHeadlessDisplay(1.0 / 60.0);
 };
 
