@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -183,12 +185,16 @@ SpriteState& S() {
     return s;
 }
 
+// The whole file in one read (the icon set is megabytes); empty when it cannot be read.
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return {};
+    return text;
 }
 
 void LoadTable() {
@@ -223,9 +229,118 @@ void LoadTable() {
     }
 }
 
+// The icon set is megabytes of icon bodies, nearly all unused. Before the JSON parser sees it,
+// the icons not wanted are cut out by finding where JSON strings and values end, which costs a
+// small part of parsing them. What the skim cannot follow stays whole for the parser, which
+// reports it as it would the whole file.
+namespace skim {
+
+constexpr size_t kNone = std::string_view::npos;
+
+size_t Space(std::string_view t, size_t i) {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    return i;
+}
+
+// One past the closing quote of the string that opens at t[i].
+size_t StringEnd(std::string_view t, size_t i) {
+    for (size_t from = i + 1; from < t.size();) {
+        const auto* hit =
+            static_cast<const char*>(std::memchr(t.data() + from, '"', t.size() - from));
+        if (!hit) return kNone;
+        const auto at = static_cast<size_t>(hit - t.data());
+        size_t slashes = 0;  // stops at the opening quote at the latest
+        while (t[at - 1 - slashes] == '\\') ++slashes;
+        if (slashes % 2 == 0) return at + 1;
+        from = at + 1;
+    }
+    return kNone;
+}
+
+// One past the value that starts at t[i], or kNone.
+size_t ValueEnd(std::string_view t, size_t i) {
+    if (i >= t.size()) return kNone;
+    if (t[i] == '"') return StringEnd(t, i);
+    if (t[i] != '{' && t[i] != '[') {
+        const size_t start = i;
+        while (i < t.size() && std::string_view(",}] \t\r\n").find(t[i]) == kNone) ++i;
+        return i > start ? i : kNone;
+    }
+    int depth = 0;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '"') {
+            i = StringEnd(t, i);
+            if (i == kNone) return kNone;
+            --i;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return kNone;
+}
+
+// Calls f(key, keyEnd, value, valueEnd) for each member of the object at t[i] ('{'); one past
+// its '}', or kNone.
+template <class F>
+size_t Members(std::string_view t, size_t i, F&& f) {
+    i = Space(t, i + 1);
+    if (i < t.size() && t[i] == '}') return i + 1;
+    while (i < t.size() && t[i] == '"') {
+        const size_t keyEnd = StringEnd(t, i);
+        if (keyEnd == kNone) return kNone;
+        const size_t colon = Space(t, keyEnd);
+        if (colon >= t.size() || t[colon] != ':') return kNone;
+        const size_t value = Space(t, colon + 1), valueEnd = ValueEnd(t, value);
+        if (valueEnd == kNone) return kNone;
+        f(i, keyEnd, value, valueEnd);
+        i = Space(t, valueEnd);
+        if (i < t.size() && t[i] == '}') return i + 1;
+        if (i >= t.size() || t[i] != ',') return kNone;
+        i = Space(t, i + 1);
+    }
+    return kNone;
+}
+
+// The set without the icons that are not in `wanted`; nullopt when it cannot be followed.
+std::optional<std::string> Icons(std::string_view t,
+                                 const std::unordered_set<std::string>& wanted) {
+    const size_t start = Space(t, 0);
+    if (start >= t.size() || t[start] != '{') return std::nullopt;
+    std::vector<std::pair<size_t, size_t>> sections;  // each "icons" object, as the parser sees it
+    const size_t end = Members(t, start, [&](size_t k, size_t ke, size_t v, size_t ve) {
+        if (t.substr(k, ke - k) == "\"icons\"" && t[v] == '{') sections.emplace_back(v, ve);
+    });
+    if (end == kNone || Space(t, end) != t.size()) return std::nullopt;
+    std::string out;
+    size_t copied = 0;
+    for (auto [begin, stop] : sections) {
+        out.append(t.substr(copied, begin + 1 - copied));
+        bool first = true;
+        Members(t, begin, [&](size_t k, size_t ke, size_t, size_t ve) {
+            const std::string_view name = t.substr(k + 1, ke - k - 2);
+            // A name with escapes is left to the parser to read.
+            if (name.find('\\') == kNone && !wanted.count(std::string(name))) return;
+            if (!first) out += ',';
+            first = false;
+            out.append(t.substr(k, ve - k));
+        });
+        out += '}';
+        copied = stop;
+    }
+    out.append(t.substr(copied));
+    return out;
+}
+
+}  // namespace skim
+
 // Parses the icon set keeping only the icons in `wanted` (and every alias): the set holds
 // thousands and the game shows a hundred or so.
-nlohmann::json ParseIcons(const std::string& text, const std::unordered_set<std::string>& wanted) {
+nlohmann::json ParseIcons(std::string_view whole, const std::unordered_set<std::string>& wanted) {
+    const std::optional<std::string> skimmed = skim::Icons(whole, wanted);
+    const std::string_view text = skimmed ? std::string_view(*skimmed) : whole;
     std::string section;
     auto keep = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
         if (event != nlohmann::json::parse_event_t::key) return true;
@@ -235,7 +350,7 @@ nlohmann::json ParseIcons(const std::string& text, const std::unordered_set<std:
     };
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text, keep);
+        doc = nlohmann::json::parse(text.begin(), text.end(), keep);
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error(std::string("not JSON: ") + e.what());
     }

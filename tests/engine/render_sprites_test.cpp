@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Display.h"
+#include "engine/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprites.h"
 #include "tests/support/EngineTest.h"
@@ -101,6 +102,57 @@ TEST_F(SpritesTest, TableIconsAndAliasesAreReadFromTheSet) {
     EXPECT_FALSE(Sprites::HasIcon("Gone"));
     const Raster r = Sprites::RasterFor(Sprites::Id("Aliased"), 32);
     EXPECT_EQ(r.pixels[16 * 32 + 16] >> 24, 255u);  // the parent's square, opaque
+}
+
+// The icons not wanted are cut from the set before it is parsed: whatever the bodies and the
+// other sections hold, the wanted icons are found as a whole parse finds them, and a set the
+// cut cannot follow is still reported as broken.
+TEST_F(SpritesTest, UnwantedIconsAreSkippedWhateverTheyHold) {
+    auto table = Temp("skim_table.json"), icons = Temp("skim_icons.json");
+    std::ofstream(table) << R"({"sprites": {"Kept": {"icon": "kept"}, "Aliased": {"icon": "alias"},
+                                  "Gone": {"icon": "missing"}}})";
+    const std::string square = R"({"body": "<rect width='512' height='512' fill='#fff'/>"})";
+    struct Case {
+        const char* name;
+        std::string set;
+        bool kept, aliased, broken;
+    } cases[] = {
+        {"quotes and backslashes in bodies",
+         R"({"icons": {"a": {"body": "<p d=\"1\"/>\\"}, "kept": )" + square +
+             R"(, "b": {"body": "\\\"}{][\""}, "parent": )" + square +
+             R"(}, "aliases": {"alias": {"parent": "parent"}}})",
+         true, true, false},
+        {"arrays, numbers and objects in unwanted icons",
+         R"({"width": 512, "icons": {"x": {"body": "]", "tags": [1, {"a": [true, null]}], "w": -2.5e3},)"
+         R"( "kept": )" +
+             square + R"(}, "height": 512})",
+         true, false, false},
+        {"a name written with escapes", R"({"icons": {"k\u0065pt": )" + square + "}}", true, false,
+         false},
+        {"icons named inside another section",
+         R"({"info": {"icons": {"kept": {"body": "<x/>"}}}, "icons": {}})", false, false, false},
+        {"two icon sections, the last counts",
+         R"({"icons": {"kept": )" + square + R"(}, "icons": {"other": )" + square + "}}", false,
+         false, false},
+        {"white space everywhere",
+         "\n{ \"icons\" :\t{ \"kept\" : " + square + " ,\r\n \"z\" : 1 } }\n", true, false, false},
+        {"an unwanted body never closed",
+         R"({"icons": {"other": {"body": "<p/>}, "kept": )" + square, false, false, true},
+        {"text after the set", R"({"icons": {"kept": )" + square + "}} x", false, false, true},
+        {"not an object", R"(["icons"])", false, false, true},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(icons, std::ios::trunc) << c.set;
+        Sprites::SetTableFile(table.string());
+        Sprites::SetIconFile(icons.string());
+        Log::Clear();
+        EXPECT_EQ(Sprites::HasIcon("Kept"), c.kept) << c.name;
+        EXPECT_EQ(Sprites::HasIcon("Aliased"), c.aliased) << c.name;
+        EXPECT_FALSE(Sprites::HasIcon("Gone")) << c.name;
+        bool logged = false;
+        for (auto& l : LogTexts()) logged |= l.find("broken") != std::string::npos;
+        EXPECT_EQ(logged, c.broken) << c.name;
+    }
 }
 
 TEST_F(SpritesTest, BucketsLimitCachedSizes) {
