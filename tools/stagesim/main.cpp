@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -143,5 +144,9 @@ int main(int argc, char** argv) {
     }
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
-    return exitCode;
+    // Everything the run made is gone or printed: the engine's teardown (scenes, worker threads,
+    // caches) would only cost time, and nothing it might still write is kept.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
 }
