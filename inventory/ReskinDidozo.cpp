@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/render/Sprites.h"
@@ -9,6 +10,16 @@
 #include "inventory/WardrobeSkin.h"
 
 namespace dusk {
+
+namespace {
+// Whether the skin's sprite can be drawn. Headless nothing is drawn, so the table's word is
+// enough there: the icon set (tens of milliseconds to read) is left unread.
+bool SkinLookDrawable(const std::string& look) {
+    if (engine::Application::headless)
+        return !engine::Sprites::Info(engine::Sprites::Id(look)).placeholder;
+    return engine::Sprites::HasIcon(look);
+}
+}  // namespace
 
 void ReskinDidozo::OnStart() {
     if (!sprite || !flame || !trail) return;
@@ -18,7 +29,7 @@ void ReskinDidozo::OnStart() {
         if (entry.ParticleEffect) entry.ParticleEffect->SetActive(active);
         if (!active) continue;
         const std::string look = "Didozo/Didozo_Sprite_" + entry.WardrobeSkin->Title;
-        if (engine::Sprites::HasIcon(look)) sprite->sprite = look;
+        if (SkinLookDrawable(look)) sprite->sprite = look;
         flame->SetEnabled(static_cast<bool>(entry.FlameMaterial));
         trail->SetEnabled(static_cast<bool>(entry.TrailMaterial));
         if (entry.FlameMaterial) {

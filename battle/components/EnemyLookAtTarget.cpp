@@ -10,12 +10,21 @@
 
 namespace dusk::battle {
 
+ITargetProvider* EnemyLookAtTarget::Provider() {
+    engine::Component* obj = _targetProviderObj.get();
+    // Run every frame by every enemy: the cross-cast is made once per referenced component.
+    if (obj != castFrom_.get() || !obj) {
+        castFrom_ = obj;
+        provider_ = obj ? dynamic_cast<ITargetProvider*>(obj) : nullptr;
+    }
+    if (obj && !provider_) throw std::bad_cast();
+    return provider_;
+}
+
 void EnemyLookAtTarget::OnTick() {
     engine::SceneObject* sprite = animatorTransform.get();
-    engine::Component* obj = _targetProviderObj.get();
     if (!sprite) return;
-    auto* provider = dynamic_cast<ITargetProvider*>(obj);
-    if (obj && !provider) throw std::bad_cast();
+    ITargetProvider* provider = Provider();
     engine::Transform& t = sprite->transform();
     if (!provider || !provider->HasValidTarget()) {
         t.localRotation = 0;

@@ -12,6 +12,8 @@ class SceneObject;
 
 namespace dusk::battle {
 
+class ITargetProvider;
+
 class EnemyLookAtTarget : public engine::Behaviour {
   public:
     // Must be a target provider; anything else fails with std::bad_cast.
@@ -20,6 +22,11 @@ class EnemyLookAtTarget : public engine::Behaviour {
     float AngleThreshold = 15;
 
     void OnTick() override;
+
+  private:
+    ITargetProvider* Provider();
+    engine::Ref<engine::Component> castFrom_;  // the component provider_ was cast from
+    ITargetProvider* provider_ = nullptr;
 };
 DUSK_COMPONENT(EnemyLookAtTarget, (), (_targetProviderObj, animatorTransform, AngleThreshold))
 

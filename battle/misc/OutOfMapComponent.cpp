@@ -1,6 +1,7 @@
 #include "battle/misc/OutOfMapComponent.h"
 
 #include "battle/misc/StaggerCounter.h"
+#include "core/units/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -56,6 +57,8 @@ void OutOfMapComponent::OnTick() {
     _repositioned = true;
     const engine::Vec2 p = provider->SpawnPosition(type);
     moved.transform().SetPosition({p.x, p.y, 0});
+    // A search later in this frame must not find the unit where it stood.
+    TargetLookup::Changed();
 }
 
 }  // namespace dusk::battle::misc
