@@ -1,6 +1,10 @@
 #include "engine/render/Sprites.h"
 
+#include <fcntl.h>
 #include <librsvg/rsvg.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -282,8 +286,8 @@ size_t ValueEnd(std::string_view t, size_t i) {
     return kNone;
 }
 
-// Calls f(key, keyEnd, value, valueEnd) for each member of the object at t[i] ('{'); one past
-// its '}', or kNone.
+// Calls f(key, keyEnd, value) for each member of the object at t[i] ('{'); f returns one past
+// the value, or kNone. One past the object's '}', or kNone.
 template <class F>
 size_t Members(std::string_view t, size_t i, F&& f) {
     i = Space(t, i + 1);
@@ -293,9 +297,8 @@ size_t Members(std::string_view t, size_t i, F&& f) {
         if (keyEnd == kNone) return kNone;
         const size_t colon = Space(t, keyEnd);
         if (colon >= t.size() || t[colon] != ':') return kNone;
-        const size_t value = Space(t, colon + 1), valueEnd = ValueEnd(t, value);
+        const size_t valueEnd = f(i, keyEnd, Space(t, colon + 1));
         if (valueEnd == kNone) return kNone;
-        f(i, keyEnd, value, valueEnd);
         i = Space(t, valueEnd);
         if (i < t.size() && t[i] == '}') return i + 1;
         if (i >= t.size() || t[i] != ',') return kNone;
@@ -304,35 +307,70 @@ size_t Members(std::string_view t, size_t i, F&& f) {
     return kNone;
 }
 
-// The set without the icons that are not in `wanted`; nullopt when it cannot be followed.
+// The set without the icons that are not in `wanted`, in one pass; nullopt when it cannot be
+// followed.
 std::optional<std::string> Icons(std::string_view t,
                                  const std::unordered_set<std::string>& wanted) {
     const size_t start = Space(t, 0);
     if (start >= t.size() || t[start] != '{') return std::nullopt;
-    std::vector<std::pair<size_t, size_t>> sections;  // each "icons" object, as the parser sees it
-    const size_t end = Members(t, start, [&](size_t k, size_t ke, size_t v, size_t ve) {
-        if (t.substr(k, ke - k) == "\"icons\"" && t[v] == '{') sections.emplace_back(v, ve);
-    });
-    if (end == kNone || Space(t, end) != t.size()) return std::nullopt;
     std::string out;
     size_t copied = 0;
-    for (auto [begin, stop] : sections) {
+    // Each "icons" object, as the parser sees it (the last of several counts).
+    auto icons = [&](size_t begin) {
         out.append(t.substr(copied, begin + 1 - copied));
         bool first = true;
-        Members(t, begin, [&](size_t k, size_t ke, size_t, size_t ve) {
+        const size_t stop = Members(t, begin, [&](size_t k, size_t ke, size_t v) {
+            const size_t end = ValueEnd(t, v);
             const std::string_view name = t.substr(k + 1, ke - k - 2);
             // A name with escapes is left to the parser to read.
-            if (name.find('\\') == kNone && !wanted.count(std::string(name))) return;
+            if (end == kNone || (name.find('\\') == kNone && !wanted.count(std::string(name))))
+                return end;
             if (!first) out += ',';
             first = false;
-            out.append(t.substr(k, ve - k));
+            out.append(t.substr(k, end - k));
+            return end;
         });
         out += '}';
         copied = stop;
-    }
+        return stop;
+    };
+    const size_t end = Members(t, start, [&](size_t k, size_t ke, size_t v) {
+        if (v < t.size() && t[v] == '{' && t.substr(k, ke - k) == "\"icons\"") return icons(v);
+        return ValueEnd(t, v);
+    });
+    if (end == kNone || Space(t, end) != t.size()) return std::nullopt;
     out.append(t.substr(copied));
     return out;
 }
+
+// A file's bytes, mapped read-only: the icon set is megabytes, read once and mostly skipped.
+class MappedFile {
+  public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* p =
+                ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data_ = p;
+                size_ = static_cast<size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_) ::munmap(data_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    std::string_view text() const { return {static_cast<const char*>(data_), size_}; }
+
+  private:
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
 
 }  // namespace skim
 
@@ -364,7 +402,8 @@ void LoadIcons() {
     s.icons.loaded = true;
     LoadTable();
     std::string path = s.iconFile.empty() ? Sprites::DefaultIconFile() : s.iconFile;
-    std::string text = ReadFile(path);
+    const skim::MappedFile file(path);
+    std::string_view text = file.text();
     if (text.empty()) {
         Log::Warning("sprites: icon set not found at {} (run scripts/deps); drawing placeholders",
                      path);
@@ -387,7 +426,6 @@ void LoadIcons() {
             wanted.insert(parents.begin(), parents.end());
             doc = ParseIcons(text, wanted);
         }
-        text = {};
         s.icons.width = doc.value("width", 512);
         s.icons.height = doc.value("height", 512);
         if (auto it = doc.find("icons"); it != doc.end() && it->is_object())
