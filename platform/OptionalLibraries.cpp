@@ -31,6 +31,12 @@ DUSK_FORWARD(gCurlLibrary, nullptr, curl_slist*, curl_slist_append,
              (curl_slist * list, const char* text), (list, text))
 DUSK_FORWARD(gCurlLibrary, void(), void, curl_slist_free_all, (curl_slist * list), (list))
 
+// The option and the information are enums, as curl's own header declares them, and curl's
+// own definitions start their argument lists after them the same way.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // curl takes one value after the option, read as the type of the option's range; it is passed
 // on as that type.
 extern "C" CURLcode(curl_easy_setopt)(CURL* curl, CURLoption option, ...) {
