@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -31,7 +32,9 @@ namespace {
 
 struct IconSet {
     bool loaded = false;
+    // Each icon's body; one the skim kept aside is "\0" and its index in `raw` until drawn.
     std::unordered_map<std::string, std::string> bodies;
+    std::vector<std::string> raw;  // the bodies kept aside, as JSON strings
     int width = 512, height = 512;
 };
 
@@ -307,10 +310,29 @@ size_t Members(std::string_view t, size_t i, F&& f) {
     return kNone;
 }
 
-// The set without the icons that are not in `wanted`, in one pass; nullopt when it cannot be
-// followed.
-std::optional<std::string> Icons(std::string_view t,
-                                 const std::unordered_set<std::string>& wanted) {
+// The icon at t[from, end) (its value at t[v]) with each string "body" kept aside in `raw` and
+// named by "\0" and its index: a body is only read when its icon is drawn.
+void KeepIcon(std::string_view t, size_t from, size_t v, size_t end, std::string& out,
+              std::vector<std::string>& raw) {
+    size_t copied = from;
+    if (t[v] == '{')
+        Members(t, v, [&](size_t k, size_t ke, size_t bv) {
+            const size_t bend = ValueEnd(t, bv);
+            if (bend != kNone && t[bv] == '"' && t.substr(k, ke - k) == "\"body\"") {
+                out.append(t.substr(copied, bv - copied));
+                out += "\"\\u0000" + std::to_string(raw.size()) + '"';
+                raw.emplace_back(t.substr(bv, bend - bv));
+                copied = bend;
+            }
+            return bend;
+        });
+    out.append(t.substr(copied, end - copied));
+}
+
+// The set without the icons that are not in `wanted`, in one pass, their bodies kept aside in
+// `raw`; nullopt when it cannot be followed.
+std::optional<std::string> Icons(std::string_view t, const std::unordered_set<std::string>& wanted,
+                                 std::vector<std::string>& raw) {
     const size_t start = Space(t, 0);
     if (start >= t.size() || t[start] != '{') return std::nullopt;
     std::string out;
@@ -327,7 +349,7 @@ std::optional<std::string> Icons(std::string_view t,
                 return end;
             if (!first) out += ',';
             first = false;
-            out.append(t.substr(k, end - k));
+            KeepIcon(t, k, v, end, out, raw);
             return end;
         });
         out += '}';
@@ -375,9 +397,12 @@ class MappedFile {
 }  // namespace skim
 
 // Parses the icon set keeping only the icons in `wanted` (and every alias): the set holds
-// thousands and the game shows a hundred or so.
-nlohmann::json ParseIcons(std::string_view whole, const std::unordered_set<std::string>& wanted) {
-    const std::optional<std::string> skimmed = skim::Icons(whole, wanted);
+// thousands and the game shows a hundred or so. Bodies may be kept aside in `raw`.
+nlohmann::json ParseIcons(std::string_view whole, const std::unordered_set<std::string>& wanted,
+                          std::vector<std::string>& raw) {
+    raw.clear();
+    const std::optional<std::string> skimmed = skim::Icons(whole, wanted, raw);
+    if (!skimmed) raw.clear();
     const std::string_view text = skimmed ? std::string_view(*skimmed) : whole;
     std::string section;
     auto keep = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
@@ -413,7 +438,7 @@ void LoadIcons() {
     for (auto& [name, entry] : s.table)
         if (!entry.first.empty()) wanted.insert(entry.first);
     try {
-        nlohmann::json doc = ParseIcons(text, wanted);
+        nlohmann::json doc = ParseIcons(text, wanted, s.icons.raw);
         // An alias the table names needs its parent, which the first read may have left out.
         std::unordered_set<std::string> parents;
         if (auto it = doc.find("aliases"); it != doc.end() && it->is_object())
@@ -424,7 +449,7 @@ void LoadIcons() {
         std::erase_if(parents, [&](const std::string& p) { return wanted.count(p) > 0; });
         if (!parents.empty()) {
             wanted.insert(parents.begin(), parents.end());
-            doc = ParseIcons(text, wanted);
+            doc = ParseIcons(text, wanted, s.icons.raw);
         }
         s.icons.width = doc.value("width", 512);
         s.icons.height = doc.value("height", 512);
@@ -443,6 +468,24 @@ void LoadIcons() {
     } catch (const std::exception& e) {
         Log::Error("sprites: the icon set {} is broken ({}); drawing placeholders", path, e.what());
         s.icons.bodies.clear();
+        s.icons.raw.clear();
+    }
+}
+
+// The icon's body, read from the set's text the first time; null when that text is broken.
+const std::string* IconBody(const std::string& icon, std::string& body) {
+    auto& raw = S().icons.raw;
+    if (body.empty() || body[0] != '\0') return &body;
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(body.data() + 1, body.data() + body.size(), index);
+    if (error != std::errc() || end != body.data() + body.size() || index >= raw.size())
+        return &body;  // a body of the set's own that starts so
+    try {
+        body = nlohmann::json::parse(raw[index]).get<std::string>();
+        return &body;
+    } catch (const std::exception& e) {
+        Log::Warning("sprites: icon '{}' of the icon set is broken ({})", icon, e.what());
+        return nullptr;
     }
 }
 
@@ -637,7 +680,8 @@ Raster Render(SpriteId id, uint32_t px) {
         LoadIcons();
         auto body = s.icons.bodies.find(info.icon);
         if (body != s.icons.bodies.end()) {
-            r = RasterIcon(body->second, static_cast<int>(px));
+            if (const std::string* text = IconBody(info.icon, body->second))
+                r = RasterIcon(*text, static_cast<int>(px));
         } else if (!s.icons.bodies.empty()) {
             Log::Warning("sprites: icon '{}' of sprite '{}' is not in the icon set", info.icon,
                          info.name);
