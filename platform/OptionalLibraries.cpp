@@ -11,14 +11,19 @@
 
 #include <cstdarg>
 
-#include "engine/sdl/SharedLibrary.h"
+#include "platform/OptionalLibraries.h"
 
-namespace {
-constinit dusk::engine::SharedLibrary gCurlLibrary("libcurl.so.4");
-constinit dusk::engine::SharedLibrary gNotifyLibrary("libnotify.so.4");
-constinit dusk::engine::SharedLibrary gCryptoLibrary("libcrypto.so.3");
-constinit dusk::engine::SharedLibrary gSqliteLibrary("libsqlite3.so.0");
-}  // namespace
+namespace dusk::platform {
+constinit engine::SharedLibrary gCurlLibrary("libcurl.so.4");
+constinit engine::SharedLibrary gNotifyLibrary("libnotify.so.4");
+constinit engine::SharedLibrary gCryptoLibrary("libcrypto.so.3");
+constinit engine::SharedLibrary gSqliteLibrary("libsqlite3.so.0");
+}  // namespace dusk::platform
+
+using dusk::platform::gCryptoLibrary;
+using dusk::platform::gCurlLibrary;
+using dusk::platform::gNotifyLibrary;
+using dusk::platform::gSqliteLibrary;
 
 // libcurl: without it every transfer fails to start, as when curl cannot make a handle.
 DUSK_FORWARD(gCurlLibrary, CURLE_FAILED_INIT, CURLcode, curl_global_init, (long flags), (flags))
