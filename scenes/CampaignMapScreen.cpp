@@ -5,6 +5,7 @@
 
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/CampaignBattleContextAsset.h"
+#include "campaign/CampaignManager.h"
 #include "campaign/StartLevelPopupView.h"
 #include "campaign/map/ChestControllerV2.h"
 #include "campaign/map/ChestImage.h"
@@ -14,6 +15,7 @@
 #include "campaign/map/StageControllerV2.h"
 #include "campaign/map/StageTitleLabel.h"
 #include "core/text/Label_i2L.h"
+#include "engine/Behaviour.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
@@ -260,6 +262,39 @@ void AddGuideArrows(SceneObject& root, int kingdomIndex, engine::ui::ScrollView&
     guide.mapArrow = &AddGuideArrow(marker.object(), "MapArrow", {0.5f, 1}, {0, 40}, 0, guide);
 }
 
+namespace {
+
+// A kingdom's map made the first time that kingdom is the current one: most players are in
+// the first kingdom, whose page would otherwise hold the second's map hidden (458 objects).
+class MapWhenCurrent : public engine::Behaviour {
+  public:
+    int kingdomIndex = 0;
+    engine::Ref<StartLevelPopupView> popup;
+
+    void OnStart() override {
+        CampaignManager::KingdomChanged.Add(this, &MapWhenCurrent::Check);
+        subscribed_ = true;
+        Check();
+    }
+    void OnDestroy() override {
+        if (subscribed_) CampaignManager::KingdomChanged.Remove(this, &MapWhenCurrent::Check);
+    }
+
+  private:
+    void Check() {
+        const CampaignManager* campaign = CampaignManager::Instance();
+        StartLevelPopupView* view = popup.get();
+        if (made_ || !campaign || !view || campaign->CurrentKingdom() != kingdomIndex) return;
+        made_ = true;
+        // The map follows the kingdom from here on itself.
+        CampaignMapScreen::BuildMap(object(), kingdomIndex, *view);
+    }
+    bool subscribed_ = false;
+    bool made_ = false;
+};
+
+}  // namespace
+
 void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,
                                  StartLevelPopupView& popup) {
     SceneObject& root = holder.CreateChild("Map");
@@ -299,7 +334,9 @@ void CampaignMapScreen::BuildMap(SceneObject& holder, int kingdomIndex,
 void CampaignMapScreen::Build(SceneObject& canvas, SceneObject& mapK1, SceneObject& mapK2) {
     StartLevelPopupView& popup = BuildStartLevelPopup(canvas);
     BuildMap(mapK1, 0, popup);
-    BuildMap(mapK2, 1, popup);
+    auto& later = mapK2.AddComponent<MapWhenCurrent>();
+    later.kingdomIndex = 1;
+    later.popup = &popup;
 }
 
 }  // namespace dusk

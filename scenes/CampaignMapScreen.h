@@ -18,7 +18,8 @@ class CampaignMapScreen {
     static constexpr int kStages = 45;
     static constexpr int kChestsPerStage = 2;
 
-    // The popup under `canvas`, then a map under each holder.
+    // The popup under `canvas`, then the first kingdom's map under its holder; the second's
+    // is made under its holder when that kingdom first becomes the current one.
     static void Build(engine::SceneObject& canvas, engine::SceneObject& mapK1,
                       engine::SceneObject& mapK2);
     static StartLevelPopupView& BuildStartLevelPopup(engine::SceneObject& canvas);

@@ -16,13 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "inventory/views/ChestRewardView.h"
-#include "inventory/views/EquipmentRewardView.h"
-#include "inventory/views/FragmentRewardView.h"
-#include "inventory/views/MinionRewardView.h"
-#include "inventory/views/MiscRewardView.h"
 #include "inventory/views/RewardView.h"
-#include "inventory/views/SkinRewardView.h"
 #include "liveops/AchievementsListView.h"
 #include "liveops/AchievementsReady.h"
 #include "liveops/DailyQuestListView.h"
@@ -35,7 +29,6 @@
 #include "liveops/WeeklyQuestsReady.h"
 #include "platform/localization/Localization.h"
 #include "scenes/RewardTiles.h"
-#include "ui/CurrencyRewardView.h"
 #include "ui/DialogLayout.h"
 #include "ui/LayoutHelpers.h"
 #include "ui/Popup.h"
@@ -185,28 +178,9 @@ SceneObject& QuestScreens::BuildRewardView(SceneObject& parent, float scale) {
     SceneObject& root = LayoutHelpers::Child(parent, "RewardView", {0.5f, 0.5f}, {0, 0},
                                              {RewardTiles::kTileWidth, RewardTiles::kTileHeight});
     root.transform().localScale = {scale, scale, 1};
-    RewardTiles::BuildAll(root);
-    auto& view = root.AddComponent<quest::RewardView>();
-    SceneObject* tiles = Find(root, {"Tiles"});
-    const auto tile = [&](const char* name) -> SceneObject* {
-        SceneObject* t = tiles ? Find(*tiles, {name}) : nullptr;
-        if (t) t->SetActive(false);
-        return t;
-    };
-    if (SceneObject* t = tile("MiscRewardView"))
-        view.miscReward = t->GetComponent<MiscRewardView>();
-    if (SceneObject* t = tile("FragmentRewardView"))
-        view.fragmentReward = t->GetComponent<FragmentRewardView>();
-    if (SceneObject* t = tile("ChestRewardView"))
-        view.chestReward = t->GetComponent<ChestRewardView>();
-    if (SceneObject* t = tile("MinionRewardView"))
-        view.minionReward = t->GetComponent<MinionRewardView>();
-    if (SceneObject* t = tile("EquipmentRewardView"))
-        view.equipmentReward = t->GetComponent<EquipmentRewardView>();
-    if (SceneObject* t = tile("SkinRewardView"))
-        view.skinReward = t->GetComponent<SkinRewardView>();
-    if (SceneObject* t = tile("CurrencyRewardView"))
-        view.currencyReward = t->GetComponent<CurrencyRewardView>();
+    RewardTiles::BuildGrid(root);
+    // A tile is made when a reward first needs its kind: most views only ever show one.
+    root.AddComponent<quest::RewardView>().makeTile = &RewardTiles::MakeTile;
     return root;
 }
 

@@ -25,6 +25,7 @@
 #include "inventory/views/FragmentRewardView.h"
 #include "inventory/views/MinionRewardView.h"
 #include "inventory/views/MiscRewardView.h"
+#include "inventory/views/RewardView.h"
 #include "inventory/views/SkinRewardView.h"
 #include "platform/localization/Localization.h"
 #include "ui/CurrencyRewardView.h"
@@ -111,19 +112,21 @@ void AddRaceIcons(SceneObject& tile, View& view) {
     }
 }
 
-void BuildCurrency(SceneObject& grid) {
+CurrencyRewardView& BuildCurrency(SceneObject& grid) {
     SceneObject& tile = AddTile(grid, "CurrencyRewardView");
     auto& view = tile.AddComponent<CurrencyRewardView>();
     view.Portrait = &AddImage(tile, "Portrait", {0, 20}, {90, 90}, "");
     view.Amount = &AddText(tile, "Amount", {0, -60}, 24);
+    return view;
 }
 
-void BuildMisc(SceneObject& grid) {
+MiscRewardView& BuildMisc(SceneObject& grid) {
     SceneObject& tile = AddTile(grid, "MiscRewardView");
     auto& view = tile.AddComponent<MiscRewardView>();
     view.Portrait = &AddImage(tile, "Portrait", {0, 25}, {90, 90}, "");
     view.Amount = &AddText(tile, "Amount", {0, -45}, 22);
     view.Hours = &AddText(tile, "Hours", {0, -72}, 18);
+    return view;
 }
 
 // The parts the minion card and fragment tiles share: base values, framed portrait, race icon
@@ -142,25 +145,27 @@ View& BuildMinionTile(SceneObject& grid, const char* name, engine::Ref<Label> Vi
     return view;
 }
 
-void BuildFragment(SceneObject& grid) {
-    BuildMinionTile(grid, "FragmentRewardView", &FragmentRewardView::AmountTMP);
+FragmentRewardView& BuildFragment(SceneObject& grid) {
+    return BuildMinionTile(grid, "FragmentRewardView", &FragmentRewardView::AmountTMP);
 }
 
-void BuildMinion(SceneObject& grid) {
+MinionRewardView& BuildMinion(SceneObject& grid) {
     auto& view = BuildMinionTile(grid, "MinionRewardView", &MinionRewardView::Level);
     view.Background = view.object().GetComponent<Image>();
+    return view;
 }
 
-void BuildChest(SceneObject& grid) {
+ChestRewardView& BuildChest(SceneObject& grid) {
     SceneObject& tile = AddTile(grid, "ChestRewardView");
     auto& view = tile.AddComponent<ChestRewardView>();
     view.Background = tile.GetComponent<Image>();
     view.Portrait = &AddImage(tile, "Portrait", {0, 22}, {96, 96}, "");
     view.Amount = &AddText(tile, "Amount", {0, -72}, 20);
     view.Ranks = AddRanks(tile);
+    return view;
 }
 
-void BuildEquipment(SceneObject& grid) {
+EquipmentRewardView& BuildEquipment(SceneObject& grid) {
     SceneObject& tile = AddTile(grid, "EquipmentRewardView");
     auto& view = tile.AddComponent<EquipmentRewardView>();
     view.TypeEnabled = true;
@@ -174,12 +179,14 @@ void BuildEquipment(SceneObject& grid) {
     view.Rare = "RewardFrameRare";
     view.Epic = "RewardFrameEpic";
     view.Legendary = "RewardFrameLegendary";
+    return view;
 }
 
-void BuildSkin(SceneObject& grid) {
+SkinRewardView& BuildSkin(SceneObject& grid) {
     SceneObject& tile = AddTile(grid, "SkinRewardView");
     auto& view = tile.AddComponent<SkinRewardView>();
     view.Portrait = &AddImage(tile, "Portrait", {0, 10}, {110, 110}, "");
+    return view;
 }
 
 template <class View>
@@ -207,7 +214,7 @@ int RewardTiles::RankGroups() {
     return (highest - 1) / ItemFace::kPipsPerGroup + 1;
 }
 
-void RewardTiles::BuildAll(SceneObject& parent) {
+SceneObject& RewardTiles::BuildGrid(SceneObject& parent) {
     SceneObject& grid = parent.CreateChild("Tiles");
     engine::ui::RectOf(grid).Stretch();
     auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
@@ -216,6 +223,11 @@ void RewardTiles::BuildAll(SceneObject& parent) {
     layout.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = 3;
     layout.childAlignment = TextAlign::Center;
+    return grid;
+}
+
+void RewardTiles::BuildAll(SceneObject& parent) {
+    SceneObject& grid = BuildGrid(parent);
     BuildCurrency(grid);
     BuildMisc(grid);
     BuildFragment(grid);
@@ -223,6 +235,41 @@ void RewardTiles::BuildAll(SceneObject& parent) {
     BuildChest(grid);
     BuildEquipment(grid);
     BuildSkin(grid);
+}
+
+void RewardTiles::MakeTile(quest::RewardView& view, quest::RewardView::Tile tile) {
+    using Tile = quest::RewardView::Tile;
+    SceneObject* found = nullptr;
+    for (SceneObject* c : view.object().children())
+        if (c->name == "Tiles") found = c;
+    SceneObject& grid = found ? *found : BuildGrid(view.object());
+    const auto hidden = [](auto& tileView) {
+        tileView.object().SetActive(false);
+        return &tileView;
+    };
+    switch (tile) {
+        case Tile::Currency:
+            view.currencyReward = hidden(BuildCurrency(grid));
+            break;
+        case Tile::Misc:
+            view.miscReward = hidden(BuildMisc(grid));
+            break;
+        case Tile::Fragment:
+            view.fragmentReward = hidden(BuildFragment(grid));
+            break;
+        case Tile::Minion:
+            view.minionReward = hidden(BuildMinion(grid));
+            break;
+        case Tile::Chest:
+            view.chestReward = hidden(BuildChest(grid));
+            break;
+        case Tile::Equipment:
+            view.equipmentReward = hidden(BuildEquipment(grid));
+            break;
+        case Tile::Skin:
+            view.skinReward = hidden(BuildSkin(grid));
+            break;
+    }
 }
 
 void RewardTiles::ShowSamples(SceneObject& parent) {

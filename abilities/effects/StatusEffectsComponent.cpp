@@ -220,6 +220,8 @@ void StatusEffectsComponent::OnCreate() {
 }
 
 void StatusEffectsComponent::OnTick() {
+    // Most units carry nothing that runs out or ticks: nothing to do then.
+    if (_statusEffects.empty() && !_bleed && !_burn && !_bloodLust) return;
     ITargetable* self = _self.get();
     if (!self || self->Health() <= 0) return;
     std::vector<StatType> expiredStats;

@@ -40,11 +40,13 @@ void LookAtTarget::OnTick() {
         found = true;
     } else if (AbilitySystem* a = abilitySystem.get(); a && a->TryLookAt(point, clamped)) {
         found = true;
-    } else if (MinionMovement* m = movement.get(); m && m->HasValidTarget() && m->CloseToTarget()) {
-        const engine::Vec3 p = m->CachedTarget()->Position();
-        point = {p.x, p.y};
-        clamped = true;
-        found = true;
+    } else if (MinionMovement* m = movement.get()) {
+        engine::Vec3 p, walker;
+        if (m->CloseToTarget() && m->IsValid(m->CachedTarget(), p, walker)) {
+            point = {p.x, p.y};
+            clamped = true;
+            found = true;
+        }
     }
     engine::Transform& t = sprite->transform();
     if (!found) {

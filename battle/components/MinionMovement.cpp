@@ -17,7 +17,15 @@ MinionMovement::MinionMovement() {
 }
 
 bool MinionMovement::IsValid(ITargetable* t) const {
-    return t && t->IsValid() && t->Position().y >= transform().position().y;
+    engine::Vec3 at, own;
+    return IsValid(t, at, own);
+}
+
+bool MinionMovement::IsValid(ITargetable* t, engine::Vec3& at, engine::Vec3& own) const {
+    if (!t || !t->IsValid()) return false;
+    at = t->Position();
+    own = transform().position();
+    return at.y >= own.y;
 }
 
 bool MinionMovement::TryGetTarget() {
@@ -54,13 +62,13 @@ void MinionMovement::OnTick() {
 }
 
 void MinionMovement::OnLateTick() {
-    ITargetable* t = _target.get();
-    if (!IsValid(t)) {
+    // Both positions are read once: every minion asks this every frame.
+    engine::Vec3 at, own;
+    if (!IsValid(_target.get(), at, own)) {
         _closeToTarget = false;
         return;
     }
-    if ((t->Position() - transform().position()).SqrLength() <= _distance * _distance)
-        _closeToTarget = true;
+    if ((at - own).SqrLength() <= _distance * _distance) _closeToTarget = true;
 }
 
 float MinionMovement::Speed() const {
@@ -81,11 +89,9 @@ void MinionMovement::Move() {
         _speedModifier = 1 + (s.SpeedRolloffValue - 1) * t;
     }
     engine::Vec2 direction{0, 1};
-    ITargetable* target = _target.get();
-    if (IsValid(target) && _closeToTarget) {
-        const engine::Vec3 p = target->Position();
+    engine::Vec3 p, own;
+    if (IsValid(_target.get(), p, own) && _closeToTarget)
         direction = engine::Vec2{p.x - here.x, p.y - here.y}.Normalized();
-    }
     body->velocity = direction * (Speed() * engine::Time::fixedDelta());
 }
 

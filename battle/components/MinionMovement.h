@@ -21,6 +21,8 @@ class MinionMovement : public MovementComponent {
     bool HasValidTarget() const { return IsValid(_target.get()); }
     bool CloseToTarget() const { return _closeToTarget; }
     bool IsValid(ITargetable* t) const;
+    // The same, giving the target's and the minion's positions it compared.
+    bool IsValid(ITargetable* t, engine::Vec3& at, engine::Vec3& own) const;
     bool TryGetTarget();
 
     float Speed() const override;

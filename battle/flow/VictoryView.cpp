@@ -66,7 +66,6 @@ void VictoryView::OnStart() {
     if (engine::ui::Button* toggle = autoNextBtn.get())
         toggle->onClick.Add(this, &VictoryView::ToggleAutoNext);
     disabled = false;
-    Refresh();
 }
 
 void VictoryView::Refresh() {
@@ -94,6 +93,9 @@ void VictoryView::Show() {
     // A second call (the wave controller asking again) grants and completes nothing.
     if (granted_) return;
     granted_ = true;
+    // Filled when won, not when the battle starts: a lost battle (and the simulator) never
+    // formats the rewards nor reads the texts they need.
+    Refresh();
     ConfirmationController::Close();
     AudioManager::MuteSfx();
     if (IncomeSystem* income = IncomeSystem::Instance(); income && income->Loaded())

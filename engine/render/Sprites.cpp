@@ -1,8 +1,13 @@
 #include "engine/render/Sprites.h"
 
+#include <fcntl.h>
 #include <librsvg/rsvg.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -27,7 +32,9 @@ namespace {
 
 struct IconSet {
     bool loaded = false;
+    // Each icon's body; one the skim kept aside is "\0" and its index in `raw` until drawn.
     std::unordered_map<std::string, std::string> bodies;
+    std::vector<std::string> raw;  // the bodies kept aside, as JSON strings
     int width = 512, height = 512;
 };
 
@@ -282,8 +289,8 @@ size_t ValueEnd(std::string_view t, size_t i) {
     return kNone;
 }
 
-// Calls f(key, keyEnd, value, valueEnd) for each member of the object at t[i] ('{'); one past
-// its '}', or kNone.
+// Calls f(key, keyEnd, value) for each member of the object at t[i] ('{'); f returns one past
+// the value, or kNone. One past the object's '}', or kNone.
 template <class F>
 size_t Members(std::string_view t, size_t i, F&& f) {
     i = Space(t, i + 1);
@@ -293,9 +300,8 @@ size_t Members(std::string_view t, size_t i, F&& f) {
         if (keyEnd == kNone) return kNone;
         const size_t colon = Space(t, keyEnd);
         if (colon >= t.size() || t[colon] != ':') return kNone;
-        const size_t value = Space(t, colon + 1), valueEnd = ValueEnd(t, value);
+        const size_t valueEnd = f(i, keyEnd, Space(t, colon + 1));
         if (valueEnd == kNone) return kNone;
-        f(i, keyEnd, value, valueEnd);
         i = Space(t, valueEnd);
         if (i < t.size() && t[i] == '}') return i + 1;
         if (i >= t.size() || t[i] != ',') return kNone;
@@ -304,42 +310,99 @@ size_t Members(std::string_view t, size_t i, F&& f) {
     return kNone;
 }
 
-// The set without the icons that are not in `wanted`; nullopt when it cannot be followed.
-std::optional<std::string> Icons(std::string_view t,
-                                 const std::unordered_set<std::string>& wanted) {
+// The icon at t[from, end) (its value at t[v]) with each string "body" kept aside in `raw` and
+// named by "\0" and its index: a body is only read when its icon is drawn.
+void KeepIcon(std::string_view t, size_t from, size_t v, size_t end, std::string& out,
+              std::vector<std::string>& raw) {
+    size_t copied = from;
+    if (t[v] == '{')
+        Members(t, v, [&](size_t k, size_t ke, size_t bv) {
+            const size_t bend = ValueEnd(t, bv);
+            if (bend != kNone && t[bv] == '"' && t.substr(k, ke - k) == "\"body\"") {
+                out.append(t.substr(copied, bv - copied));
+                out += "\"\\u0000" + std::to_string(raw.size()) + '"';
+                raw.emplace_back(t.substr(bv, bend - bv));
+                copied = bend;
+            }
+            return bend;
+        });
+    out.append(t.substr(copied, end - copied));
+}
+
+// The set without the icons that are not in `wanted`, in one pass, their bodies kept aside in
+// `raw`; nullopt when it cannot be followed.
+std::optional<std::string> Icons(std::string_view t, const std::unordered_set<std::string>& wanted,
+                                 std::vector<std::string>& raw) {
     const size_t start = Space(t, 0);
     if (start >= t.size() || t[start] != '{') return std::nullopt;
-    std::vector<std::pair<size_t, size_t>> sections;  // each "icons" object, as the parser sees it
-    const size_t end = Members(t, start, [&](size_t k, size_t ke, size_t v, size_t ve) {
-        if (t.substr(k, ke - k) == "\"icons\"" && t[v] == '{') sections.emplace_back(v, ve);
-    });
-    if (end == kNone || Space(t, end) != t.size()) return std::nullopt;
     std::string out;
     size_t copied = 0;
-    for (auto [begin, stop] : sections) {
+    // Each "icons" object, as the parser sees it (the last of several counts).
+    auto icons = [&](size_t begin) {
         out.append(t.substr(copied, begin + 1 - copied));
         bool first = true;
-        Members(t, begin, [&](size_t k, size_t ke, size_t, size_t ve) {
+        const size_t stop = Members(t, begin, [&](size_t k, size_t ke, size_t v) {
+            const size_t end = ValueEnd(t, v);
             const std::string_view name = t.substr(k + 1, ke - k - 2);
             // A name with escapes is left to the parser to read.
-            if (name.find('\\') == kNone && !wanted.count(std::string(name))) return;
+            if (end == kNone || (name.find('\\') == kNone && !wanted.count(std::string(name))))
+                return end;
             if (!first) out += ',';
             first = false;
-            out.append(t.substr(k, ve - k));
+            KeepIcon(t, k, v, end, out, raw);
+            return end;
         });
         out += '}';
         copied = stop;
-    }
+        return stop;
+    };
+    const size_t end = Members(t, start, [&](size_t k, size_t ke, size_t v) {
+        if (v < t.size() && t[v] == '{' && t.substr(k, ke - k) == "\"icons\"") return icons(v);
+        return ValueEnd(t, v);
+    });
+    if (end == kNone || Space(t, end) != t.size()) return std::nullopt;
     out.append(t.substr(copied));
     return out;
 }
 
+// A file's bytes, mapped read-only: the icon set is megabytes, read once and mostly skipped.
+class MappedFile {
+  public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* p =
+                ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data_ = p;
+                size_ = static_cast<size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_) ::munmap(data_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    std::string_view text() const { return {static_cast<const char*>(data_), size_}; }
+
+  private:
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 }  // namespace skim
 
 // Parses the icon set keeping only the icons in `wanted` (and every alias): the set holds
-// thousands and the game shows a hundred or so.
-nlohmann::json ParseIcons(std::string_view whole, const std::unordered_set<std::string>& wanted) {
-    const std::optional<std::string> skimmed = skim::Icons(whole, wanted);
+// thousands and the game shows a hundred or so. Bodies may be kept aside in `raw`.
+nlohmann::json ParseIcons(std::string_view whole, const std::unordered_set<std::string>& wanted,
+                          std::vector<std::string>& raw) {
+    raw.clear();
+    const std::optional<std::string> skimmed = skim::Icons(whole, wanted, raw);
+    if (!skimmed) raw.clear();
     const std::string_view text = skimmed ? std::string_view(*skimmed) : whole;
     std::string section;
     auto keep = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
@@ -364,7 +427,8 @@ void LoadIcons() {
     s.icons.loaded = true;
     LoadTable();
     std::string path = s.iconFile.empty() ? Sprites::DefaultIconFile() : s.iconFile;
-    std::string text = ReadFile(path);
+    const skim::MappedFile file(path);
+    std::string_view text = file.text();
     if (text.empty()) {
         Log::Warning("sprites: icon set not found at {} (run scripts/deps); drawing placeholders",
                      path);
@@ -374,7 +438,7 @@ void LoadIcons() {
     for (auto& [name, entry] : s.table)
         if (!entry.first.empty()) wanted.insert(entry.first);
     try {
-        nlohmann::json doc = ParseIcons(text, wanted);
+        nlohmann::json doc = ParseIcons(text, wanted, s.icons.raw);
         // An alias the table names needs its parent, which the first read may have left out.
         std::unordered_set<std::string> parents;
         if (auto it = doc.find("aliases"); it != doc.end() && it->is_object())
@@ -385,9 +449,8 @@ void LoadIcons() {
         std::erase_if(parents, [&](const std::string& p) { return wanted.count(p) > 0; });
         if (!parents.empty()) {
             wanted.insert(parents.begin(), parents.end());
-            doc = ParseIcons(text, wanted);
+            doc = ParseIcons(text, wanted, s.icons.raw);
         }
-        text = {};
         s.icons.width = doc.value("width", 512);
         s.icons.height = doc.value("height", 512);
         if (auto it = doc.find("icons"); it != doc.end() && it->is_object())
@@ -405,6 +468,24 @@ void LoadIcons() {
     } catch (const std::exception& e) {
         Log::Error("sprites: the icon set {} is broken ({}); drawing placeholders", path, e.what());
         s.icons.bodies.clear();
+        s.icons.raw.clear();
+    }
+}
+
+// The icon's body, read from the set's text the first time; null when that text is broken.
+const std::string* IconBody(const std::string& icon, std::string& body) {
+    auto& raw = S().icons.raw;
+    if (body.empty() || body[0] != '\0') return &body;
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(body.data() + 1, body.data() + body.size(), index);
+    if (error != std::errc() || end != body.data() + body.size() || index >= raw.size())
+        return &body;  // a body of the set's own that starts so
+    try {
+        body = nlohmann::json::parse(raw[index]).get<std::string>();
+        return &body;
+    } catch (const std::exception& e) {
+        Log::Warning("sprites: icon '{}' of the icon set is broken ({})", icon, e.what());
+        return nullptr;
     }
 }
 
@@ -599,7 +680,8 @@ Raster Render(SpriteId id, uint32_t px) {
         LoadIcons();
         auto body = s.icons.bodies.find(info.icon);
         if (body != s.icons.bodies.end()) {
-            r = RasterIcon(body->second, static_cast<int>(px));
+            if (const std::string* text = IconBody(info.icon, body->second))
+                r = RasterIcon(*text, static_cast<int>(px));
         } else if (!s.icons.bodies.empty()) {
             Log::Warning("sprites: icon '{}' of sprite '{}' is not in the icon set", info.icon,
                          info.name);

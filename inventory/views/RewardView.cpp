@@ -34,19 +34,61 @@ void RewardView::SetModel(std::optional<RewardConfig> value) {
     UpdateView();
 }
 
+std::optional<RewardView::Tile> RewardView::TileOf(const RewardConfig& reward) {
+    if (reward.type == RewardType::Currency) return Tile::Currency;
+    if (reward.type != RewardType::Item) return std::nullopt;
+    switch (reward.itemType) {
+        case ItemType::Misc:
+            return Tile::Misc;
+        case ItemType::MinionFragment:
+            return Tile::Fragment;
+        case ItemType::MinionCard:
+            return Tile::Minion;
+        case ItemType::Chest:
+            return Tile::Chest;
+        case ItemType::Equipment:
+            return Tile::Equipment;
+        case ItemType::Skin:
+            return Tile::Skin;
+        default:
+            return std::nullopt;
+    }
+}
+
 void RewardView::UpdateView() {
     if (!model) return;
     const RewardConfig& m = *model;
-    const bool item = m.type == RewardType::Item;
-    const auto is = [&](ItemType t) { return item && m.itemType == t; };
-    Show<MiscObject>(miscReward, is(ItemType::Misc), m);
-    Show<MinionFragmentObject>(fragmentReward, is(ItemType::MinionFragment), m);
-    Show<MinionCardObject>(minionReward, is(ItemType::MinionCard), m);
-    Show<ChestObject>(chestReward, is(ItemType::Chest), m);
-    Show<EquipmentObject>(equipmentReward, is(ItemType::Equipment), m);
-    Show<SkinObject>(skinReward, is(ItemType::Skin), m);
+    const std::optional<Tile> tile = TileOf(m);
+    if (tile && makeTile) {
+        const bool made = [&] {
+            switch (*tile) {
+                case Tile::Currency:
+                    return bool(currencyReward);
+                case Tile::Misc:
+                    return bool(miscReward);
+                case Tile::Fragment:
+                    return bool(fragmentReward);
+                case Tile::Minion:
+                    return bool(minionReward);
+                case Tile::Chest:
+                    return bool(chestReward);
+                case Tile::Equipment:
+                    return bool(equipmentReward);
+                case Tile::Skin:
+                    return bool(skinReward);
+            }
+            return true;
+        }();
+        if (!made) makeTile(*this, *tile);
+    }
+    Show<MiscObject>(miscReward, tile == Tile::Misc, m);
+    Show<MinionFragmentObject>(fragmentReward, tile == Tile::Fragment, m);
+    Show<MinionCardObject>(minionReward, tile == Tile::Minion, m);
+    Show<ChestObject>(chestReward, tile == Tile::Chest, m);
+    Show<EquipmentObject>(equipmentReward, tile == Tile::Equipment, m);
+    Show<SkinObject>(skinReward, tile == Tile::Skin, m);
     if (CurrencyRewardView* c = currencyReward.get()) {
-        const bool shown = m.type == RewardType::Currency;
+        const bool shown = tile == Tile::Currency;
         c->object().SetActive(shown);
         if (shown) c->UpdateData(&m);
     }

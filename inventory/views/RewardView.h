@@ -1,6 +1,8 @@
 #pragma once
 // The shared tile that shows one reward: of its seven kind tiles only the one matching the
-// reward is shown. It only displays; paying is the caller's business.
+// reward is shown. A view given a tile maker makes each kind's tile when a reward first needs
+// it, so a list of rewards holds one tile each rather than seven. It only displays; paying is
+// the caller's business.
 #include <optional>
 
 #include "core/rewards/RewardConfig.h"
@@ -21,7 +23,12 @@ namespace dusk::quest {
 
 class RewardView : public engine::Behaviour {
   public:
+    enum class Tile { Currency, Misc, Fragment, Minion, Chest, Equipment, Skin };
+    // Makes the tile of a kind and sets its field; called only for a field that is empty.
+    using TileMaker = void (*)(RewardView& view, Tile tile);
+
     bool debugInEditor = false;
+    TileMaker makeTile = nullptr;
     engine::Ref<MiscRewardView> miscReward;
     engine::Ref<FragmentRewardView> fragmentReward;
     engine::Ref<ChestRewardView> chestReward;
@@ -34,6 +41,8 @@ class RewardView : public engine::Behaviour {
     void SetModel(std::optional<RewardConfig> model);
     const std::optional<RewardConfig>& Model() const { return model; }
     void UpdateView();
+    // The tile a reward is shown on; none for a reward no tile shows.
+    static std::optional<Tile> TileOf(const RewardConfig& reward);
 
   private:
     std::optional<RewardConfig> model;

@@ -333,9 +333,13 @@ TEST_P(VictoryTimingTest, ShowsOnTimeAndActsOnce) {
     auto& victory = o.AddComponent<battle::VictoryView>();
     victory.view = &o.CreateChild("Panel");
     victory.tutorial = c.tutorial;
+    auto& stage = o.CreateChild("Stage").AddComponent<engine::ui::Label>();
+    victory.stageTMP = &stage;
     o.SetActive(true);
     RunFrames(1);
+    EXPECT_TRUE(stage.text.empty()) << "nothing is filled in before the battle is won";
     victory.Show();
+    EXPECT_FALSE(stage.text.empty()) << "the stage line is filled in when won";
     victory.Show();
     EXPECT_EQ(victories, 1);
     EXPECT_EQ(victory.view->activeSelf(), c.shownAfter == 0);

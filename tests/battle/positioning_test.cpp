@@ -8,12 +8,15 @@
 #include "battle/misc/PositionRendererSorter.h"
 #include "battle/misc/ZOrdering.h"
 #include "core/units/PositionProvider.h"
+#include "core/units/TargetGrid.h"
 #include "core/units/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/battle/TestUnits.h"
 #include "tests/support/EngineTest.h"
 
@@ -240,6 +243,45 @@ TEST_F(PositioningTest, OutOfMapChecksTakeStaggeredPhasesInStartOrder) {
     EXPECT_EQ(checks[28]->InstanceOffset(), 29);
     EXPECT_EQ(checks[29]->InstanceOffset(), 0) << "the thirtieth";
     EXPECT_EQ(checks[30]->InstanceOffset(), 1);
+}
+
+// A unit sent back to its spawn area is found there by a search later in the same frame: the
+// side's target grid, built before the move, is built again.
+TEST_F(PositioningTest, AUnitSentBackIsSearchedWhereItNowStands) {
+    using battle::misc::TargetGrid;
+    using battle::misc::TargetLookup;
+    auto& field = scene->CreateObject("field");
+    field.SetActive(false);
+    auto& provider = field.AddComponent<battle::misc::PositionProvider>();
+    auto& lane = field.CreateChild("frontline").AddComponent<engine::BoxCollider>();
+    lane.size = {4, 4};
+    auto& spawn = field.CreateChild("spawn");
+    spawn.transform().localPosition = {0, 9, 0};
+    auto& area = spawn.AddComponent<engine::BoxCollider>();
+    area.size = {0.2f, 0.2f};
+    provider.frontline = &lane;
+    provider.enemySpawnArea = &area;
+    provider.minionSpawnArea = &area;
+    field.SetActive(true);
+    TestUnit u = MakeUnit(*scene, 100, false, battle::LookUpType::Enemies);
+    auto& check = u.object->AddComponent<battle::misc::OutOfMapComponent>();
+    check._positionProvider = &provider;
+    RunFrames(2);
+    // On a frame of its check, the unit is off the field when the grid is built.
+    while ((engine::Time::frameCount() + static_cast<uint64_t>(check.InstanceOffset())) % 29 != 0)
+        RunFrames(1);
+    u.object->transform().SetPosition({30, 0, 0});
+    const auto before = TargetLookup::Grid(battle::LookUpType::Enemies);
+    check.OnTick();
+    ASSERT_LT(u.object->transform().position().y, 9.2f) << "sent back";
+    const auto after = TargetLookup::Grid(battle::LookUpType::Enemies);
+    ASSERT_NE(after, before);
+    TargetGrid::Walk walk(after, {0, 9, 0});
+    const TargetGrid::Item* item = walk.Next();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->target.get(), u.health);
+    EXPECT_NEAR(item->position.y, 9.0f, 0.2f);
+    EXPECT_NEAR(item->position.x, 0.0f, 0.2f);
 }
 
 }  // namespace

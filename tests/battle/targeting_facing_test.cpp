@@ -228,6 +228,13 @@ TEST_F(FacingTest, AnEnemyTurnsItsBackToItsTarget) {
         RunFrames(1);
         EXPECT_FLOAT_EQ(sprite.transform().localRotation, 0.0f) << c.name << ", target gone";
     }
+    // Another provider put in the reference is the one followed from then on.
+    auto& other = unit.AddComponent<HeldTarget>();
+    other.held = Enemy(kSin60, -0.5f);
+    RunFrames(2);
+    look._targetProviderObj = &other;
+    RunFrames(1);
+    EXPECT_NEAR(sprite.transform().localRotation, 15.0f, 1e-3f) << "the second provider";
     // A provider reference that is not a provider is a template fault.
     look._targetProviderObj = &unit.AddComponent<TargetingComponent>();
     EXPECT_THROW(look.OnTick(), std::bad_cast);

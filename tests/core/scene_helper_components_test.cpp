@@ -19,6 +19,7 @@
 #include "core/components/TrailWidthScaler.h"
 #include "core/components/UnscaledTimeForShader.h"
 #include "core/util/Extensions.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
@@ -380,6 +381,37 @@ TEST_F(ReskinSkinTest, DidozoTakesTheActiveSkinsFlameTrailAndEffect) {
     EXPECT_EQ(look.flame->material.get(), &fire);
     EXPECT_EQ(look.flame->color, engine::Color(1, 0, 0, 1));
     EXPECT_FALSE(look.trail->enabled()) << "the active skin has no trail";
+}
+
+// Headless nothing is drawn: the skin's sprite is taken when the sprite table names it (the
+// icon set is not read for it), and a sprite the table does not know leaves the old one.
+TEST_F(ReskinSkinTest, AHeadlessDidozoTakesTheSpriteTheTableNames) {
+    struct Case {
+        const char* title;
+        const char* expected;
+    };
+    const Case cases[] = {{"Didozo", "Didozo/Didozo_Sprite_Didozo"},
+                          {"Didozo Unknown", "Didozo_Plain"}};
+    WardrobeSkin* active = Skin(Who::Didozo, "Default");
+    const bool wasHeadless = engine::Application::headless;
+    engine::Application::headless = true;
+    for (const Case& c : cases) {
+        LoadEmptyScene();
+        SceneObject& o = engine::Scenes::Active()->CreateObject("Didozo");
+        o.SetActive(false);
+        auto& look = o.AddComponent<ReskinDidozo>();
+        look.sprite = &o.AddComponent<engine::SpriteRenderer>();
+        look.sprite->sprite = "Didozo_Plain";
+        look.flame = &o.CreateChild("Flame").AddComponent<engine::SpriteRenderer>();
+        look.trail = &o.CreateChild("Trail").AddComponent<engine::TrailRenderer>();
+        look.Skins.resize(1);
+        look.Skins[0].WardrobeSkin = active;
+        active->Title = c.title;
+        o.SetActive(true);
+        RunFrames(1);
+        EXPECT_EQ(look.sprite->sprite, c.expected) << c.title;
+    }
+    engine::Application::headless = wasHeadless;
 }
 
 }  // namespace

@@ -155,6 +155,31 @@ TEST_F(SpritesTest, UnwantedIconsAreSkippedWhateverTheyHold) {
     }
 }
 
+// A body is read when its icon is first drawn: escapes in it are read then, and a broken one
+// leaves that sprite a placeholder (with a warning naming the icon) while the others draw.
+TEST_F(SpritesTest, IconBodiesAreReadWhenDrawn) {
+    auto table = Temp("body_table.json"), icons = Temp("body_icons.json");
+    std::ofstream(table) << R"({"sprites": {"Kept": {"icon": "kept"}, "Aliased": {"icon": "alias"},
+                                  "Broken": {"icon": "broken"}}})";
+    std::ofstream(icons) << R"({"icons": {"kept": {"body": "<rect width=\"512\" height=\"512\" )"
+                         << R"(fill=\"#fff\"/>\u0020"}, "broken": {"body": "<rect \q/>"}},)"
+                         << R"( "aliases": {"alias": {"parent": "kept"}}})";
+    Sprites::SetTableFile(table.string());
+    Sprites::SetIconFile(icons.string());
+    Log::Clear();
+    EXPECT_TRUE(Sprites::HasIcon("Broken"));  // the set itself is sound
+    for (const char* name : {"Kept", "Aliased"}) {
+        const Raster r = Sprites::RasterFor(Sprites::Id(name), 32);
+        EXPECT_EQ(r.pixels[16 * 32 + 16] >> 24, 255u) << name;
+        EXPECT_FALSE(Sprites::Info(Sprites::Id(name)).placeholder) << name;
+    }
+    EXPECT_FALSE(Sprites::RasterFor(Sprites::Id("Broken"), 32).empty());
+    EXPECT_TRUE(Sprites::Info(Sprites::Id("Broken")).placeholder);
+    bool named = false;
+    for (auto& l : LogTexts()) named |= l.find("icon 'broken' of the icon set is broken") != l.npos;
+    EXPECT_TRUE(named);
+}
+
 TEST_F(SpritesTest, BucketsLimitCachedSizes) {
     EXPECT_EQ(Sprites::Bucket(1), 16u);
     EXPECT_EQ(Sprites::Bucket(30), 32u);

@@ -1,7 +1,7 @@
 // The campaign page laid out in the game's window: the map's scrolled area leaves every entry
 // button clear, each stage's button, title and chests lie whole inside the scrolled column (so
 // the first and the last stage show whole at the ends) and beside the income pile, and the
-// kingdom's title follows the current kingdom.
+// kingdom's title follows the current kingdom; the second kingdom's map is made when first needed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "campaign/kingdoms/CampaignDifficultySelector.h"
 #include "campaign/map/FloatingUITween.h"
 #include "campaign/map/MagneticCampaignMapArrow.h"
+#include "campaign/map/MapController.h"
 #include "core/patch/PatchManager.h"
 #include "engine/fx/Camera.h"
 #include "engine/ui/Image.h"
@@ -200,6 +201,44 @@ TEST_F(CampaignPageLayoutTest, TheTitleFollowsTheCurrentKingdom) {
     CampaignManager::Instance()->SelectKingdom(0);
     RunFor(0.5);
     EXPECT_EQ(title(), "The Hollow Vale");
+}
+
+// The page holds no second kingdom's map while the first kingdom is current: it is made the
+// first time the second kingdom becomes current, and from there follows the kingdom like the
+// first one (made once, hidden while the first is current).
+TEST_F(CampaignPageLayoutTest, TheSecondMapIsMadeWhenItsKingdomFirstBecomesCurrent) {
+    const auto holder = [](int k) -> engine::SceneObject& {
+        return Object(kPage + "/CampaignMapK" + std::to_string(k + 1));
+    };
+    const auto shown = [](int k) {
+        engine::SceneObject* map =
+            engine::InputScript::FindPath(kPage + "/CampaignMapK" + std::to_string(k + 1) + "/Map");
+        return map && map->activeInTree();
+    };
+    EXPECT_EQ(holder(1).childCount(), 0u) << "no second map while the first kingdom is current";
+    EXPECT_TRUE(shown(0));
+
+    KingdomSelectionScreen::Command({"progress", "0", "Hard", "0"});  // opens the second kingdom
+    RunFor(0.5);
+    CampaignManager::Instance()->SelectKingdom(1);
+    ASSERT_TRUE(RunUntil([] { return CampaignManager::GetKingdom(1).stages.size() == 45; }));
+    RunFor(0.2);
+    ASSERT_EQ(holder(1).childCount(), 1u);
+    const auto& map = Get<MapController>(kPage + "/CampaignMapK2/Map");
+    EXPECT_EQ(map.kingdomIndex, 1);
+    EXPECT_EQ(map.battleStages.size(), 45u);
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(0));
+
+    CampaignManager::Instance()->SelectKingdom(0);
+    RunFor(0.5);
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(0));
+    CampaignManager::Instance()->SelectKingdom(1);
+    RunFor(0.5);
+    EXPECT_EQ(holder(1).childCount(), 1u) << "made once";
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(0));
 }
 
 }  // namespace
