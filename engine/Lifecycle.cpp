@@ -295,6 +295,7 @@ void Engine::Impl::FinishDestroy(Component& c) {
         if (it->get() == &c) {
             graveyard.push_back(std::move(*it));
             list.erase(it);
+            ++SceneObject::componentListsVersion_;
             break;
         }
     }

@@ -13,6 +13,7 @@ SceneObject::~SceneObject() {
     // Children and components go first so none of them outlives its owner.
     children_.clear();
     components_.clear();
+    ++componentListsVersion_;
 }
 
 std::vector<SceneObject*> SceneObject::children() const {
@@ -139,6 +140,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     c->owner_ = this;
     components_.push_back(std::move(c));
+    ++componentListsVersion_;
     if (auto* b = ComponentAs<Behaviour>(&ref)) {
         EngineImpl().Registered(*b);
         if (activeInTree_ && !destroyRequested_) {

@@ -74,6 +74,9 @@ class SceneObject : public Object {
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Grows whenever a component joins or leaves any object, so a cache of a component list
+    // can tell with one look that no list changed.
+    static uint64_t componentListsVersion() { return componentListsVersion_; }
     // Room for `count` components and `children` children in all, for a builder that knows
     // how many it adds.
     void Reserve(size_t count, size_t children) {
@@ -172,6 +175,7 @@ class SceneObject : public Object {
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline uint64_t componentListsVersion_ = 0;
 };
 
 template <class T>

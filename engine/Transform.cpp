@@ -10,6 +10,9 @@ namespace dusk::engine {
 namespace {
 
 uint64_t g_compositions = 0;
+// The Unchanged scope open now (0: none), and the last one opened.
+uint64_t g_scope = 0;
+uint64_t g_scopes = 0;
 
 // Bitwise, so a sign of zero or a NaN that changed also composes again.
 bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
@@ -37,16 +40,27 @@ Vec3 Transform::Chain(const Transform* t, Vec3 local) {
 
 uint64_t Transform::compositions() { return g_compositions; }
 
+Transform::Unchanged::Unchanged() : outer_(g_scope == 0) {
+    if (outer_) g_scope = ++g_scopes;
+}
+
+Transform::Unchanged::~Unchanged() {
+    if (outer_) g_scope = 0;
+}
+
 Transform* Transform::parent() const {
     SceneObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;
 }
 
 const Transform::World& Transform::Fresh() const {
+    World& w = world_;
+    // Checked in this scope: so were the levels above it, and nothing changed since.
+    if (g_scope != 0 && w.checkedIn == g_scope) return w;
     const Transform* p = parent();
     const World* up = p ? &p->Fresh() : nullptr;
     const uint64_t parentVersion = up ? up->version : 0;
-    World& w = world_;
+    w.checkedIn = g_scope;
     if (w.version != 0 && w.parent == p && w.parentVersion == parentVersion &&
         Same(w.localPosition, localPosition) && Same(w.localScale, localScale) &&
         Same(w.localRotation, localRotation))

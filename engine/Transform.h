@@ -55,6 +55,20 @@ class Transform {
     // How many times world values were composed since the process started (for tests).
     static uint64_t compositions();
 
+    // While one lives, its owner promises that no local value and no parent changes anywhere
+    // (it runs only code of its own that writes none): each chain is then checked once, not on
+    // every query. Nested ones join the outer one.
+    class Unchanged {
+      public:
+        Unchanged();
+        ~Unchanged();
+        Unchanged(const Unchanged&) = delete;
+        Unchanged& operator=(const Unchanged&) = delete;
+
+      private:
+        bool outer_;
+    };
+
   private:
     // What the world values were composed from, and the values.
     struct World {
@@ -68,6 +82,7 @@ class Transform {
         float rotation = 0;
         bool worldTurn = false;  // worldCos/worldSin hold the world rotation's
         float worldCos = 1, worldSin = 0;
+        uint64_t checkedIn = 0;  // the Unchanged scope it was last checked in
     };
     // The world values, composed again where the chain changed since the last query.
     const World& Fresh() const;

@@ -61,6 +61,8 @@ class Collider : public Behaviour {
     friend class Rigidbody;
 
     struct Listeners {
+        // SceneObject::componentListsVersion() when last found fresh.
+        uint64_t listsVersion = UINT64_MAX;
         size_t componentCount = SIZE_MAX;
         const Component* last = nullptr;
         std::vector<std::pair<Ref<Component>, ContactListener*>> items;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -175,6 +176,48 @@ TEST_F(Basics, KeptWorldValuesFollowEveryChangeUpTheChain) {
         (void)t.TransformPoint({1, 1, 0});
         (void)t.rotation();
         EXPECT_EQ(Transform::compositions(), composed) << "a query with nothing changed";
+    }
+}
+
+// A scope that promises no changes checks each chain once; whatever changes between scopes
+// (any level, a new parent) is seen by the next one, with the bits a fresh composition gives,
+// whichever level of the chain is asked first.
+TEST_F(Basics, UnchangedScopesSeeEveryChangeMadeBetweenThem) {
+    SceneObject& a = scene->CreateObject("a");
+    SceneObject& b = a.CreateChild("b");
+    SceneObject& c = b.CreateChild("c");
+    SceneObject& d = b.CreateChild("d");
+    SceneObject& other = scene->CreateObject("other");
+    other.transform().localRotation = 17;
+    c.transform().localPosition = {1.5f, 0.25f, 2};
+    d.transform().localPosition = {-0.5f, 3, 0};
+    b.transform().localRotation = 33;
+    const std::vector<std::function<void()>> changes = {
+        [&] { a.transform().localPosition = {7, 3, 1}; },
+        [&] { b.transform().localScale = {2, -0.5f, 3}; },
+        [&] { c.transform().localRotation = 45; },
+        [&] { b.SetParent(&other, false); },
+        [&] { a.transform().localRotation = -80; },  // no longer above b
+        [&] { other.transform().localPosition.y = -2; },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        const bool leafFirst = i % 2 == 0;
+        const Transform::Unchanged outer;
+        {
+            const Transform::Unchanged inner;
+            if (leafFirst) (void)c.transform().position();
+            ExpectSameBits(b.transform().position(), ComposedPoint(b.transform(), {}));
+        }
+        ExpectSameBits(c.transform().position(), ComposedPoint(c.transform(), {}));
+        ExpectSameBits(d.transform().TransformPoint({1, 2, 0}),
+                       ComposedPoint(d.transform(), {1, 2, 0}));
+        const std::initializer_list<const SceneObject*> all = {&a, &b, &c, &d, &other};
+        for (const SceneObject* o : all) (void)o->transform().pose();
+        const uint64_t composed = Transform::compositions();
+        for (const SceneObject* o : all) (void)o->transform().pose();
+        EXPECT_EQ(Transform::compositions(), composed) << "nothing changed within the scope";
     }
 }
 

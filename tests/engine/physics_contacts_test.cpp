@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -207,6 +208,90 @@ TEST_F(ContactTest, SeveralEntersInOneStepComeInCreationOrder) {
     m.AddComponent<Recorder>();
     Steps(1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"M enter T1", "M enter T2", "M enter T3"}));
+}
+
+// Logs each callback as (kind, own collider's id, other's id), across every listener.
+struct IdEvent {
+    char kind;  // 'e'nter, 's'tay, 'x' exit, 'c'ollision
+    uint64_t self, other;
+    uint64_t lo() const { return std::min(self, other); }
+    uint64_t hi() const { return std::max(self, other); }
+};
+std::vector<IdEvent> g_ids;
+
+class IdRecorder : public Behaviour, public ContactListener {
+  public:
+    void OnTriggerEnter(Collider& other) override { Note('e', other); }
+    void OnTriggerStay(Collider& other) override { Note('s', other); }
+    void OnTriggerExit(Collider& other) override { Note('x', other); }
+    void OnCollisionEnter(Collider& other) override { Note('c', other); }
+
+  private:
+    void Note(char kind, Collider& other) {
+        g_ids.push_back({kind, object().GetComponent<Collider>()->id(), other.id()});
+    }
+};
+
+// Pairs come and go in every step while two movers sweep a row of colliders made in scrambled
+// order, solid and trigger pairs side by side: each step's exits, then enters (solid and
+// trigger mixed), then stays must each come in the order of the pairs' ids, the lower id's
+// side first, and every enter must meet its exit.
+TEST_F(ContactTest, EventsOfEachStepComeInPairOrderWhilePairsComeAndGo) {
+    constexpr int kRow = 12;
+    const int order[kRow] = {7, 2, 11, 0, 5, 9, 3, 10, 1, 6, 8, 4};
+    for (int i : order) {
+        auto& o = Make("R" + std::to_string(i), {static_cast<float>(i), i % 3 == 0 ? 0.4f : 0});
+        auto& c = o.AddComponent<CircleCollider>();
+        c.radius = 0.3f;
+        c.isTrigger = i % 2 == 0;
+        o.AddComponent<IdRecorder>();
+    }
+    // A wide trigger sweeping right, and a solid body sweeping left along the same row.
+    auto& sweep = Make("Sweep", {-2, 0});
+    auto& sweepBody = sweep.AddComponent<Rigidbody>();
+    auto& wide = sweep.AddComponent<CircleCollider>();
+    wide.isTrigger = true;
+    wide.radius = 1.7f;
+    sweep.AddComponent<IdRecorder>();
+    auto& push = Make("Push", {kRow + 2.0f, 0.2f});
+    auto& pushBody = push.AddComponent<Rigidbody>();
+    pushBody.mass = 100;
+    push.AddComponent<CircleCollider>().radius = 0.45f;
+    push.AddComponent<IdRecorder>();
+    int enters = 0, exits = 0, stays = 0, collisions = 0;
+    for (int step = 0; step < 92; ++step) {
+        sweepBody.velocity = {9, 0};
+        pushBody.velocity = {-9, 0};
+        if (step == 90) {  // whatever is still touching parts now
+            sweepBody.SetPosition({50, 50});
+            pushBody.SetPosition({-50, -50});
+        }
+        g_ids.clear();
+        Steps(1);
+        // Exits, then enters and collisions, then stays.
+        auto rank = [](char k) { return k == 'x' ? 0 : k == 's' ? 2 : 1; };
+        for (size_t i = 1; i < g_ids.size(); ++i) {
+            const IdEvent &a = g_ids[i - 1], &b = g_ids[i];
+            SCOPED_TRACE("step " + std::to_string(step) + " event " + std::to_string(i));
+            ASSERT_LE(rank(a.kind), rank(b.kind));
+            if (rank(a.kind) != rank(b.kind)) continue;
+            ASSERT_TRUE(a.lo() < b.lo() || (a.lo() == b.lo() && a.hi() <= b.hi()));
+            if (a.lo() == b.lo() && a.hi() == b.hi() && a.kind != 'x') {
+                EXPECT_EQ(a.self, a.lo());  // the pair's lower id hears first
+            }
+        }
+        for (const IdEvent& e : g_ids) {
+            enters += e.kind == 'e';
+            exits += e.kind == 'x';
+            stays += e.kind == 's';
+            collisions += e.kind == 'c';
+        }
+    }
+    // The sweep crossed the whole row, and everything parted at the end.
+    EXPECT_GE(enters, 2 * kRow);
+    EXPECT_EQ(enters, exits);
+    EXPECT_GT(stays, enters);
+    EXPECT_GT(collisions, 0);
 }
 
 // Hears enters and exits only, as the counting passives do.

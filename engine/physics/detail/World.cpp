@@ -108,6 +108,12 @@ bool TriggerTouching(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(sa, 0, sb, 0, xa, xb);
 }
 
+// The order of contact pairs: by the lower id, then the higher.
+template <class P>
+bool ByIds(const P& x, const P& y) {
+    return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi;
+}
+
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 void LogListenerError(const Component& c, const char* hook, const char* what) {
@@ -170,7 +176,8 @@ void World::Reset() {
     pairs_.clear();
     gone_ = 0;
     triggerPairs_.clear();
-    triggerIndex_.clear();
+    newTriggerPairs_.clear();
+    triggerIndex_.Clear();
     pending_.clear();
     delivering_ = false;
     MakeWorld();
@@ -192,27 +199,86 @@ bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 void World::AddTriggerPair(b2Fixture* a, b2Fixture* b) {
     // Box2D's contacts put the box first when a circle meets a box.
     if (a->GetType() == b2Shape::e_circle && b->GetType() == b2Shape::e_polygon) std::swap(a, b);
-    if (!triggerIndex_.emplace(a, b).second) return;
-    triggerPairs_.push_back({a, b});
-    ++ColliderOf(a)->triggerPairs_;
-    ++ColliderOf(b)->triggerPairs_;
+    if (triggerIndex_.Contains(a, b)) return;
+    triggerIndex_.Insert(a, b);
+    Collider* ca = ColliderOf(a);
+    Collider* cb = ColliderOf(b);
+    const uint64_t ia = ca->id(), ib = cb->id();
+    newTriggerPairs_.push_back({a, b, std::min(ia, ib), std::max(ia, ib)});
+    ++ca->triggerPairs_;
+    ++cb->triggerPairs_;
 }
 
-void World::RemoveTriggerPair(size_t at) {
-    TriggerPair& p = triggerPairs_[at];
+size_t World::FixturePairSet::Home(const b2Fixture* a, const b2Fixture* b) const {
+    const auto x = reinterpret_cast<uintptr_t>(a);
+    const auto y = reinterpret_cast<uintptr_t>(b);
+    const uint64_t h = (x * 0x9E3779B97F4A7C15ull) ^ (y * 0xC2B2AE3D27D4EB4Full);
+    return static_cast<size_t>(h ^ (h >> 29)) & (slots_.size() - 1);
+}
+
+size_t World::FixturePairSet::Find(const b2Fixture* a, const b2Fixture* b) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = Home(a, b);
+    while (slots_[i].a && (slots_[i].a != a || slots_[i].b != b)) i = (i + 1) & mask;
+    return i;
+}
+
+bool World::FixturePairSet::Contains(const b2Fixture* a, const b2Fixture* b) const {
+    return size_ != 0 && slots_[Find(a, b)].a != nullptr;
+}
+
+void World::FixturePairSet::Insert(const b2Fixture* a, const b2Fixture* b) {
+    if (2 * (size_ + 1) > slots_.size()) Grow();
+    slots_[Find(a, b)] = {a, b};
+    ++size_;
+}
+
+void World::FixturePairSet::Erase(const b2Fixture* a, const b2Fixture* b) {
+    if (size_ == 0) return;
+    const size_t mask = slots_.size() - 1;
+    size_t hole = Find(a, b);
+    if (!slots_[hole].a) return;
+    --size_;
+    // Later entries of the same run move back into the hole, so no search stops early.
+    for (size_t i = (hole + 1) & mask; slots_[i].a; i = (i + 1) & mask) {
+        const size_t home = Home(slots_[i].a, slots_[i].b);
+        // It may fill the hole unless its home lies in the cyclic range (hole, i].
+        if (((i - home) & mask) >= ((i - hole) & mask)) {
+            slots_[hole] = slots_[i];
+            hole = i;
+        }
+    }
+    slots_[hole] = {};
+}
+
+void World::FixturePairSet::Clear() {
+    slots_.clear();
+    size_ = 0;
+}
+
+void World::FixturePairSet::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(64, 2 * old.size()), Slot{});
+    for (const Slot& s : old)
+        if (s.a) slots_[Find(s.a, s.b)] = s;
+}
+
+void World::ReleaseTriggerPair(const TriggerPair& p) {
     --ColliderOf(p.a)->triggerPairs_;
     --ColliderOf(p.b)->triggerPairs_;
-    triggerIndex_.erase({p.a, p.b});
-    p = triggerPairs_.back();
-    triggerPairs_.pop_back();
+    triggerIndex_.Erase(p.a, p.b);
 }
 
 void World::DropTriggerPairs(Collider& c) {
     if (c.triggerPairs_ == 0 || !c.fixture_) return;
-    for (size_t i = triggerPairs_.size(); i-- > 0;) {
-        const TriggerPair& p = triggerPairs_[i];
-        if (p.a == c.fixture_ || p.b == c.fixture_) RemoveTriggerPair(i);
-    }
+    const b2Fixture* f = c.fixture_;
+    auto drop = [&](const TriggerPair& p) {
+        if (p.a != f && p.b != f) return false;
+        ReleaseTriggerPair(p);
+        return true;
+    };
+    std::erase_if(triggerPairs_, drop);
+    std::erase_if(newTriggerPairs_, drop);
 }
 
 // As Box2D's step does for its contacts: a pair whose layers stopped touching or whose
@@ -222,16 +288,36 @@ void World::UpdateTriggerPairs() {
     auto& manager = const_cast<b2ContactManager&>(world_->GetContactManager());
     manager.FindNewContacts();
     const b2BroadPhase& broadPhase = manager.m_broadPhase;
-    for (size_t i = 0; i < triggerPairs_.size();) {
-        TriggerPair& p = triggerPairs_[i];
+    auto holds = [&](TriggerPair& p) {
         if (!Touch(ColliderOf(p.a)->builtLayer_, ColliderOf(p.b)->builtLayer_) ||
             !broadPhase.TestOverlap(FixtureAccess::ProxyId(*p.a), FixtureAccess::ProxyId(*p.b))) {
-            RemoveTriggerPair(i);
-            continue;
+            ReleaseTriggerPair(p);
+            return false;
         }
         p.touching = TriggerTouching(*p.a, *p.b);
-        ++i;
+        return true;
+    };
+    auto& pairs = triggerPairs_;
+    size_t kept = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (!holds(pairs[i])) continue;
+        if (kept != i) pairs[kept] = pairs[i];
+        ++kept;
     }
+    pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
+    if (newTriggerPairs_.empty()) return;
+    // The few new ones merge in from the back, so only the pairs after them move.
+    std::erase_if(newTriggerPairs_, [&](TriggerPair& p) { return !holds(p); });
+    std::sort(newTriggerPairs_.begin(), newTriggerPairs_.end(), ByIds<TriggerPair>);
+    size_t i = pairs.size(), j = newTriggerPairs_.size();
+    pairs.resize(i + j, TriggerPair{});
+    for (size_t k = pairs.size(); j > 0;) {
+        if (i > 0 && ByIds(newTriggerPairs_[j - 1], pairs[i - 1]))
+            pairs[--k] = pairs[--i];
+        else
+            pairs[--k] = newTriggerPairs_[--j];
+    }
+    newTriggerPairs_.clear();
 }
 
 // --- registration -------------------------------------------------------------------------
@@ -650,8 +736,12 @@ void World::Step(float dt) {
         for (Collider* c : colliders_)
             if (c->fixture_) Refilter(*c);
     }
-    for (Rigidbody* rb : bodies_) PreStep(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
+    {
+        // Up to the solver's moves only the world's own code runs, and it writes no transform.
+        const Transform::Unchanged unchanged;
+        for (Rigidbody* rb : bodies_) PreStep(*rb);
+        for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
+    }
     recent_.clear();
     UpdateTriggerPairs();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
@@ -674,8 +764,8 @@ void World::DropGone() {
 }
 
 void World::Contacts() {
-    auto& now = scratch_;
-    now.clear();
+    auto& solid = solid_;
+    solid.clear();
     for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching()) continue;
         Collider* a = ColliderOf(k->GetFixtureA());
@@ -684,17 +774,24 @@ void World::Contacts() {
         if (a->destroyRequested() || b->destroyRequested()) continue;
         if (b->id() < a->id()) std::swap(a, b);
         bool trigger = k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor();
-        now.push_back({a->id(), b->id(), a, b, trigger});
+        solid.push_back({a->id(), b->id(), a, b, trigger});
     }
+    SortPairs(solid);
+    // The trigger pairs are in order already: merge the two.
+    auto& now = scratch_;
+    now.clear();
+    size_t s = 0;
     for (const TriggerPair& t : triggerPairs_) {
         if (!t.touching) continue;
         Collider* a = ColliderOf(t.a);
         Collider* b = ColliderOf(t.b);
         if (a->destroyRequested() || b->destroyRequested()) continue;
         if (b->id() < a->id()) std::swap(a, b);
-        now.push_back({a->id(), b->id(), a, b, true});
+        const Pair p{a->id(), b->id(), a, b, true};
+        for (; s < solid.size() && !ByIds(p, solid[s]); ++s) now.push_back(solid[s]);
+        now.push_back(p);
     }
-    SortPairs(now);
+    now.insert(now.end(), solid.begin() + static_cast<std::ptrdiff_t>(s), solid.end());
 
     // Exits go first, then enters, then stays, each in the order of the pairs.
     pending_.clear();
@@ -802,6 +899,9 @@ void World::DeliverEvent(const Event& e) {
 
 void World::RefreshListeners(Collider& c) {
     auto& cache = c.listeners_;
+    // No component joined or left anywhere since the list was last right.
+    if (cache.listsVersion == SceneObject::componentListsVersion()) return;
+    cache.listsVersion = SceneObject::componentListsVersion();
     const auto& comps = c.object().components();
     const Component* last = comps.empty() ? nullptr : comps.back().get();
     // Components only ever join at the end, so the count, the last one and the liveness of

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,7 +38,7 @@ class World : public b2ContactFilter {
 
     void Step(float dt);
     // Trigger pairs that Box2D's pair search has found (for tests).
-    size_t triggerPairCount() const { return triggerPairs_.size(); }
+    size_t triggerPairCount() const { return triggerPairs_.size() + newTriggerPairs_.size(); }
     // Catches up colliders that joined since the last step, so fields set right after adding
     // one count in queries at once.
     void SyncRecent();
@@ -67,6 +66,7 @@ class World : public b2ContactFilter {
         // the events' places in the list hold meanwhile.
         bool gone = false;
     };
+    struct TriggerPair;
     enum class EventKind : uint8_t { TriggerExit, TriggerEnter, CollisionEnter, TriggerStay };
     struct Event {
         EventKind kind;
@@ -118,7 +118,7 @@ class World : public b2ContactFilter {
     // Trigger pairs: Box2D finds them, its step keeps no contacts for them, and whether they
     // touch is worked out here just as its step would, without its per-contact upkeep.
     void AddTriggerPair(b2Fixture* a, b2Fixture* b);
-    void RemoveTriggerPair(size_t at);
+    void ReleaseTriggerPair(const TriggerPair& p);
     void DropTriggerPairs(Collider& c);
     void UpdateTriggerPairs();
     // Whether a stay to `c` would reach a listener that does something with it.
@@ -134,21 +134,36 @@ class World : public b2ContactFilter {
     std::vector<Rigidbody*> bodies_;                // by creation id
     std::vector<Collider*> recent_;                 // joined since the last step
     struct TriggerPair {
-        b2Fixture* a;  // in the order Box2D's contact holds them
-        b2Fixture* b;
+        b2Fixture* a = nullptr;  // in the order Box2D's contact holds them
+        b2Fixture* b = nullptr;
+        uint64_t lo = 0, hi = 0;  // the colliders' ids, lower first
         bool touching = false;
     };
-    struct FixturePairHash {
-        size_t operator()(const std::pair<const b2Fixture*, const b2Fixture*>& p) const {
-            const auto a = reinterpret_cast<uintptr_t>(p.first);
-            const auto b = reinterpret_cast<uintptr_t>(p.second);
-            return static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b + (a >> 7)));
-        }
+    // The trigger pairs by their fixtures, in one flat table: Box2D offers every known pair
+    // again whenever either side moves far, so the look-up must not allocate or chase nodes.
+    class FixturePairSet {
+      public:
+        bool Contains(const b2Fixture* a, const b2Fixture* b) const;
+        void Insert(const b2Fixture* a, const b2Fixture* b);  // one not in the set
+        void Erase(const b2Fixture* a, const b2Fixture* b);
+        void Clear();
+
+      private:
+        struct Slot {
+            const b2Fixture* a = nullptr;  // null: free
+            const b2Fixture* b = nullptr;
+        };
+        size_t Home(const b2Fixture* a, const b2Fixture* b) const;
+        size_t Find(const b2Fixture* a, const b2Fixture* b) const;  // its slot, or a free one
+        void Grow();
+        std::vector<Slot> slots_;  // a power of two, at most half full
+        size_t size_ = 0;
     };
-    std::vector<TriggerPair> triggerPairs_;
-    std::unordered_set<std::pair<const b2Fixture*, const b2Fixture*>, FixturePairHash>
-        triggerIndex_;
-    std::vector<Pair> pairs_, scratch_;  // sorted by ids
+    // Kept in the order of the contact pairs (by ids), so the touching ones need no sort each
+    // step; pairs found since the last update wait in `newTriggerPairs_` and merge in then.
+    std::vector<TriggerPair> triggerPairs_, newTriggerPairs_;
+    FixturePairSet triggerIndex_;
+    std::vector<Pair> pairs_, scratch_, solid_;  // sorted by ids
     struct SortKey {
         uint64_t key;
         uint32_t at;
