@@ -796,7 +796,6 @@ void World::Contacts() {
     // Exits go first, then enters, then stays, each in the order of the pairs.
     pending_.clear();
     enters_.clear();
-    stays_.clear();
     auto exitOf = [&](const Pair& p) {
         if (OwesExit(p)) pending_.push_back(ExitOf(p));
     };
@@ -823,9 +822,7 @@ void World::Contacts() {
             if (old.trigger == cur.trigger) {
                 cur.enteredA = old.enteredA;
                 cur.enteredB = old.enteredB;
-                if (cur.trigger)
-                    stays_.push_back({EventKind::TriggerStay, cur.lo, cur.hi, cur.a, cur.b, false,
-                                      false, false, j});
+                if (cur.trigger) cur.stay = true;
             } else {
                 exitOf(old);
                 enterOf(cur, j);
@@ -837,7 +834,6 @@ void World::Contacts() {
     gone_ = 0;
 
     pending_.insert(pending_.end(), enters_.begin(), enters_.end());
-    pending_.insert(pending_.end(), stays_.begin(), stays_.end());
     Deliver();
 }
 
@@ -869,6 +865,13 @@ void World::Deliver() {
         pending_[cursor_].done = true;
         Event e = pending_[cursor_];
         DeliverEvent(e);
+    }
+    // Then the stays, in the order of the pairs (whose places hold until the end): read off
+    // the pairs, as most of them reach no listener.
+    for (size_t j = 0; j < pairs_.size(); ++j) {
+        const Pair& p = pairs_[j];
+        if (!p.stay || p.gone) continue;
+        DeliverEvent({EventKind::TriggerStay, p.lo, p.hi, p.a, p.b, false, false, false, j});
     }
     delivering_ = false;
     pending_.clear();

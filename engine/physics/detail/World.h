@@ -65,6 +65,7 @@ class World : public b2ContactFilter {
         // Left the world while this step's callbacks run; dropped once they are done, so
         // the events' places in the list hold meanwhile.
         bool gone = false;
+        bool stay = false;  // owes this step's stay (a trigger pair that touched before)
     };
     struct TriggerPair;
     enum class EventKind : uint8_t { TriggerExit, TriggerEnter, CollisionEnter, TriggerStay };
@@ -170,8 +171,8 @@ class World : public b2ContactFilter {
     };
     std::vector<SortKey> keys_;
     std::vector<Pair> sorted_;
-    size_t gone_ = 0;  // pairs marked gone
-    std::vector<Event> pending_, enters_, stays_;
+    size_t gone_ = 0;                      // pairs marked gone
+    std::vector<Event> pending_, enters_;  // this step's exits and enters
     size_t cursor_ = 0;
     bool delivering_ = false;
     uint64_t layersVersion_ = 0;
