@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "core/patch/PatchManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/startup/SceneIndices.h"
+#include "core/time/DateTimeManager.h"
 #include "core/units/TargetLookup.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -64,6 +67,24 @@ const std::string kTombPopup = "TombsScreen/StartTombPopup/Window";
 
 class PlayLoopRunTest : public SecondBattleRunTest {
   protected:
+    // The network clock answers a fixed time in the middle of a month: the run moves the clock
+    // on by hours (the endless chest), which near a month's end would begin the next battle pass
+    // season and ask about the last one's rewards over the map.
+    void SetUp() override {
+        SecondBattleRunTest::SetUp();
+        DateTimeManager::SetQuery(
+            [](const platform::NtpClient::Settings&, const platform::CancelSignal*) {
+                using namespace std::chrono;
+                const auto at = sys_days{2027y / January / 13} + hours(10);
+                const auto since1900 = duration_cast<seconds>(at - sys_days{1900y / January / 1});
+                return std::optional<platform::NtpTimestamp>(
+                    platform::NtpTimestamp{static_cast<uint32_t>(since1900.count()), 0});
+            });
+    }
+    void TearDown() override {
+        DateTimeManager::SetQuery({});
+        SecondBattleRunTest::TearDown();
+    }
     static bool Populated() { return CampaignManager::GetKingdom(0).stages.size() == 45; }
     static bool Playable(int stageNumber) {
         auto* button =
