@@ -239,9 +239,7 @@ void RewardTiles::BuildAll(SceneObject& parent) {
 
 void RewardTiles::MakeTile(quest::RewardView& view, quest::RewardView::Tile tile) {
     using Tile = quest::RewardView::Tile;
-    SceneObject* found = nullptr;
-    for (SceneObject* c : view.object().children())
-        if (c->name == "Tiles") found = c;
+    SceneObject* found = view.object().Find("Tiles");
     SceneObject& grid = found ? *found : BuildGrid(view.object());
     const auto hidden = [](auto& tileView) {
         tileView.object().SetActive(false);

@@ -55,32 +55,31 @@ std::optional<RewardView::Tile> RewardView::TileOf(const RewardConfig& reward) {
     }
 }
 
+bool RewardView::HasTile(Tile tile) const {
+    switch (tile) {
+        case Tile::Currency:
+            return bool(currencyReward);
+        case Tile::Misc:
+            return bool(miscReward);
+        case Tile::Fragment:
+            return bool(fragmentReward);
+        case Tile::Minion:
+            return bool(minionReward);
+        case Tile::Chest:
+            return bool(chestReward);
+        case Tile::Equipment:
+            return bool(equipmentReward);
+        case Tile::Skin:
+            return bool(skinReward);
+    }
+    return true;
+}
+
 void RewardView::UpdateView() {
     if (!model) return;
     const RewardConfig& m = *model;
     const std::optional<Tile> tile = TileOf(m);
-    if (tile && makeTile) {
-        const bool made = [&] {
-            switch (*tile) {
-                case Tile::Currency:
-                    return bool(currencyReward);
-                case Tile::Misc:
-                    return bool(miscReward);
-                case Tile::Fragment:
-                    return bool(fragmentReward);
-                case Tile::Minion:
-                    return bool(minionReward);
-                case Tile::Chest:
-                    return bool(chestReward);
-                case Tile::Equipment:
-                    return bool(equipmentReward);
-                case Tile::Skin:
-                    return bool(skinReward);
-            }
-            return true;
-        }();
-        if (!made) makeTile(*this, *tile);
-    }
+    if (tile && makeTile && !HasTile(*tile)) makeTile(*this, *tile);
     Show<MiscObject>(miscReward, tile == Tile::Misc, m);
     Show<MinionFragmentObject>(fragmentReward, tile == Tile::Fragment, m);
     Show<MinionCardObject>(minionReward, tile == Tile::Minion, m);

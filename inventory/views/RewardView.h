@@ -45,6 +45,7 @@ class RewardView : public engine::Behaviour {
     static std::optional<Tile> TileOf(const RewardConfig& reward);
 
   private:
+    bool HasTile(Tile tile) const;  // whether the kind's tile is made
     std::optional<RewardConfig> model;
 };
 
