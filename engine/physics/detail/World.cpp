@@ -1,5 +1,7 @@
 #include "engine/physics/detail/World.h"
 
+#include <box2d/b2_timer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -979,3 +981,10 @@ void World::Send(Collider& self, Collider& other, EventKind kind, const Event& e
 }
 
 }  // namespace dusk::engine::physics_detail
+
+// Box2D times every island it solves (several clock reads per island and step) for a profile this
+// engine never reads: with a few hundred bodies awake that was ~5% of a battle frame. These take
+// the place of its timer in the whole program; its profile reads zero.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
