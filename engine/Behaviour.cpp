@@ -32,6 +32,7 @@ RoutineHandle Behaviour::StartRoutine(Routine<> routine, std::string name) {
     auto h = routine.release();
     h.promise().state = st.get();
     st->owner = this;
+    st->seq = im.nextRoutineSeq++;
     st->name = std::move(name);
     st->top = h;
     st->leaf = h;

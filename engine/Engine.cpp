@@ -78,25 +78,34 @@ void Engine::Impl::HookList::Compact() {
 int Engine::AddSystem(FramePhase phase, std::string name, std::function<void()> step, int order) {
     auto& im = Get().impl();
     int id = im.nextSystemId++;
-    im.systems.push_back({id, phase, order, std::move(name), std::move(step)});
+    im.systems.push_back({id, phase, order, std::move(name),
+                          std::make_shared<const std::function<void()>>(std::move(step))});
     std::stable_sort(im.systems.begin(), im.systems.end(), [](const auto& a, const auto& b) {
         return std::tie(a.phase, a.order) < std::tie(b.phase, b.order);
     });
+    im.phaseSteps = {};
     return id;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(Get().impl().systems, [id](const auto& s) { return s.id == id; });
+    auto& im = Get().impl();
+    std::erase_if(im.systems, [id](const auto& s) { return s.id == id; });
+    im.phaseSteps = {};
 }
 
 void Engine::Impl::RunSystems(FramePhase phase) {
-    // Copy: a step may register another module.
-    std::vector<std::function<void()>> steps;
-    for (auto& s : systems)
-        if (s.phase == phase) steps.push_back(s.step);
-    for (size_t i = 0; i < steps.size(); ++i) {
+    auto& cached = phaseSteps[static_cast<size_t>(phase)];
+    if (!cached) {
+        auto steps = std::make_shared<std::vector<SystemStep>>();
+        for (auto& s : systems)
+            if (s.phase == phase) steps->push_back(s.step);
+        cached = std::move(steps);
+    }
+    // Held: a step may register another module, which drops the cached list.
+    const std::shared_ptr<const std::vector<SystemStep>> steps = cached;
+    for (const SystemStep& step : *steps) {
         try {
-            steps[i]();
+            (*step)();
         } catch (const std::exception& e) {
             Log::Error("engine: frame step failed: {}", e.what());
         }
@@ -219,6 +228,8 @@ void Engine::Reset() {
     im.sceneOps.clear();
     im.deferredLoads.clear();
     im.routines.clear();
+    im.ClearWaits();
+    im.pruneRoutinesAt = 0;
     im.invocations.clear();
     im.pendingStarts.clear();
     im.delayedDestroys.clear();
