@@ -120,6 +120,8 @@ void Engine::Impl::RunHooks(HookList& list, const char* hook, Call call) {
     auto& items = list.items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
+        // The behaviours lie apart in memory: ask for one a few ahead while this one runs.
+        if (i + 4 < n) __builtin_prefetch(items[i + 4]);
         Behaviour* b = items[i];
         if (!b->live_ || !b->started_ || b->destroyRequested()) continue;
         Guard(*b, hook, [&] { call(*b); });
