@@ -93,7 +93,7 @@ std::exception_ptr TakeTopError(std::coroutine_handle<> h) {
 }
 }  // namespace
 
-void Engine::Impl::Resume(const std::shared_ptr<RoutineState>& st) {
+void Engine::Impl::Resume(std::shared_ptr<RoutineState> st) {
     if (st->done || !st->top) return;
     RoutineState* prev = detail::g_current;
     detail::g_current = st.get();
@@ -123,7 +123,7 @@ void Engine::Impl::Resume(const std::shared_ptr<RoutineState>& st) {
     } else if (st->stopped) {
         st->DestroyFrame();
     } else {
-        FileWait(st);
+        FileWait(std::move(st));
     }
 }
 
@@ -172,17 +172,18 @@ void TakeDueTimers(std::vector<Waiting>& heap, double now, uint64_t frame,
 }
 }  // namespace
 
-void Engine::Impl::FileWait(const std::shared_ptr<RoutineState>& st) {
-    Waiting w{st->seq, st->stampFrame, 0, st};
-    switch (st->wait) {
+void Engine::Impl::FileWait(std::shared_ptr<RoutineState>&& st) {
+    RoutineState& s = *st;
+    Waiting w{s.seq, s.stampFrame, 0, std::move(st)};
+    switch (s.wait) {
         case WaitKind::NextFrame:
             nextFrameWaits.push_back(std::move(w));
             break;
         case WaitKind::ScaledUntil:
         case WaitKind::RealUntil:
             // Not a number is never due, like infinity; a heap cannot order it.
-            w.until = std::isnan(st->until) ? std::numeric_limits<double>::infinity() : st->until;
-            PushTimer(st->wait == WaitKind::ScaledUntil ? scaledTimers : realTimers, std::move(w));
+            w.until = std::isnan(s.until) ? std::numeric_limits<double>::infinity() : s.until;
+            PushTimer(s.wait == WaitKind::ScaledUntil ? scaledTimers : realTimers, std::move(w));
             break;
         case WaitKind::Predicate:
         case WaitKind::Join:
@@ -229,7 +230,7 @@ void Engine::Impl::RunWaits(WaitKind kind) {
     std::swap(*held, list);
     std::sort(held->begin(), held->end(), StartedEarlier);
     for (Waiting& w : *held)
-        if (!w.st->done && w.st->wait == kind) Resume(w.st);
+        if (!w.st->done && w.st->wait == kind) Resume(std::move(w.st));
 }
 
 void Engine::Impl::RunRoutinePhase() {
@@ -276,7 +277,7 @@ void Engine::Impl::RunRoutinePhase() {
             polledWaits.push_back(std::move(w));
             continue;
         }
-        Resume(w.st);
+        Resume(std::move(w.st));
     }
 }
 

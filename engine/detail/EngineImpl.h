@@ -156,8 +156,8 @@ struct Engine::Impl {
 
     // --- routines ---
     // Runs the routine to its next suspension and files it under what it then waits for.
-    void Resume(const std::shared_ptr<detail::RoutineState>& st);
-    void FileWait(const std::shared_ptr<detail::RoutineState>& st);
+    void Resume(std::shared_ptr<detail::RoutineState> st);
+    void FileWait(std::shared_ptr<detail::RoutineState>&& st);
     void ClearWaits();
     void Stop(detail::RoutineState& st);
     void StopRoutinesOf(Behaviour& b);
