@@ -1,11 +1,14 @@
-// Module steps plugged into the frame: their order, and what a step that registers or removes
-// another one changes in the pass it runs in.
+// The frame's walks: module steps in their order, what a step that registers or removes another
+// one changes in the pass it runs in, and behaviours switched off by an earlier one in a tick.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/Scenes.h"
 #include "tests/support/EngineTest.h"
 
 using namespace dusk::engine;
@@ -60,6 +63,54 @@ TEST_F(FrameSteps, ChangesMadeByAStepCountFromTheNextPass) {
     ran.clear();
     RunFrames(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"changer"}));
+}
+
+std::vector<std::string> g_ticked;
+struct Ticker : Behaviour {
+    std::string name;
+    std::function<void()> onTick;
+    void OnTick() override {
+        g_ticked.push_back(name);
+        if (onTick) onTick();
+    }
+};
+
+TEST_F(FrameSteps, ABehaviourSwitchedOffEarlierInTheTickMissesThatTick) {
+    LoadEmptyScene();
+    auto make = [](const char* name) -> Ticker& {
+        Ticker& t = Scenes::Active()->CreateObject(name).AddComponent<Ticker>();
+        t.name = name;
+        return t;
+    };
+    Ticker& first = make("first");
+    Ticker& disabled = make("disabled");
+    Ticker& deactivated = make("deactivated");
+    Ticker& destroyed = make("destroyed");
+    make("last");
+    g_ticked.clear();
+    RunFrames(1);
+    EXPECT_EQ(g_ticked.size(), 5u);
+
+    int frame = 0;
+    first.onTick = [&] {
+        if (++frame == 1) {
+            disabled.SetEnabled(false);
+            deactivated.object().SetActive(false);
+            Engine::Destroy(destroyed.object());
+        } else {
+            disabled.SetEnabled(true);  // back in time for its turn
+        }
+    };
+    g_ticked.clear();
+    RunFrames(1);
+    EXPECT_EQ(g_ticked, (std::vector<std::string>{"first", "last"}));
+    g_ticked.clear();
+    RunFrames(1);
+    EXPECT_EQ(g_ticked, (std::vector<std::string>{"first", "disabled", "last"}));
+    g_ticked.clear();
+    deactivated.object().SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(g_ticked, (std::vector<std::string>{"first", "disabled", "deactivated", "last"}));
 }
 
 }  // namespace frame_steps
