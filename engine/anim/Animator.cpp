@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -313,13 +314,18 @@ bool Animator::FireEvents(double from, double to) {
     const AnimatorState& s = bound_->states[static_cast<size_t>(state_)];
     const double length = s.length;
     const bool inclusive = entering_;
-    Ref<Animator> self(this);
     const uint64_t serial = serial_;
     // Handles, as a handler may destroy behaviours of the object. Borrowed storage and the
     // cached type test: a wave's units all fire their first events in the frame they spawn.
-    detail::ScratchVector<Ref<Behaviour>> held;
-    std::vector<Ref<Behaviour>>& receivers = *held;
+    // Taken at the first event due: most frames of a state with events pass none.
+    std::optional<Ref<Animator>> self;
+    std::optional<detail::ScratchVector<Ref<Behaviour>>> held;
     auto fire = [&](const AnimationEvent& e) {
+        if (!held) {
+            self.emplace(this);
+            held.emplace();
+        }
+        std::vector<Ref<Behaviour>>& receivers = **held;
         if (receivers.empty())
             for (auto& c : object().components())
                 if (auto* b = ComponentAs<Behaviour>(c.get())) receivers.emplace_back(b);
@@ -336,7 +342,7 @@ bool Animator::FireEvents(double from, double to) {
             }
         }
         if (!handled) ReportOnce("nothing handles the animation event \"" + e.function + "\"");
-        return StillPlaying(self, serial);
+        return StillPlaying(*self, serial);
     };
     auto due = [&](double at) { return (at > from || (inclusive && at == from)) && at <= to; };
     if (!s.loop) {
