@@ -32,10 +32,13 @@ RoutineHandle Behaviour::StartRoutine(Routine<> routine, std::string name) {
     auto h = routine.release();
     h.promise().state = st.get();
     st->owner = this;
+    st->seq = im.nextRoutineSeq++;
     st->name = std::move(name);
     st->top = h;
     st->leaf = h;
-    std::erase_if(routines_, [](const auto& s) { return s->done; });
+    // Finished ones are dropped only when the list would grow, not read at every start.
+    if (routines_.size() == routines_.capacity())
+        std::erase_if(routines_, [](const auto& s) { return s->done; });
     routines_.push_back(st);
     im.routines.push_back(st);
     im.Resume(st);

@@ -78,25 +78,34 @@ void Engine::Impl::HookList::Compact() {
 int Engine::AddSystem(FramePhase phase, std::string name, std::function<void()> step, int order) {
     auto& im = Get().impl();
     int id = im.nextSystemId++;
-    im.systems.push_back({id, phase, order, std::move(name), std::move(step)});
+    im.systems.push_back({id, phase, order, std::move(name),
+                          std::make_shared<const std::function<void()>>(std::move(step))});
     std::stable_sort(im.systems.begin(), im.systems.end(), [](const auto& a, const auto& b) {
         return std::tie(a.phase, a.order) < std::tie(b.phase, b.order);
     });
+    im.phaseSteps = {};
     return id;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(Get().impl().systems, [id](const auto& s) { return s.id == id; });
+    auto& im = Get().impl();
+    std::erase_if(im.systems, [id](const auto& s) { return s.id == id; });
+    im.phaseSteps = {};
 }
 
 void Engine::Impl::RunSystems(FramePhase phase) {
-    // Copy: a step may register another module.
-    std::vector<std::function<void()>> steps;
-    for (auto& s : systems)
-        if (s.phase == phase) steps.push_back(s.step);
-    for (size_t i = 0; i < steps.size(); ++i) {
+    auto& cached = phaseSteps[static_cast<size_t>(phase)];
+    if (!cached) {
+        auto steps = std::make_shared<std::vector<SystemStep>>();
+        for (auto& s : systems)
+            if (s.phase == phase) steps->push_back(s.step);
+        cached = std::move(steps);
+    }
+    // Held: a step may register another module, which drops the cached list.
+    const std::shared_ptr<const std::vector<SystemStep>> steps = cached;
+    for (const SystemStep& step : *steps) {
         try {
-            steps[i]();
+            (*step)();
         } catch (const std::exception& e) {
             Log::Error("engine: frame step failed: {}", e.what());
         }
@@ -111,6 +120,8 @@ void Engine::Impl::RunHooks(HookList& list, const char* hook, Call call) {
     auto& items = list.items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
+        // The behaviours lie apart in memory: ask for one a few ahead while this one runs.
+        if (i + 4 < n) __builtin_prefetch(items[i + 4]);
         Behaviour* b = items[i];
         if (!b->live_ || !b->started_ || b->destroyRequested()) continue;
         Guard(*b, hook, [&] { call(*b); });
@@ -219,6 +230,8 @@ void Engine::Reset() {
     im.sceneOps.clear();
     im.deferredLoads.clear();
     im.routines.clear();
+    im.ClearWaits();
+    im.pruneRoutinesAt = 0;
     im.invocations.clear();
     im.pendingStarts.clear();
     im.delayedDestroys.clear();

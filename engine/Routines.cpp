@@ -1,9 +1,14 @@
 // The routine scheduler and the awaitables.
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/detail/EngineImpl.h"
+#include "engine/detail/ScratchVector.h"
 
 namespace dusk::engine {
 
@@ -88,7 +93,7 @@ std::exception_ptr TakeTopError(std::coroutine_handle<> h) {
 }
 }  // namespace
 
-void Engine::Impl::Resume(const std::shared_ptr<RoutineState>& st) {
+void Engine::Impl::Resume(std::shared_ptr<RoutineState> st) {
     if (st->done || !st->top) return;
     RoutineState* prev = detail::g_current;
     detail::g_current = st.get();
@@ -117,7 +122,88 @@ void Engine::Impl::Resume(const std::shared_ptr<RoutineState>& st) {
         }
     } else if (st->stopped) {
         st->DestroyFrame();
+    } else {
+        FileWait(std::move(st));
     }
+}
+
+namespace {
+using Waiting = Engine::Impl::Waiting;
+
+// Timer heaps keep the earliest due on top; std::push_heap wants "less" to mean "later".
+bool DueLater(const Waiting& a, const Waiting& b) {
+    return a.until != b.until ? a.until > b.until : a.seq > b.seq;
+}
+bool StartedEarlier(const Waiting& a, const Waiting& b) { return a.seq < b.seq; }
+
+// Moves the entries `take` picks from `list` to `out`, keeping the others in place.
+template <class Take>
+void MoveOut(std::vector<Waiting>& list, std::vector<Waiting>& out, Take take) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (take(list[i])) {
+            out.push_back(std::move(list[i]));
+        } else {
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
+        }
+    }
+    list.resize(kept);
+}
+
+void PushTimer(std::vector<Waiting>& heap, Waiting&& w) {
+    heap.push_back(std::move(w));
+    std::push_heap(heap.begin(), heap.end(), DueLater);
+}
+
+// Moves the timers due at `now` that suspended before `frame` to `out`; one that suspended
+// this very frame is due from the next frame on and stays.
+void TakeDueTimers(std::vector<Waiting>& heap, double now, uint64_t frame,
+                   std::vector<Waiting>& out) {
+    if (heap.empty() || !(now >= heap.front().until - kTimeSlack)) return;
+    detail::ScratchVector<Waiting> later;
+    while (!heap.empty() && now >= heap.front().until - kTimeSlack) {
+        std::pop_heap(heap.begin(), heap.end(), DueLater);
+        Waiting& w = heap.back();
+        (w.stamp < frame ? out : *later).push_back(std::move(w));
+        heap.pop_back();
+    }
+    for (Waiting& w : *later) PushTimer(heap, std::move(w));
+}
+}  // namespace
+
+void Engine::Impl::FileWait(std::shared_ptr<RoutineState>&& st) {
+    RoutineState& s = *st;
+    Waiting w{s.seq, s.stampFrame, 0, std::move(st)};
+    switch (s.wait) {
+        case WaitKind::NextFrame:
+            nextFrameWaits.push_back(std::move(w));
+            break;
+        case WaitKind::ScaledUntil:
+        case WaitKind::RealUntil:
+            // Not a number is never due, like infinity; a heap cannot order it.
+            w.until = std::isnan(s.until) ? std::numeric_limits<double>::infinity() : s.until;
+            PushTimer(s.wait == WaitKind::ScaledUntil ? scaledTimers : realTimers, std::move(w));
+            break;
+        case WaitKind::Predicate:
+        case WaitKind::Join:
+            polledWaits.push_back(std::move(w));
+            break;
+        case WaitKind::EndOfFrame:
+            endOfFrameWaits.push_back(std::move(w));
+            break;
+        case WaitKind::PhysicsStep:
+            physicsStepWaits.push_back(std::move(w));
+            break;
+        case WaitKind::None:
+            break;  // suspended on nothing the scheduler knows: never resumed
+    }
+}
+
+void Engine::Impl::ClearWaits() {
+    for (auto* list : {&nextFrameWaits, &polledWaits, &scaledTimers, &realTimers, &endOfFrameWaits,
+                       &physicsStepWaits})
+        list->clear();
 }
 
 void Engine::Impl::Stop(RoutineState& st) {
@@ -136,54 +222,78 @@ void Engine::Impl::StopRoutinesOf(Behaviour& b) {
 }
 
 void Engine::Impl::RunWaits(WaitKind kind) {
-    const size_t n = routines.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineState* st = routines[i].get();
-        if (!st->done && !st->running && st->wait == kind) Resume(std::shared_ptr(routines[i]));
-    }
+    auto& list = kind == WaitKind::PhysicsStep ? physicsStepWaits : endOfFrameWaits;
+    if (list.empty()) return;
+    // Those waiting now, in start order; a routine that waits for this again, or starts
+    // waiting meanwhile, is filed for the next time.
+    detail::ScratchVector<Waiting> held;
+    std::swap(*held, list);
+    std::sort(held->begin(), held->end(), StartedEarlier);
+    for (Waiting& w : *held)
+        if (!w.st->done && w.st->wait == kind) Resume(std::move(w.st));
 }
 
 void Engine::Impl::RunRoutinePhase() {
-    const size_t n = routines.size();
     const uint64_t frame = time.frameCount;
-    for (size_t i = 0; i < n; ++i) {
-        RoutineState* st = routines[i].get();
-        if (st->done || st->running) continue;
-        bool ready = false;
-        switch (st->wait) {
-            case WaitKind::NextFrame:
-                ready = frame > st->stampFrame;
-                break;
-            case WaitKind::ScaledUntil:
-                ready = frame > st->stampFrame && time.time >= st->until - kTimeSlack;
-                break;
-            case WaitKind::RealUntil:
-                ready = frame > st->stampFrame && time.realSinceStart >= st->until - kTimeSlack;
-                break;
-            case WaitKind::Predicate:
-                if (frame > st->stampFrame) {
-                    try {
-                        ready = st->pred && st->pred();
-                    } catch (const std::exception& e) {
-                        if (st->owner) LogHookError(*st->owner, "routine condition", e.what());
-                        CaughtErrors::Report(st->owner, "routine condition");
-                        Stop(*st);
-                    }
-                }
-                break;
-            case WaitKind::Join:
-                ready = !st->join || st->join->done;
-                break;
-            default:
-                break;
+    // The candidates, visited in start order like one walk over every routine: timers and
+    // next-frame waits that are ready now, and every condition and join, which are tested
+    // when their turn comes (an earlier routine may make them true).
+    detail::ScratchVector<Waiting> held;
+    std::vector<Waiting>& ready = *held;
+    MoveOut(nextFrameWaits, ready, [frame](const Waiting& w) { return w.stamp < frame; });
+    TakeDueTimers(scaledTimers, time.time, frame, ready);
+    TakeDueTimers(realTimers, time.realSinceStart, frame, ready);
+    // A condition is tested from the frame after it was set; a join at once.
+    MoveOut(polledWaits, ready, [frame](const Waiting& w) {
+        return w.st->done || w.st->wait == WaitKind::Join || w.stamp < frame;
+    });
+    if (ready.empty()) return;
+    std::sort(ready.begin(), ready.end(), StartedEarlier);
+
+    for (Waiting& w : ready) {
+        RoutineState* st = w.st.get();
+        if (st->done) continue;
+        if (st->wait == WaitKind::Predicate) {
+            bool holds = false;
+            std::optional<std::string> error;
+            try {
+                holds = st->pred && st->pred();
+            } catch (const std::exception& e) {
+                error = e.what();
+            } catch (...) {
+                error = "unknown exception";  // escaping would lose the candidates after it
+            }
+            if (error) {
+                if (st->owner) LogHookError(*st->owner, "routine condition", error->c_str());
+                CaughtErrors::Report(st->owner, "routine condition");
+                Stop(*st);
+                continue;
+            }
+            if (!holds) {
+                polledWaits.push_back(std::move(w));
+                continue;
+            }
+        } else if (st->wait == WaitKind::Join && st->join && !st->join->done) {
+            polledWaits.push_back(std::move(w));
+            continue;
         }
-        // A copy: the routine may start others and grow the list.
-        if (ready) Resume(std::shared_ptr(routines[i]));
+        Resume(std::move(w.st));
     }
 }
 
 void Engine::Impl::PruneRoutines() {
-    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+    // Finished routines stay listed until they are half of the list, so the cost of the walk
+    // that drops them is spread over the starts; the waits of those routines go with them.
+    if (routines.size() < pruneRoutinesAt) return;
+    std::erase_if(routines, [](const auto& st) { return st->done; });
+    auto finished = [](const Waiting& w) { return w.st->done; };
+    for (auto* list : {&nextFrameWaits, &polledWaits, &endOfFrameWaits, &physicsStepWaits})
+        std::erase_if(*list, finished);
+    for (auto* heap : {&scaledTimers, &realTimers}) {
+        std::erase_if(*heap, finished);
+        std::make_heap(heap->begin(), heap->end(), DueLater);
+    }
+    pruneRoutinesAt = std::max<size_t>(64, 2 * routines.size());
 }
 
 void Engine::Impl::RunInvocations() {

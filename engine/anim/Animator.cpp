@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -156,6 +157,7 @@ bool Animator::Bind() const {
             values_[i] = {d, static_cast<int>(d), d != 0};
         }
         state_ = -1;
+        retest_ = true;
         if (c->defaultStateIndex() >= 0) Enter(c->defaultStateIndex(), 0);
     }
     return true;
@@ -181,31 +183,31 @@ Animator::Value* Animator::Param(int id, AnimatorParameterType type, const char*
 }
 
 void Animator::SetBool(int id, bool value) {
-    if (Value* v = Param(id, AnimatorParameterType::Bool, "set")) v->b = value;
+    if (Value* v = Param(id, AnimatorParameterType::Bool, "set")) Store(v->b, value);
 }
 bool Animator::GetBool(int id) const {
     const Value* v = Param(id, AnimatorParameterType::Bool, "read");
     return v && v->b;
 }
 void Animator::SetFloat(int id, float value) {
-    if (Value* v = Param(id, AnimatorParameterType::Float, "set")) v->f = value;
+    if (Value* v = Param(id, AnimatorParameterType::Float, "set")) Store(v->f, value);
 }
 float Animator::GetFloat(int id) const {
     const Value* v = Param(id, AnimatorParameterType::Float, "read");
     return v ? v->f : 0.0f;
 }
 void Animator::SetInteger(int id, int value) {
-    if (Value* v = Param(id, AnimatorParameterType::Int, "set")) v->i = value;
+    if (Value* v = Param(id, AnimatorParameterType::Int, "set")) Store(v->i, value);
 }
 int Animator::GetInteger(int id) const {
     const Value* v = Param(id, AnimatorParameterType::Int, "read");
     return v ? v->i : 0;
 }
 void Animator::SetTrigger(int id) {
-    if (Value* v = Param(id, AnimatorParameterType::Trigger, "set")) v->b = true;
+    if (Value* v = Param(id, AnimatorParameterType::Trigger, "set")) Store(v->b, true);
 }
 void Animator::ResetTrigger(int id) {
-    if (Value* v = Param(id, AnimatorParameterType::Trigger, "reset")) v->b = false;
+    if (Value* v = Param(id, AnimatorParameterType::Trigger, "reset")) Store(v->b, false);
 }
 bool Animator::IsTriggerSet(int id) const {
     const Value* v = Param(id, AnimatorParameterType::Trigger, "read");
@@ -252,6 +254,7 @@ void Animator::Enter(int state, double time) const {
     state_ = state;
     time_ = std::max(time, 0.0);
     entering_ = true;
+    retest_ = true;
     ++serial_;
     spriteKey_ = -1;
     ApplySprite();
@@ -259,9 +262,7 @@ void Animator::Enter(int state, double time) const {
 
 bool Animator::Holds(const AnimatorController::Condition& c) const {
     const Value& v = values_[static_cast<size_t>(c.parameter)];
-    bool isFloat =
-        bound_->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Float;
-    float n = isFloat ? v.f : static_cast<float>(v.i);
+    float n = c.type == AnimatorParameterType::Float ? v.f : static_cast<float>(v.i);
     switch (c.mode) {
         case ConditionMode::If:
             return v.b;
@@ -281,8 +282,7 @@ bool Animator::Holds(const AnimatorController::Condition& c) const {
 
 bool Animator::TryTransitions(bool exitTimed, double prevNormalized, double normalized) {
     const bool loop = bound_->states[static_cast<size_t>(state_)].loop;
-    for (const auto& t : bound_->TransitionsFrom(state_)) {
-        if (t.hasExitTime != exitTimed) continue;
+    for (const auto& t : bound_->TransitionsFrom(state_, exitTimed)) {
         if (t.fromAny && t.to == state_ && !t.toSelf) continue;
         if (exitTimed) {
             // A looping state passes its exit point once per loop; a single one stays past it.
@@ -296,8 +296,7 @@ bool Animator::TryTransitions(bool exitTimed, double prevNormalized, double norm
                          [&](const auto& c) { return Holds(c); }))
             continue;
         for (const auto& c : t.conditions)
-            if (bound_->parameters[static_cast<size_t>(c.parameter)].type ==
-                AnimatorParameterType::Trigger)
+            if (c.type == AnimatorParameterType::Trigger)
                 values_[static_cast<size_t>(c.parameter)].b = false;
         Enter(t.to, 0);
         return true;
@@ -315,13 +314,18 @@ bool Animator::FireEvents(double from, double to) {
     const AnimatorState& s = bound_->states[static_cast<size_t>(state_)];
     const double length = s.length;
     const bool inclusive = entering_;
-    Ref<Animator> self(this);
     const uint64_t serial = serial_;
     // Handles, as a handler may destroy behaviours of the object. Borrowed storage and the
     // cached type test: a wave's units all fire their first events in the frame they spawn.
-    detail::ScratchVector<Ref<Behaviour>> held;
-    std::vector<Ref<Behaviour>>& receivers = *held;
+    // Taken at the first event due: most frames of a state with events pass none.
+    std::optional<Ref<Animator>> self;
+    std::optional<detail::ScratchVector<Ref<Behaviour>>> held;
     auto fire = [&](const AnimationEvent& e) {
+        if (!held) {
+            self.emplace(this);
+            held.emplace();
+        }
+        std::vector<Ref<Behaviour>>& receivers = **held;
         if (receivers.empty())
             for (auto& c : object().components())
                 if (auto* b = ComponentAs<Behaviour>(c.get())) receivers.emplace_back(b);
@@ -338,7 +342,7 @@ bool Animator::FireEvents(double from, double to) {
             }
         }
         if (!handled) ReportOnce("nothing handles the animation event \"" + e.function + "\"");
-        return StillPlaying(self, serial);
+        return StillPlaying(*self, serial);
     };
     auto due = [&](double at) { return (at > from || (inclusive && at == from)) && at <= to; };
     if (!s.loop) {
@@ -383,7 +387,10 @@ void Animator::ApplySprite() const {
 
 void Animator::Advance(float dt) {
     if (!Bind() || state_ < 0 || !(dt > 0)) return;
-    TryTransitions(false, 0, 0);
+    if (retest_) {
+        retest_ = false;  // entering a state below sets it again
+        TryTransitions(false, 0, 0);
+    }
     const AnimatorState& s = bound_->states[static_cast<size_t>(state_)];
     int sp = bound_->SpeedParameter(state_);
     double rate = static_cast<double>(speed) * s.speed *

@@ -93,6 +93,12 @@ class Animator : public Behaviour {
     };
 
     bool Bind() const;
+    // Stores a parameter's value; a change has the transitions without exit time tested again.
+    template <class T>
+    void Store(T& slot, T value) {
+        if (!(slot == value)) retest_ = true;
+        slot = value;
+    }
     Value* Param(int id, AnimatorParameterType type, const char* use) const;
     void Enter(int state, double time) const;
     void Advance(float dt);
@@ -112,7 +118,10 @@ class Animator : public Behaviour {
     mutable int state_ = -1;
     mutable double time_ = 0;        // seconds into the state, at speed-adjusted pace
     mutable bool entering_ = false;  // nothing played since entering
-    mutable uint64_t serial_ = 0;    // counts state entries
+    // The transitions without exit time depend on the state and the parameters only: tested
+    // again only after either changed.
+    mutable bool retest_ = true;
+    mutable uint64_t serial_ = 0;  // counts state entries
     mutable int spriteKey_ = -1;
     mutable std::vector<std::string> reported_;
 };

@@ -216,15 +216,19 @@ void AnimatorController::Compile() {
             int p = param(cond.parameter, "a transition to \"" + t.to + "\"");
             if (!ModeFits(cond.mode, parameters[static_cast<size_t>(p)].type))
                 Fail("parameter \"" + cond.parameter + "\" cannot be tested that way");
-            c.conditions.push_back({p, cond.mode, cond.threshold});
+            c.conditions.push_back(
+                {p, cond.mode, cond.threshold, parameters[static_cast<size_t>(p)].type});
         }
         if (from < 0)
             fromAny.push_back(std::move(c));
         else
             own.emplace_back(from, std::move(c));
     }
-    std::vector<std::vector<Transition>> outgoing(states.size(), fromAny);
-    for (auto& [from, t] : own) outgoing[static_cast<size_t>(from)].push_back(std::move(t));
+    std::vector<std::array<std::vector<Transition>, 2>> outgoing(states.size());
+    for (auto& lists : outgoing)
+        for (const Transition& t : fromAny) lists[t.hasExitTime ? 1 : 0].push_back(t);
+    for (auto& [from, t] : own)
+        outgoing[static_cast<size_t>(from)][t.hasExitTime ? 1 : 0].push_back(std::move(t));
 
     paramHashes_ = std::move(hashes);
     outgoing_ = std::move(outgoing);

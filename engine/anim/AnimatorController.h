@@ -19,6 +19,7 @@
 // A transition without "from" leaves any state. Condition modes: "if" (the default) and
 // "ifNot" for bools and triggers, "greater" and "less" for floats and ints, "equals" and
 // "notEqual" for ints.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -99,6 +100,7 @@ class AnimatorController : public ConfigAsset {
         int parameter;
         ConditionMode mode;
         float threshold;
+        AnimatorParameterType type;  // the parameter's, so a test reads nothing else
     };
     struct Transition {
         int to;
@@ -111,9 +113,10 @@ class AnimatorController : public ConfigAsset {
     int StateIndex(std::string_view name) const;
     int ParameterIndex(int nameHash) const;
     int defaultStateIndex() const { return default_; }
-    // Any-state transitions first, then the state's own, each in declared order.
-    const std::vector<Transition>& TransitionsFrom(int state) const {
-        return outgoing_[static_cast<size_t>(state)];
+    // Those with exit time, or those without: any-state transitions first, then the state's
+    // own, each in declared order.
+    const std::vector<Transition>& TransitionsFrom(int state, bool exitTimed) const {
+        return outgoing_[static_cast<size_t>(state)][exitTimed ? 1 : 0];
     }
     // The state's events, by time (equal times in declared order).
     const std::vector<AnimationEvent>& EventsOf(int state) const {
@@ -127,8 +130,8 @@ class AnimatorController : public ConfigAsset {
     bool compiled_ = false;
     uint64_t revision_ = 0;
     int default_ = -1;
-    std::vector<std::pair<int, int>> paramHashes_;  // (hash, index), by hash
-    std::vector<std::vector<Transition>> outgoing_;
+    std::vector<std::pair<int, int>> paramHashes_;                  // (hash, index), by hash
+    std::vector<std::array<std::vector<Transition>, 2>> outgoing_;  // without, with exit time
     std::vector<std::vector<AnimationEvent>> events_;
     std::vector<std::pair<int, int>> stateHashes_;
     std::vector<int> speedParams_;

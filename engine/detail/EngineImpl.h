@@ -1,5 +1,6 @@
 #pragma once
 // Engine internals shared by the engine's own source files.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,12 +53,13 @@ struct Engine::Impl {
         double due;
     };
 
+    using SystemStep = std::shared_ptr<const std::function<void()>>;
     struct SystemEntry {
         int id;
         FramePhase phase;
         int order;
         std::string name;
-        std::function<void()> step;
+        SystemStep step;
     };
 
     struct SceneEntry {
@@ -82,7 +84,23 @@ struct Engine::Impl {
 
     HookList tick, late, physics;
     std::vector<Ref<Behaviour>> pendingStarts;
+
+    // Every started routine in start order; finished ones are dropped once they are half.
     std::vector<std::shared_ptr<detail::RoutineState>> routines;
+    size_t pruneRoutinesAt = 0;
+    uint64_t nextRoutineSeq = 1;
+    // One entry per suspended routine, filed by what it waits for, so a phase looks only at
+    // the routines that can be ready in it. `stamp` is the frame it suspended in.
+    struct Waiting {
+        uint64_t seq;
+        uint64_t stamp;
+        double until;  // timers: the time it is due, +inf for never
+        std::shared_ptr<detail::RoutineState> st;
+    };
+    std::vector<Waiting> nextFrameWaits;
+    std::vector<Waiting> polledWaits;  // conditions and joins, tested every routine phase
+    std::vector<Waiting> scaledTimers, realTimers;  // min-heaps on `until`
+    std::vector<Waiting> endOfFrameWaits, physicsStepWaits;
     std::vector<Invocation> invocations;
 
     std::vector<std::variant<Ref<SceneObject>, Ref<Component>>> destroyQueue;
@@ -110,6 +128,11 @@ struct Engine::Impl {
 
     std::vector<SystemEntry> systems;
     int nextSystemId = 1;
+    // Each phase's steps in order, made again after a change; a phase runs the list it
+    // started with even when a step registers or removes another.
+    std::array<std::shared_ptr<const std::vector<SystemStep>>,
+               static_cast<size_t>(FramePhase::Draw) + 1>
+        phaseSteps;
 
     // --- lifecycle ---
     void RefreshActive(SceneObject& root);
@@ -132,7 +155,10 @@ struct Engine::Impl {
     std::unique_ptr<SceneObject> Detach(SceneObject& o);
 
     // --- routines ---
-    void Resume(const std::shared_ptr<detail::RoutineState>& st);
+    // Runs the routine to its next suspension and files it under what it then waits for.
+    void Resume(std::shared_ptr<detail::RoutineState> st);
+    void FileWait(std::shared_ptr<detail::RoutineState>&& st);
+    void ClearWaits();
     void Stop(detail::RoutineState& st);
     void StopRoutinesOf(Behaviour& b);
     void RunRoutinePhase();

@@ -16,6 +16,7 @@ namespace dusk::engine::detail {
 
 struct RoutineState {
     Behaviour* owner = nullptr;  // valid while !done: owners stop their routines before dying
+    uint64_t seq = 0;            // start order, which routines ready together resume in
     std::string name;
     std::coroutine_handle<> top;   // the outermost frame, owned here
     std::coroutine_handle<> leaf;  // the innermost frame, resumed next

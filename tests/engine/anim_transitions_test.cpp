@@ -2,7 +2,11 @@
 // times, state tags and normalised time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
 
 #include "engine/anim/Animator.h"
 #include "tests/engine/anim_test_support.h"
@@ -185,6 +189,102 @@ TEST_F(TransitionTest, LoopingExitTimeWaitsForTheNextPass) {
     EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Loop"));
     RunFrames(1, 0.25);  // 1.5
     EXPECT_TRUE(a.GetCurrentStateInfo().IsName("Next"));
+}
+
+// Transitions without exit time are tested again after any change between frames, however it
+// came: a setter, a setter while nothing plays, an animation event's handler.
+struct ChangeCase {
+    const char* name;
+    // Changes "go" on the animator (of states A -> B on "go") with frames run between.
+    std::function<void(Animator&, EventLog&)> act;
+    bool inB;
+};
+
+TEST_F(TransitionTest, ParameterChangesBetweenFramesAreSeen) {
+    const ChangeCase cases[] = {
+        {"set and withdrawn before the frame",
+         [](Animator& a, EventLog&) {
+             a.SetBool("go", true);
+             a.SetBool("go", false);
+             RunFrames(1);
+         },
+         false},
+        {"set after frames that found nothing",
+         [](Animator& a, EventLog&) {
+             RunFrames(3);
+             a.SetBool("go", true);
+             RunFrames(1);
+         },
+         true},
+        {"set again to what it was",
+         [](Animator& a, EventLog&) {
+             RunFrames(1);
+             a.SetBool("go", false);
+             RunFrames(1);
+         },
+         false},
+        {"set while time stands still, then played",
+         [](Animator& a, EventLog&) {
+             RunFrames(1);
+             Time::SetScale(0);
+             a.SetBool("go", true);
+             RunFrames(2);
+             EXPECT_TRUE(a.GetCurrentStateInfo().IsName("A"));
+             Time::SetScale(1);
+             RunFrames(1);
+         },
+         true},
+        {"set while disabled, then enabled",
+         [](Animator& a, EventLog&) {
+             RunFrames(1);
+             a.SetEnabled(false);
+             a.SetBool("go", true);
+             RunFrames(2);
+             EXPECT_TRUE(a.GetCurrentStateInfo().IsName("A"));
+             a.SetEnabled(true);
+             RunFrames(1);
+         },
+         true},
+        {"set by an animation event's handler",
+         [](Animator& a, EventLog& log) {
+             log.DefineHandler("Go", [&a] { a.SetBool("go", true); });
+             RunFrames(4);  // the event at 0.05 s fires on frame 3, the transition follows
+         },
+         true},
+        {"another parameter changed",
+         [](Animator& a, EventLog&) {
+             RunFrames(1);
+             a.SetInteger("level", 4);
+             RunFrames(1);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimatorController ctl;
+        ctl.parameters = {{"go", AnimatorParameterType::Bool, 0},
+                          {"level", AnimatorParameterType::Int, 0}};
+        ctl.states = {State("A", 1), State("B", 1)};
+        ctl.states[0].events = {{0.05f, "Go", {}}};
+        ctl.transitions = {{"A", "B", {{"go", ConditionMode::If, 0}}, false, 1, false}};
+        auto& o = Make("unit");
+        auto& log = o.AddComponent<EventLog>();
+        auto& a = o.AddComponent<Animator>();
+        a.controller = &ctl;
+        log.DefineHandler("Go", [] {});  // a case may give it work
+        c.act(a, log);
+        EXPECT_EQ(a.GetCurrentStateInfo().IsName("B"), c.inB);
+        Engine::DestroyNow(o);
+        Time::SetScale(1);
+    }
+    // A default that holds is taken on the first frame.
+    AnimatorController ctl;
+    ctl.parameters = {{"level", AnimatorParameterType::Int, 3}};
+    ctl.states = {State("A", 1), State("B", 1)};
+    ctl.transitions = {{"A", "B", {{"level", ConditionMode::Greater, 2}}, false, 1, false}};
+    Animator& a = Play(ctl);
+    RunFrames(1);
+    EXPECT_TRUE(a.GetCurrentStateInfo().IsName("B"));
 }
 
 TEST_F(TransitionTest, UnknownParameterIsReportedOnceAndIgnored) {
