@@ -49,8 +49,8 @@ void BM_BattleHudFrame(benchmark::State& state) {
     for (int i = 0; i < kUnits; ++i) {
         engine::SceneObject& o = scene.CreateObject("Unit");
         o.SetActive(false);
-        o.transform().localPosition = {-4.5f + static_cast<float>(i % 10),
-                                       static_cast<float>(i / 10) * 0.8f, 0};
+        o.transform().SetLocalPosition(
+            {-4.5f + static_cast<float>(i % 10), static_cast<float>(i / 10) * 0.8f, 0});
         auto& effects = o.AddComponent<battle::StatusEffectsComponent>();
         auto& health = o.AddComponent<battle::TargetableComponent>();
         health.StatusEffects = &effects;

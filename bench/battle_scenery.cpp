@@ -43,7 +43,7 @@ void BM_BattleSceneryFrame(benchmark::State& state) {
         engine::SceneObject& camera = scene.CreateObject("Main Camera");
         camera.tag = "MainCamera";
         // The battle camera's start and size, as the battle scene sets them.
-        camera.transform().localPosition = {0, BattleScenery::kCameraStartY, -10};
+        camera.transform().SetLocalPosition({0, BattleScenery::kCameraStartY, -10});
         camera.AddComponent<engine::Camera>().orthographicSize = BattleScenery::kCameraSize;
         engine::SceneObject& root = scene.CreateObject("Battle");
         root.CreateChild("Background");
@@ -55,15 +55,18 @@ void BM_BattleSceneryFrame(benchmark::State& state) {
     std::vector<engine::SceneObject*> minions;
     for (int i = 0; i < kMinions; ++i) {
         engine::SceneObject& o = scene.CreateObject("Minion");
-        o.transform().localPosition = {-1 + 0.07f * static_cast<float>(i), 1, 0};
+        o.transform().SetLocalPosition({-1 + 0.07f * static_cast<float>(i), 1, 0});
         auto& c = o.AddComponent<engine::CircleCollider>();
         auto& t = o.AddComponent<battle::TargetableComponent>();
         battle::misc::TargetLookup::AddMinion(&c, &t);
         minions.push_back(&o);
     }
     const auto step = [&] {
-        for (engine::SceneObject* m : minions)
-            m->transform().localPosition.y += kClimb * static_cast<float>(kDt);
+        for (engine::SceneObject* m : minions) {
+            engine::Vec3 at = m->transform().localPosition();
+            at.y += kClimb * static_cast<float>(kDt);
+            m->transform().SetLocalPosition(at);
+        }
         Engine::Get().Frame(kDt);
     };
     for (int i = 0; i < 60; ++i) step();

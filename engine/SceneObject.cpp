@@ -87,7 +87,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         Log::Error("engine: '{}' is not in a scene yet and cannot be moved", name);
         return;
     }
-    parent_ = newParent;
+    LinkParent(newParent);
     SetSceneRecursive(targetScene);
     dest->push_back(std::move(self));
 
@@ -96,8 +96,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         transform_.SetRotation(worldRot);
         Vec3 ps = parent_ ? parent_->transform_.lossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        transform_.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y),
-                                 div(worldScale.z, ps.z)};
+        transform_.SetLocalScale(
+            {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     EngineImpl().RefreshActive(*this);
 }

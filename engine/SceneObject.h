@@ -163,6 +163,12 @@ class SceneObject : public Object {
     }
     friend class Scene;
     friend class Scenes;
+    friend class Transform;  // marks the subtree below a change stale
+    // A new parent link; the subtree's world values compose again from it.
+    void LinkParent(SceneObject* parent) {
+        parent_ = parent;
+        transform_.MarkStale();
+    }
     void Attach(std::unique_ptr<Component> c);
     bool ComputeActiveInTree() const;
     void SetSceneRecursive(Scene* scene);

@@ -269,7 +269,7 @@ SceneObject& Engine::Impl::InstantiatePrefab(std::string_view name, SceneObject*
     if (parent) scene = parent->scene();
     if (!scene) scene = Scenes::Active();
     if (!scene) scene = &Kept();
-    ref.parent_ = parent;
+    ref.LinkParent(parent);
     ref.SetSceneRecursive(scene);
     (parent ? parent->children_ : scene->roots_).push_back(std::move(root));
     if (position) {

@@ -1,9 +1,10 @@
 #pragma once
 // Position, rotation (degrees about z: the game is 2D) and scale of a scene object, local to its
-// parent. World values are composed through the parent chain and kept until a local value up the
-// chain changes: a query compares the chain's locals with those last composed (no trigonometry),
-// and composes again only what moved, in the same order of operations as before (so results are
-// the same to the last bit).
+// parent. World values are composed through the parent chain and kept: a write that changes a
+// local value, or a new parent, marks the transform and everything below it stale, and a query
+// composes again only what is stale, in the same order of operations as always (so results are
+// the same to the last bit). A query of a fresh transform is one look.
+#include <bit>
 #include <cstdint>
 
 #include "engine/Math.h"
@@ -22,16 +23,33 @@ class Transform {
     SceneObject& object() const { return owner_; }
     Transform* parent() const;
 
-    Vec3 localPosition;
-    float localRotation = 0;  // degrees, counter-clockwise about z
-    Vec3 localScale{1, 1, 1};
+    const Vec3& localPosition() const { return localPosition_; }
+    float localRotation() const { return localRotation_; }  // degrees, counter-clockwise about z
+    const Vec3& localScale() const { return localScale_; }
+    // A write of the value already there, bit for bit, changes nothing.
+    void SetLocalPosition(Vec3 local) {
+        if (Same(local, localPosition_)) return;
+        localPosition_ = local;
+        MarkStale();
+    }
+    void SetLocalRotation(float degrees) {
+        if (Same(degrees, localRotation_)) return;
+        localRotation_ = degrees;
+        turned_ = true;
+        MarkStale();
+    }
+    void SetLocalScale(Vec3 local) {
+        if (Same(local, localScale_)) return;
+        localScale_ = local;
+        MarkStale();
+    }
 
-    Vec3 position() const;
+    Vec3 position() const { return Fresh().position; }
     void SetPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const { return Fresh().rotation; }
     void SetRotation(float worldDegrees);
     // The product of the scales up the chain (rotation skew is ignored, as a 2D game needs).
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return Fresh().lossyScale; }
 
     Vec2 right() const;  // local x axis in world space
     Vec2 up() const;     // local y axis in world space
@@ -44,7 +62,10 @@ class Transform {
         float rotation = 0;
         Vec3 lossyScale;
     };
-    Pose pose() const;
+    Pose pose() const {
+        const World& w = Fresh();
+        return {w.position, w.rotation, w.lossyScale};
+    }
     // TransformPoint, with the pose it was composed with.
     Vec3 TransformPoint(Vec3 local, Pose& pose) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -52,43 +73,51 @@ class Transform {
 
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
+    // Changes whenever the world values are composed again, which only a change up the chain
+    // (a local value, a parent) brings about: the same version means the same world values,
+    // and the same TransformPoint results.
+    uint64_t worldVersion() const { return Fresh().version; }
+
     // How many times world values were composed since the process started (for tests).
     static uint64_t compositions();
 
-    // While one lives, its owner promises that no local value and no parent changes anywhere
-    // (it runs only code of its own that writes none): each chain is then checked once, not on
-    // every query. Nested ones join the outer one.
-    class Unchanged {
-      public:
-        Unchanged();
-        ~Unchanged();
-        Unchanged(const Unchanged&) = delete;
-        Unchanged& operator=(const Unchanged&) = delete;
-
-      private:
-        bool outer_;
-    };
-
   private:
-    // What the world values were composed from, and the values.
+    friend class SceneObject;
+
+    // The world values and what Chain needs of this level; right while the transform is fresh.
     struct World {
         const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
-        Vec3 localPosition, localScale;
-        float localRotation = 0;
-        uint64_t version = 0;    // unique per composition; 0 while never composed
-        float cos = 1, sin = 0;  // of localRotation
+        uint64_t version = 0;    // unique per composition
+        float cos = 1, sin = 0;  // of localRotation_
         Vec3 position, lossyScale;
         float rotation = 0;
         bool worldTurn = false;  // worldCos/worldSin hold the world rotation's
         float worldCos = 1, worldSin = 0;
-        uint64_t checkedIn = 0;  // the Unchanged scope it was last checked in
     };
-    // The world values, composed again where the chain changed since the last query.
-    const World& Fresh() const;
+
+    // Bitwise, so a sign of zero or a NaN that changed is a change too.
+    static bool Same(float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    }
+    static bool Same(const Vec3& a, const Vec3& b) {
+        return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+    }
+
+    // This transform and all below it compose again when next asked. A stale transform's
+    // descendants are all stale (so a fresh one's ancestors are all fresh), which lets the
+    // walk stop at the first stale one.
+    void MarkStale();
+    const World& Fresh() const { return stale_ ? Compose() : world_; }
+    const World& Compose() const;
     Vec2 WorldTurn(Vec2 v) const;
     static Vec3 Chain(const Transform* t, Vec3 local);
+
     SceneObject& owner_;
+    Vec3 localPosition_;
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    mutable bool stale_ = true;
+    mutable bool turned_ = true;  // world_.cos/sin are not yet of localRotation_
     mutable World world_;
 };
 

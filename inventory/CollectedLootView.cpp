@@ -16,7 +16,7 @@ namespace dusk {
 void CollectedLootView::OnCreate() {
     Behaviour::OnCreate();
     time = 0;
-    initScale = transform().localScale;
+    initScale = transform().localScale();
     canvasGroup = GetComponent<engine::ui::CanvasGroup>();
 }
 

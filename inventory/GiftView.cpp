@@ -119,7 +119,7 @@ void GiftView::AddGift(const Gift& gift) {
     if (engine::SceneObject* amount = o.Find("Amount"))
         if (auto* label = amount->GetComponent<engine::ui::Label>()) label->text = gift.amount;
     gifts.emplace_back(&o);
-    o.transform().localScale = {1, 1, 1};
+    o.transform().SetLocalScale({1, 1, 1});
     engine::Tweens::PunchScale(o, ItemBounce, ItemBounceDuration).SetEase(ItemEaseType);
 }
 
@@ -147,7 +147,7 @@ engine::Routine<> GiftView::Play() {
     pressedButton = false;
     if (ChestImage) {
         engine::Tweens::CancelAll(ChestImage->object());
-        ChestImage->object().transform().localScale = {1, 1, 1};
+        ChestImage->object().transform().SetLocalScale({1, 1, 1});
         ChestImage->SetSprite(ChestOpen);
     }
     if (ChestGlow) ChestGlow->SetActive(true);

@@ -84,7 +84,7 @@ void RewardPopupView::SetUp() {
     SetActive(Preview, card != nullptr);
     SetActive(ScrollView, card == nullptr);
     if (engine::SceneObject* overlay = OverlayEffect.get()) {
-        overlay->transform().localScale = {1, 1, 1};
+        overlay->transform().SetLocalScale({1, 1, 1});
         engine::Tweens::ScaleTo(*overlay, {0, 0, 0}, 0.2f);
     }
     initialized = true;
@@ -128,7 +128,7 @@ void RewardPopupView::OnDisable() {
     SetActive(Preview, false);
     SetActive(ScrollView, true);
     if (engine::SceneObject* overlay = OverlayEffect.get())
-        overlay->transform().localScale = {0, 0, 0};
+        overlay->transform().SetLocalScale({0, 0, 0});
     SetActive(MinionPreview, false);
     engine::Tweens::CancelAll(object());
     EventManager::ON_CHEST_POPUP_CLOSED();

@@ -323,9 +323,9 @@ engine::Routine<> InfoCardsStepView::DoShowSequence() {
     animating = true;
     const bool unscaled = step && step->infoCardStack && step->infoCardStack->pauseGame;
     if (engine::ui::RectTransform* s = scaleObject.get())
-        s->object().transform().localScale = {0, 0, 1};
+        s->object().transform().SetLocalScale({0, 0, 1});
     if (engine::ui::RectTransform* r = rotationObject.get())
-        r->object().transform().localRotation = rotationObjectStartRotation;
+        r->object().transform().SetLocalRotation(rotationObjectStartRotation);
     const float startRotation = rotationObjectStartRotation;
     co_await Animate(kShowSeconds, unscaled, [this, startRotation](float t) {
         SetAlpha(fadeGroup, t);
@@ -333,9 +333,9 @@ engine::Routine<> InfoCardsStepView::DoShowSequence() {
         const float u = t - 1;
         const float scale = 1 + 2.70158f * u * u * u + 1.70158f * u * u;
         if (engine::ui::RectTransform* s = scaleObject.get())
-            s->object().transform().localScale = {scale, scale, 1};
+            s->object().transform().SetLocalScale({scale, scale, 1});
         if (engine::ui::RectTransform* r = rotationObject.get())
-            r->object().transform().localRotation = startRotation * (1 - t);
+            r->object().transform().SetLocalRotation(startRotation * (1 - t));
     });
     animating = false;
 }
@@ -346,7 +346,7 @@ void InfoCardsStepView::NextClicked(int /*index*/) {
         return;
     engine::Vec2 out{};
     if (engine::ui::RectTransform* p = cardOutOfFramePositionObject.get()) {
-        const engine::Vec3 l = p->object().transform().localPosition;
+        const engine::Vec3 l = p->object().transform().localPosition();
         out = {l.x, l.y};
     }
     if (TutorialInfoCard* card = spawnedInfoCards[static_cast<size_t>(cardInFocusIndex)].get())

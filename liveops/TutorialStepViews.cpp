@@ -38,7 +38,7 @@ void SetAlpha(const engine::Ref<engine::ui::CanvasGroup>& group, float alpha) {
 
 void SetScale(const engine::Ref<engine::ui::RectTransform>& rect, float scale) {
     if (engine::ui::RectTransform* r = rect.get())
-        r->object().transform().localScale = {scale, scale, 1};
+        r->object().transform().SetLocalScale({scale, scale, 1});
 }
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -289,13 +289,13 @@ engine::Routine<> RevealStepView::DoRevealAnimation() {
         const double since = engine::Time::time() - settled - 0.5;
         if (engine::ui::RectTransform* lock = lockRotateObject.get(); lock && since > 0) {
             const int leg = static_cast<int>(since / 0.1);
-            lock->object().transform().localRotation =
-                leg == 0 ? 10.0f : (leg % 2 ? -20.0f : 10.0f);
+            lock->object().transform().SetLocalRotation(leg == 0 ? 10.0f
+                                                                 : (leg % 2 ? -20.0f : 10.0f));
         }
         co_await engine::NextFrame();
     }
     if (engine::ui::RectTransform* lock = lockRotateObject.get())
-        lock->object().transform().localRotation = 0;
+        lock->object().transform().SetLocalRotation(0);
     // The lock falls open.
     co_await Animate(d, [&](float t) {
         SetAlpha(lockFadeGroup, 1 - t);

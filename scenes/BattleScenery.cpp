@@ -74,8 +74,8 @@ constexpr float kSquareFill = 512.0f / 466.0f;
 engine::SpriteRenderer& Sprite(SceneObject& parent, const std::string& name,
                                const std::string& sprite, Vec3 at, Vec3 scale, int order) {
     SceneObject& o = parent.CreateChild(name);
-    o.transform().localPosition = at;
-    o.transform().localScale = scale;
+    o.transform().SetLocalPosition(at);
+    o.transform().SetLocalScale(scale);
     auto& r = o.AddComponent<engine::SpriteRenderer>();
     r.sprite = sprite;
     r.sortingOrder = order;
@@ -85,7 +85,7 @@ engine::SpriteRenderer& Sprite(SceneObject& parent, const std::string& name,
 // A tree beside the lane: its shadow, trunk and top, remembered per sprite.
 void Tree(SceneObject& content, Vec3 at, const std::string& top) {
     SceneObject& tree = content.CreateChild("Tree");
-    tree.transform().localPosition = at;
+    tree.transform().SetLocalPosition(at);
     auto& view = tree.AddComponent<battle::TreeView>();
     view.shadowOffset = {0.1f, -0.45f, 0};
     view.trunkOffset = {0, -0.3f, 0};
@@ -131,7 +131,8 @@ void BuildPiece(SceneObject& root, const PieceLook& look) {
         // The start piece's centre stands half a piece above the starting view's bottom.
         constexpr float kPieceCentre =
             BattleScenery::kCameraStartY - BattleScenery::kCameraSize + kPieceHeight / 2;
-        house.transform().localPosition = {0.55f, BattleScenery::kBuildingHeight - kPieceCentre, 0};
+        house.transform().SetLocalPosition(
+            {0.55f, BattleScenery::kBuildingHeight - kPieceCentre, 0});
     }
     auto& view = root.AddComponent<battle::MapView>();
     view.Capture();
@@ -143,7 +144,7 @@ void BuildPiece(SceneObject& root, const PieceLook& look) {
 // it), a puff of dust when hit, and rubble and planks left where it stood.
 void BuildHouse(SceneObject& root) {
     root.layer = engine::PhysicsLayers::NameToLayer("building");
-    root.transform().localScale = {0.8f, 0.8f, 1};
+    root.transform().SetLocalScale({0.8f, 0.8f, 1});
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "House";
     sprite.sortingOrder = kGroundOrder + 6;
@@ -160,7 +161,7 @@ void BuildHouse(SceneObject& root) {
 }
 
 void BuildDust(SceneObject& root) {
-    root.transform().localScale = {0.6f, 0.6f, 1};
+    root.transform().SetLocalScale({0.6f, 0.6f, 1});
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "BuildingDust";
     sprite.sortingOrder = 40;
@@ -172,8 +173,8 @@ void BuildDust(SceneObject& root) {
 }
 
 void BuildRubble(SceneObject& root, const char* sprite, bool barricade) {
-    root.transform().localPosition = {0, -0.1f, 0};
-    root.transform().localScale = {0.7f, 0.7f, 1};
+    root.transform().SetLocalPosition({0, -0.1f, 0});
+    root.transform().SetLocalScale({0.7f, 0.7f, 1});
     auto& r = root.AddComponent<engine::SpriteRenderer>();
     r.sprite = sprite;
     r.sortingOrder = kGroundOrder + 6;
@@ -191,7 +192,7 @@ void BuildRubble(SceneObject& root, const char* sprite, bool barricade) {
 }
 
 void BuildToken(SceneObject& root) {
-    root.transform().localScale = {0.35f, 0.35f, 1};
+    root.transform().SetLocalScale({0.35f, 0.35f, 1});
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "FreshRecruits";
     sprite.sortingOrder = 60;
@@ -256,7 +257,7 @@ void AddOutOfMap(SceneObject& unit) {
 void AddWeather(SceneObject& camera) {
     SceneObject& rain = camera.CreateChild("Rain");
     rain.SetActive(false);
-    rain.transform().localPosition = {0, 0, 1};
+    rain.transform().SetLocalPosition({0, 0, 1});
     auto& veil =
         Sprite(rain, "Veil", "RainVeil", {}, {kPieceWidth * kSquareFill, 16 * kSquareFill, 1}, 45);
     veil.color = Color(1, 1, 1, 0.16f);
@@ -272,7 +273,7 @@ void AddWeather(SceneObject& camera) {
 
     SceneObject& flash = camera.CreateChild("Lightning");
     flash.SetActive(false);
-    flash.transform().localPosition = {0, 0, 1};
+    flash.transform().SetLocalPosition({0, 0, 1});
     auto& sky = Sprite(flash, "Flash", "ThunderFlash", {},
                        {kPieceWidth * kSquareFill, 16 * kSquareFill, 1}, 47);
     // The flash's alpha runs to 1: the sprite shader's opacity keeps it a flash, not a white-out.
@@ -322,8 +323,8 @@ void AddSummonClearing(SceneObject& root) {
 // as it walks; the plain one shows neither.
 void AddDidozoLooks(SceneObject& didozo, engine::SpriteRenderer& sprite) {
     SceneObject& flameObject = didozo.CreateChild("Flame");
-    flameObject.transform().localPosition = {0, 0.15f, 0};
-    flameObject.transform().localScale = {1.2f, 1.2f, 1};
+    flameObject.transform().SetLocalPosition({0, 0.15f, 0});
+    flameObject.transform().SetLocalScale({1.2f, 1.2f, 1});
     auto& flame = flameObject.AddComponent<engine::SpriteRenderer>();
     flame.sprite = "Status_Burn";
     flame.sortingOrder = kPropOrder - 1;
@@ -370,9 +371,9 @@ void AddDidozoLooks(SceneObject& didozo, engine::SpriteRenderer& sprite) {
 // The Didozo wandering about a point beside the lane, out of the fight.
 void AddDidozo(SceneObject& root) {
     SceneObject& post = root.CreateChild("DidozoPost");
-    post.transform().localPosition = {-3.1f, 3.2f, 0};
+    post.transform().SetLocalPosition({-3.1f, 3.2f, 0});
     SceneObject& didozo = post.CreateChild("Didozo");
-    didozo.transform().localScale = {0.55f, 0.55f, 1};
+    didozo.transform().SetLocalScale({0.55f, 0.55f, 1});
     auto& sprite = didozo.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "Didozo";
     sprite.color = Color(1, 1, 1, 0.8f);

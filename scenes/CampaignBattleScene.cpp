@@ -341,7 +341,7 @@ void AddDefeatPartsTo(SceneObject& window, battle::DefeatView& defeat) {
         // The inventory's own card tile, shrunk from its 100 x 130 to the row's height.
         SceneObject& card =
             engine::Prefabs::Instantiate(ItemTilePrefabs::Name("MinionCardButton"), &slot);
-        card.transform().localScale = {0.38f, 0.38f, 1};
+        card.transform().SetLocalScale({0.38f, 0.38f, 1});
         card.SetActive(false);
         defeat.minions.emplace_back(card.GetComponent<MinionCardButton>());
     }
@@ -358,7 +358,7 @@ SceneObject& PanelOn(SceneObject& canvas, const std::string& title, const std::s
 
 SceneObject& Area(SceneObject& parent, const char* name, engine::Vec3 position, Vec2 size) {
     SceneObject& o = parent.CreateChild(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     auto& box = o.AddComponent<engine::BoxCollider>();
     box.size = size;
     box.isTrigger = true;
@@ -391,7 +391,7 @@ void BuildRespawnPopup(SceneObject& canvas, combat_v2::RespawnController& contro
 // A loot chest of a rarity: its icon slots above it, the tap surface with the hint, and the
 // card it shows when it holds one.
 void BuildLoot(SceneObject& root, int rarity) {
-    root.transform().localScale = {1.3f, 1.3f, 1};
+    root.transform().SetLocalScale({1.3f, 1.3f, 1});
     auto& chest = root.AddComponent<engine::SpriteRenderer>();
     chest.sprite = rarity == 0 ? "LootBlue" : "LootGold";
     chest.sortingOrder = 20;
@@ -403,8 +403,8 @@ void BuildLoot(SceneObject& root, int rarity) {
     loot.animator = &animator;
     for (int i = 0; i < 5; ++i) {
         SceneObject& holder = root.CreateChild(fmt::format("Icon{}", i));
-        holder.transform().localPosition = {-0.6f + 0.3f * static_cast<float>(i), 0.7f, 0};
-        holder.transform().localScale = {0.3f, 0.3f, 1};
+        holder.transform().SetLocalPosition({-0.6f + 0.3f * static_cast<float>(i), 0.7f, 0});
+        holder.transform().SetLocalScale({0.3f, 0.3f, 1});
         auto& icon = holder.AddComponent<engine::SpriteRenderer>();
         icon.sortingOrder = 21;
         holder.SetActive(false);
@@ -424,13 +424,13 @@ void BuildLoot(SceneObject& root, int rarity) {
     hand.SetActive(false);
     loot.tutorialHand = &hand;
     SceneObject& card = root.CreateChild("Card");
-    card.transform().localPosition = {0, 0.9f, 0};
-    card.transform().localScale = {0.01f, 0.01f, 1};
+    card.transform().SetLocalPosition({0, 0.9f, 0});
+    card.transform().SetLocalScale({0.01f, 0.01f, 1});
     card.AddComponent<engine::ui::Canvas>().renderMode = engine::ui::RenderMode::WorldSpace;
     engine::ui::RectOf(card).sizeDelta = {90, 40};
     SceneObject& tile =
         engine::Prefabs::Instantiate(ItemTilePrefabs::Name("RewardMinionCardPooledView"), &card);
-    tile.transform().localScale = {0.3f, 0.3f, 1};
+    tile.transform().SetLocalScale({0.3f, 0.3f, 1});
     tile.SetActive(false);
     loot.rewardMinionCard = tile.GetComponent<RewardMinionCardPooledView>();
 }
@@ -459,7 +459,7 @@ void AddShield(engine::Scene& scene) {
     if (!health) return;
     SceneObject& o = necromancer->CreateChild("Shield");
     o.SetActive(false);
-    o.transform().localScale = {1.8f, 1.8f, 1};
+    o.transform().SetLocalScale({1.8f, 1.8f, 1});
     auto& sprite = o.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "UnitShield";
     sprite.sortingOrder = 30;
@@ -507,8 +507,8 @@ void AddGrass(SceneObject& background) {
     int n = 0;
     for (const engine::Vec3& at : kTufts) {
         SceneObject& tuft = ground.CreateChild("Grass" + std::to_string(n++));
-        tuft.transform().localPosition = at;
-        tuft.transform().localScale = {0.7f, 0.7f, 1};
+        tuft.transform().SetLocalPosition(at);
+        tuft.transform().SetLocalScale({0.7f, 0.7f, 1});
         auto& sprite = tuft.AddComponent<engine::SpriteRenderer>();
         sprite.sprite = combat_v2::CombatMapsManager::GrassSpriteFromSeasonType(SeasonType::Summer);
         sprite.color = Color(1, 1, 1, 0.35f);
@@ -524,8 +524,8 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
     AddGrass(*positions.backgroundContainer);
     // The night light's warm glow over the lane, drawn only while the player's setting is on.
     SceneObject& night = positions.backgroundContainer->CreateChild("NightLight");
-    night.transform().localPosition = {0, 4.5f, 0};
-    night.transform().localScale = {9, 9, 1};
+    night.transform().SetLocalPosition({0, 4.5f, 0});
+    night.transform().SetLocalScale({9, 9, 1});
     auto& glow = night.AddComponent<engine::SpriteRenderer>();
     glow.sprite = "NightGlow";
     glow.color = Color(1, 1, 1, 0.25f);
@@ -748,7 +748,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     using engine::Resources;
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().localPosition = {0, BattleScenery::kCameraStartY, 0};
+    cameraObject.transform().SetLocalPosition({0, BattleScenery::kCameraStartY, 0});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = kField;
     // Part of the lane: the enemies walk in from above the view, and the camera follows the
@@ -757,7 +757,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
     // The necromancer holds its place below the limit, so the camera stays on the lane's start;
     // zoom, shake and restart go through the manager.
     SceneObject& limit = scene.CreateObject("CameraLimit");
-    limit.transform().localPosition = {0, kCameraLimit, 0};
+    limit.transform().SetLocalPosition({0, kCameraLimit, 0});
     cameraObject.SetActive(false);  // the manager takes its camera when it is created
     auto& cameras = cameraObject.AddComponent<CameraManager>();
     cameras.MainCamera = &camera;
@@ -844,7 +844,7 @@ void CampaignBattleScene::BuildBattlefield(engine::Scene& scene, engine::ConfigA
              22);
     autoButton.AddComponent<engine::ui::Button>();
     SceneObject& maxY = root.CreateChild("MaxSummonHeight");
-    maxY.transform().localPosition = {0, kMinionCeiling - 1.2f, 0};
+    maxY.transform().SetLocalPosition({0, kMinionCeiling - 1.2f, 0});
 
     BattleHud::Build(canvas, kTopBarHeight);
     BuildRespawnPopup(canvas, respawn);

@@ -175,7 +175,7 @@ CampaignMapScreen::TeamPicker CampaignMapScreen::AddTeamPicker(SceneObject& wind
                                                                BagObject* team) {
     BagView& view = InventoryScreens::AddBagGrid(window, "Team", {0, 320}, {480, 70},
                                                  "TeamMinionCardButton", team, 5);
-    view.object().transform().localScale = {0.5f, 0.5f, 1};
+    view.object().transform().SetLocalScale({0.5f, 0.5f, 1});
     InventoryPooledDataProvider& cards = InventoryScreens::AddBagList(
         window, "Cards", {0.5f, 0.5f}, {0, 170}, {460, 180}, "TeamMinionCardPooledView",
         &engine::Resources::Load<BagObject>("Inventory/Bags/CardsBag"), &window);
@@ -231,7 +231,7 @@ FloatingUITween& AddGuideArrow(SceneObject& parent, const std::string& name, Vec
                                float rotation, MagneticCampaignMapArrow& guide) {
     SceneObject& o = LayoutHelpers::Child(parent, name, anchor, at, {56, 56});
     LayoutHelpers::AddImage(o, "Arrow", Color::FromBytes(255, 214, 120), true);
-    o.transform().localRotation = rotation;  // the sprite points down
+    o.transform().SetLocalRotation(rotation);  // the sprite points down
     // Only the painted arrow takes a tap: around it the tap reaches the stage it points at.
     o.AddComponent<RaycastThresholdUI>().threshold = 0.5f;
     auto& fade = o.AddComponent<engine::ui::CanvasGroup>();

@@ -51,8 +51,8 @@ void BuildNumber(SceneObject& root) {
 }
 
 void BuildIconRow(SceneObject& root) {
-    root.transform().localPosition = {0, 0.9f, 0};
-    root.transform().localScale = {kCanvasScale, kCanvasScale, 1};
+    root.transform().SetLocalPosition({0, 0.9f, 0});
+    root.transform().SetLocalScale({kCanvasScale, kCanvasScale, 1});
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
     canvas.renderMode = engine::ui::RenderMode::WorldSpace;
     canvas.sortingOrder = 30;
@@ -79,7 +79,7 @@ void CombatTextPart::Attach(SceneObject& unit) {
     // Only the battle scenes, which hold a wave canvas, show them.
     if (!WaveCanvas::Instance() || !unit.GetComponent<battle::TargetableComponent>()) return;
     SceneObject& anchor = unit.CreateChild("Numbers");
-    anchor.transform().localScale = {kCanvasScale, kCanvasScale, 1};
+    anchor.transform().SetLocalScale({kCanvasScale, kCanvasScale, 1});
     auto& numbers = unit.AddComponent<FloatingDamageComponent>();
     numbers.FloatingText.prefab = kNumberPrefab;
     numbers.anchor = &anchor;

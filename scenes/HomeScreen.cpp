@@ -264,7 +264,7 @@ SceneObject& AddDecoration(SceneObject& page, const std::string& name, const std
 void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
     SceneObject& moon = scene.CreateObject("SkyMoon");
     // Right of the campaign page's difficulty list, which opens downwards over the middle.
-    moon.transform().localPosition = {1.95f, 1.3f, 5};
+    moon.transform().SetLocalPosition({1.95f, 1.3f, 5});
     auto& sprite = moon.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "SkyMoon";
     sprite.sortingOrder = -100;
@@ -277,12 +277,12 @@ void BuildSeasonLooks(engine::Scene& scene, SceneObject& canvas) {
     looks.Winter1 = looks.Winter2 = looks.Winter3 = &winter;
     // The moon's halo keeps to the moon a step behind it, whatever moves it.
     SceneObject& halo = scene.CreateObject("SkyMoonHalo");
-    halo.transform().localPosition = {0, 0, 5.5f};
+    halo.transform().SetLocalPosition({0, 0, 5.5f});
     auto& glow = halo.AddComponent<engine::SpriteRenderer>();
     glow.sprite = "NightGlow";
     glow.color = Color{1, 1, 1, 0.15f};
     glow.sortingOrder = -101;
-    halo.transform().localScale = {1.3f, 1.3f, 1};
+    halo.transform().SetLocalScale({1.3f, 1.3f, 1});
     auto& follow = halo.AddComponent<FollowAxes>();
     follow.Target = &moon;
     follow.zAxis = false;
@@ -317,7 +317,7 @@ void RegisterSkyTravellers() {
             journey.ExitPos = {3.4f, 1.6f, 5};
             journey.SpeedX = 0.7f;
             SceneObject& body = root.CreateChild("Body");
-            body.transform().localScale = {0.45f, 0.45f, 1};
+            body.transform().SetLocalScale({0.45f, 0.45f, 1});
             auto& look = body.AddComponent<engine::SpriteRenderer>();
             look.sprite = sprite;
             look.color = Color{0.75f, 0.7f, 0.9f, 0.8f};
@@ -331,7 +331,7 @@ void BuildSkyTravellers(engine::Scene& scene) {
     RegisterSkyTravellers();
     SceneObject& spot = scene.CreateObject("SkyTravellers");
     // Off the left edge, through the open sky under the page's buttons.
-    spot.transform().localPosition = {-3.4f, 0.9f, 5};
+    spot.transform().SetLocalPosition({-3.4f, 0.9f, 5});
     // Wired while inactive: the spawner draws when it is created.
     spot.SetActive(false);
     auto& spawner = spot.AddComponent<RandomObjectSpawner>();
@@ -584,7 +584,7 @@ void BuildMenu(SceneObject& canvas, engine::ui::PageSwiper& swiper, GUIManager& 
     brt.pivot = {0.5f, 0};
     brt.sizeDelta = {kScreenWidth / kTabScale, kMenuHeight / kTabScale};
     brt.SetAnchoredPosition({0, 0});
-    bar.transform().localScale = {kTabScale, kTabScale, 1};
+    bar.transform().SetLocalScale({kTabScale, kTabScale, 1});
     auto& row = bar.AddComponent<engine::ui::HorizontalLayoutGroup>();
     row.childControlWidth = row.childControlHeight = true;
     row.childForceExpandWidth = false;

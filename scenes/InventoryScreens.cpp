@@ -267,7 +267,7 @@ RewardPopupView& BuildRewardPopup(SceneObject& layer) {
             BagAsset("MinionRewardBag"), 1)
         .object()
         .transform()
-        .localScale = {1.8f, 1.8f, 1};
+        .SetLocalScale({1.8f, 1.8f, 1});
     preview.SetActive(false);
     // The one new minion itself, under its card while the list is hidden.
     ArmoryScreen::AddMinionPreview(o, "Minion Preview", {0.5f, 0.5f}, {0, -110}, {180, 180});
@@ -284,7 +284,7 @@ RewardPopupView& BuildRewardPopup(SceneObject& layer) {
     auto& flash = overlay.AddComponent<engine::ui::Image>();
     flash.color = Color::FromBytes(255, 240, 255, 120);
     flash.raycastTarget = false;
-    overlay.transform().localScale = {0, 0, 0};
+    overlay.transform().SetLocalScale({0, 0, 0});
     popup.OnValidate();
     return popup;
 }

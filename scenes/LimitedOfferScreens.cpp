@@ -165,7 +165,7 @@ LimitedPurchasePopupView& BuildPopup(SceneObject& popups) {
     view.DeluxeToggle = &SizeToggle(window, group, view, Size::Deluxe, "Deluxe", 160);
     // The first opening starts on the popup's own size, Big; later ones on Deluxe.
     view.BigToggle->SetIsOnWithoutNotify(true);
-    view.BigToggle->object().transform().localScale = {1.2f, 1.2f, 1};
+    view.BigToggle->object().transform().SetLocalScale({1.2f, 1.2f, 1});
     view.ValueTMP = &Text(window, "Value", {0.5f, 1}, {0, -290}, {300, 70}, 34);
     view.ValueTMP->color = kGold;
     view.PurchaseContent = &Row(window, "Picked", {0, -395}, {480, kPick.y}, kPick, 5);

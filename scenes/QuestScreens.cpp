@@ -177,7 +177,7 @@ std::string OpenCommand(const std::vector<std::string>& /*args*/) {
 SceneObject& QuestScreens::BuildRewardView(SceneObject& parent, float scale) {
     SceneObject& root = LayoutHelpers::Child(parent, "RewardView", {0.5f, 0.5f}, {0, 0},
                                              {RewardTiles::kTileWidth, RewardTiles::kTileHeight});
-    root.transform().localScale = {scale, scale, 1};
+    root.transform().SetLocalScale({scale, scale, 1});
     RewardTiles::BuildGrid(root);
     // A tile is made when a reward first needs its kind: most views only ever show one.
     root.AddComponent<quest::RewardView>().makeTile = &RewardTiles::MakeTile;

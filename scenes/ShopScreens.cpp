@@ -447,7 +447,7 @@ SceneObject& ShopScreens::BuildPiggyBankPopup(SceneObject& layer) {
     // The capacity's sizes are those of a layout twice this one's: laid out at that size and
     // shown at half, this level's line (size 55) stands over the next level's.
     view.capacityTMP = &Text(window, "Capacity", {0.5f, 1}, {0, -370}, {880, 200}, 40);
-    view.capacityTMP->object().transform().localScale = {0.5f, 0.5f, 1};
+    view.capacityTMP->object().transform().SetLocalScale({0.5f, 0.5f, 1});
     view.infoTMP = &Text(window, "Info", {0.5f, 1}, {0, -456}, {420, 60}, 18);
     SceneObject& full = LayoutHelpers::Child(window, "Full", {0.5f, 1}, {90, -150}, {80, 32});
     full.AddComponent<engine::ui::Image>().color = Color::FromBytes(200, 40, 60);

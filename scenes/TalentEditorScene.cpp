@@ -52,7 +52,7 @@ void Build(engine::Scene& scene, const Branch& branch) {
     SceneObject& status = LayoutHelpers::Child(canvas, "Status", {0.5f, 0}, {0, 24}, {520, 30});
 
     SceneObject& area = LayoutHelpers::Child(canvas, "Branch", {0.5f, 0}, {0, 90}, {0, 0});
-    area.transform().localScale = {kScale, kScale, 1};
+    area.transform().SetLocalScale({kScale, kScale, 1});
     SceneObject& lines = LayoutHelpers::Child(area, "Lines", {0.5f, 0.5f}, {0, 0}, {0, 0});
     SceneObject& nodes = LayoutHelpers::Child(area, "Nodes", {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& editor = area.AddComponent<NodeBranchEditorView>();

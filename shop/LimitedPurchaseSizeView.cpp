@@ -12,7 +12,7 @@ void LimitedPurchaseSizeView::OnCreate() {
 
 void LimitedPurchaseSizeView::PressedToggle(bool isOn) {
     const float s = isOn ? Scale : 1.0f;
-    object().transform().localScale = {s, s, 1};
+    object().transform().SetLocalScale({s, s, 1});
     if (isOn)
         if (LimitedPurchasePopupView* popup = PurchaseView.get()) popup->SetSize(Size);
 }

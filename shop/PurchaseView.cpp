@@ -11,7 +11,7 @@ void ScaleTo(const engine::Ref<engine::SceneObject>& o, float s, float time) {
     if (engine::SceneObject* p = o.get()) engine::Tweens::ScaleTo(*p, {s, s, 1}, time);
 }
 void SetScale(engine::SceneObject* o, float s) {
-    if (o) o->transform().localScale = {s, s, 1};
+    if (o) o->transform().SetLocalScale({s, s, 1});
 }
 }  // namespace
 
@@ -31,7 +31,7 @@ void PurchaseView::OnCreate() {
 void PurchaseView::ResetParts() {
     if (engine::SceneObject* b = Background.get()) {
         engine::Tweens::Cancel(spin);
-        b->transform().localRotation = 0;
+        b->transform().SetLocalRotation(0);
     }
     for (engine::SceneObject* o : {OverlayEffect.get(), Congratulations.get()}) {
         if (o) engine::Tweens::CancelAll(*o);

@@ -6,7 +6,7 @@
 
 namespace dusk {
 
-void RemoveAdsView::OnCreate() { initScale = object().transform().localScale; }
+void RemoveAdsView::OnCreate() { initScale = object().transform().localScale(); }
 
 void RemoveAdsView::OnLateTick() {
     // Once owned the offer hides for good: nothing shows it again.
@@ -27,7 +27,7 @@ void RemoveAdsView::OnEnable() {
 
 void RemoveAdsView::OnDisable() {
     if (engine::SceneObject* r = RemoveAdsRestore.get()) r->SetActive(true);
-    if (engine::Tweens::Cancel(pulse)) object().transform().localScale = initScale;
+    if (engine::Tweens::Cancel(pulse)) object().transform().SetLocalScale(initScale);
     pulse = 0;
     if (AudioManager* a = AudioManager::Instance()) a->PlayDisablePopupSFX();
 }

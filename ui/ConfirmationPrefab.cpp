@@ -109,7 +109,7 @@ ConfirmationView& BuildConfirmationView(SceneObject& root, std::function<void()>
     SceneObject& pointer = yes.object().CreateChild("TutorialPointer");
     LayoutHelpers::Place(pointer, {0.5f, 1}, {0, 40}, {56, 56});
     pointer.AddComponent<engine::ui::Image>().SetSprite("Play");
-    pointer.transform().localRotation = -90;
+    pointer.transform().SetLocalRotation(-90);
     pointer.SetActive(false);
     view.YesButtonTutorialPointer = &pointer;
     auto& no = AddButton(window, "NoButton", {112, 70}, "ButtonRed", i2l, label);

@@ -151,7 +151,7 @@ void ConfirmationView::ScaleDown() {
 }
 
 void ConfirmationView::OnCreate() {
-    initScale = transform().localScale;
+    initScale = transform().localScale();
     if (TitleLabel) titleGradient_ = TitleLabel->gradientPreset;
 }
 
@@ -172,7 +172,7 @@ void ConfirmationView::OnDisable() {
     countdown_ = {};  // the engine stops the object's routines on deactivation
     if (engine::Tweens::IsTweening(object())) {
         engine::Tweens::CancelAll(object());
-        transform().localScale = initScale;
+        transform().SetLocalScale(initScale);
     }
     AudioManager* audio = AudioManager::Instance();
     if (audio && !engine::Engine::TearingDown()) audio->PlayDisablePopupSFX();

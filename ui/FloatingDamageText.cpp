@@ -68,15 +68,15 @@ void FloatingDamageText::OnEnable() {
     if (placed_) return;
     placed_ = true;
     engine::Transform& t = object().transform();
-    t.localPosition = Offset(TextType);
-    _scale = t.localScale;
+    t.SetLocalPosition(Offset(TextType));
+    _scale = t.localScale();
     if (Critical) _scale = _scale * ScaleCriticalDamage;
-    t.localScale = {0, 0, 0};
+    t.SetLocalScale({0, 0, 0});
     // Uniform in the disc, not bunched at its centre.
     const float angle = 2 * std::numbers::pi_v<float> * Unit01();
     const float radius = RandomRadius * std::sqrt(Unit01());
-    t.localPosition =
-        t.localPosition + engine::Vec3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+    t.SetLocalPosition(t.localPosition() +
+                       engine::Vec3{std::cos(angle) * radius, std::sin(angle) * radius, 0});
 }
 
 void FloatingDamageText::OnStart() { StartRoutine(ScaleRoutine()); }
@@ -98,7 +98,7 @@ void FloatingDamageText::OnTick() {
     const float p = total > 0 ? _duration / total : 1;
     engine::Transform& t = transform();
     engine::Vec2 side = t.right();
-    if (t.localPosition.x < 0) side = side * -1.0f;  // numbers left of the unit drift left
+    if (t.localPosition().x < 0) side = side * -1.0f;  // numbers left of the unit drift left
     const engine::Vec2 direction = side * DistanceX + t.up() * (DistanceY * (1 - 2 * p));
     const engine::Vec3 from = t.position();
     const engine::Vec3 goal = from + engine::Vec3{direction.x, direction.y, 0} * (Distance * dt);

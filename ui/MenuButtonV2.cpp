@@ -24,7 +24,7 @@ void MenuButtonV2::IconHeight(float y) {
 // The icon is a flat element: its depth scale stays 0.
 void MenuButtonV2::IconScale(float x, float y) {
     if (engine::ui::RectTransform* icon = iconAnimationObject.get())
-        icon->object().transform().localScale = {x, y, 0};
+        icon->object().transform().SetLocalScale({x, y, 0});
 }
 
 void MenuButtonV2::SetInitialVisuals(bool selected) {

@@ -41,7 +41,7 @@ void Popup::ScaleDown() {
 
 void Popup::OnCreate() {
     Behaviour::OnCreate();
-    initScale = transform().localScale;
+    initScale = transform().localScale();
     background = GetComponent<Background>();
 }
 
@@ -49,7 +49,7 @@ void Popup::OnDisable() {
     Behaviour::OnDisable();
     if (engine::Tweens::IsTweening(object())) {
         engine::Tweens::CancelAll(object());
-        transform().localScale = initScale;
+        transform().SetLocalScale(initScale);
     }
     // A scene that unloads takes its open popups with it: that is no closing to be heard.
     AudioManager* audio = AudioManager::Instance();

@@ -5,7 +5,7 @@
 
 namespace dusk {
 
-void ShowAndHide::OnCreate() { initScale = object().transform().localScale; }
+void ShowAndHide::OnCreate() { initScale = object().transform().localScale(); }
 
 void ShowAndHide::OnEnable() {
     hiding = false;

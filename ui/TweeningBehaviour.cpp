@@ -52,7 +52,7 @@ void TweeningBehaviour::TweenScaleLocalPercentage(engine::SceneObject& target, f
                                                   const engine::ui::RectTransform& transform,
                                                   Action completeAction, bool isSpecialTween,
                                                   engine::Ease easeType, bool ignoreTimeScale) {
-    const engine::Vec3 base = transform.object().transform().localScale;
+    const engine::Vec3 base = transform.object().transform().localScale();
     const engine::Vec3 to{percentages.x / 100 * base.x, percentages.y / 100 * base.y,
                           percentages.z / 100 * base.z};
     TweenScale(target, delay, time, to, std::move(completeAction), isSpecialTween, easeType,

@@ -12,7 +12,7 @@ namespace dusk {
 void ZoomContent::OnCreate() {
     _thisTransform = &engine::ui::RectOf(object());
     _scale = {initialScale, initialScale, 1};
-    object().transform().localScale = _scale;
+    object().transform().SetLocalScale(_scale);
 }
 
 void ZoomContent::Zoom(float delta, float increment, engine::Vec2 point) {
@@ -32,7 +32,7 @@ void ZoomContent::Zoom(float delta, float increment, engine::Vec2 point) {
     } else {
         return;
     }
-    object().transform().localScale = _scale;
+    object().transform().SetLocalScale(_scale);
 }
 
 void ZoomContent::OnScroll(engine::ui::PointerEventData& e) {

@@ -16,9 +16,9 @@ engine::SceneObject* SpawnScaledEffect(const std::string& prefab, engine::Vec3 p
         engine::Prefabs::Instantiate(prefab, misc::PositionProvider::ParticlesContainer());
     engine::Transform& t = copy.transform();
     t.SetPosition(position);
-    t.localRotation = 0;
+    t.SetLocalRotation(0);
     const engine::Vec3 s = scaleFrom.lossyScale() * size;
-    t.localScale = {t.localScale.x * s.x, t.localScale.y * s.y, t.localScale.z * s.z};
+    t.SetLocalScale({t.localScale().x * s.x, t.localScale().y * s.y, t.localScale().z * s.z});
     return &copy;
 }
 

@@ -81,7 +81,7 @@ engine::Routine<> CannonadeComponent::OnHit(float animationDuration, float anima
     AbilitySystem* s = System();
     if (s && !projectile.empty()) {
         engine::SceneObject& copy = misc::SpawnEffect(projectile, transform(), true);
-        copy.transform().localRotation = transform().rotation();
+        copy.transform().SetLocalRotation(transform().rotation());
         std::optional<engine::Vec3> aim;
         attack = _autoAttackComponent.get();
         if (attack && (attack->InRange() || attack->Target()))

@@ -177,7 +177,7 @@ void SpinnyDeathComponent::Fire() {
     for (ITargetable* t : s->AOETargets(*area, layerMask)) {
         engine::SceneObject& copy = misc::SpawnEffect(projectile, transform(), true);
         if (spawn) copy.transform().SetPosition(spawn->SpawnPosition());
-        copy.transform().localRotation = transform().rotation();
+        copy.transform().SetLocalRotation(transform().rotation());
         if (auto* shot = copy.GetComponent<IProjectile>())
             shot->Setup(t->Position(), s->DamageInfo(Ability().dmgPerHit), 1000);
     }

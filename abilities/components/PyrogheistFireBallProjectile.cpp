@@ -25,7 +25,7 @@ void PyrogheistFireBallProjectile::Init(engine::Vec3 targetPosition, engine::Vec
     _targetPosition = targetPosition;
     _applyBurn = applyBurn;
     _burnModifier = burnModifier;
-    _scale = transform().localScale;
+    _scale = transform().localScale();
     elapsedTime = 0;
     const engine::Vec3 d = targetPosition - origin;
     dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -44,7 +44,7 @@ void PyrogheistFireBallProjectile::OnTick() {
     if (time > elapsedTime) {
         const float t = _speedCurve.Evaluate(elapsedTime / time);
         const float s = _scaleCurve.Evaluate(t);
-        transform().localScale = {_scale.x * s, _scale.y * s, _scale.z * s};
+        transform().SetLocalScale({_scale.x * s, _scale.y * s, _scale.z * s});
         const engine::Vec3 along = (_targetPosition - _origin) * std::clamp(t, 0.0f, 1.0f);
         transform().SetPosition(_origin + along + engine::Vec3{0, Height(t), 0});
         elapsedTime += engine::Time::delta();

@@ -157,7 +157,7 @@ engine::Routine<> SoulCatcherEssenceEaterComponent::Flight(engine::Vec3 from) {
         try {
             engine::SceneObject& s = misc::SpawnEffect(_effectTemplate, transform(), false);
             s.transform().SetPosition(from);
-            baseScale = s.transform().localScale;
+            baseScale = s.transform().localScale();
             soul = &s;
             _activeSouls.emplace_back(soul);
         } catch (const std::exception& e) {
@@ -185,7 +185,7 @@ engine::Routine<> SoulCatcherEssenceEaterComponent::Flight(engine::Vec3 from) {
             const float turn = std::remainder(goal - angle, 360.0f);
             angle += turn * std::clamp(p, 0.0f, 1.0f);
             s->transform().SetRotation(angle);
-            s->transform().localScale = baseScale * _scaleCurve.Evaluate(p);
+            s->transform().SetLocalScale(baseScale * _scaleCurve.Evaluate(p));
         }
         elapsed += engine::Time::delta();
         co_await engine::NextFrame();
@@ -246,7 +246,7 @@ void SoulCatcherAutoComponent::OnDestroy() {
 // ---- glut
 
 void SoulCatcherGlutComponent::OnStart() {
-    if (engine::SceneObject* g = _growTarget.get()) _defaultScale = g->transform().localScale;
+    if (engine::SceneObject* g = _growTarget.get()) _defaultScale = g->transform().localScale();
     if (SoulCatcherEssenceEaterComponent* e = _essenceComponent.get()) {
         e->AddStacksChanged(this, &SoulCatcherGlutComponent::OnEssenceChanged);
         listening_ = true;
@@ -282,12 +282,12 @@ void SoulCatcherGlutComponent::UpdateEffect(int32_t stacks) {
 engine::Routine<> SoulCatcherGlutComponent::Grow() {
     engine::SceneObject* target = _growTarget.get();
     if (!target) co_return;
-    const engine::Vec3 start = target->transform().localScale;
+    const engine::Vec3 start = target->transform().localScale();
     const engine::Vec3 goal = _defaultScale * (1 + Ability().SizeIncreasePerStack * _stacks);
     for (float t = 0; t < _growTime; t += engine::Time::delta()) {
         if (!(target = _growTarget.get())) co_return;
-        target->transform().localScale =
-            start + (goal - start) * std::clamp(t / _growTime, 0.0f, 1.0f);
+        target->transform().SetLocalScale(start +
+                                          (goal - start) * std::clamp(t / _growTime, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
 }
@@ -299,7 +299,7 @@ void SoulCatcherDeathlyDepartureComponent::OnStart() {
         e->AddStacksChanged(this, &SoulCatcherDeathlyDepartureComponent::OnStacksChanged);
         listening_ = true;
     }
-    transform().localScale = transform().localScale * Ability().AreaOfEffect;
+    transform().SetLocalScale(transform().localScale() * Ability().AreaOfEffect);
 }
 
 void SoulCatcherDeathlyDepartureComponent::OnDestroy() {

@@ -45,7 +45,7 @@ void FireballComponent::AbilityEffect() {
     if (!s || !HasTarget(a) || projectile.empty()) return;
     NoteCast(s, "Fireball");
     engine::SceneObject& copy = misc::SpawnEffect(projectile, transform(), true);
-    copy.transform().localRotation = transform().rotation();
+    copy.transform().SetLocalRotation(transform().rotation());
     if (auto* shot = copy.GetComponent<IProjectile>())
         shot->Setup(a->CachedTarget()->Position(), s->DamageInfo(Ability().damagePercentage),
                     a->Range());

@@ -142,7 +142,7 @@ void ZapsteinOverchargeComponent::Impact() {
     if (!_impactEffectTemplate.empty()) {
         engine::SceneObject& fx = misc::SpawnEffect(_impactEffectTemplate, transform(), false);
         fx.transform().SetPosition(at);
-        fx.transform().localScale = fx.transform().localScale * Ability().SplashArea;
+        fx.transform().SetLocalScale(fx.transform().localScale() * Ability().SplashArea);
     }
     for (ITargetable* t : FoesInCircle(s, at, Ability().SplashArea, _layerMask))
         s->DealDamage(t, Ability().SplashDamage);
@@ -185,7 +185,7 @@ void ZapsteinConductorCoilsComponent::ApplyField() {
     if (engine::ParticleSystem* p = _fieldEffect.get())
         if (Ability().DamageFrequency > 0) p->emissionRate = 1 / Ability().DamageFrequency;
     const float area = Ability().DamageArea;
-    transform().localScale = {area, area, area};
+    transform().SetLocalScale({area, area, area});
 }
 
 void ZapsteinConductorCoilsComponent::ValidateTemplate() {
@@ -279,11 +279,11 @@ void ZapsteinPoweredPunchComponent::Use() {
     if (!_StunEffect.empty())
         if (engine::Collider* c = target->Collider()) {
             engine::SceneObject& marker = misc::SpawnEffect(_StunEffect, transform(), true);
-            const engine::Vec3 local = marker.transform().localPosition;
-            const engine::Vec3 scale = marker.transform().localScale;
+            const engine::Vec3 local = marker.transform().localPosition();
+            const engine::Vec3 scale = marker.transform().localScale();
             marker.SetParent(&c->object(), false);
-            marker.transform().localPosition = local;
-            marker.transform().localScale = scale;
+            marker.transform().SetLocalPosition(local);
+            marker.transform().SetLocalScale(scale);
             engine::Engine::Destroy(marker, Ability().Duration);
         }
     if (!_running) StartRoutine(UpdateRunningEffects());

@@ -184,7 +184,7 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
         engine::SceneObject& copy = misc::SpawnEffect(projectile, this->transform(), true);
         if (ProjectileSpawnPositionComponent* at = _projectileSpawnPositionComponent.get())
             copy.transform().SetPosition(at->SpawnPosition());
-        copy.transform().localRotation = this->transform().rotation();
+        copy.transform().SetLocalRotation(this->transform().rotation());
         if (!IsValid(_target.get())) {
             _target = nullptr;
             TryGetTarget(_target);

@@ -56,8 +56,8 @@ engine::Routine<> DestroyDestructibles::Clear() {
             engine::SceneObject& fx = effect.Instantiate(
                 transform().position(), 0, misc::PositionProvider::ParticlesContainer());
             const engine::Vec3 s = transform().lossyScale() * effectSize;
-            engine::Vec3& local = fx.transform().localScale;
-            local = {local.x * s.x, local.y * s.y, local.z * s.z};
+            const engine::Vec3 local = fx.transform().localScale();
+            fx.transform().SetLocalScale({local.x * s.x, local.y * s.y, local.z * s.z});
         } catch (const std::out_of_range&) {
             engine::Log::Warning("clearing effect {} is not registered", effect.prefab);
         }

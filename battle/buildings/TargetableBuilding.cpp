@@ -66,8 +66,8 @@ double TargetableBuilding::TakeDamage(TakeDamageInfo&) {
             engine::SceneObject& fx =
                 damagedEffect.Instantiate(transform().position(), 0, particlesContainer->get());
             const engine::Vec3 s = transform().lossyScale() * damagedSizeModifier;
-            engine::Vec3& local = fx.transform().localScale;
-            local = {local.x * s.x, local.y * s.y, local.z * s.z};
+            const engine::Vec3 local = fx.transform().localScale();
+            fx.transform().SetLocalScale({local.x * s.x, local.y * s.y, local.z * s.z});
         } catch (const std::out_of_range&) {
             engine::Log::Warning("damaged effect {} is not registered", damagedEffect.prefab);
         }

@@ -21,7 +21,7 @@ namespace {
 // A prefab copy under the particles container, placed, turned and scaled as the unit's part.
 engine::SceneObject& SpawnAt(const std::string& prefab, const engine::Transform& unit) {
     engine::SceneObject& copy = misc::SpawnEffect(prefab, unit, true);
-    copy.transform().localRotation = unit.rotation();
+    copy.transform().SetLocalRotation(unit.rotation());
     return copy;
 }
 }  // namespace

@@ -45,7 +45,7 @@ void BattleLootController::OnStart() {
     if (!tap || !layer) return;
     engine::SceneObject& moved = tap->object();
     moved.SetParent(layer, false);
-    moved.transform().localScale = {1, 1, 1};
+    moved.transform().SetLocalScale({1, 1, 1});
     engine::ui::RectTransform& rect = engine::ui::RectOf(moved);
     rect.anchorMin = rect.anchorMax = {0, 0};
     screenTap_ = &moved;

@@ -27,7 +27,7 @@ void EnemyLookAtTarget::OnTick() {
     ITargetProvider* provider = Provider();
     engine::Transform& t = sprite->transform();
     if (!provider || !provider->HasValidTarget()) {
-        t.localRotation = 0;
+        t.SetLocalRotation(0);
         return;
     }
     // An enemy's sprite faces along its down axis: its up axis points away from the target.

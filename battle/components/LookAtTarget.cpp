@@ -25,7 +25,7 @@ float UpAxisAngle(engine::Vec2 direction) {
 void Face(engine::Transform& t, engine::Vec2 direction, bool clamped, float threshold) {
     if (direction.x == 0 && direction.y == 0) return;
     t.SetRotation(UpAxisAngle(direction));
-    if (clamped) t.localRotation = ClampFacing(t.localRotation, threshold);
+    if (clamped) t.SetLocalRotation(ClampFacing(t.localRotation(), threshold));
 }
 
 void LookAtTarget::OnTick() {
@@ -50,7 +50,7 @@ void LookAtTarget::OnTick() {
     }
     engine::Transform& t = sprite->transform();
     if (!found) {
-        t.localRotation = 0;
+        t.SetLocalRotation(0);
         return;
     }
     const engine::Vec3 own = t.position();

@@ -231,7 +231,7 @@ int TargetableComponent::BurnStacks() const {
 
 float TargetableComponent::Size() const {
     const engine::Rigidbody* body = rigidbody2D.get();
-    const engine::Vec3 s = body ? body->transform().localScale : transform().localScale;
+    const engine::Vec3 s = body ? body->transform().localScale() : transform().localScale();
     return s.x * s.x + s.y * s.y + s.z * s.z;
 }
 
@@ -264,7 +264,7 @@ void TargetableComponent::SizeChange(float abilitySizeModifier, float duration) 
 
 engine::Routine<> TargetableComponent::SizeRoutine(float modifier, float duration) {
     engine::SceneObject& body = rigidbody2D ? rigidbody2D->object() : object();
-    const engine::Vec3 s = body.transform().localScale;
+    const engine::Vec3 s = body.transform().localScale();
     engine::Tweens::ScaleTo(body, s * (1 + modifier), 0.25f).SetEase(engine::Ease::Spring);
     co_await engine::Seconds(duration);
     engine::Tweens::ScaleTo(body, s, 0.25f).SetEase(engine::Ease::Linear);

@@ -22,7 +22,7 @@ void Debris::OnDestroy() {
     engine::SceneObject* grandparent = parent ? parent->parent() : nullptr;
     try {
         engine::SceneObject& made = piece.Instantiate(grandparent);
-        const engine::Vec3 offset = made.transform().localPosition;
+        const engine::Vec3 offset = made.transform().localPosition();
         made.transform().SetPosition(transform().position() +
                                      transform().TransformDirection(offset));
     } catch (const std::out_of_range&) {

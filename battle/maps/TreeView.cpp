@@ -9,7 +9,7 @@ namespace dusk::battle {
 namespace {
 void Remember(const engine::SpriteRenderer* part, std::vector<SpritePosition>& list) {
     if (!part || part->sprite.empty()) return;
-    const engine::Vec3 at = part->transform().localPosition;
+    const engine::Vec3 at = part->transform().localPosition();
     for (SpritePosition& entry : list)
         if (entry.sprite == part->sprite) {
             entry.position = at;

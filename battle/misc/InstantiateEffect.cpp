@@ -14,10 +14,10 @@ engine::SceneObject* InstantiateEffect::SpawnAt(std::string_view prefab,
         engine::Prefabs::Instantiate(prefab, battle::misc::PositionProvider::ParticlesContainer());
     const engine::Transform& t = at.transform();
     const engine::Vec2 offset = engine::Rotate(
-        {copy.transform().localPosition.x, copy.transform().localPosition.y}, t.rotation());
+        {copy.transform().localPosition().x, copy.transform().localPosition().y}, t.rotation());
     const engine::Vec3 p = t.position();
     copy.transform().SetPosition(
-        {p.x + offset.x, p.y + offset.y, p.z + copy.transform().localPosition.z});
+        {p.x + offset.x, p.y + offset.y, p.z + copy.transform().localPosition().z});
     return &copy;
 }
 
@@ -29,9 +29,10 @@ engine::Vec3 InstantiateEffect::TimesWorldScale(engine::Vec3 scale, const engine
 void InstantiateEffect::Instantiate() {
     engine::SceneObject* copy = SpawnAt(effect, object());
     if (!copy) return;
-    engine::Vec3& scale = copy->transform().localScale;
+    engine::Vec3 scale = copy->transform().localScale();
     if (_uniformScale) scale = TimesWorldScale(scale, object());
-    scale = {scale.x * _scaleFactor, scale.y * _scaleFactor, scale.z * _scaleFactor};
+    copy->transform().SetLocalScale(
+        {scale.x * _scaleFactor, scale.y * _scaleFactor, scale.z * _scaleFactor});
 }
 
 }  // namespace dusk

@@ -8,16 +8,16 @@ namespace dusk {
 void InstantiateTemplate::OnStart() {
     if (onCreated.empty() || !object().activeInTree()) return;
     if (engine::SceneObject* copy = InstantiateEffect::SpawnAt(onCreated, object()))
-        copy->transform().localScale =
-            InstantiateEffect::TimesWorldScale(copy->transform().localScale, object());
+        copy->transform().SetLocalScale(
+            InstantiateEffect::TimesWorldScale(copy->transform().localScale(), object()));
 }
 
 void InstantiateTemplate::OnDestroy() {
     engine::SceneObject* copy = InstantiateEffect::SpawnAt(onDestroyed, object());
     if (!copy) return;
-    copy->transform().localScale =
-        overrideScale ? overrideScaleValues
-                      : InstantiateEffect::TimesWorldScale(copy->transform().localScale, object());
+    copy->transform().SetLocalScale(overrideScale ? overrideScaleValues
+                                                  : InstantiateEffect::TimesWorldScale(
+                                                        copy->transform().localScale(), object()));
 }
 
 }  // namespace dusk

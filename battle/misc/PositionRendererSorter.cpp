@@ -23,11 +23,11 @@ engine::Routine<> PositionRendererSorter::Measure() {
     for (size_t i = 0; i < points.size(); ++i) {
         // Read afresh after each wait: the object may have moved or grown meanwhile.
         const engine::Transform& t = transform();
-        const float y = t.localPosition.y + points[i].y * t.lossyScale().y;
+        const float y = t.localPosition().y + points[i].y * t.lossyScale().y;
         if (y < lowest) lowest = y;
         if (i % kPointsPerFrame == 0) co_await engine::NextFrame();
     }
-    if (!points.empty()) bottomOffset = lowest - transform().localPosition.y;
+    if (!points.empty()) bottomOffset = lowest - transform().localPosition().y;
     ready = true;
 }
 
@@ -48,8 +48,8 @@ void PositionRendererSorter::OnLateTick() {
     engine::SpriteRenderer* r = rendererToBeSorted.get();
     if (!r) return;
     const engine::Transform& own = transform();
-    r->transform().localPosition = {own.localPosition.x, own.localPosition.y,
-                                    (own.position().y + bottomOffset) / 1000.0f};
+    r->transform().SetLocalPosition({own.localPosition().x, own.localPosition().y,
+                                     (own.position().y + bottomOffset) / 1000.0f});
     if (runOnlyOnce && ready) engine::Engine::Destroy(*this);
 }
 

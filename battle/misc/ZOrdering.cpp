@@ -16,8 +16,9 @@ void ZOrdering::OnPhysicsStep() {
     engine::SceneObject* cam = _cam.get();
     engine::SceneObject* target = _target.get();
     if (!cam || !target) return;
-    engine::Vec3& local = target->transform().localPosition;
+    engine::Vec3 local = target->transform().localPosition();
     local.z = (cam->transform().position().y - target->transform().position().y) / -10.0f;
+    target->transform().SetLocalPosition(local);
 }
 
 }  // namespace dusk::battle::misc

@@ -47,9 +47,9 @@ void BattleEnemyController::OnCreate() {
     CameraManager* cameras = CameraManager::Instance();
     if (engine::Camera* camera = cameras ? cameras->MainCamera.get() : nullptr)
         bar->worldCamera = camera;
-    engine::Vec3& s = bar->transform().localScale;
-    const engine::Vec3 base = screen->transform().localScale;
-    s = {s.x * base.x * 100, s.y * base.y * 100, s.z * base.z * 100};
+    const engine::Vec3 s = bar->transform().localScale();
+    const engine::Vec3 base = screen->transform().localScale();
+    bar->transform().SetLocalScale({s.x * base.x * 100, s.y * base.y * 100, s.z * base.z * 100});
 }
 
 void BattleEnemyController::OnTakeDamage(ITargetable* /*sender*/, const TakeDamageInfo& e) {

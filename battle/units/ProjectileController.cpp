@@ -62,7 +62,7 @@ std::optional<engine::Vec3> ProjectileController::TryGetTarget(float range) {
 }
 
 void ProjectileController::OnStart() {
-    _scale = transform().localScale;
+    _scale = transform().localScale();
     // Only a projectile never given a target is dropped: a target at the origin is a target.
     if (!_setup) {
         Finish();
@@ -72,7 +72,7 @@ void ProjectileController::OnStart() {
     const float len = Length(d);
     _direction = len < 1e-5f ? engine::Vec3{} : d * (1.0f / len);
     if (len >= 1e-5f)
-        transform().localRotation = std::atan2(-_direction.x, _direction.y) * 57.29578f;
+        transform().SetLocalRotation(std::atan2(-_direction.x, _direction.y) * 57.29578f);
 }
 
 void ProjectileController::OnTick() {
@@ -97,7 +97,7 @@ void ProjectileController::OnTick() {
             t.SetFloat("_Transparency", f);
             trail->SetPropertyBlock(t);
         }
-        transform().localScale = _scale * (0.5f + 0.5f * f);
+        transform().SetLocalScale(_scale * (0.5f + 0.5f * f));
     }
 }
 

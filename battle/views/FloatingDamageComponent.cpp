@@ -48,7 +48,7 @@ void FloatingDamageComponent::OnTakeDamage(battle::ITargetable*,
         text->Initialize(NumberFilter::Format(std::abs(info.damageRaw), false), KindOf(info),
                          info.isCritical);
     copy.transform().SetPosition(from.transform().position());
-    copy.transform().localScale = from.transform().lossyScale();
+    copy.transform().SetLocalScale(from.transform().lossyScale());
     copy.SetActive(true);
 }
 

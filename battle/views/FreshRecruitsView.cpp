@@ -54,7 +54,7 @@ void FreshRecruitsView::FillPortraits() {
         indexLookup[static_cast<int>(i)] = spender;
     }
     if (engine::SceneObject* w = wheel.get())
-        w->transform().localRotation = kSector * static_cast<float>(engine::Random::Range(0, 8));
+        w->transform().SetLocalRotation(kSector * static_cast<float>(engine::Random::Range(0, 8)));
 }
 
 void FreshRecruitsView::Activate() {
@@ -96,7 +96,7 @@ engine::Routine<> FreshRecruitsView::Spin() {
         Explode();
     }
     co_await engine::RealSeconds(0.25);
-    if (winner) winner->object().transform().localScale = {1, 1, 1};
+    if (winner) winner->object().transform().SetLocalScale({1, 1, 1});
     Base::Activate();
 }
 
@@ -121,7 +121,7 @@ void FreshRecruitsView::OnTick() {
     Base::OnTick();
     if (speed <= 0) return;
     angle = std::fmod(angle + speed, 360.0f);
-    if (engine::SceneObject* w = wheel.get()) w->transform().localRotation = angle;
+    if (engine::SceneObject* w = wheel.get()) w->transform().SetLocalRotation(angle);
     speed -= engine::Time::unscaledDelta() * friction;
 }
 

@@ -19,7 +19,7 @@ using engine::SceneObject;
 namespace {
 
 void Zero(SceneObject* o) {
-    if (o) o->transform().localScale = {0, 0, 0};
+    if (o) o->transform().SetLocalScale({0, 0, 0});
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void EndlessRewardPopup::OnEnable() {
 }
 
 void EndlessRewardPopup::Clear() {
-    if (SceneObject* b = Background.get()) b->transform().localRotation = 0;
+    if (SceneObject* b = Background.get()) b->transform().SetLocalRotation(0);
     Zero(OverlayEffect.get());
     Zero(Congratulations.get());
     if (engine::ui::Label* d = DescriptionLabel.get()) Zero(&d->object());
@@ -86,7 +86,7 @@ engine::Routine<> EndlessRewardPopup::Close() {
     if (SceneObject* c = Container.get()) c->SetActive(false);
     engine::ui::RectTransform& rect = engine::ui::RectOf(object());
     const engine::Vec2 from = rect.anchoredPosition();
-    const engine::Vec3 scale = object().transform().localScale;
+    const engine::Vec3 scale = object().transform().localScale();
     if (SceneObject* target = MoveTarget.get()) {
         const engine::Vec2 to = engine::ui::RectOf(*target).anchoredPosition();
         engine::Tweens::Value(&object(), from, to, MoveTime,
@@ -106,7 +106,7 @@ engine::Routine<> EndlessRewardPopup::Close() {
 
     if (SceneObject* c = Container.get()) c->SetActive(true);
     rect.SetAnchoredPosition(from);
-    object().transform().localScale = scale;
+    object().transform().SetLocalScale(scale);
     object().SetActive(false);
 }
 

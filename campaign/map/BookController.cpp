@@ -68,14 +68,14 @@ engine::Routine<> BookController::Animate() {
     if (source && source->parent()) {
         // The engine copies no object: the flying book is built beside its source.
         clone = &source->parent()->CreateChild(source->name);
-        clone->transform().localPosition = source->transform().localPosition;
-        clone->transform().localScale = source->transform().localScale;
+        clone->transform().SetLocalPosition(source->transform().localPosition());
+        clone->transform().SetLocalScale(source->transform().localScale());
         auto& r = clone->AddComponent<engine::SpriteRenderer>();
         r.sprite = unlockedImage->sprite;
         r.color = unlockedImage->color;
         r.sortingLayer = kEffectsLayer;
         source->SetActive(false);
-        const engine::Vec3 s = clone->transform().localScale;
+        const engine::Vec3 s = clone->transform().localScale();
         engine::Tweens::ScaleTo(*clone, {s.x * 1.5f, s.y * 1.5f, s.z * 1.5f}, ScaleTime)
             .SetEase(ScaleEaseType);
     }

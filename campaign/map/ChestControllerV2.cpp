@@ -28,7 +28,7 @@ void ChestControllerV2::OnStateChanged() {
     if (engine::ui::RectTransform* picture = chest.get()) {
         picture->object().SetActive(state != ChestState::Claimed);
         const float size = state == ChestState::Unlocked ? CHEST_SIZE_UNLOCKED : CHEST_SIZE_LOCKED;
-        picture->object().transform().localScale = {size, size, size};
+        picture->object().transform().SetLocalScale({size, size, size});
     }
     if (engine::SceneObject* visuals = unlockedVisuals.get())
         visuals->SetActive(state == ChestState::Unlocked);

@@ -66,7 +66,7 @@ void MapController::OnDataChanged() {
         if (StageControllerV2* stage = battleStages[static_cast<size_t>(playable)].get())
             if (engine::ui::RectTransform* target = stage->ButtonTransform()) {
                 hover->object().SetParent(&target->object(), false);
-                hover->object().transform().localPosition = {0, 0, 0};
+                hover->object().transform().SetLocalPosition({0, 0, 0});
             }
     // The stage to play next is always on screen when the map opens: the stage whose chest
     // waits is shown with it when both fit, else the one to play.

@@ -105,7 +105,7 @@ engine::Routine<> TombStageListItemView::AnimateRoutine() {
 }
 
 void TombStageListItemView::Punch() {
-    object().transform().localScale = {1, 1, 1};
+    object().transform().SetLocalScale({1, 1, 1});
     AddTweenID(false, engine::Tweens::ShakeScale(object(), amount1, time1)
                           .SetUnscaled()
                           .OnComplete([self = engine::Ref<TombStageListItemView>(this)] {
@@ -114,7 +114,7 @@ void TombStageListItemView::Punch() {
 }
 
 void TombStageListItemView::ScaleDown() {
-    object().transform().localScale = {1, 1, 1};
+    object().transform().SetLocalScale({1, 1, 1});
     if (engine::SceneObject* c = cleared.get()) c->SetActive(true);
     // Collected before it is paid, so a second showing never pays it again.
     if (TombsManager::CollectReward(model.stage, model.reward)) model.justCleared = false;

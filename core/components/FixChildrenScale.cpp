@@ -6,8 +6,8 @@ namespace dusk {
 
 void FixChildrenScale::Fix() {
     for (engine::SceneObject* child : object().children()) {
-        engine::Vec3& s = child->transform().localScale;
-        if (s.x == s.y) s = {s.x, s.x, s.x};
+        const engine::Vec3 s = child->transform().localScale();
+        if (s.x == s.y) child->transform().SetLocalScale({s.x, s.x, s.x});
     }
 }
 

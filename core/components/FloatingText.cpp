@@ -11,7 +11,7 @@
 namespace dusk {
 
 void FloatingText::OnCreate() {
-    initScale = transform().localScale;
+    initScale = transform().localScale();
     // One label class serves both: inside a canvas it is the UI label, else the world one.
     for (engine::ui::Label* label : object().GetComponentsInChildren<engine::ui::Label>(true)) {
         auto& slot =
@@ -40,7 +40,7 @@ void FloatingText::OnStart() {
         label->text = text;
         if (fontSize > 0) label->fontSize = fontSize;
     }
-    engine::Vec3 to = transform().localPosition;
+    engine::Vec3 to = transform().localPosition();
     to.y += height;
     engine::Tweens::MoveLocalTo(object(), to, duration)
         .SetEase(engine::Ease::Linear)

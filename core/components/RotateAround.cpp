@@ -21,7 +21,7 @@ void RotateAround::OnTick() {
     if (Speed <= 0) return;
     const float dt = engine::Time::unscaledDelta();
     if (stopped) Speed = std::max(0.0f, Speed - StopSpeed * dt);
-    object().transform().localRotation += Speed * dt;
+    object().transform().SetLocalRotation(object().transform().localRotation() + Speed * dt);
 }
 
 }  // namespace dusk

@@ -24,7 +24,7 @@ void SpriteLookScript::OnTick() {
     velocity = {currentPos.x - previousPos.x, currentPos.y - previousPos.y};
     const bool flipped = velocity.x > 0;
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->flipX = flipped;
-    transform().localRotation = Angle(velocity, flipped);
+    transform().SetLocalRotation(Angle(velocity, flipped));
 }
 
 }  // namespace dusk

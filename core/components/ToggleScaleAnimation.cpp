@@ -12,7 +12,7 @@ void ToggleScaleAnimation::OnCreate() {
     toggle_ = toggle;
     if (!AnimationTarget) AnimationTarget = &object();
     toggle->onValueChanged.Add(this, &ToggleScaleAnimation::Changed);
-    AnimationTarget->transform().localScale = ScaleFor(toggle->isOn());
+    AnimationTarget->transform().SetLocalScale(ScaleFor(toggle->isOn()));
 }
 
 void ToggleScaleAnimation::OnDestroy() {

@@ -41,12 +41,12 @@ engine::SceneObject& SpawnEffect(const std::string& prefab, const engine::Transf
     engine::SceneObject& copy =
         engine::Prefabs::Instantiate(prefab, PositionProvider::ParticlesContainer());
     engine::Transform& t = copy.transform();
-    t.SetPosition(at.position() + t.localPosition);
+    t.SetPosition(at.position() + t.localPosition());
     if (scaled) {
         const engine::Vec3 s = at.lossyScale();
-        t.localScale = {t.localScale.x * s.x, t.localScale.y * s.y, t.localScale.z * s.z};
+        t.SetLocalScale({t.localScale().x * s.x, t.localScale().y * s.y, t.localScale().z * s.z});
     } else {
-        t.localScale = {1, 1, 1};
+        t.SetLocalScale({1, 1, 1});
     }
     return copy;
 }

@@ -55,7 +55,7 @@ void NodeBranchEditorView::FromConfig() {
     config = BranchOf(faction).talents;
     for (const TalentConfig& c : config) {
         NodeViewMock& node = MakeNode(c);
-        node.object().transform().localPosition = {c.position.x, c.position.y, 0};
+        node.object().transform().SetLocalPosition({c.position.x, c.position.y, 0});
         node.object().name =
             fmt::format("{} - {} - {}", c.index, MemberName(c.faction), MemberName(c.minion));
     }

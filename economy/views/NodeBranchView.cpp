@@ -53,7 +53,7 @@ void NodeBranchView::Build() {
         node->model = gog::Extensions::FromTalent(model, talent);
         node->SetState();
         node->UpdateVisuals();
-        o.transform().localPosition = {talent.Config.position.x, talent.Config.position.y, 0};
+        o.transform().SetLocalPosition({talent.Config.position.x, talent.Config.position.y, 0});
         o.name = "Talent" + std::to_string(talent.Config.index);
         nodes.emplace_back(node);
     }

@@ -95,7 +95,9 @@ int NodeViewBase::ChildIndex() const {
     return sum;
 }
 
-engine::Vec2 NodeViewBase::LocalPosition() const { return object().transform().localPosition.xy(); }
+engine::Vec2 NodeViewBase::LocalPosition() const {
+    return object().transform().localPosition().xy();
+}
 
 void NodeViewBase::OnCreate() {
     if (!_button) _button = object().GetComponent<engine::ui::Button>();

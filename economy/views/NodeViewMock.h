@@ -28,7 +28,7 @@ class NodeViewMock : public engine::Behaviour {
     void SetModel(const NodeViewModel& value);
     // 1 plus the child indices of the parents still there: deeper nodes count higher.
     int ChildIndex() const;
-    engine::Vec2 LocalPosition() const { return object().transform().localPosition.xy(); }
+    engine::Vec2 LocalPosition() const { return object().transform().localPosition().xy(); }
 };
 
 }  // namespace dusk

@@ -84,7 +84,7 @@ void TalentEditorControls::OnTick() {
     const bool onCanvas = PointerLocal(local);
     const engine::Vec3 at{local.x, local.y, 0};
     auto place = [&](NodeViewMock& node) {
-        node.object().transform().localPosition = at;
+        node.object().transform().SetLocalPosition(at);
         Select(&node);
         editor->DrawLines();
     };
@@ -93,7 +93,7 @@ void TalentEditorControls::OnTick() {
         dragging_ = selected_ != nullptr;
     }
     if (dragging_ && engine::Input::GetMouseButton(0) && onCanvas && selected_) {
-        selected_->object().transform().localPosition = at;
+        selected_->object().transform().SetLocalPosition(at);
         editor->DrawLines();
     }
     if (engine::Input::GetMouseButtonUp(0)) dragging_ = false;

@@ -23,7 +23,7 @@ engine::Vec3 TokenFlight::WorldPointOf(const engine::SceneObject& target) {
 void TokenFlight::Begin(const engine::Transform& token, engine::Vec3 initialDeformation,
                         engine::Vec3 secondDeformation) {
     startPosition = token.position();
-    startScale = token.localScale;
+    startScale = token.localScale();
     endScale = engine::Vec3::Scale(startScale, initialDeformation);
     midScale = engine::Vec3::Scale(endScale, secondDeformation);
 }
@@ -44,16 +44,16 @@ bool TokenFlight::Step(engine::Transform& token, engine::Vec3 goal, float dt) {
         return den > 0 ? engine::Clamp01(num / den) : 1.0f;
     };
     if (duration <= InitialDeformationTime)
-        token.localScale =
-            engine::Lerp(startScale, endScale, fraction(duration, InitialDeformationTime));
+        token.SetLocalScale(
+            engine::Lerp(startScale, endScale, fraction(duration, InitialDeformationTime)));
     else if (duration <= SecondDeformationTime)
-        token.localScale = engine::Lerp(endScale, midScale,
-                                        fraction(duration - InitialDeformationTime,
-                                                 SecondDeformationTime - InitialDeformationTime));
+        token.SetLocalScale(engine::Lerp(endScale, midScale,
+                                         fraction(duration - InitialDeformationTime,
+                                                  SecondDeformationTime - InitialDeformationTime)));
     else if (duration <= Duration)
-        token.localScale = engine::Lerp(
+        token.SetLocalScale(engine::Lerp(
             midScale, endScale,
-            fraction(duration - SecondDeformationTime, Duration - SecondDeformationTime));
+            fraction(duration - SecondDeformationTime, Duration - SecondDeformationTime)));
 
     duration += dt;
     return duration >= Duration;

@@ -33,7 +33,7 @@ constexpr TemplateFamily kFamilies[] = {
 
 void BuildTemplate(engine::SceneObject& root, CurrencyType shown) {
     root.name = "CurrencyTween";
-    root.transform().localScale = {0.4f, 0.4f, 1};
+    root.transform().SetLocalScale({0.4f, 0.4f, 1});
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = StyleGuide::CurrencySprite(shown);
     sprite.sortingOrder = 500;  // above the battlefield

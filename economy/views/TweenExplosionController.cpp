@@ -167,14 +167,14 @@ const platform::PrefabRef& TweenExplosionController::TweenTemplate() const {
 }
 
 void TweenExplosionController::OnCreate() {
-    initScale = transform().localScale;
+    initScale = transform().localScale();
     DefineHandler("Exit", [this] { Exit(); });
 }
 
 void TweenExplosionController::Init() {
     // A burst started while another is still under way keeps the scale saved by the first:
     // the object is at zero scale now.
-    if (!Animating) initScale = transform().localScale;
+    if (!Animating) initScale = transform().localScale();
     Animating = true;
     for (auto& o : HideObjects)
         if (o) o->SetActive(false);
@@ -182,7 +182,7 @@ void TweenExplosionController::Init() {
 }
 
 void TweenExplosionController::Explode() {
-    transform().localScale = initScale;
+    transform().SetLocalScale(initScale);
     for (auto& o : ShakeObjects)
         if (o) engine::Tweens::ShakeScale(*o, ShakeAmount, ShakeTime);
 
@@ -230,7 +230,7 @@ void TweenExplosionController::Explode() {
     }
 
     // The burst vanishes while its sprites fly.
-    transform().localScale = engine::Vec3{0, 0, 0};
+    transform().SetLocalScale(engine::Vec3{0, 0, 0});
     CancelInvoke("Exit");
     Invoke("Exit", RecoverTime);
 }
@@ -278,7 +278,7 @@ TweenController* TweenExplosionController::CreateTween(int index, double amount)
 }
 
 void TweenExplosionController::Exit() {
-    transform().localScale = initScale;
+    transform().SetLocalScale(initScale);
     if (DestroyOnComplete)
         engine::Engine::Destroy(object());
     else

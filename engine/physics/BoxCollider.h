@@ -9,6 +9,9 @@ class BoxCollider : public Collider {
     Vec2 size{1, 1};
 
     physics_detail::WorldShape ComputeWorldShape() const override;
+
+  protected:
+    Vec2 extent() const override { return size; }
 };
 
 }  // namespace dusk::engine

@@ -11,6 +11,9 @@ class CircleCollider : public Collider {
 
     float worldRadius() const;
     physics_detail::WorldShape ComputeWorldShape() const override;
+
+  protected:
+    Vec2 extent() const override { return {radius, 0}; }
 };
 
 }  // namespace dusk::engine

@@ -55,6 +55,8 @@ class Collider : public Behaviour {
 
   protected:
     Collider();
+    // The shape's own size fields (a box's size, a circle's radius in x).
+    virtual Vec2 extent() const = 0;
 
   private:
     friend class physics_detail::World;
@@ -87,6 +89,15 @@ class Collider : public Behaviour {
     physics_detail::WorldShape world_;
     Listeners listeners_;
     int triggerPairs_ = 0;  // trigger pairs of the world's that hold its fixture
+    // What the last step found the built shape right for: the transform's world version (0:
+    // look in full next time), the fields and the body's place. While all stay, so does the
+    // world shape.
+    struct Seen {
+        uint64_t worldVersion = 0;
+        Vec2 offset, extent;
+        float body[4] = {};  // position x, y, cosine, sine
+    };
+    Seen seen_;
 };
 
 }  // namespace dusk::engine

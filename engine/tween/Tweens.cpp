@@ -117,19 +117,19 @@ void Begin(Tween& t) {
     Transform* tr = o ? &o->transform() : nullptr;
     switch (t.kind) {
         case Kind::Scale:
-            Put(t.from, tr->localScale);
+            Put(t.from, tr->localScale());
             break;
         case Kind::Move:
             Put(t.from, tr->position());
             break;
         case Kind::MoveLocal:
-            Put(t.from, tr->localPosition);
+            Put(t.from, tr->localPosition());
             break;
         case Kind::Rotate:
-            t.from[0] = tr->localRotation;
+            t.from[0] = tr->localRotation();
             break;
         case Kind::RotateBy:
-            t.from[0] = tr->localRotation;
+            t.from[0] = tr->localRotation();
             t.to[0] = t.from[0] + t.to[1];
             break;
         case Kind::Field:
@@ -137,11 +137,11 @@ void Begin(Tween& t) {
             break;
         case Kind::ShakeScale:
         case Kind::Punch:
-            Put(t.base, tr->localScale);
+            Put(t.base, tr->localScale());
             break;
         case Kind::ShakePos:
-            Put(t.base, tr->localPosition);
-            Put(t.from, tr->localPosition);
+            Put(t.base, tr->localPosition());
+            Put(t.from, tr->localPosition());
             break;
         default:
             break;
@@ -180,17 +180,17 @@ void Apply(Tween& t, float p) {
             if (t.onColor) t.onColor({L(t, 0, e), L(t, 1, e), L(t, 2, e), L(t, 3, e)});
             break;
         case Kind::Scale:
-            tr->localScale = L3(t, e);
+            tr->SetLocalScale(L3(t, e));
             break;
         case Kind::Move:
             tr->SetPosition(L3(t, e));
             break;
         case Kind::MoveLocal:
-            tr->localPosition = L3(t, e);
+            tr->SetLocalPosition(L3(t, e));
             break;
         case Kind::Rotate:
         case Kind::RotateBy:
-            tr->localRotation = L(t, 0, e);
+            tr->SetLocalRotation(L(t, 0, e));
             break;
         case Kind::Field:
             if (t.holder) *t.field = L(t, 0, e);
@@ -202,9 +202,9 @@ void Apply(Tween& t, float p) {
                 const Vec3 b = Base3(t);
                 const float jx = Jitter(t, p, e, t.to[0]), jy = Jitter(t, p, e, t.to[1]),
                             jz = Jitter(t, p, e, t.to[2]);
-                tr->localScale = {b.x * (1 + jx), b.y * (1 + jy), b.z * (1 + jz)};
+                tr->SetLocalScale({b.x * (1 + jx), b.y * (1 + jy), b.z * (1 + jz)});
             } else {
-                tr->localScale = Base3(t) * (1 + Jitter(t, p, e));
+                tr->SetLocalScale(Base3(t) * (1 + Jitter(t, p, e)));
             }
             break;
         case Kind::ShakePos: {
@@ -212,16 +212,17 @@ void Apply(Tween& t, float p) {
             // since then moves the resting place with it; untouched, the resting place stays
             // exact, so the object ends precisely where it was.
             const Vec3 placed{t.from[0], t.from[1], t.from[2]};
-            if (tr->localPosition != placed) Put(t.base, Base3(t) + (tr->localPosition - placed));
+            if (tr->localPosition() != placed)
+                Put(t.base, Base3(t) + (tr->localPosition() - placed));
             const float dx = Jitter(t, p, e, t.to[0]), dy = Jitter(t, p, e, t.to[1]);
             const float dz = t.to[2] != 0 ? Jitter(t, p, e, t.to[2]) : 0;
-            tr->localPosition = Base3(t) + Vec3{dx, dy, dz};
-            Put(t.from, tr->localPosition);
+            tr->SetLocalPosition(Base3(t) + Vec3{dx, dy, dz});
+            Put(t.from, tr->localPosition());
             break;
         }
         case Kind::Punch: {
             float w = p >= 1 ? 0 : std::sin(p * kPi * static_cast<float>(t.vibrato)) * (1 - p);
-            tr->localScale = Base3(t) + Vec3{t.to[0], t.to[1], t.to[2]} * w;
+            tr->SetLocalScale(Base3(t) + Vec3{t.to[0], t.to[1], t.to[2]} * w);
             break;
         }
     }

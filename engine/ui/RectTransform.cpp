@@ -74,14 +74,14 @@ bool RectTransform::SameAsSeen() const {
     const Tracking::Values& v = track.seen;
     return SameBits(anchorMin, v.anchorMin) && SameBits(anchorMax, v.anchorMax) &&
            SameBits(pivot, v.pivot) && SameBits(sizeDelta, v.sizeDelta) &&
-           SameBits(t.localPosition, v.position) && SameBits(t.localRotation, v.rotation) &&
-           SameBits(t.localScale, v.scale);
+           SameBits(t.localPosition(), v.position) && SameBits(t.localRotation(), v.rotation) &&
+           SameBits(t.localScale(), v.scale);
 }
 
 void RectTransform::RememberValues() {
     const Transform& t = object().transform();
-    track.seen = {anchorMin,       anchorMax,    pivot,          sizeDelta,
-                  t.localPosition, t.localScale, t.localRotation};
+    track.seen = {anchorMin,      anchorMax,        pivot, sizeDelta, t.localPosition(),
+                  t.localScale(), t.localRotation()};
 }
 
 void RectTransform::NoteChange(uint8_t changes, uint64_t pass) {
@@ -106,16 +106,15 @@ RectTransform& RectOf(SceneObject& o) {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
-    Vec2 lp = object().transform().localPosition.xy();
+    Vec2 lp = object().transform().localPosition().xy();
     return lp == written_ ? anchored_ : lp - ref_;
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     anchored_ = p;
     written_ = ref_ + p;
-    Vec3& lp = object().transform().localPosition;
-    lp.x = written_.x;
-    lp.y = written_.y;
+    Transform& t = object().transform();
+    t.SetLocalPosition({written_.x, written_.y, t.localPosition().z});
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
@@ -169,14 +168,14 @@ Rect RectTransform::ParentRectNow() const {
 Rect RectTransform::rect() const { return ComputeRect(ParentRectNow()); }
 
 void RectTransform::Sync(const Rect& parent) {
-    Vec3& lp = object().transform().localPosition;
+    Transform& t = object().transform();
+    const Vec3 lp = t.localPosition();
     if (lp.xy() != written_) anchored_ = lp.xy() - ref_;
     Vec2 aMin{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
     Vec2 aMax{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
     ref_ = {aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
     written_ = ref_ + anchored_;
-    lp.x = written_.x;
-    lp.y = written_.y;
+    t.SetLocalPosition({written_.x, written_.y, lp.z});
 }
 
 void RectTransform::SyncChain() {

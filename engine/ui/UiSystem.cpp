@@ -167,9 +167,9 @@ State& S() {
 }
 
 Affine2 LocalMatrix(const Transform& t) {
-    if (t.localRotation == 0)
-        return {t.localScale.x, 0, 0, t.localScale.y, t.localPosition.x, t.localPosition.y};
-    return Affine2::TRS(t.localPosition.xy(), t.localRotation, t.localScale.xy());
+    if (t.localRotation() == 0)
+        return {t.localScale().x, 0, 0, t.localScale().y, t.localPosition().x, t.localPosition().y};
+    return Affine2::TRS(t.localPosition().xy(), t.localRotation(), t.localScale().xy());
 }
 
 Rect ScreenBounds(const Affine2& m, const Rect& r) {
@@ -513,8 +513,8 @@ void CoverScreen(Canvas& c) {
     rt.sizeDelta = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     rt.SetAnchoredPosition({rt.sizeDelta.x * rt.pivot.x, rt.sizeDelta.y * rt.pivot.y});
     Transform& t = c.object().transform();
-    t.localRotation = 0;
-    t.localScale = {1, 1, 1};
+    t.SetLocalRotation(0);
+    t.SetLocalScale({1, 1, 1});
 }
 
 void PlaceBatch(State& s, Batch& b, Canvas& c, uint64_t pass) {

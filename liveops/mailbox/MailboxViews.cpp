@@ -102,8 +102,8 @@ void MailboxListItemView::OnTick() {
         envelope->SetSprite(mailItem->IsRead() ? openEnvelopeSprite : sealedEnvelopeSprite);
     if (engine::SceneObject* bg = bgRect.get()) {
         const bool active = MailboxPopupView::IsActive(*mailItem);
-        bg->transform().localScale =
-            active ? engine::Vec3{activeScale.x, activeScale.y, 1} : engine::Vec3{1, 1, 1};
+        bg->transform().SetLocalScale(active ? engine::Vec3{activeScale.x, activeScale.y, 1}
+                                             : engine::Vec3{1, 1, 1});
     }
     SetActive(disabledObj, mailItem->IsClaimed());
 }

@@ -215,9 +215,9 @@ void BuildNode(const NodeSpec& spec, engine::SceneObject& obj, std::vector<Pendi
     obj.layer = spec.layer;
     obj.SetActive(spec.active);
     auto& t = obj.transform();
-    t.localPosition = spec.position;
-    t.localRotation = spec.rotation;
-    t.localScale = spec.scale;
+    t.SetLocalPosition(spec.position);
+    t.SetLocalRotation(spec.rotation);
+    t.SetLocalScale(spec.scale);
     obj.Reserve(spec.components.size(), spec.children.size());
     for (const auto& c : spec.components) pending.push_back({&c.type->add(obj), &c, &spec});
     for (const auto& child : spec.children)

@@ -275,9 +275,9 @@ TEST_P(BehindTest, MinionsFaceUpEnemiesFaceDown) {
     Hub<AbilitySystem> minion = MakeHub(scene);
     AbilitySystem* system = c.enemySide ? enemy.system : minion.system;
     TestUnit& self = c.enemySide ? enemy.unit : minion.unit;
-    self.object->transform().localPosition = {0, 1, 0};
+    self.object->transform().SetLocalPosition({0, 1, 0});
     TestUnit other = MakeUnit(scene, 10, false);
-    other.object->transform().localPosition = {3, c.targetY, 0};
+    other.object->transform().SetLocalPosition({3, c.targetY, 0});
     EXPECT_EQ(system->TargetIsBehind(other.health), c.behind);
 }
 
@@ -296,7 +296,7 @@ TEST_F(AbilitySystemTest, LookingAtTheOriginMeansNoOverride) {
     hub.system->LookAtPosition = {0, 0};
     EXPECT_FALSE(hub.system->TryLookAt(at, clamped));  // and no target to fall back on
     TestUnit enemy = MakeUnit(*scene, 10, false);
-    enemy.object->transform().localPosition = {2, 3, 0};
+    enemy.object->transform().SetLocalPosition({2, 3, 0});
     RunFrames(1);
     hub.attack->target = enemy.health;
     ASSERT_TRUE(hub.system->TryLookAt(at, clamped));
@@ -333,11 +333,11 @@ TEST_F(AbilitySystemTest, RangeAndReachComeFromTheAutoAttack) {
 TEST_F(AbilitySystemTest, AreaSearchesFindTheirSideOnly) {
     // One collider in the area, registered as an enemy and (for another unit) as a minion.
     TestUnit both = MakeUnit(*scene, 10, false);
-    both.object->transform().localPosition = {10, 10, 0};
+    both.object->transform().SetLocalPosition({10, 10, 0});
     TestUnit ally = MakeUnit(*scene, 10, false, LookUpType::Minions);
-    ally.object->transform().localPosition = {-10, -10, 0};
+    ally.object->transform().SetLocalPosition({-10, -10, 0});
     auto& areaObject = scene->CreateObject("area");
-    areaObject.transform().localPosition = {10, 10, 0};
+    areaObject.transform().SetLocalPosition({10, 10, 0});
     auto& area = areaObject.AddComponent<engine::CircleCollider>();
     area.isTrigger = true;
     RunFrames(1);

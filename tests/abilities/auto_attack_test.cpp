@@ -102,8 +102,8 @@ class AutoAttackTest : public EngineTest {
         engine::Prefabs::Register("test/AbilitySpeaker", [this](engine::SceneObject& o) {
             ++speakersMade;
             o.name = "Speaker";
-            o.transform().localPosition = {0, 0.5f, 0};
-            o.transform().localScale = {3, 3, 3};
+            o.transform().SetLocalPosition({0, 0.5f, 0});
+            o.transform().SetLocalScale({3, 3, 3});
             o.AddComponent<engine::AudioSource>();
         });
         particles = &scene->CreateObject("Particles");
@@ -118,7 +118,7 @@ class AutoAttackTest : public EngineTest {
     }
     TestUnit Enemy(float x, float y, double hp = 1000) {
         TestUnit e = MakeUnit(*scene, hp);
-        e.object->transform().localPosition = {x, y, 0};
+        e.object->transform().SetLocalPosition({x, y, 0});
         return e;
     }
     engine::Scene* scene = nullptr;
@@ -160,7 +160,7 @@ TEST_F(AutoAttackTest, EveryEffectPlaysTheCastSoundOnceAtScaleOneAndTheCopyGoesA
     UseSpeaker();
     attack->audioSourceTemplate = "test/AbilitySpeaker";
     attack->audioClip = "battle/ability_cast";
-    unit.object->transform().localPosition = {2, 0, 0};
+    unit.object->transform().SetLocalPosition({2, 0, 0});
     Enemy(2, 0.9f);
     Start();
     RunFrames(80);  // the first effect lands at 1.25 s
@@ -170,7 +170,7 @@ TEST_F(AutoAttackTest, EveryEffectPlaysTheCastSoundOnceAtScaleOneAndTheCopyGoesA
     engine::SceneObject* speaker = Speakers()[0];
     EXPECT_FLOAT_EQ(speaker->transform().position().x, 2.0f);
     EXPECT_FLOAT_EQ(speaker->transform().position().y, 0.5f);
-    EXPECT_FLOAT_EQ(speaker->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(speaker->transform().localScale().x, 1.0f);
     EXPECT_GE(speaker->GetComponent<engine::AudioSource>()->voiceCount(), 1);
     const float length = engine::AudioClips::Get("battle/ability_cast")->length();
     ASSERT_LT(length, 0.9f);  // gone before the next cast
@@ -223,7 +223,7 @@ TEST_F(AutoAttackTest, ARangedAttackRefusesATargetAtExactlyItsRange) {
     Start();
     RunFrames(1);
     EXPECT_FALSE(attack->IsValid(target.health));
-    target.object->transform().localPosition = {0, 0.99f, 0};
+    target.object->transform().SetLocalPosition({0, 0.99f, 0});
     EXPECT_TRUE(attack->IsValid(target.health));
 }
 
@@ -377,7 +377,7 @@ TEST_F(ChannelTest, TheLoopSoundIsMadeOnceAndBothSoundsGoWhenTheChannelStops) {
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->clip->name, "battle/channel_Loop");
     EXPECT_TRUE(loop->isPlaying());
-    EXPECT_FLOAT_EQ(loop->object().transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(loop->object().transform().localScale().x, 1.0f);
 
     channel_->PlayTriggerSound();
     channel_->PlayTriggerSound();  // the same object again

@@ -40,7 +40,7 @@ class ChainEffectTest : public EngineTest {
     }
     TestUnit Unit(float x, float y) {
         TestUnit u = MakeUnit(*scene, 100, true, LookUpType::Minions);
-        u.object->transform().localPosition = {x, y, 0};
+        u.object->transform().SetLocalPosition({x, y, 0});
         units.push_back(u);
         return u;
     }

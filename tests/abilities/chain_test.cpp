@@ -42,7 +42,7 @@ class ChainTest : public EngineTest {
     }
     TestUnit Enemy(float x, float y) {
         TestUnit e = MakeUnit(*scene, 100);
-        e.object->transform().localPosition = {x, y, 0};
+        e.object->transform().SetLocalPosition({x, y, 0});
         return e;
     }
     bool AnyShown() const {
@@ -96,7 +96,7 @@ TEST_F(ChainTest, ATargetDestroyedOnTheWayLeavesTheLinkAtItsLastPosition) {
     chain->SetJumps(2);
     chain->Activate();
     RunFrames(2);
-    target.object->transform().localPosition = {1, 2, 0};
+    target.object->transform().SetLocalPosition({1, 2, 0});
     RunFrames(1);
     engine::Engine::Destroy(*target.object);
     RunFrames(30);
@@ -131,7 +131,7 @@ class SpawnPointsTest : public EngineTest {
         points = &unit.AddComponent<ProjectileSpawnPositionComponent>();
         for (float x : {1.0f, 2.0f, 3.0f}) {
             auto& p = unit.CreateChild("Point");
-            p.transform().localPosition = {x, 0, 0};
+            p.transform().SetLocalPosition({x, 0, 0});
             points->spawnPositions.emplace_back(&p);
         }
     }

@@ -37,7 +37,7 @@ class PyrogheistTest : public LoneUnitTest<AutoAttackComponent> {
   protected:
     TestUnit Enemy(float x, float y, int burns = 0) {
         TestUnit e = MakeUnit(*scene, 1000);
-        e.object->transform().localPosition = {x, y, 0};
+        e.object->transform().SetLocalPosition({x, y, 0});
         RunFrames(1);
         for (int i = 0; i < burns; ++i) e.health->UpdateEffect(std::make_shared<BurnEffect>(1.0));
         return e;
@@ -64,7 +64,7 @@ TEST_P(BurstTest, TheBurstHitsEveryEnemyInItsRadiusOnce) {
     TestUnit inside = Enemy(0, 2, c.burns);
     TestUnit outside = Enemy(3, 2);
     TestUnit ally = MakeUnit(*scene, 1000, true, LookUpType::Minions);
-    ally.object->transform().localPosition = {0.2f, 2, 0};
+    ally.object->transform().SetLocalPosition({0.2f, 2, 0});
     RunFrames(1);
     auto& ball = scene->CreateObject("ball").AddComponent<PyrogheistFireBallProjectile>();
     TakeDamageInfo hit(nullptr, 20, 3, false, false);
@@ -143,8 +143,8 @@ TEST_F(PyrogheistTest, TheFlameFiresBelowZeroAndBurnsEverythingOnTheLine) {
     RunFrames(1);
     EXPECT_LT(flame.CurrentCooldown(), 0) << "a countdown of exactly 0 waits a frame";
     RunFrames(1);
-    EXPECT_EQ(flame.CurrentCooldown(), 1000);              // below 0: the flame is out
-    target.object->transform().localPosition = {2, 4, 0};  // moved after the aim
+    EXPECT_EQ(flame.CurrentCooldown(), 1000);                // below 0: the flame is out
+    target.object->transform().SetLocalPosition({2, 4, 0});  // moved after the aim
     RunFrames(10);
     EXPECT_NEAR(Lost(behind), 7.5, 1e-6);  // 0.75 of the damage; the reach is the attack's 5
     EXPECT_EQ(behind.health->BurnStacks(), 1);
@@ -166,7 +166,7 @@ TEST_F(PyrogheistTest, TheFireballLeavesOnTheAnimationEventForWhereTheTargetStoo
     attack->OverrideTarget(target.health);
     RunFrames(1);
     EXPECT_EQ(fireball.CurrentCooldown(), 1000);  // thrown: waits for the animation's hit
-    target.object->transform().localPosition = {3, 3, 0};
+    target.object->transform().SetLocalPosition({3, 3, 0});
     TestUnit standIn = Enemy(0, 2);
     RunFrames(120);
     EXPECT_EQ(Lost(standIn), 0) << "no event, no fireball";

@@ -233,14 +233,14 @@ TEST_F(SoulCatcherTest, TheGlutGrowsAndHealsOnlyWhenTheStacksRise) {
     EXPECT_NEAR(hero.health->MaxHealth(), 1500, 1e-3);
     RunFrames(10);
     // The growth stops a frame short of its goal.
-    EXPECT_NEAR(body.transform().localScale.x, 1.5f, 0.1f);
+    EXPECT_NEAR(body.transform().localScale().x, 1.5f, 0.1f);
 
     const double healthAtFive = hero.health->Health();
     eater->SetStacks(0);
     EXPECT_LE(hero.health->Health(), healthAtFive);  // no heal on the way down
     EXPECT_NEAR(hero.health->MaxHealth(), 1000, 1e-3);
     RunFrames(10);
-    EXPECT_NEAR(body.transform().localScale.x, 1.0f, 0.1f);
+    EXPECT_NEAR(body.transform().localScale().x, 1.0f, 0.1f);
 }
 
 // Catches a blast that ignores the stacks, hits the soul catcher's own side or misses the

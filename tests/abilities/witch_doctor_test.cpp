@@ -73,7 +73,7 @@ class WitchDoctorTest : public EngineTest {
     }
     TestUnit Ally(float x, float y, double missing = 0, LookUpType side = LookUpType::Minions) {
         TestUnit u = MakeUnit(*scene, 100, true, side);
-        u.object->transform().localPosition = {x, y, 0};
+        u.object->transform().SetLocalPosition({x, y, 0});
         RunFrames(1);
         if (missing > 0) {
             TakeDamageInfo hit(nullptr, missing, 3, false, false);
@@ -221,10 +221,10 @@ TEST_F(WitchDoctorTest, MushroomsEnlargeAndStrengthenOnlyAnAllyAtNormalSize) {
     MagicMushroomsReference asset;
     Add<WitchDoctorMagicMushroomsComponent>(asset);
     TestUnit grown = Ally(0.3f, 0);
-    grown.object->transform().localScale = {1.2f, 1.2f, 1};
+    grown.object->transform().SetLocalScale({1.2f, 1.2f, 1});
     TestUnit normal = Ally(0, 0.3f);
     TestUnit foe = Ally(0.2f, 0.2f, 0, LookUpType::Enemies);
-    doctor.object->transform().localScale = {1.1f, 1.1f, 1};  // the doctor is resized too
+    doctor.object->transform().SetLocalScale({1.1f, 1.1f, 1});  // the doctor is resized too
     Start();
     asset.record.cooldown = 100;
     RunFrames(60);

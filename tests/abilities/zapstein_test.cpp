@@ -65,7 +65,7 @@ class ZapsteinTest : public LoneUnitTest<ZapsteinAutoComponent> {
     TestUnit Enemy(float x, float y) {
         TestUnit e = MakeUnit(*scene, 1000);
         e.object->layer = engine::PhysicsLayers::NameToLayer("enemy");
-        e.object->transform().localPosition = {x, y, 0};
+        e.object->transform().SetLocalPosition({x, y, 0});
         RunFrames(1);
         return e;
     }
@@ -217,7 +217,7 @@ TEST_F(ZapsteinTest, TheImpactSplashesAroundItAndReleasesTheChain) {
     TestUnit far = Enemy(0, 3);
     TestUnit farther = Enemy(0, 4.5f);
     TestUnit ally = MakeUnit(*scene, 1000, true, LookUpType::Minions);
-    ally.object->transform().localPosition = {0.3f, 0, 0};
+    ally.object->transform().SetLocalPosition({0.3f, 0, 0});
     Start();
     ult->Impact();
     RunSeconds(1);

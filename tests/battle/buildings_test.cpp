@@ -69,7 +69,7 @@ class BuildingsTest : public test::EngineTest {
     }
     TargetableBuilding& Building(double health, engine::Vec2 at = {0, 0}) {
         SceneObject& o = scene->CreateObject("House");
-        o.transform().localPosition = {at.x, at.y, 0};
+        o.transform().SetLocalPosition({at.x, at.y, 0});
         auto& c = o.AddComponent<engine::CircleCollider>();
         c.radius = 0.4f;
         c.isTrigger = true;

@@ -64,20 +64,20 @@ class EffectTest : public EngineTest {
         scene = &LoadEmptyScene();
         engine::Prefabs::Register("test/Puff", [](engine::SceneObject& o) {
             o.name = "Puff";
-            o.transform().localPosition = {0, 0.5f, 0};
-            o.transform().localScale = {2, 2, 1};
+            o.transform().SetLocalPosition({0, 0.5f, 0});
+            o.transform().SetLocalScale({2, 2, 1});
         });
         engine::Prefabs::Register("test/Speaker", [](engine::SceneObject& o) {
             o.name = "Speaker";
-            o.transform().localScale = {3, 3, 3};
+            o.transform().SetLocalScale({3, 3, 3});
             o.AddComponent<engine::AudioSource>();
         });
         auto& layout = scene->CreateObject("Layout");
         particles = &scene->CreateObject("Particles");
         layout.AddComponent<misc::PositionProvider>().particlesContainer = particles;
         unit = &scene->CreateObject("unit");
-        unit->transform().localPosition = {1, 2, 0};
-        unit->transform().localScale = {0.5f, 0.5f, 1};
+        unit->transform().SetLocalPosition({1, 2, 0});
+        unit->transform().SetLocalScale({0.5f, 0.5f, 1});
         body = &unit->AddComponent<engine::SpriteRenderer>();
         effect = &unit->AddComponent<EffectBase>();
         effect->hideWhileActive = {body};
@@ -111,8 +111,8 @@ TEST_F(EffectTest, TheEffectShowsItsCopyHidesTheBodyAndEndsAfterItsDuration) {
     ASSERT_EQ(Under("Puff").size(), 1u);
     engine::Transform& puff = Under("Puff")[0]->transform();
     EXPECT_FLOAT_EQ(puff.position().x, 1.0f);
-    EXPECT_FLOAT_EQ(puff.position().y, 2.5f);  // the unit plus the template's own offset
-    EXPECT_FLOAT_EQ(puff.localScale.x, 1.0f);  // the template's scale times the unit's
+    EXPECT_FLOAT_EQ(puff.position().y, 2.5f);    // the unit plus the template's own offset
+    EXPECT_FLOAT_EQ(puff.localScale().x, 1.0f);  // the template's scale times the unit's
     EXPECT_FALSE(body->enabled());
     RunFrames(20, 0.02);  // 0.4 s
     EXPECT_FALSE(ended);
@@ -140,7 +140,7 @@ TEST_F(EffectTest, TheSoundComesAfterItsDelayAndGoesWithTheClip) {
     RunFrames(6, 0.02);
     ASSERT_EQ(Under("Speaker").size(), 1u);
     engine::SceneObject* speaker = Under("Speaker")[0];
-    EXPECT_FLOAT_EQ(speaker->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(speaker->transform().localScale().x, 1.0f);
     EXPECT_GE(speaker->GetComponent<engine::AudioSource>()->voiceCount(), 1);
     const float length = engine::AudioClips::Get("battle/unit_spawn")->length();
     RunFrames(static_cast<int>(length / 0.02f) + 3, 0.02);
@@ -254,7 +254,7 @@ TEST_F(EnemyTest, ALootableDeathDropsLootAfterTheKillEventAndBeforeDied) {
     config.remoteData.Rewards = LootableEnemiesRewards{{}, {souls}};
     auto& scene = *engine::Scenes::Active();
     auto& lootArea = scene.CreateObject("LootArea");
-    lootArea.transform().localPosition = {0, -2, 0};
+    lootArea.transform().SetLocalPosition({0, -2, 0});
     auto& box = lootArea.AddComponent<engine::BoxCollider>();
     box.isTrigger = true;
     box.size = {1, 1};
@@ -325,7 +325,7 @@ TEST_F(EnemyTest, TheHealthBarFitsTheBattleScreenOrHides) {
         o.AddComponent<engine::CircleCollider>();
         o.AddComponent<TargetableComponent>();
         auto& bar = o.CreateChild("Bar");
-        bar.transform().localScale = {0.01f, 0.02f, 1};
+        bar.transform().SetLocalScale({0.01f, 0.02f, 1});
         *out = &bar.AddComponent<engine::ui::Canvas>();
         auto& e = o.AddComponent<BattleEnemyController>();
         e.canvas = *out;
@@ -337,7 +337,7 @@ TEST_F(EnemyTest, TheHealthBarFitsTheBattleScreenOrHides) {
     EXPECT_FALSE(hidden->object().activeSelf());  // no battle screen
 
     auto& screen = engine::Scenes::Active()->CreateObject("Screen");
-    screen.transform().localScale = {0.5f, 0.5f, 1};
+    screen.transform().SetLocalScale({0.5f, 0.5f, 1});
     auto* base = &screen.AddComponent<engine::ui::Canvas>();
     auto& cameraObject = engine::Scenes::Active()->CreateObject("Camera");
     auto* camera = &cameraObject.AddComponent<engine::Camera>();
@@ -348,8 +348,8 @@ TEST_F(EnemyTest, TheHealthBarFitsTheBattleScreenOrHides) {
     build(&shown);
     EXPECT_TRUE(shown->object().activeSelf());
     EXPECT_EQ(shown->worldCamera.get(), camera);
-    EXPECT_FLOAT_EQ(shown->transform().localScale.x, 0.01f * 0.5f * 100);
-    EXPECT_FLOAT_EQ(shown->transform().localScale.y, 0.02f * 0.5f * 100);
+    EXPECT_FLOAT_EQ(shown->transform().localScale().x, 0.01f * 0.5f * 100);
+    EXPECT_FLOAT_EQ(shown->transform().localScale().y, 0.02f * 0.5f * 100);
 }
 
 TEST(LootCatalogueTest, TheFirstEntryOfTheRarity) {

@@ -276,7 +276,7 @@ TEST_F(LootTest, TheSpawnAreaListsEnemyLayerObjectsWhileTheyTouchIt) {
     auto body = [](const char* name, const char* layer, engine::Vec3 at) -> engine::SceneObject& {
         auto& o = engine::Scenes::Active()->CreateObject(name);
         o.layer = engine::PhysicsLayers::NameToLayer(layer);
-        o.transform().localPosition = at;
+        o.transform().SetLocalPosition(at);
         o.AddComponent<engine::Rigidbody>();
         o.AddComponent<engine::CircleCollider>();
         return o;
@@ -286,7 +286,7 @@ TEST_F(LootTest, TheSpawnAreaListsEnemyLayerObjectsWhileTheyTouchIt) {
     RunFrames(3);
     ASSERT_EQ(battle::SpawnAreaDetails::Enemies().size(), 1u);
     EXPECT_EQ(battle::SpawnAreaDetails::Enemies()[0], &enemy.transform());
-    enemy.transform().localPosition = {20, 0, 0};
+    enemy.transform().SetLocalPosition({20, 0, 0});
     RunFrames(3);
     EXPECT_TRUE(battle::SpawnAreaDetails::Enemies().empty());
 }

@@ -38,8 +38,8 @@ class PositioningTest : public EngineTest {
                                    bool once = true) {
         auto& o = scene->CreateObject("sprite");
         o.SetActive(false);
-        o.transform().localPosition = at;
-        o.transform().localScale = {1, scaleY, 1};
+        o.transform().SetLocalPosition(at);
+        o.transform().SetLocalScale({1, scaleY, 1});
         auto& s = o.AddComponent<PositionRendererSorter>();
         s.rendererToBeSorted = &o.AddComponent<engine::SpriteRenderer>();
         s.physicsShape = std::move(shape);
@@ -50,7 +50,7 @@ class PositioningTest : public EngineTest {
     engine::Camera& MainCamera(float y) {
         auto& o = scene->CreateObject("camera");
         o.tag = "MainCamera";
-        o.transform().localPosition = {0, y, -10};
+        o.transform().SetLocalPosition({0, y, -10});
         return o.AddComponent<engine::Camera>();
     }
     engine::Scene* scene = nullptr;
@@ -75,7 +75,7 @@ TEST_F(PositioningTest, DepthFollowsTheSpritesLowestPoint) {
         engine::SceneObject& o = s.object();
         RunFrames(3);
         EXPECT_NEAR(s.bottomOffset, c.bottomOffset, 1e-5f) << c.name;
-        const engine::Vec3 p = o.transform().localPosition;
+        const engine::Vec3 p = o.transform().localPosition();
         EXPECT_FLOAT_EQ(p.x, c.at.x) << c.name;
         EXPECT_FLOAT_EQ(p.y, c.at.y) << c.name;
         EXPECT_NEAR(p.z, (c.at.y + c.bottomOffset) / 1000.0f, 1e-7f) << c.name;
@@ -88,7 +88,7 @@ TEST_F(PositioningTest, ASorterThatRunsOnceTakesItselfOffWhenMeasured) {
     EXPECT_NE(o.GetComponent<PositionRendererSorter>(), nullptr);
     RunFrames(2);
     EXPECT_EQ(o.GetComponent<PositionRendererSorter>(), nullptr);
-    EXPECT_NEAR(o.transform().localPosition.z, (3 - 0.5f) / 1000.0f, 1e-7f);
+    EXPECT_NEAR(o.transform().localPosition().z, (3 - 0.5f) / 1000.0f, 1e-7f);
 }
 
 TEST_F(PositioningTest, MeasuringWaitsAFrameAfterEveryFifteenPoints) {
@@ -110,20 +110,21 @@ TEST_F(PositioningTest, MeasuringWaitsAFrameAfterEveryFifteenPoints) {
 TEST_F(PositioningTest, AKeptSorterFollowsItsObjectDown) {
     PositionRendererSorter& s = Sorter({0, 4, 0}, 1, {}, false);
     RunFrames(3);
-    s.object().transform().localPosition.y = -6;
+    const engine::Vec3 at = s.object().transform().localPosition();
+    s.object().transform().SetLocalPosition({at.x, -6, at.z});
     RunFrames(1);
-    EXPECT_NEAR(s.object().transform().localPosition.z, (-6 - 0.5f) / 1000.0f, 1e-7f);
+    EXPECT_NEAR(s.object().transform().localPosition().z, (-6 - 0.5f) / 1000.0f, 1e-7f);
     // A lower sprite is nearer: smaller depth.
-    EXPECT_LT(s.object().transform().localPosition.z, 0.0f);
+    EXPECT_LT(s.object().transform().localPosition().z, 0.0f);
 }
 
 TEST_F(PositioningTest, ZOrderingKeepsTheFirstCamera) {
     MainCamera(10);
     auto& unit = scene->CreateObject("unit");
-    unit.transform().localPosition = {0, 4, 0};
+    unit.transform().SetLocalPosition({0, 4, 0});
     unit.AddComponent<ZOrdering>();
     RunFrames(2);
-    EXPECT_FLOAT_EQ(unit.transform().localPosition.z, (10 - 4) / -10.0f);
+    EXPECT_FLOAT_EQ(unit.transform().localPosition().z, (10 - 4) / -10.0f);
     ASSERT_NE(ZOrdering::Camera(), nullptr);
     // A camera made later does not take over, even for a unit started after it.
     engine::SceneObject* first = ZOrdering::Camera();
@@ -133,7 +134,7 @@ TEST_F(PositioningTest, ZOrderingKeepsTheFirstCamera) {
     other.AddComponent<ZOrdering>();
     RunFrames(2);
     EXPECT_EQ(ZOrdering::Camera(), first);
-    EXPECT_FLOAT_EQ(other.transform().localPosition.z, (10 - 0) / -10.0f);
+    EXPECT_FLOAT_EQ(other.transform().localPosition().z, (10 - 0) / -10.0f);
 }
 
 class FollowTargetTest : public PositioningTest {
@@ -145,14 +146,14 @@ class FollowTargetTest : public PositioningTest {
         f._camera = camera;
         if (limitY) {
             auto& limit = scene->CreateObject("limit");
-            limit.transform().localPosition = {0, *limitY, 0};
+            limit.transform().SetLocalPosition({0, *limitY, 0});
             f.limitCamera = &limit;
         }
         return f;
     }
     ITargetable* AddMinion(float x, float y) {
         TestUnit u = MakeUnit(*scene, 100, false, battle::LookUpType::Minions);
-        u.object->transform().localPosition = {x, y, 0};
+        u.object->transform().SetLocalPosition({x, y, 0});
         return u.health;
     }
     engine::Camera* camera = nullptr;
@@ -207,7 +208,7 @@ TEST_F(FollowTargetTest, TheCameraEasesUpToTheTargetAndStopsAtTheLimit) {
     EXPECT_FLOAT_EQ(camera->transform().position().x, 0.0f);
     EXPECT_FLOAT_EQ(camera->transform().position().z, -10.0f);
     // A followed minion that falls back below the limit holds the camera at the limit.
-    frontObject.transform().localPosition = {0, -20, 0};
+    frontObject.transform().SetLocalPosition({0, -20, 0});
     for (int i = 0; i < 600; ++i) RunFrames(1);
     EXPECT_NEAR(camera->transform().position().y, 5.5f, 0.05f);
 }
@@ -256,7 +257,7 @@ TEST_F(PositioningTest, AUnitSentBackIsSearchedWhereItNowStands) {
     auto& lane = field.CreateChild("frontline").AddComponent<engine::BoxCollider>();
     lane.size = {4, 4};
     auto& spawn = field.CreateChild("spawn");
-    spawn.transform().localPosition = {0, 9, 0};
+    spawn.transform().SetLocalPosition({0, 9, 0});
     auto& area = spawn.AddComponent<engine::BoxCollider>();
     area.size = {0.2f, 0.2f};
     provider.frontline = &lane;

@@ -56,13 +56,13 @@ class SceneryTest : public test::EngineTest {
         scene = &LoadEmptyScene();
         SceneObject& cam = scene->CreateObject("Camera");
         cam.tag = "MainCamera";
-        cam.transform().localPosition = {0, 4.5f, -10};
+        cam.transform().SetLocalPosition({0, 4.5f, -10});
         camera = &cam.AddComponent<engine::Camera>();
         camera->orthographicSize = 8;
         // A piece 8 high: its ground under Container/Grass.
         engine::Prefabs::Register(kPiece, [](SceneObject& root) {
             SceneObject& grass = root.CreateChild("Container").CreateChild("Grass");
-            grass.transform().localScale = {9, 8, 1};
+            grass.transform().SetLocalScale({9, 8, 1});
             grass.AddComponent<engine::SpriteRenderer>();
             root.AddComponent<battle::MapView>().Capture();
         });
@@ -165,7 +165,8 @@ TEST_F(SceneryTest, PiecesAreStackedOneAFrameAsTheCameraClimbsAndGoOnceBelowTheV
         {40, false, 48},  // the highest's position (44) is above the camera again
     };
     for (size_t i = 0; i < steps.size(); ++i) {
-        camera->transform().localPosition.y = steps[i].cameraY;
+        const Vec3 at = camera->transform().localPosition();
+        camera->transform().SetLocalPosition({at.x, steps[i].cameraY, at.z});
         const battle::MapView* laid = maps.Step(steps[i].cameraY, &container);
         EXPECT_EQ(laid != nullptr, steps[i].laid) << "step " << i;
         EXPECT_NEAR(maps.last->Top().y, steps[i].top, 1e-3) << "step " << i;
@@ -200,14 +201,14 @@ class FollowTest : public SceneryTest {
   protected:
     void AddMinion(float y) {
         SceneObject& o = scene->CreateObject("Minion");
-        o.transform().localPosition = {0, y, 0};
+        o.transform().SetLocalPosition({0, y, 0});
         auto& c = o.AddComponent<engine::CircleCollider>();
         auto& t = o.AddComponent<battle::TargetableComponent>();
         t.selfType = battle::LookUpType::Minions;
         battle::misc::TargetLookup::AddMinion(&c, &t);
     }
     combat_v2::FollowMinion& Follow(combat_v2::FollowType type, float offset) {
-        camera->transform().localPosition = {2, 0, -10};
+        camera->transform().SetLocalPosition({2, 0, -10});
         auto& f = camera->object().AddComponent<combat_v2::FollowMinion>();
         f.followType = type;
         f.offset = offset;
@@ -481,14 +482,14 @@ class DebrisTest : public SceneryTest {
         for (const char* name : {"test/DebrisA", "test/DebrisB", "test/DebrisC"})
             engine::Prefabs::Register(name, [name](SceneObject& o) {
                 o.name = name;
-                o.transform().localPosition = {0.5f, 0, 0};
+                o.transform().SetLocalPosition({0.5f, 0, 0});
             });
         area = &scene->CreateObject("Area");
     }
     // A destroyed house with debris: what its grandparent gets.
     std::vector<std::string> Destroy(std::vector<platform::PrefabRef> pieces, bool quitting) {
         SceneObject& house = area->CreateChild("House");
-        house.transform().localPosition = {1, 2, 0};
+        house.transform().SetLocalPosition({1, 2, 0});
         auto& debris = house.CreateChild("Debris").AddComponent<battle::Debris>();
         debris.debris = std::move(pieces);
         if (quitting) debris.OnQuit();

@@ -58,7 +58,7 @@ class TargetingTest : public EngineTest {
     }
     ITargetable* Enemy(float x, float y) {
         TestUnit u = MakeUnit(*scene, 100, false, LookUpType::Enemies);
-        u.object->transform().localPosition = {x, y, 0};
+        u.object->transform().SetLocalPosition({x, y, 0});
         return u.health;
     }
     engine::Scene* scene = nullptr;
@@ -104,7 +104,7 @@ TEST_F(TargetingTest, SearchesOnlyWhenTheLastSearchHasNoValidUnitLeft) {
     EXPECT_EQ(targeting->TryGetTarget(true), second);
     // The last search's units are not measured again: one that walked out of reach is still
     // given while it is valid. Once it dies a new search finds nothing.
-    dynamic_cast<TargetableComponent*>(second)->object().transform().localPosition = {0, 30, 0};
+    dynamic_cast<TargetableComponent*>(second)->object().transform().SetLocalPosition({0, 30, 0});
     RunFrames(2);
     EXPECT_EQ(targeting->TryGetTarget(true), second);
     second->ForceKill();
@@ -177,10 +177,10 @@ TEST_F(FacingTest, MinionsFaceThroughTheirSources) {
         unit.SetActive(true);
         ITargetable* side = Enemy(kSin60, 0.5f);  // 60 degrees to the right
         RunFrames(2);
-        sprite.transform().localRotation = 45;  // left over from an earlier frame
+        sprite.transform().SetLocalRotation(45);  // left over from an earlier frame
         c.set(look, hub, held, side);
         RunFrames(1);
-        EXPECT_NEAR(sprite.transform().localRotation, c.expected, 1e-3f) << c.name;
+        EXPECT_NEAR(sprite.transform().localRotation(), c.expected, 1e-3f) << c.name;
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(FacingTest, AMinionFacesTheEnemyItWalksAtOnceClose) {
     for (int i = 0; i < 35 && !walk.CloseToTarget(); ++i) RunFrames(1);
     ASSERT_TRUE(walk.CloseToTarget());
     RunFrames(1);
-    EXPECT_NEAR(sprite.transform().localRotation, -30.0f, 1e-3f);
+    EXPECT_NEAR(sprite.transform().localRotation(), -30.0f, 1e-3f);
 }
 
 TEST_F(FacingTest, AnEnemyTurnsItsBackToItsTarget) {
@@ -223,10 +223,10 @@ TEST_F(FacingTest, AnEnemyTurnsItsBackToItsTarget) {
         RunFrames(2);
         held.held = t;
         RunFrames(1);
-        EXPECT_NEAR(sprite.transform().localRotation, c.expected, 1e-3f) << c.name;
+        EXPECT_NEAR(sprite.transform().localRotation(), c.expected, 1e-3f) << c.name;
         t->ForceKill();
         RunFrames(1);
-        EXPECT_FLOAT_EQ(sprite.transform().localRotation, 0.0f) << c.name << ", target gone";
+        EXPECT_FLOAT_EQ(sprite.transform().localRotation(), 0.0f) << c.name << ", target gone";
     }
     // Another provider put in the reference is the one followed from then on.
     auto& other = unit.AddComponent<HeldTarget>();
@@ -234,7 +234,7 @@ TEST_F(FacingTest, AnEnemyTurnsItsBackToItsTarget) {
     RunFrames(2);
     look._targetProviderObj = &other;
     RunFrames(1);
-    EXPECT_NEAR(sprite.transform().localRotation, 15.0f, 1e-3f) << "the second provider";
+    EXPECT_NEAR(sprite.transform().localRotation(), 15.0f, 1e-3f) << "the second provider";
     // A provider reference that is not a provider is a template fault.
     look._targetProviderObj = &unit.AddComponent<TargetingComponent>();
     EXPECT_THROW(look.OnTick(), std::bad_cast);

@@ -263,10 +263,10 @@ TEST_F(UnitRuntimeTest, FacingTurnsTheSpriteChildAndLeavesTheRootUpright) {
     for (int i = 0; i < kSpawnClipFrames + 60 && minionSprite && enemySprite; ++i) {
         Frames(1);
         if (!minionSprite || !enemySprite) break;
-        minionTurn = std::max(minionTurn, std::abs(minionSprite->transform().localRotation));
-        enemyTurn = std::max(enemyTurn, std::abs(enemySprite->transform().localRotation));
-        EXPECT_EQ(minionSprite->parent()->transform().localRotation, 0);
-        EXPECT_EQ(enemySprite->parent()->transform().localRotation, 0);
+        minionTurn = std::max(minionTurn, std::abs(minionSprite->transform().localRotation()));
+        enemyTurn = std::max(enemyTurn, std::abs(enemySprite->transform().localRotation()));
+        EXPECT_EQ(minionSprite->parent()->transform().localRotation(), 0);
+        EXPECT_EQ(enemySprite->parent()->transform().localRotation(), 0);
     }
     // The foe lies some 40 degrees off straight ahead: both clamp to their thresholds.
     EXPECT_FLOAT_EQ(minionTurn, 30);
@@ -303,7 +303,7 @@ TEST_F(UnitRuntimeTest, ProjectileFadesAfterItsRangeAndAimsAtTheOrigin) {
     Frames(12);
     ASSERT_TRUE(ref);  // (0, 0, 0) is a target like any other
     EXPECT_GT(shot.transform().position().y, 0);
-    EXPECT_LT(shot.transform().localScale.x, 1.0f);
+    EXPECT_LT(shot.transform().localScale().x, 1.0f);
     Frames(3);
     EXPECT_FALSE(ref);
 }
@@ -323,7 +323,7 @@ TEST_F(UnitRuntimeTest, EveryProjectileFadesItsSpriteAndTrail) {
         ASSERT_NEAR(p->DistanceTraveled(), 11.5f, 1e-3f) << name;
         EXPECT_NEAR(p->spriteRenderer->ResolveFloat("_Opacity", -1), 0.5f, 1e-3f) << name;
         EXPECT_NEAR(p->trailRenderer->ResolveFloat("_Transparency", -1), 0.5f, 1e-3f) << name;
-        EXPECT_NEAR(shot.transform().localScale.x, 0.75f, 1e-3f) << name;
+        EXPECT_NEAR(shot.transform().localScale().x, 0.75f, 1e-3f) << name;
         engine::Engine::Destroy(shot);
     }
 }

@@ -68,7 +68,7 @@ TEST_F(SceneHelperComponentsTest, ARadiusIsDividedByTheWorldScaleUnlessItIsInSca
     };
     for (const Case c : {Case{2, 4, true}, Case{50, 100, true}, Case{60, 30, false}}) {
         SceneObject& o = scene->CreateObject("Area");
-        o.transform().localScale = {0.5f, 0.5f, 1};
+        o.transform().SetLocalScale({0.5f, 0.5f, 1});
         auto& circle = o.AddComponent<engine::CircleCollider>();
         EXPECT_EQ(Extensions::SetRadius(circle, c.radius), c.ok) << c.radius;
         EXPECT_FLOAT_EQ(circle.radius, c.expected) << c.radius;
@@ -104,16 +104,16 @@ TEST_F(SceneHelperComponentsTest, TheShaderClockRunsWhilePausedAndIsZeroWhenDisa
 
 TEST_F(SceneHelperComponentsTest, EffectsSpawnTurnedWithTheObjectAndNotWhileItsSceneUnloads) {
     engine::Prefabs::Register("Puff", [](SceneObject& root) {
-        root.transform().localPosition = {1, 0, 0};
-        root.transform().localScale = {2, 2, 2};
+        root.transform().SetLocalPosition({1, 0, 0});
+        root.transform().SetLocalScale({2, 2, 2});
     });
     static int smokes = 0;
     smokes = 0;
     engine::Prefabs::Register("Smoke", [](SceneObject&) { ++smokes; });
     SceneObject& o = Inactive("Torch");
-    o.transform().localPosition = {5, 5, 0};
-    o.transform().localRotation = 90;
-    o.transform().localScale = {3, 3, 3};
+    o.transform().SetLocalPosition({5, 5, 0});
+    o.transform().SetLocalRotation(90);
+    o.transform().SetLocalScale({3, 3, 3});
     auto& spawn = o.AddComponent<InstantiateTemplate>();
     spawn.onCreated = "Puff";
     spawn.onDestroyed = "Smoke";
@@ -125,13 +125,13 @@ TEST_F(SceneHelperComponentsTest, EffectsSpawnTurnedWithTheObjectAndNotWhileItsS
     ASSERT_NE(puff, nullptr);
     EXPECT_NEAR(puff->transform().position().x, 5, 1e-4) << "the offset turned by 90 degrees";
     EXPECT_NEAR(puff->transform().position().y, 6, 1e-4);
-    EXPECT_EQ(puff->transform().localScale, (Vec3{6, 6, 6}));
+    EXPECT_EQ(puff->transform().localScale(), (Vec3{6, 6, 6}));
 
     engine::Engine::Destroy(o);
     RunFrames(1);
     SceneObject* smoke = scene->FindRoot("Smoke");
     ASSERT_NE(smoke, nullptr);
-    EXPECT_EQ(smoke->transform().localScale, (Vec3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(smoke->transform().localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
 
     SceneObject& doomed = Inactive("Doomed");
     doomed.AddComponent<InstantiateTemplate>().onDestroyed = "Smoke";
@@ -162,18 +162,18 @@ TEST_F(SceneHelperComponentsTest, TheTiltFollowsTheClimbAndTheFaceTheSide) {
         auto& sprite = body.AddComponent<engine::SpriteRenderer>();
         body.AddComponent<SpriteLookScript>();
         RunFrames(1);
-        parent.transform().localPosition += Vec3(c.move);
+        parent.transform().SetLocalPosition(parent.transform().localPosition() + Vec3(c.move));
         RunFrames(1);
         EXPECT_EQ(sprite.flipX, c.move.x > 0) << c.name;
-        EXPECT_NEAR(body.transform().localRotation, c.angle, 1e-3) << c.name;
+        EXPECT_NEAR(body.transform().localRotation(), c.angle, 1e-3) << c.name;
     }
 }
 
 TEST_F(SceneHelperComponentsTest, FollowingKeepsTheAxesLeftOutAndPatternsStayOnTheObject) {
     SceneObject& target = scene->CreateObject("Target");
-    target.transform().localPosition = {7, 8, 9};
+    target.transform().SetLocalPosition({7, 8, 9});
     SceneObject& o = scene->CreateObject("Follower");
-    o.transform().localPosition = {1, 2, 3};
+    o.transform().SetLocalPosition({1, 2, 3});
     auto& follow = o.AddComponent<FollowAxes>();
     follow.Target = &target;
     follow.xAxis = false;
@@ -201,7 +201,7 @@ TEST_F(SceneHelperComponentsTest, AFloatingTextRisesFadesAndGoes) {
     RunFrames(30, 1.0 / 60);
     EXPECT_EQ(label.text, "Processing");
     EXPECT_FLOAT_EQ(label.fontSize, 30);
-    EXPECT_NEAR(o.transform().localPosition.y, 1, 0.05);
+    EXPECT_NEAR(o.transform().localPosition().y, 1, 0.05);
     EXPECT_NEAR(label.color.a, 0.5f, 0.05f);
     RunFrames(40, 1.0 / 60);
     EXPECT_FALSE(alive) << "destroyed once it has risen";
@@ -216,15 +216,15 @@ TEST_F(SceneHelperComponentsTest, ATogglesTargetStartsAtItsScaleAndFollowsEachCh
     anim.AnimationTarget = &icon;
     anim.AnimationScale = {1.5f, 1.5f, 1.5f};
     o.SetActive(true);
-    EXPECT_EQ(icon.transform().localScale, (Vec3{1.5f, 1.5f, 1.5f})) << "at once when created";
+    EXPECT_EQ(icon.transform().localScale(), (Vec3{1.5f, 1.5f, 1.5f})) << "at once when created";
     toggle.SetIsOn(false);
     RunFrames(20, 1.0 / 60);
-    EXPECT_EQ(icon.transform().localScale, (Vec3{1, 1, 1}));
+    EXPECT_EQ(icon.transform().localScale(), (Vec3{1, 1, 1}));
 
     SceneObject& bare = Inactive("NoToggle");
     bare.AddComponent<ToggleScaleAnimation>();
     bare.SetActive(true);
-    EXPECT_EQ(bare.transform().localScale, (Vec3{1, 1, 1})) << "without a toggle it does nothing";
+    EXPECT_EQ(bare.transform().localScale(), (Vec3{1, 1, 1})) << "without a toggle it does nothing";
 }
 
 TEST_F(SceneHelperComponentsTest, SwitchingOffTellsListenersAndDestroysOneShotObjects) {
@@ -251,7 +251,7 @@ TEST_F(SceneHelperComponentsTest, SwitchingOffTellsListenersAndDestroysOneShotOb
 TEST_F(SceneHelperComponentsTest, ARandomSpawnerPutsOneOfItsPrefabsUnderItself) {
     engine::Prefabs::Register("Bones", [](SceneObject&) {});
     SceneObject& o = Inactive("Grave");
-    o.transform().localPosition = {3, 4, 0};
+    o.transform().SetLocalPosition({3, 4, 0});
     o.AddComponent<RandomObjectSpawner>().objectsToSpawn = {"Bones"};
     o.SetActive(true);
     ASSERT_EQ(o.childCount(), 1u);
@@ -286,7 +286,7 @@ TEST_F(SceneHelperComponentsTest, ARandomSpawnersPickLeavesTheSharedStreamAlone)
 TEST_F(SceneHelperComponentsTest, ATrailWidensWithItsObjectOnceOrEveryFrame) {
     for (const bool update : {false, true}) {
         SceneObject& o = Inactive("Comet");
-        o.transform().localScale = {1, 2, 1};
+        o.transform().SetLocalScale({1, 2, 1});
         auto& trail = o.AddComponent<engine::TrailRenderer>();
         trail.startWidth = 0.5f;
         trail.endWidth = 0.1f;
@@ -297,7 +297,7 @@ TEST_F(SceneHelperComponentsTest, ATrailWidensWithItsObjectOnceOrEveryFrame) {
         EXPECT_FLOAT_EQ(trail.startWidth, 1) << update;
         EXPECT_FLOAT_EQ(trail.endWidth, 0.2f) << update;
         EXPECT_EQ(scaler.enabled(), update) << "without update it switches itself off";
-        o.transform().localScale = {1, 3, 1};
+        o.transform().SetLocalScale({1, 3, 1});
         RunFrames(1);
         EXPECT_FLOAT_EQ(trail.startWidth, update ? 1.5f : 1) << update;
     }

@@ -76,13 +76,13 @@ TEST_F(SceneHelpersTest, AStoppedSpinSlowsToNothingAndClearGivesTheSpeedBack) {
     spin.StopSpeed = 180;
     wheel.SetActive(true);
     RunFrames(30, 1.0 / 60);
-    EXPECT_GT(spin.object().transform().localRotation, 40);
+    EXPECT_GT(spin.object().transform().localRotation(), 40);
     spin.Stop();
     RunFrames(60, 1.0 / 60);
     EXPECT_FLOAT_EQ(spin.Speed, 0);
-    const float still = spin.object().transform().localRotation;
+    const float still = spin.object().transform().localRotation();
     RunFrames(10, 1.0 / 60);
-    EXPECT_FLOAT_EQ(spin.object().transform().localRotation, still) << "it stays stopped";
+    EXPECT_FLOAT_EQ(spin.object().transform().localRotation(), still) << "it stays stopped";
     spin.Clear();
     EXPECT_FLOAT_EQ(spin.Speed, 90);
     EXPECT_FALSE(spin.stopped);
@@ -102,12 +102,12 @@ TEST_F(SceneHelpersTest, TaggedDescendantsComeDepthFirst) {
 TEST_F(SceneHelpersTest, ChildrenWithEvenScalesGetItOnZ) {
     SceneObject& root = scene->CreateObject("Root");
     SceneObject& even = root.CreateChild("Even");
-    even.transform().localScale = {2, 2, 1};
+    even.transform().SetLocalScale({2, 2, 1});
     SceneObject& uneven = root.CreateChild("Uneven");
-    uneven.transform().localScale = {2, 3, 1};
+    uneven.transform().SetLocalScale({2, 3, 1});
     root.AddComponent<FixChildrenScale>().Fix();
-    EXPECT_EQ(even.transform().localScale, (engine::Vec3{2, 2, 2}));
-    EXPECT_EQ(uneven.transform().localScale, (engine::Vec3{2, 3, 1}));
+    EXPECT_EQ(even.transform().localScale(), (engine::Vec3{2, 2, 2}));
+    EXPECT_EQ(uneven.transform().localScale(), (engine::Vec3{2, 3, 1}));
 }
 
 TEST_F(SceneHelpersTest, AToggleChangeIsToldAndThenSplitIntoOnOrOff) {

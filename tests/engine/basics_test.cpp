@@ -46,11 +46,11 @@ void ExpectNear(Vec3 a, Vec3 b) {
 
 TEST_F(Basics, TransformComposesThroughParents) {
     SceneObject& p = scene->CreateObject("p");
-    p.transform().localPosition = {10, 0, 0};
-    p.transform().localRotation = 90;
-    p.transform().localScale = {2, 2, 1};
+    p.transform().SetLocalPosition({10, 0, 0});
+    p.transform().SetLocalRotation(90);
+    p.transform().SetLocalScale({2, 2, 1});
     SceneObject& c = p.CreateChild("c");
-    c.transform().localPosition = {1, 0, 0};
+    c.transform().SetLocalPosition({1, 0, 0});
     ExpectNear(c.transform().position(), {10, 2, 0});
     EXPECT_FLOAT_EQ(c.transform().rotation(), 90);
     ExpectNear(c.transform().lossyScale(), {2, 2, 1});
@@ -62,27 +62,28 @@ TEST_F(Basics, TransformComposesThroughParents) {
 
     // Re-parenting keeps the world placement by default.
     SceneObject& q = scene->CreateObject("q");
-    q.transform().localPosition = {-5, 5, 0};
+    q.transform().SetLocalPosition({-5, 5, 0});
     Vec3 before = c.transform().position();
     c.SetParent(&q);
     ExpectNear(c.transform().position(), before);
     EXPECT_FLOAT_EQ(c.transform().rotation(), 90);
     c.SetParent(&p, false);
-    ExpectNear(c.transform().localPosition, {5, -5, 0});
+    ExpectNear(c.transform().localPosition(), {5, -5, 0});
 }
 
 // The one-walk pose and point give exactly what the separate queries give, also right after a
 // level up the chain moved.
 TEST_F(Basics, PoseMatchesTheSeparateQueriesBitForBit) {
     SceneObject& p = scene->CreateObject("p");
-    p.transform().localPosition = {3.3f, -1.7f, 0};
-    p.transform().localRotation = 37;
-    p.transform().localScale = {1.5f, -0.5f, 1};
+    p.transform().SetLocalPosition({3.3f, -1.7f, 0});
+    p.transform().SetLocalRotation(37);
+    p.transform().SetLocalScale({1.5f, -0.5f, 1});
     SceneObject& c = p.CreateChild("c");
-    c.transform().localPosition = {0.7f, 0.2f, 0.1f};
-    c.transform().localRotation = -12;
+    c.transform().SetLocalPosition({0.7f, 0.2f, 0.1f});
+    c.transform().SetLocalRotation(-12);
     for (float move : {0.0f, 0.25f}) {
-        p.transform().localPosition.x += move;
+        const Vec3 at = p.transform().localPosition();
+        p.transform().SetLocalPosition({at.x + move, at.y, at.z});
         const Transform& t = c.transform();
         Transform::Pose viaPoint;
         const Vec3 point = t.TransformPoint({0.3f, -0.4f, 0}, viaPoint);
@@ -102,9 +103,10 @@ TEST_F(Basics, PoseMatchesTheSeparateQueriesBitForBit) {
 
 // The composition as it is defined, level by level from the object up (no kept values).
 Vec3 ComposedPoint(const Transform& t, Vec3 local) {
-    Vec3 scaled = Vec3::Scale(local, t.localScale);
-    Vec2 r = Rotate(scaled.xy(), t.localRotation);
-    Vec3 inParent{r.x + t.localPosition.x, r.y + t.localPosition.y, scaled.z + t.localPosition.z};
+    Vec3 scaled = Vec3::Scale(local, t.localScale());
+    Vec2 r = Rotate(scaled.xy(), t.localRotation());
+    Vec3 inParent{r.x + t.localPosition().x, r.y + t.localPosition().y,
+                  scaled.z + t.localPosition().z};
     return t.parent() ? ComposedPoint(*t.parent(), inParent) : inParent;
 }
 
@@ -122,12 +124,12 @@ TEST_F(Basics, KeptWorldValuesFollowEveryChangeUpTheChain) {
     SceneObject& b = a.CreateChild("b");
     SceneObject& c = b.CreateChild("c");
     SceneObject& other = scene->CreateObject("other");
-    other.transform().localPosition = {3, -1, 0};
-    other.transform().localRotation = 17;
+    other.transform().SetLocalPosition({3, -1, 0});
+    other.transform().SetLocalRotation(17);
     Transform& t = c.transform();
-    t.localPosition = {1.5f, 0.25f, 2};
-    b.transform().localRotation = 33;
-    b.transform().localScale = {0.7f, 1.3f, 1};
+    t.SetLocalPosition({1.5f, 0.25f, 2});
+    b.transform().SetLocalRotation(33);
+    b.transform().SetLocalScale({0.7f, 1.3f, 1});
     struct Change {
         const char* what;
         std::function<void()> apply;
@@ -135,37 +137,40 @@ TEST_F(Basics, KeptWorldValuesFollowEveryChangeUpTheChain) {
     const std::vector<Change> changes = {
         {"root moves",
          [&] {
-             a.transform().localPosition = {7, 3, 1};
+             a.transform().SetLocalPosition({7, 3, 1});
          }},
-        {"root turns", [&] { a.transform().localRotation = 123.4f; }},
+        {"root turns", [&] { a.transform().SetLocalRotation(123.4f); }},
         {"middle scales",
          [&] {
-             b.transform().localScale = {2, -0.5f, 3};
+             b.transform().SetLocalScale({2, -0.5f, 3});
          }},
-        {"middle turns", [&] { b.transform().localRotation = -71; }},
-        {"leaf moves", [&] { t.localPosition.x = -9.125f; }},
-        {"leaf turns", [&] { t.localRotation = 45; }},
+        {"middle turns", [&] { b.transform().SetLocalRotation(-71); }},
+        {"leaf moves",
+         [&] {
+             t.SetLocalPosition({-9.125f, t.localPosition().y, t.localPosition().z});
+         }},
+        {"leaf turns", [&] { t.SetLocalRotation(45); }},
         {"root to minus zero",
          [&] {
-             a.transform().localPosition = {-0.0f, 0, 0};
+             a.transform().SetLocalPosition({-0.0f, 0, 0});
          }},
         {"new parent", [&] { c.SetParent(&other, false); }},
         {"old parent moves, no effect",
          [&] {
-             b.transform().localPosition = {100, 100, 0};
+             b.transform().SetLocalPosition({100, 100, 0});
          }},
         {"back", [&] { c.SetParent(&b, false); }},
     };
     for (const Change& ch : changes) {
         SCOPED_TRACE(ch.what);
         ch.apply();
-        ExpectSameBits(t.position(), ComposedPoint(*t.parent(), t.localPosition));
+        ExpectSameBits(t.position(), ComposedPoint(*t.parent(), t.localPosition()));
         ExpectSameBits(t.TransformPoint({0.5f, -2, 1}), ComposedPoint(t, {0.5f, -2, 1}));
         float rotation = 0;
         Vec3 scale{1, 1, 1};
         for (const Transform* u = &t; u; u = u->parent()) {
-            rotation += u->localRotation;
-            scale = Vec3::Scale(scale, u->localScale);
+            rotation += u->localRotation();
+            scale = Vec3::Scale(scale, u->localScale());
         }
         EXPECT_NEAR(t.rotation(), rotation, 1e-4);
         ExpectNear(t.lossyScale(), scale);
@@ -179,37 +184,40 @@ TEST_F(Basics, KeptWorldValuesFollowEveryChangeUpTheChain) {
     }
 }
 
-// A scope that promises no changes checks each chain once; whatever changes between scopes
-// (any level, a new parent) is seen by the next one, with the bits a fresh composition gives,
-// whichever level of the chain is asked first.
-TEST_F(Basics, UnchangedScopesSeeEveryChangeMadeBetweenThem) {
+// Whatever changes (any level, a new parent) is seen by every level below it, with the bits a
+// fresh composition gives, whichever level of the chain is asked first; asking again composes
+// nothing.
+TEST_F(Basics, EveryLevelSeesAChangeWhicheverIsAskedFirst) {
     SceneObject& a = scene->CreateObject("a");
     SceneObject& b = a.CreateChild("b");
     SceneObject& c = b.CreateChild("c");
     SceneObject& d = b.CreateChild("d");
     SceneObject& other = scene->CreateObject("other");
-    other.transform().localRotation = 17;
-    c.transform().localPosition = {1.5f, 0.25f, 2};
-    d.transform().localPosition = {-0.5f, 3, 0};
-    b.transform().localRotation = 33;
+    other.transform().SetLocalRotation(17);
+    c.transform().SetLocalPosition({1.5f, 0.25f, 2});
+    d.transform().SetLocalPosition({-0.5f, 3, 0});
+    b.transform().SetLocalRotation(33);
     const std::vector<std::function<void()>> changes = {
-        [&] { a.transform().localPosition = {7, 3, 1}; },
-        [&] { b.transform().localScale = {2, -0.5f, 3}; },
-        [&] { c.transform().localRotation = 45; },
+        [&] {
+            a.transform().SetLocalPosition({7, 3, 1});
+        },
+        [&] {
+            b.transform().SetLocalScale({2, -0.5f, 3});
+        },
+        [&] { c.transform().SetLocalRotation(45); },
         [&] { b.SetParent(&other, false); },
-        [&] { a.transform().localRotation = -80; },  // no longer above b
-        [&] { other.transform().localPosition.y = -2; },
+        [&] { a.transform().SetLocalRotation(-80); },  // no longer above b
+        [&] {
+            const Vec3 at = other.transform().localPosition();
+            other.transform().SetLocalPosition({at.x, -2, at.z});
+        },
     };
     for (size_t i = 0; i < changes.size(); ++i) {
         SCOPED_TRACE(i);
         changes[i]();
         const bool leafFirst = i % 2 == 0;
-        const Transform::Unchanged outer;
-        {
-            const Transform::Unchanged inner;
-            if (leafFirst) (void)c.transform().position();
-            ExpectSameBits(b.transform().position(), ComposedPoint(b.transform(), {}));
-        }
+        if (leafFirst) (void)c.transform().position();
+        ExpectSameBits(b.transform().position(), ComposedPoint(b.transform(), {}));
         ExpectSameBits(c.transform().position(), ComposedPoint(c.transform(), {}));
         ExpectSameBits(d.transform().TransformPoint({1, 2, 0}),
                        ComposedPoint(d.transform(), {1, 2, 0}));
@@ -217,7 +225,7 @@ TEST_F(Basics, UnchangedScopesSeeEveryChangeMadeBetweenThem) {
         for (const SceneObject* o : all) (void)o->transform().pose();
         const uint64_t composed = Transform::compositions();
         for (const SceneObject* o : all) (void)o->transform().pose();
-        EXPECT_EQ(Transform::compositions(), composed) << "nothing changed within the scope";
+        EXPECT_EQ(Transform::compositions(), composed) << "nothing changed since";
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(CameraTest, Conversions) {
 TEST_F(CameraTest, TurnedCameraAndOtherScreens) {
     Camera::SetScreenSize(1000, 500);
     Camera& cam = MakeCamera({0, 0, -10}, 5);
-    cam.transform().localRotation = 90;
+    cam.transform().SetLocalRotation(90);
     // Turned a quarter to the left, the screen's right edge looks up the world's y axis.
     Vec3 w = cam.ViewportToWorldPoint({1, 0.5f, 0});
     EXPECT_NEAR(w.x, 0, 1e-4f);

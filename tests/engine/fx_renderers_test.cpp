@@ -98,7 +98,8 @@ TEST_F(RendererTest, TrailDropsPointsAsItMovesAndForgetsOldOnes) {
     trail.time = 0.5f;
     trail.minVertexDistance = 0.25f;
     for (int i = 0; i < 10; ++i) {
-        o.transform().localPosition.x += 0.1f;
+        const Vec3 at = o.transform().localPosition();
+        o.transform().SetLocalPosition({at.x + 0.1f, at.y, at.z});
         RunFrames(1, 0.1);
     }
     // Every other frame moves it far enough; only the last half second remains.
@@ -107,7 +108,8 @@ TEST_F(RendererTest, TrailDropsPointsAsItMovesAndForgetsOldOnes) {
     EXPECT_NEAR(trail.points().back().position.x, 1.0f, 0.21f);
     trail.Clear();
     trail.SetEnabled(false);
-    o.transform().localPosition.x = 50;
+    const Vec3 at = o.transform().localPosition();
+    o.transform().SetLocalPosition({50, at.y, at.z});
     RunFrames(3, 0.1);
     EXPECT_EQ(trail.positionCount(), 0);
     trail.SetEnabled(true);
@@ -145,7 +147,8 @@ TEST_F(RendererTest, SpritesAndTrailsFadeByTheirShaderFloats) {
     trail.endColor = Color(1, 1, 1, 1);
     trail.minVertexDistance = 0.01f;
     for (int i = 0; i < 3; ++i) {
-        trailObject.transform().localPosition.y = static_cast<float>(i);
+        const Vec3 at = trailObject.transform().localPosition();
+        trailObject.transform().SetLocalPosition({at.x, static_cast<float>(i), at.z});
         RunFrames(1, 0.01);
     }
     for (float fade : {1.0f, 0.5f, 0.0f}) {

@@ -83,7 +83,8 @@ TEST_F(BodyTest, FrozenTimeDoesNotStep) {
 
 TEST_F(BodyTest, KeepsObjectDepth) {
     auto& rb = Body();
-    rb.transform().localPosition.z = 3;
+    const Vec3 at = rb.transform().localPosition();
+    rb.transform().SetLocalPosition({at.x, at.y, 3});
     rb.velocity = {1, 1};
     Steps(2);
     EXPECT_EQ(rb.transform().position().z, 3.0f);

@@ -321,7 +321,7 @@ TEST_F(ContactTest, ListenersWithoutStaysStillPairEnterWithExit) {
         if (tr) {
             EXPECT_EQ(tr->stays, 5);
         }
-        trigger.transform().localPosition = {5, 0, 0};
+        trigger.transform().SetLocalPosition({5, 0, 0});
         Steps(2);
         EXPECT_EQ(tc.exits, 1);
         EXPECT_EQ(sc.exits, 1);

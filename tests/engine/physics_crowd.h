@@ -68,7 +68,7 @@ inline void BuildCrowd(Crowd& crowd, engine::Scene& scene, int perSide, uint64_t
         for (int i = 0; i < perSide; ++i) {
             float y = side == 0 ? uniform(-24, -4) : uniform(4, 24);
             auto& unit = scene.CreateObject("unit");
-            unit.transform().localPosition = {uniform(-12, 12), y};
+            unit.transform().SetLocalPosition({uniform(-12, 12), y});
             unit.layer = PhysicsLayers::NameToLayer(layers[side]);
             auto& body = unit.AddComponent<Rigidbody>();
             unit.AddComponent<CircleCollider>().radius = 0.5f;

@@ -107,7 +107,7 @@ TEST_F(QueryTest, QueryShapeIsCurrentOthersAsLastStepped) {
     query.radius = 2.6f;
     EXPECT_EQ(Physics::OverlapCollider(query, {}, found), 1);
     // A fixed collider moved by its transform is seen where it is after the next step.
-    target.object().transform().localPosition = {10, 0};
+    target.object().transform().SetLocalPosition({10, 0});
     EXPECT_EQ(Physics::OverlapCollider(query, {}, found), 1);
     Steps(1);
     EXPECT_EQ(Physics::OverlapCollider(query, {}, found), 0);
@@ -117,7 +117,7 @@ TEST_F(QueryTest, ChildCollidersRideOnTheParentBody) {
     auto& unit = Make("unit");
     auto& body = unit.AddComponent<Rigidbody>();
     auto& reach = unit.CreateChild("reach");
-    reach.transform().localPosition = {0, 1};
+    reach.transform().SetLocalPosition({0, 1});
     auto& reachCircle = reach.AddComponent<CircleCollider>();
     reachCircle.isTrigger = true;
     EXPECT_EQ(reachCircle.attachedRigidbody(), &body);
@@ -184,7 +184,7 @@ TEST_P(DistanceTest, SignedGap) {
     const DistanceCase& d = GetParam();
     auto make = [&](const char* name, bool box, Vec2 at, float rot) -> Collider& {
         auto& o = Make(name, at);
-        o.transform().localRotation = rot;
+        o.transform().SetLocalRotation(rot);
         if (box) return o.AddComponent<BoxCollider>();  // 1 x 1
         return o.AddComponent<CircleCollider>();        // radius 0.5
     };
@@ -210,13 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QueryTest, BoundsAndWorldRadiusFollowScaleOffsetAndTurn) {
     auto& o = Make("o", {10, 0});
-    o.transform().localScale = {2, 3, 1};
+    o.transform().SetLocalScale({2, 3, 1});
     auto& c = o.AddComponent<CircleCollider>();
     c.offset = {1, 0};
     EXPECT_FLOAT_EQ(c.worldRadius(), 1.5f);
     EXPECT_EQ(c.bounds(), (Bounds{{10.5f, -1.5f}, {13.5f, 1.5f}}));
     auto& b = Make("b");
-    b.transform().localRotation = 90;
+    b.transform().SetLocalRotation(90);
     auto& box = b.AddComponent<BoxCollider>();
     box.size = {4, 2};
     Bounds bb = box.bounds();
@@ -238,6 +238,59 @@ TEST_F(QueryTest, BodySwitchedBackOnIsFoundFromTheNextStep) {
     Steps(1);
     EXPECT_EQ(Physics::OverlapCircle({0, 0}, 1, PhysicsLayers::kAll, found), 1);
 }
+
+// Nothing moves, but a collider's own fields change: the next step builds the new shape, for a
+// fixed collider and for one riding on a resting body alike.
+struct ResizeCase {
+    const char* name;
+    bool box;
+    bool onBody;
+    std::function<void(Collider&)> grow;
+};
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+
+class ResizeTest : public QueryTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(ResizeTest, AFieldChangeReachesTheWorldWithoutAMove) {
+    const ResizeCase& rc = GetParam();
+    auto& o = Make("shape");
+    if (rc.onBody) o.AddComponent<Rigidbody>();
+    Collider& c = rc.box ? static_cast<Collider&>(o.AddComponent<BoxCollider>())
+                         : static_cast<Collider&>(o.AddComponent<CircleCollider>());
+    Steps(2);
+    std::vector<Collider*> found;
+    EXPECT_EQ(Physics::OverlapCircle({1.5f, 0}, 0.1f, PhysicsLayers::kAll, found), 0);
+    rc.grow(c);
+    Steps(1);
+    EXPECT_EQ(Physics::OverlapCircle({1.5f, 0}, 0.1f, PhysicsLayers::kAll, found), 1);
+    Steps(3);
+    EXPECT_EQ(Physics::OverlapCircle({1.5f, 0}, 0.1f, PhysicsLayers::kAll, found), 1);
+    EXPECT_NEAR(c.shapeInWorld().center.x, c.worldCenter().x, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ResizeTest,
+    ::testing::Values(ResizeCase{"FixedBoxSize", true, false,
+                                 [](Collider& c) {
+                                     static_cast<BoxCollider&>(c).size = {4, 1};
+                                 }},
+                      ResizeCase{"RidingBoxSize", true, true,
+                                 [](Collider& c) {
+                                     static_cast<BoxCollider&>(c).size = {4, 1};
+                                 }},
+                      ResizeCase{"FixedCircleRadius", false, false,
+                                 [](Collider& c) { static_cast<CircleCollider&>(c).radius = 2; }},
+                      ResizeCase{"RidingCircleRadius", false, true,
+                                 [](Collider& c) { static_cast<CircleCollider&>(c).radius = 2; }},
+                      ResizeCase{"FixedOffset", false, false,
+                                 [](Collider& c) {
+                                     c.offset = {1.5f, 0};
+                                 }},
+                      ResizeCase{"RidingOffset", true, true,
+                                 [](Collider& c) {
+                                     c.offset = {1.5f, 0};
+                                 }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // Searches keep their own per-layer trees, caught up lazily; whatever moves, switches layer,
 // leaves or returns, a search must give what a walk over every collider as the world last saw
@@ -307,9 +360,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChurnCase{"FixedOnesMovedByTransform", 3,
                   [](int step, std::vector<Collider*>& units) {
                       for (size_t i = 3; i < units.size(); i += 4)
-                          units[i]->object().transform().localPosition = {
-                              static_cast<float>((step * 7 + static_cast<int>(i)) % 9) - 4.0f,
-                              static_cast<float>((step + static_cast<int>(i)) % 5) - 2.0f, 0};
+                          units[i]->object().transform().SetLocalPosition(
+                              {static_cast<float>((step * 7 + static_cast<int>(i)) % 9) - 4.0f,
+                               static_cast<float>((step + static_cast<int>(i)) % 5) - 2.0f, 0});
                   }},
         ChurnCase{"SwitchingLayers", 2,
                   [](int step, std::vector<Collider*>& units) {

@@ -16,7 +16,7 @@ class SceneTest : public EngineTest {
     }
     engine::SceneObject& Make(std::string name, engine::Vec3 position = {}) {
         auto& o = scene_->CreateObject(std::move(name));
-        o.transform().localPosition = position;
+        o.transform().SetLocalPosition(position);
         return o;
     }
     // Whole fixed steps: 0.02 s frames run exactly one step each.

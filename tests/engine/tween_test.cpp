@@ -27,14 +27,14 @@ class TweenTest : public EngineTest {
 };
 
 TEST_F(TweenTest, ScaleGoesToAnAbsoluteTargetAndCompletesOnce) {
-    obj->transform().localScale = {2, 2, 2};
+    obj->transform().SetLocalScale({2, 2, 2});
     int done = 0;
     Tweens::ScaleTo(*obj, {1.1f, 1.1f, 1.1f}, 0.1f).OnComplete([&] { ++done; });
     RunFrames(3, kDt);
-    EXPECT_GT(obj->transform().localScale.x, 1.1f);
-    EXPECT_LT(obj->transform().localScale.x, 2.0f);
+    EXPECT_GT(obj->transform().localScale().x, 1.1f);
+    EXPECT_LT(obj->transform().localScale().x, 2.0f);
     RunFrames(3, kDt);  // 0.1 s
-    EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1.1f);
+    EXPECT_FLOAT_EQ(obj->transform().localScale().x, 1.1f);
     EXPECT_EQ(done, 1);
     RunFrames(5, kDt);
     EXPECT_EQ(done, 1);
@@ -57,9 +57,9 @@ TEST_F(TweenTest, BounceSequenceSettlesAtRestAfterTwiceTheTime) {
         Tweens::ScaleTo(*obj, {1, 1, 1}, 0.1f).SetUnscaled();
     });
     RunFrames(6, kDt);
-    EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1.1f);
+    EXPECT_FLOAT_EQ(obj->transform().localScale().x, 1.1f);
     RunFrames(6, kDt);
-    EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(obj->transform().localScale().x, 1.0f);
     EXPECT_FALSE(Tweens::IsTweening(*obj));
 }
 
@@ -134,7 +134,7 @@ TEST_F(TweenTest, DelayEaseAndUpdateCallback) {
 
 TEST_F(TweenTest, MovesRotationAlphaAndSpeed) {
     SceneObject& parent = Scenes::Active()->CreateObject("Parent");
-    parent.transform().localPosition = {100, 0, 0};
+    parent.transform().SetLocalPosition({100, 0, 0});
     obj->SetParent(&parent, false);
     Tweens::MoveTo(*obj, {110, 10, 0}, 0.1f);
     SceneObject& other = Scenes::Active()->CreateObject("Other");
@@ -145,12 +145,12 @@ TEST_F(TweenTest, MovesRotationAlphaAndSpeed) {
     Tweens::FieldTo(group, group.alpha, 0, 0.1f);
     RunFrames(7, kDt);
     EXPECT_NEAR(obj->transform().position().x, 110, 1e-4f);
-    EXPECT_NEAR(obj->transform().localPosition.x, 10, 1e-4f);
-    EXPECT_FLOAT_EQ(spinner.transform().localRotation, 90);
+    EXPECT_NEAR(obj->transform().localPosition().x, 10, 1e-4f);
+    EXPECT_FLOAT_EQ(spinner.transform().localRotation(), 90);
     EXPECT_FLOAT_EQ(group.alpha, 0);
     EXPECT_TRUE(Tweens::IsTweening(other));
     RunFrames(300, kDt);  // five seconds
-    EXPECT_EQ(other.transform().localPosition, (Vec3{30, 40, 0}));
+    EXPECT_EQ(other.transform().localPosition(), (Vec3{30, 40, 0}));
 }
 
 // Any component's float member tweens; the engine needs no widget for it.
@@ -172,49 +172,51 @@ TEST_F(TweenTest, FieldTweenStartsFromTheValueAfterItsDelayAndEndsWithItsCompone
 }
 
 TEST_F(TweenTest, ShakeAndPunchReturnToRest) {
-    obj->transform().localScale = {1, 1, 1};
-    obj->transform().localPosition = {5, 5, 0};
+    obj->transform().SetLocalScale({1, 1, 1});
+    obj->transform().SetLocalPosition({5, 5, 0});
     Tweens::ShakePosition(*obj, 10, 0.2f);
     RunFrames(3, kDt);
-    EXPECT_NE(obj->transform().localPosition, (Vec3{5, 5, 0}));
+    EXPECT_NE(obj->transform().localPosition(), (Vec3{5, 5, 0}));
     RunFrames(20, kDt);
-    EXPECT_EQ(obj->transform().localPosition, (Vec3{5, 5, 0}));
+    EXPECT_EQ(obj->transform().localPosition(), (Vec3{5, 5, 0}));
     Tweens::PunchScale(*obj, {0.3f, 0.3f, 0}, 0.3f);
     float peak = 1;
     for (int i = 0; i < 25; ++i) {
         RunFrames(1, kDt);
-        peak = std::max(peak, obj->transform().localScale.x);
+        peak = std::max(peak, obj->transform().localScale().x);
     }
     EXPECT_GT(peak, 1.1f);
-    EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(obj->transform().localScale().x, 1);
 }
 
 // A vector strength bounds each axis on its own; a position shake rides on top of moves made
 // by others meanwhile, so a followed camera keeps following and still settles exactly.
 TEST_F(TweenTest, ShakesPerAxisAndOnTopOfOtherMoves) {
-    obj->transform().localScale = {1, 2, 1};
+    obj->transform().SetLocalScale({1, 2, 1});
     Tweens::ShakeScale(*obj, Vec3{0.5f, 0, 0.1f}, 0.2f);
     bool scaled = false;
     for (int i = 0; i < 20; ++i) {
         RunFrames(1, kDt);
-        const Vec3 sc = obj->transform().localScale;
+        const Vec3 sc = obj->transform().localScale();
         EXPECT_LE(std::fabs(sc.x - 1), 0.5f);
         EXPECT_EQ(sc.y, 2);
         EXPECT_LE(std::fabs(sc.z - 1), 0.1f);
         scaled = scaled || sc.x != 1;
     }
     EXPECT_TRUE(scaled);
-    EXPECT_EQ(obj->transform().localScale, (Vec3{1, 2, 1}));
+    EXPECT_EQ(obj->transform().localScale(), (Vec3{1, 2, 1}));
 
-    obj->transform().localPosition = {5, 5, 0};
+    obj->transform().SetLocalPosition({5, 5, 0});
     Tweens::ShakePosition(*obj, Vec3{0, 0.25f, 0}, 0.2f);
     for (int i = 0; i < 20; ++i) {
         RunFrames(1, kDt);
-        obj->transform().localPosition.x += 1;  // someone else moves it every frame
-        EXPECT_LE(std::fabs(obj->transform().localPosition.y - 5), 0.25f);
+        // Someone else moves it every frame.
+        const Vec3 at = obj->transform().localPosition();
+        obj->transform().SetLocalPosition({at.x + 1, at.y, at.z});
+        EXPECT_LE(std::fabs(obj->transform().localPosition().y - 5), 0.25f);
     }
-    EXPECT_FLOAT_EQ(obj->transform().localPosition.x, 25);
-    EXPECT_FLOAT_EQ(obj->transform().localPosition.y, 5);
+    EXPECT_FLOAT_EQ(obj->transform().localPosition().x, 25);
+    EXPECT_FLOAT_EQ(obj->transform().localPosition().y, 5);
 }
 
 TEST_F(TweenTest, PingPongLoopsUntilCancelled) {

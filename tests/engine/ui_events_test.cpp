@@ -211,7 +211,7 @@ TEST_F(UiEventsTest, WorldCanvasIsHitThroughTheCamera) {
     SceneObject& cam = scene->CreateObject("Camera");
     cam.tag = "MainCamera";
     cam.AddComponent<Camera>().orthographicSize = 4.8f;  // 100 pixels a unit
-    cam.transform().localPosition = {10, 0, 0};
+    cam.transform().SetLocalPosition({10, 0, 0});
     SceneObject& wc = MakeCanvas("World");
     wc.GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
     auto& rt = RectOf(wc);

@@ -88,7 +88,8 @@ TEST_F(UiLayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
     SceneObject& canvas = MakeCanvas("Canvas");
     SceneObject& o = Box(canvas, "Box", 10, 10, 50, 50);
     RunFrames(1);
-    o.transform().localPosition += Vec3{5, 7, 0};  // what a move tween does
+    o.transform().SetLocalPosition(o.transform().localPosition() +
+                                   Vec3{5, 7, 0});  // what a move tween does
     EXPECT_EQ(RectOf(o).anchoredPosition(), (Vec2{15, 17}));
     RunFrames(1);
     EXPECT_EQ(RectOf(o).anchoredPosition(), (Vec2{15, 17}));
@@ -100,8 +101,8 @@ TEST_F(UiLayoutTest, ScreenPointToLocalThroughRotationAndScale) {
     auto& rt = RectOf(o);
     rt.pivot = {0.5f, 0.5f};
     rt.SetAnchoredPosition({150, 150});
-    o.transform().localRotation = 90;
-    o.transform().localScale = {2, 2, 1};
+    o.transform().SetLocalRotation(90);
+    o.transform().SetLocalScale({2, 2, 1});
     Vec2 local;
     ASSERT_TRUE(rt.ScreenPointToLocal({150, 170}, local));  // 20 up is +x after the turn
     EXPECT_NEAR(local.x, 10, 1e-3f);

@@ -108,9 +108,9 @@ TEST_F(QuickUpgradeTest, APressDuringTheScanRaisesARisingProcessingNotice) {
     const auto* label = notice->object().GetComponentInChildren<engine::ui::Label>();
     EXPECT_EQ(label->text, "Processing");
     EXPECT_EQ(label->fontSize, 36);
-    const float y = notice->transform().localPosition.y;
+    const float y = notice->transform().localPosition().y;
     RunFrames(30);
-    EXPECT_GT(notice->transform().localPosition.y, y) << "it rises";
+    EXPECT_GT(notice->transform().localPosition().y, y) << "it rises";
     EXPECT_LT(label->color.a, 1) << "and fades";
     RunFrames(60);
     EXPECT_EQ(engine::Engine::FindObjectOfType<FloatingText>(), nullptr) << "gone after its second";

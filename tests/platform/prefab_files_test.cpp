@@ -112,14 +112,14 @@ TEST_F(PrefabFiles, TemplateBuildsItsTreeSetsFieldsAndRunsHooks) {
     EXPECT_EQ(turret.tag, "Enemy");
     EXPECT_EQ(turret.layer, 8);
     EXPECT_EQ(turret.transform().position(), (engine::Vec3{5, 6, 0}));
-    EXPECT_EQ(turret.transform().localScale, (engine::Vec3{2, 2, 1}));
+    EXPECT_EQ(turret.transform().localScale(), (engine::Vec3{2, 2, 1}));
     ASSERT_EQ(turret.childCount(), 3u);
     SceneObject* body = turret.Find("Body");
     SceneObject* barrel = turret.Find("Barrel");
     SceneObject* muzzle = turret.Find("Barrel/Muzzle");
     ASSERT_TRUE(body && barrel && muzzle);
-    EXPECT_EQ(barrel->transform().localRotation, 90);
-    EXPECT_EQ(muzzle->transform().localPosition, (engine::Vec3{0, 0.6f, 0}));
+    EXPECT_EQ(barrel->transform().localRotation(), 90);
+    EXPECT_EQ(muzzle->transform().localPosition(), (engine::Vec3{0, 0.6f, 0}));
     EXPECT_FALSE(turret.Find("Shield")->activeSelf());
 
     auto* rb = turret.GetComponent<engine::Rigidbody>();

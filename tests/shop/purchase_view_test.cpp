@@ -29,7 +29,7 @@ class PurchaseViewTest : public EngineTest {
         view->DescriptionTMP = &root->CreateChild("Description").AddComponent<engine::ui::Label>();
     }
     static float Scale(const engine::Ref<engine::SceneObject>& o) {
-        return o->transform().localScale.x;
+        return o->transform().localScale().x;
     }
     engine::SceneObject* root = nullptr;
     engine::ui::Button* backdrop = nullptr;

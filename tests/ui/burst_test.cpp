@@ -207,18 +207,18 @@ TEST_F(BurstTest, HidesItsObjectsUntilExitAndThenRestoresTheScale) {
     SceneObject& hidden = engine::Scenes::Active()->CreateObject("Hidden");
     burst->HideObjects = {&hidden};
     burst->RecoverTime = 1;
-    burst->transform().localScale = {2, 2, 2};
+    burst->transform().SetLocalScale({2, 2, 2});
     Burst(CurrencyType::Nether, 5, 5);
     EXPECT_TRUE(burst->Animating);
     EXPECT_FALSE(hidden.activeSelf());
-    EXPECT_EQ(burst->transform().localScale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(burst->transform().localScale(), (Vec3{0, 0, 0}));
 
     // A second burst on top of the first keeps the scale to come back to.
     Burst(CurrencyType::Nether, 5, 5);
     RunFrames(21, kDt);
     EXPECT_FALSE(burst->Animating);
     EXPECT_TRUE(hidden.activeSelf());
-    EXPECT_EQ(burst->transform().localScale, (Vec3{2, 2, 2}));
+    EXPECT_EQ(burst->transform().localScale(), (Vec3{2, 2, 2}));
 }
 
 TEST_F(BurstTest, DestroyOnCompleteRemovesTheBurst) {

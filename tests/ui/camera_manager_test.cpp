@@ -32,13 +32,13 @@ class CameraTest : public test::EngineTest {
         engine::Scenes::Register(buildIndex, "Battle", [=, this](engine::Scene& s) {
             SceneObject& camObj = s.CreateObject("Camera");
             camObj.tag = "MainCamera";
-            camObj.transform().localPosition = {1, 0, -10};
+            camObj.transform().SetLocalPosition({1, 0, -10});
             auto& cam = camObj.AddComponent<engine::Camera>();
             cam.orthographicSize = kInitSize;
             limit = &s.CreateObject("Limit");
             if (withNecromancer) {
                 necro = &s.CreateObject("Necromancer");
-                necro->transform().localPosition = {0, necroY, 0};
+                necro->transform().SetLocalPosition({0, necroY, 0});
                 necro->AddComponent<battle::BattleNecromancerController>();
             }
             auto& m = s.CreateObject("CameraManager").AddComponent<CameraManager>();
@@ -52,7 +52,7 @@ class CameraTest : public test::EngineTest {
         ASSERT_NE(camera, nullptr);
     }
     Vec3 CamPos() const { return camera->transform().position(); }
-    void MoveNecromancer(float y) { necro->transform().localPosition = {0, y, 0}; }
+    void MoveNecromancer(float y) { necro->transform().SetLocalPosition({0, y, 0}); }
 
     CameraManager* manager = nullptr;
     engine::Camera* camera = nullptr;

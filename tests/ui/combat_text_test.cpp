@@ -99,7 +99,7 @@ TEST_P(NumberKinds, ShowTheMagnitudeInTheKindsColourAtTheKindsPlace) {
     EXPECT_EQ(n.TextType, c.kind);
     EXPECT_EQ(n.Text->color, c.color);
     const engine::Vec3 offset = n.Offset(c.kind);
-    const engine::Vec3 at = n.transform().localPosition;
+    const engine::Vec3 at = n.transform().localPosition();
     const float dx = at.x - offset.x, dy = at.y - offset.y;
     EXPECT_LE(dx * dx + dy * dy, n.RandomRadius * n.RandomRadius + 1) << "within the random disc";
 }

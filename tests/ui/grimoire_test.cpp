@@ -134,7 +134,7 @@ TEST_F(GrimoireNodesTest, ZoomStepsWholeAndStopsPastItsLimits) {
     EXPECT_EQ(zoom._scale.x, 0.49999991f) << "the fifth step passes the minimum a little";
     zoom.Zoom(-1, zoom.scaleIncrement, {0, 0});
     EXPECT_EQ(zoom._scale.x, 0.49999991f);
-    EXPECT_EQ(o.transform().localScale.y, 0.49999991f);
+    EXPECT_EQ(o.transform().localScale().y, 0.49999991f);
     zoom.Zoom(1, -0.2f, {0, 0});
     EXPECT_FLOAT_EQ(zoom._scale.x, 0.69999991f) << "the increment counts by its size";
 }

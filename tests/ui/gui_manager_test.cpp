@@ -137,9 +137,9 @@ TEST_F(GuiManagerTest, RemoveAdsButtonPulsesWhenItAppears) {
     RunFrames(1);
     SettingsManager::SetRemoveAds(false);
     RunFrames(15);  // the swell takes a quarter of a second
-    EXPECT_GT(Gui().RemoveAds->transform().localScale.x, 1.04f);
+    EXPECT_GT(Gui().RemoveAds->transform().localScale().x, 1.04f);
     RunFrames(40);
-    EXPECT_FLOAT_EQ(Gui().RemoveAds->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(Gui().RemoveAds->transform().localScale().x, 1.0f);
 }
 
 TEST_F(GuiManagerTest, SplashCoversTheScreenWhileTheWalletIsNotReady) {

@@ -182,8 +182,8 @@ TEST_F(RingTest, StepsToThePreviousButtonWrapThrough360) {
     Settle();
     EXPECT_FLOAT_EQ(layout->startAngle, 90);
     EXPECT_EQ(controller->CurrentButton.get(), buttons[1]);
-    EXPECT_FLOAT_EQ(buttons[1]->object().transform().localScale.x, 1.5f);
-    EXPECT_FLOAT_EQ(buttons[2]->object().transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(buttons[1]->object().transform().localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(buttons[2]->object().transform().localScale().x, 1);
 }
 
 TEST_F(RingTest, AStepToTheNextButtonAtZeroJumpsTo360AndTurnsTo270) {
@@ -215,7 +215,7 @@ TEST_F(RingTest, AnInstantPressIsThereInOneFrame) {
     controller->PressedButtonInstant(buttons[1]);
     RunFrames(1);
     EXPECT_FLOAT_EQ(layout->startAngle, 180);
-    EXPECT_FLOAT_EQ(buttons[1]->object().transform().localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(buttons[1]->object().transform().localScale().x, 1.5f);
     RunFrames(1);  // the target follows in its next tick
     EXPECT_TRUE(target->interactable);
 }

@@ -203,7 +203,7 @@ TEST_F(ManagerTest, PreviewsWithoutAControllerDoNothing) {
 TEST_F(ManagerTest, PassengerTravelsToTheExitWithABoundedWobbleAndLeaves) {
     engine::Random::Seed(7);
     SceneObject& p = scene->CreateObject("Cart");
-    p.transform().localPosition = {0, 1, 2};
+    p.transform().SetLocalPosition({0, 1, 2});
     auto& passenger = p.AddComponent<PassengerManager>();
     passenger.ExitPos = {3, 5, 2};  // 5 units away
     engine::Ref<SceneObject> handle(&p);
@@ -236,7 +236,7 @@ TEST_F(ManagerTest, PassengerTravelsToTheExitWithABoundedWobbleAndLeaves) {
 
 TEST_F(ManagerTest, PassengerPlacedAtItsExitLeavesAtOnce) {
     SceneObject& p = scene->CreateObject("Cart");
-    p.transform().localPosition = {2, 2, 0};
+    p.transform().SetLocalPosition({2, 2, 0});
     p.AddComponent<PassengerManager>().ExitPos = {2, 2, 0};
     engine::Ref<SceneObject> handle(&p);
     RunFrames(1);

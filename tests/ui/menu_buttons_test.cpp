@@ -171,7 +171,7 @@ class AnimatedTabTest : public MenuTest {
         float width, caption, overlay, badge, iconY, iconX, iconSy;
     };
     static Look LookOf(const MenuButtonV2& t) {
-        const engine::Vec3 s = t.iconAnimationObject->object().transform().localScale;
+        const engine::Vec3 s = t.iconAnimationObject->object().transform().localScale();
         return {t.layout->minWidth,
                 t.textFadeGroup->alpha,
                 t.unselectedOverlayFadeGroup->alpha,
@@ -332,7 +332,7 @@ TEST_F(MenuTest, ANoticeEnabledAgainGrowsFromZeroAndRunsTheWholeSequence) {
     show.TweenScale = {2, 2, 2};
     show.TweenTime = 0.1f;
     show.Delay = 0.5f;
-    auto scale = [&] { return notice.transform().localScale.x; };
+    auto scale = [&] { return notice.transform().localScale().x; };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         if (round == 0) {

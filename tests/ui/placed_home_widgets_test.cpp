@@ -44,7 +44,7 @@ TEST_F(PlacedHomeWidgetsTest, SomethingCrossesTheSkyOnceFacingTheWayItFlies) {
     EXPECT_GT(later.x, start.x + 0.3f) << "it flies right, toward its exit";
     EXPECT_TRUE(body->flipX) << "facing right";
     // A gentle climb tilts it a little up, far from the 60 degrees of a straight climb.
-    const float tilt = body->object().transform().localRotation;
+    const float tilt = body->object().transform().localRotation();
     EXPECT_GT(tilt, 0);
     EXPECT_LT(tilt, 20);
     // The slowest pace (three quarters of its speed) crosses in under 14 seconds.
@@ -62,12 +62,12 @@ TEST_F(PlacedHomeWidgetsTest, TheMoonsHaloKeepsToTheMoonAndTurnsWhileTheGameStan
     EXPECT_FLOAT_EQ(p.x, -1);
     EXPECT_FLOAT_EQ(p.y, 0.5f);
     EXPECT_FLOAT_EQ(p.z, 5.5f) << "it keeps its own depth, behind the moon";
-    const float before = halo.transform().localRotation;
+    const float before = halo.transform().localRotation();
     const float scale = engine::Time::scale();
     engine::Time::SetScale(0);
     RunFor(2);
     engine::Time::SetScale(scale);
-    EXPECT_NEAR(halo.transform().localRotation - before, 12, 0.5f)
+    EXPECT_NEAR(halo.transform().localRotation() - before, 12, 0.5f)
         << "six degrees a second of real time, the game paused";
 }
 

@@ -107,7 +107,7 @@ TEST_F(PlacedWidgetsTest, TheBannerPopsInStaysAndShrinksAwayBeforeItsTimeIsUp) {
     RunFrames(1);
     NotificationsManager& manager = *NotificationsManager::Instance();
     engine::SceneObject& banner = Object("NotificationCanvas/Banner");
-    const auto scale = [&banner] { return banner.transform().localScale.x; };
+    const auto scale = [&banner] { return banner.transform().localScale().x; };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(manager.ShowBanner("Title", "Body"));

@@ -60,7 +60,7 @@ class PopupTest : public test::UiTest {
         b.BackgroundTransform = &engine::ui::RectOf(*backdrop);
         return b;
     }
-    float Scale() const { return window->transform().localScale.x; }
+    float Scale() const { return window->transform().localScale().x; }
 
     SceneObject* backdrop = nullptr;
     SceneObject* window = nullptr;
@@ -79,7 +79,7 @@ class Bounce : public PopupTest, public ::testing::WithParamInterface<BounceCase
 TEST_P(Bounce, GrowsToTheAbsoluteScaleAndSettlesOnRealTime) {
     engine::Time::SetScale(GetParam().timeScale);
     const float rest = GetParam().rest;
-    window->transform().localScale = {rest, rest, rest};
+    window->transform().SetLocalScale({rest, rest, rest});
     popup->Show();
     EXPECT_EQ(Sounds(), 1) << "the open sound starts with the bounce, not after it";
     RunFrames(3, kDt);

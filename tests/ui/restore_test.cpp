@@ -174,7 +174,7 @@ TEST_F(RestoreTest, TheAdRemovalSwitchesTheButtonLabelAndHidesItsOffer) {
     EXPECT_FALSE(view.RemoveAdsRestore->activeSelf());
     EXPECT_TRUE(offer.activeSelf());
     RunFrames(60);
-    EXPECT_FLOAT_EQ(offer.transform().localScale.x, 1) << "one pulse, back to its size";
+    EXPECT_FLOAT_EQ(offer.transform().localScale().x, 1) << "one pulse, back to its size";
 
     SettingsManager::SetRemoveAds(true);
     RunFrames(1);

@@ -80,8 +80,8 @@ class AgAnimationTest : public TestBehaviours {
         animation->RightWinShadow = shadow;
         animation->RightWinHelmet = helmet;
         animation->RightWinBone = bone;
-        helmet->transform().localPosition = {5, 5, 0};
-        bone->transform().localScale = {2, 2, 2};
+        helmet->transform().SetLocalPosition({5, 5, 0});
+        bone->transform().SetLocalScale({2, 2, 2});
         RunFrames(1);
     }
     AgAnimation* animation = nullptr;
@@ -93,17 +93,17 @@ class AgAnimationTest : public TestBehaviours {
 TEST_F(AgAnimationTest, PopsTheShadowAndHelmetInOnUnscaledTime) {
     engine::Time::SetScale(0);  // a paused game still plays it
     animation->Run();
-    EXPECT_EQ(shadow->transform().localScale, Vec3(0, 0, 0));
-    EXPECT_EQ(helmet->transform().localScale, Vec3(0, 0, 0));
-    EXPECT_EQ(helmet->transform().localPosition, Vec3(0, 0, 0));
+    EXPECT_EQ(shadow->transform().localScale(), Vec3(0, 0, 0));
+    EXPECT_EQ(helmet->transform().localScale(), Vec3(0, 0, 0));
+    EXPECT_EQ(helmet->transform().localPosition(), Vec3(0, 0, 0));
     EXPECT_EQ(animation->behaviourSettings.tweenIDs.size(), 4u);
     RunFrames(15, 1.0 / 60);  // 0.25 s
-    EXPECT_EQ(helmet->transform().localScale, Vec3(1, 1, 1));
-    EXPECT_EQ(helmet->transform().localPosition, Vec3(0, 40, 0));
-    EXPECT_LT(shadow->transform().localScale.x, 0.5f);
+    EXPECT_EQ(helmet->transform().localScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(helmet->transform().localPosition(), Vec3(0, 40, 0));
+    EXPECT_LT(shadow->transform().localScale().x, 0.5f);
     RunFrames(45, 1.0 / 60);
-    EXPECT_EQ(shadow->transform().localScale, Vec3(1, 1, 1));
-    EXPECT_EQ(bone->transform().localScale, Vec3(2, 2, 2)) << "only the shadow and helmet move";
+    EXPECT_EQ(shadow->transform().localScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(bone->transform().localScale(), Vec3(2, 2, 2)) << "only the shadow and helmet move";
     EXPECT_EQ(Count("Running from AgAnimation"), 1);
 }
 
@@ -119,7 +119,7 @@ TEST_F(AgAnimationTest, TheTesterRunsTheTargetsAnimationOrSaysThereIsNone) {
     tester.ButtonAction();
     EXPECT_EQ(Count("Running"), 1);
     EXPECT_EQ(Count("Running from AgAnimation"), 1);
-    EXPECT_EQ(shadow->transform().localScale, Vec3(0, 0, 0));
+    EXPECT_EQ(shadow->transform().localScale(), Vec3(0, 0, 0));
 }
 
 }  // namespace

@@ -142,14 +142,14 @@ TEST_F(TweeningTest, CancellingAfterEverythingFinishedKeepsTheLists) {
     const auto before = view->behaviourSettings.tweenIDs;
     view->CancelAllTweens();
     EXPECT_EQ(view->behaviourSettings.tweenIDs, before);
-    EXPECT_EQ(other->transform().localScale.x, 2);
+    EXPECT_EQ(other->transform().localScale().x, 2);
 }
 
 TEST_F(TweeningTest, DisablingCancelsOnlyWhenTheSettingsSaySo) {
     for (bool cancel : {false, true}) {
         SCOPED_TRACE(cancel ? "cancel on disable" : "keep on disable");
         view->behaviourSettings.cancelTweensOnDisable = cancel;
-        other->transform().localPosition = {0, 0, 0};
+        other->transform().SetLocalPosition({0, 0, 0});
         int done = 0;
         view->TweenMoveLocal(*other, 0, 1.0f, {60, 0, 0}, [&] { ++done; });
         RunFrames(15, 1.0 / 60);
@@ -157,7 +157,7 @@ TEST_F(TweeningTest, DisablingCancelsOnlyWhenTheSettingsSaySo) {
         RunFrames(15, 1.0 / 60);
         self->SetActive(true);
         // Kept tweens are where they would have been; cancelled ones stay where they stopped.
-        EXPECT_NEAR(other->transform().localPosition.x, cancel ? 15 : 30, 1e-3);
+        EXPECT_NEAR(other->transform().localPosition().x, cancel ? 15 : 30, 1e-3);
         RunFrames(30, 1.0 / 60);
         EXPECT_EQ(done, cancel ? 0 : 1);
     }
@@ -171,8 +171,8 @@ TEST_F(TweeningTest, DestroyingCancelsEveryRecordedTweenWhateverTheSettings) {
     engine::Engine::Destroy(*self);
     RunFrames(60, 1.0 / 60);
     EXPECT_EQ(done, 0);
-    EXPECT_LT(other->transform().localScale.x, 2);
-    EXPECT_LT(other->transform().localPosition.x, 9);
+    EXPECT_LT(other->transform().localScale().x, 2);
+    EXPECT_LT(other->transform().localPosition().x, 9);
     EXPECT_EQ(Tweens::liveCount(), 0u);
 }
 
@@ -196,15 +196,15 @@ TEST_F(TweeningTest, SpecialTweensOutliveCancellingTheStandardOnes) {
 TEST_F(TweeningTest, PercentagesScaleTheElementsScaleAtTheTimeOfTheCall) {
     SceneObject& element = other->CreateChild("Element");
     auto& rect = engine::ui::RectOf(element);
-    element.transform().localScale = {2, 4, 1};
-    other->transform().localScale = {2, 4, 1};
+    element.transform().SetLocalScale({2, 4, 1});
+    other->transform().SetLocalScale({2, 4, 1});
     view->TweenScaleLocalPercentage(*other, 0, 0.1f, {100, 100, 100}, rect);
     RunFrames(10, 1.0 / 60);
-    EXPECT_EQ(other->transform().localScale, (Vec3{2, 4, 1})) << "100% is no change";
+    EXPECT_EQ(other->transform().localScale(), (Vec3{2, 4, 1})) << "100% is no change";
     view->TweenScaleLocalPercentage(*other, 0, 0.1f, {50, 25, 100}, rect);
-    element.transform().localScale = {8, 8, 8};  // read at the call, not later
+    element.transform().SetLocalScale({8, 8, 8});  // read at the call, not later
     RunFrames(10, 1.0 / 60);
-    EXPECT_EQ(other->transform().localScale, (Vec3{1, 1, 1}));
+    EXPECT_EQ(other->transform().localScale(), (Vec3{1, 1, 1}));
 }
 
 }  // namespace

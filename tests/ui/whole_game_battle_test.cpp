@@ -62,7 +62,7 @@ void BuildBattle(engine::Scene& scene) {
         BattleManager::Context();
     root.AddComponent<combat_v2::RespawnController>();
     engine::SceneObject& area = root.CreateChild("EnemySpawnArea");
-    area.transform().localPosition = {0, 7, 0};
+    area.transform().SetLocalPosition({0, 7, 0});
     auto& box = area.AddComponent<engine::BoxCollider>();
     box.size = {4, 1};
     box.isTrigger = true;

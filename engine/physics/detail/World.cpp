@@ -52,6 +52,9 @@ void EraseItem(std::vector<T*>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 
+// Bitwise, as a transform tells a change.
+bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
 
 bool SameShape(const WorldShape& a, const WorldShape& b) {
@@ -377,6 +380,7 @@ void World::Attach(Collider& c, Rigidbody* rb) {
 }
 
 void World::BuildShape(Collider& c, const WorldShape& w) {
+    c.seen_.worldVersion = 0;
     if (c.fixture_) DestroyFixture(c);
     c.builtLayer_ = c.object().layer;
     c.builtTrigger_ = c.isTrigger;
@@ -676,6 +680,31 @@ void World::PreStep(Rigidbody& rb) {
     }
 }
 
+bool World::SeenUnmoved(const Collider& c, uint64_t worldVersion) {
+    const Collider::Seen& s = c.seen_;
+    if (s.worldVersion != worldVersion || !SameBits(s.offset, c.offset) ||
+        !SameBits(s.extent, c.extent()))
+        return false;
+    if (!c.rb_) return true;
+    const b2Transform& xf = c.body_->GetTransform();
+    const float body[4] = {xf.p.x, xf.p.y, xf.q.c, xf.q.s};
+    return std::memcmp(body, s.body, sizeof body) == 0;
+}
+
+void World::See(Collider& c, uint64_t worldVersion) {
+    Collider::Seen& s = c.seen_;
+    s.worldVersion = worldVersion;
+    s.offset = c.offset;
+    s.extent = c.extent();
+    if (c.rb_) {
+        const b2Transform& xf = c.body_->GetTransform();
+        s.body[0] = xf.p.x;
+        s.body[1] = xf.p.y;
+        s.body[2] = xf.q.c;
+        s.body[3] = xf.q.s;
+    }
+}
+
 void World::SyncCollider(Collider& c, bool stepping) {
     const bool inert = Inert(c);
     // A new parent, a layer that now touches something (or nothing), or no body yet: start
@@ -686,25 +715,32 @@ void World::SyncCollider(Collider& c, bool stepping) {
         Attach(c, FindBody(c, nullptr));
         return;
     }
-    WorldShape w = c.ComputeWorldShape();
-    bool same;
-    if (c.rb_) {
-        same = SameShape(InFrame(w, c.body_->GetTransform()), c.local_);
-    } else if (inert) {
-        same = SameShape(w, c.local_);
-    } else {
-        b2Vec2 pos{w.center.x, w.center.y};
-        float angle = AngleOf(w);
-        if (pos != c.body_->GetPosition() || angle != c.body_->GetAngle())
-            c.body_->SetTransform(pos, angle);
-        WorldShape local = w;
-        local.center = {};
-        local.cos = 1;
-        local.sin = 0;
-        same = SameShape(local, c.local_);
-    }
-    if (!same || c.isTrigger != c.builtTrigger_) {
-        BuildShape(c, w);
+    const uint64_t version = c.transform().worldVersion();
+    if (!SeenUnmoved(c, version)) {
+        WorldShape w = c.ComputeWorldShape();
+        bool same;
+        if (c.rb_) {
+            same = SameShape(InFrame(w, c.body_->GetTransform()), c.local_);
+        } else if (inert) {
+            same = SameShape(w, c.local_);
+        } else {
+            b2Vec2 pos{w.center.x, w.center.y};
+            float angle = AngleOf(w);
+            if (pos != c.body_->GetPosition() || angle != c.body_->GetAngle())
+                c.body_->SetTransform(pos, angle);
+            WorldShape local = w;
+            local.center = {};
+            local.cos = 1;
+            local.sin = 0;
+            same = SameShape(local, c.local_);
+        }
+        if (!same || c.isTrigger != c.builtTrigger_) {
+            BuildShape(c, w);
+            return;
+        }
+        See(c, version);
+    } else if (c.isTrigger != c.builtTrigger_) {
+        BuildShape(c, c.ComputeWorldShape());
         return;
     }
     if (c.object().layer != c.builtLayer_) {
@@ -738,12 +774,8 @@ void World::Step(float dt) {
         for (Collider* c : colliders_)
             if (c->fixture_) Refilter(*c);
     }
-    {
-        // Up to the solver's moves only the world's own code runs, and it writes no transform.
-        const Transform::Unchanged unchanged;
-        for (Rigidbody* rb : bodies_) PreStep(*rb);
-        for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
-    }
+    for (Rigidbody* rb : bodies_) PreStep(*rb);
+    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
     recent_.clear();
     UpdateTriggerPairs();
     world_->Step(dt, kVelocityIterations, kPositionIterations);

@@ -99,6 +99,10 @@ class World : public b2ContactFilter {
     static bool Searchable(const Collider& c);
     // `stepping`: a world step follows, which places the riders of simulated bodies anew.
     void SyncCollider(Collider& c, bool stepping = false);
+    // True when neither the transform (by its world version), the shape's fields nor the body
+    // moved since the built shape was last found right: its world shape is the same too.
+    static bool SeenUnmoved(const Collider& c, uint64_t worldVersion);
+    static void See(Collider& c, uint64_t worldVersion);
     void Refilter(Collider& c);
     void PreStep(Rigidbody& rb);
     void PostStep(Rigidbody& rb);
