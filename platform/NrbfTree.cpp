@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -379,7 +381,7 @@ class Decoder {
     }
 
     // The node for object `id`; fails when the id is taken.
-    Node& NewNode(int32_t id, Node::Kind kind) {
+    [[gnu::always_inline]] Node& NewNode(int32_t id, Node::Kind kind) {
         // Inline value records take negative ids: both tables are dense.
         const Node** slot;
         if (id > 0 && static_cast<size_t>(id) < tree_.positiveIds.size())
@@ -429,6 +431,19 @@ class Decoder {
         n.first = values;
         n.size = static_cast<uint32_t>(count);
         return values;
+    }
+
+    // Builds a value in two word stores (its kind, type and id; its bits) rather than one
+    // store per field.
+    [[gnu::always_inline]] static void Put(Value* at, Value::Kind kind, PrimitiveType type,
+                                           int32_t ref, uint64_t bits) {
+        static_assert(sizeof(Value) == 16 && offsetof(Value, type) == 1 &&
+                      offsetof(Value, ref) == 4 && offsetof(Value, bits) == 8);
+        static_assert(std::endian::native == std::endian::little);
+        const uint64_t head = static_cast<uint64_t>(kind) | static_cast<uint64_t>(type) << 8 |
+                              static_cast<uint64_t>(static_cast<uint32_t>(ref)) << 32;
+        std::memcpy(static_cast<void*>(at), &head, 8);
+        std::memcpy(reinterpret_cast<std::byte*>(at) + 8, &bits, 8);
     }
 
     static Value Ref(int32_t id) {
@@ -530,21 +545,32 @@ class Decoder {
                 int32_t x;
                 std::memcpy(&x, p, 4);
                 p += 4;
-                std::construct_at(v, Value{Value::Kind::Primitive, t, 0,
-                                           static_cast<uint64_t>(static_cast<int64_t>(x))});
+                Put(v, Value::Kind::Primitive, t, 0,
+                    static_cast<uint64_t>(static_cast<int64_t>(x)));
                 continue;
             }
             if (t == PrimitiveType::Boolean && p != end) {
-                std::construct_at(v, Value{Value::Kind::Primitive, t, 0, *p++ != 0});
+                Put(v, Value::Kind::Primitive, t, 0, *p++ != 0);
                 continue;
             }
-            if (t == PrimitiveType::None && end - p >= 5 &&
-                *p == static_cast<uint8_t>(RecordType::MemberReference)) {
+            if (t == PrimitiveType::None && end - p >= 6) {
                 int32_t id;
                 std::memcpy(&id, p + 1, 4);
-                p += 5;
-                std::construct_at(v, Ref(id));
-                continue;
+                if (*p == static_cast<uint8_t>(RecordType::MemberReference)) {
+                    p += 5;
+                    Put(v, Value::Kind::Reference, PrimitiveType::None, id, 0);
+                    continue;
+                }
+                // A string of under 128 bytes in place: one length byte.
+                const uint8_t len = p[5];
+                if (*p == static_cast<uint8_t>(RecordType::BinaryObjectString) && len < 0x80 &&
+                    end - p - 6 >= len) {
+                    const char* chars = reinterpret_cast<const char*>(p + 6);
+                    p_ = p += 6 + len;
+                    StringNode(id, chars, len);
+                    Put(v, Value::Kind::Reference, PrimitiveType::None, id, 0);
+                    continue;
+                }
             }
             p_ = p;
             if (t != PrimitiveType::None)
@@ -626,10 +652,13 @@ class Decoder {
     Value ReadString() {
         int32_t id = I32();
         std::string_view s = StringView();
-        Node& n = NewNode(id, Node::Kind::String);
-        n.chars = s.data();
-        n.size = static_cast<uint32_t>(s.size());
+        StringNode(id, s.data(), s.size());
         return Ref(id);
+    }
+    void StringNode(int32_t id, const char* chars, size_t size) {
+        Node& n = NewNode(id, Node::Kind::String);
+        n.chars = chars;
+        n.size = static_cast<uint32_t>(size);
     }
 
     [[gnu::noinline]] Value ReadRecordOfType(RecordType type, bool nested) {
@@ -763,7 +792,14 @@ class Decoder {
             Fail(fmt::format("unsupported array shape {} of rank {}", shape, rank));
         int32_t len = I32();
         if (shape >= 3 && I32() != 0) Fail("arrays with a lower bound are not supported");
-        return ReadElements(id, len, ReadArrayElement());
+        const MemberType* element = ReadArrayElement();
+        if (len == 0) {
+            // Empty lists are common in records: no values to read.
+            if (depth_ + 1 > limits_.maxDepth) Fail("records nested too deeply");
+            NewNode(id, Node::Kind::Array).element = element;
+            return Ref(id);
+        }
+        return ReadElements(id, len, element);
     }
 
     Limits limits_;
