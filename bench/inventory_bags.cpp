@@ -127,6 +127,23 @@ void BM_BagRecordRead1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BagRecordRead1000)->Unit(benchmark::kMicrosecond);
 
+// The read's two steps apart: the bytes decoded to the neutral tree, and one tree bound to a
+// bag again and again (freeing the bag included).
+void BM_BagRecordDecode1000(benchmark::State& state) {
+    Setup();
+    const auto bytes = platform::nrbf::Write(RecordBag()->Container);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::nrbf::DecodeInPlace(bytes));
+}
+BENCHMARK(BM_BagRecordDecode1000)->Unit(benchmark::kMicrosecond);
+
+void BM_BagRecordBind1000(benchmark::State& state) {
+    Setup();
+    const auto bytes = platform::nrbf::Write(RecordBag()->Container);
+    const platform::nrbf::Tree tree = platform::nrbf::DecodeInPlace(bytes);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::nrbf::Bind<Bag>(tree));
+}
+BENCHMARK(BM_BagRecordBind1000)->Unit(benchmark::kMicrosecond);
+
 // The manager's record building and loading, without a scene.
 class FullInventory : public InventoryManager {
   public:

@@ -1,7 +1,10 @@
 #include "platform/NrbfTree.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -143,6 +146,22 @@ struct SpareTables {
 thread_local SpareTables spare;
 constexpr size_t kMaxSpareIds = 1u << 20;
 
+// The element descriptions of the single-dimension array records, shared by every tree.
+constexpr MemberType ElementOf(BinaryType bt, PrimitiveType pt = PrimitiveType::None) {
+    MemberType t;
+    t.binaryType = bt;
+    t.primitive = pt;
+    return t;
+}
+constexpr MemberType kObjectElement = ElementOf(BinaryType::Object);
+constexpr MemberType kStringElement = ElementOf(BinaryType::String);
+constexpr auto kPrimitiveElements = [] {
+    std::array<MemberType, static_cast<size_t>(PrimitiveType::UInt64) + 1> all{};
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = ElementOf(BinaryType::Primitive, static_cast<PrimitiveType>(i));
+    return all;
+}();
+
 class Decoder {
   public:
     Decoder(std::span<const uint8_t> bytes, const Limits& limits, bool copy)
@@ -180,6 +199,10 @@ class Decoder {
             auto type = static_cast<RecordType>(U8());
             if (type == RecordType::ClassWithId) {
                 ReadClassWithId();
+                continue;
+            }
+            if (type == RecordType::BinaryArray) {
+                ReadBinaryArray();
                 continue;
             }
             if (type == RecordType::MessageEnd) break;
@@ -358,7 +381,7 @@ class Decoder {
     }
 
     // The node for object `id`; fails when the id is taken.
-    Node& NewNode(int32_t id, Node::Kind kind) {
+    [[gnu::always_inline]] Node& NewNode(int32_t id, Node::Kind kind) {
         // Inline value records take negative ids: both tables are dense.
         const Node** slot;
         if (id > 0 && static_cast<size_t>(id) < tree_.positiveIds.size())
@@ -408,6 +431,19 @@ class Decoder {
         n.first = values;
         n.size = static_cast<uint32_t>(count);
         return values;
+    }
+
+    // Builds a value in two word stores (its kind, type and id; its bits) rather than one
+    // store per field.
+    [[gnu::always_inline]] static void Put(Value* at, Value::Kind kind, PrimitiveType type,
+                                           int32_t ref, uint64_t bits) {
+        static_assert(sizeof(Value) == 16 && offsetof(Value, type) == 1 &&
+                      offsetof(Value, ref) == 4 && offsetof(Value, bits) == 8);
+        static_assert(std::endian::native == std::endian::little);
+        const uint64_t head = static_cast<uint64_t>(kind) | static_cast<uint64_t>(type) << 8 |
+                              static_cast<uint64_t>(static_cast<uint32_t>(ref)) << 32;
+        std::memcpy(static_cast<void*>(at), &head, 8);
+        std::memcpy(reinterpret_cast<std::byte*>(at) + 8, &bits, 8);
     }
 
     static Value Ref(int32_t id) {
@@ -484,8 +520,8 @@ class Decoder {
             CheckLibrary(meta->libraryId);
         }
         metaById_[objectId] = meta;
-        for (int i = 0; i < 2; ++i)
-            if (recentMetaIds_[i] == objectId) recentMetas_[i] = nullptr;
+        MetaSlot& cached = metaCache_[MetaSlotOf(objectId)];
+        if (cached.id == objectId) cached.meta = nullptr;
         return meta;
     }
 
@@ -496,13 +532,54 @@ class Decoder {
         size_t count = meta->memberNames.size();
         Value* values = Values(n, count);
         const PrimitiveType* primitives = meta->inlinePrimitives;
+        // Nested records take their values after these slots, so each is built in place.
+        // Int32 and Boolean members and references, most of a record, are read through a
+        // cursor of this loop's own (the member cursor is written back before any other read,
+        // which keeps every check and message of the general path).
+        const uint8_t* p = p_;
+        const uint8_t* const end = end_;
         for (size_t i = 0; i < count; ++i) {
-            // Nested records take their values after these slots, so each is built in place.
-            if (primitives[i] != PrimitiveType::None)
-                std::construct_at(values + i, Primitive(primitives[i]));
+            const PrimitiveType t = primitives[i];
+            Value* v = values + i;
+            if (t == PrimitiveType::Int32 && end - p >= 4) [[likely]] {
+                int32_t x;
+                std::memcpy(&x, p, 4);
+                p += 4;
+                Put(v, Value::Kind::Primitive, t, 0,
+                    static_cast<uint64_t>(static_cast<int64_t>(x)));
+                continue;
+            }
+            if (t == PrimitiveType::Boolean && p != end) {
+                Put(v, Value::Kind::Primitive, t, 0, *p++ != 0);
+                continue;
+            }
+            if (t == PrimitiveType::None && end - p >= 6) {
+                int32_t id;
+                std::memcpy(&id, p + 1, 4);
+                if (*p == static_cast<uint8_t>(RecordType::MemberReference)) {
+                    p += 5;
+                    Put(v, Value::Kind::Reference, PrimitiveType::None, id, 0);
+                    continue;
+                }
+                // A string of under 128 bytes in place: one length byte.
+                const uint8_t len = p[5];
+                if (*p == static_cast<uint8_t>(RecordType::BinaryObjectString) && len < 0x80 &&
+                    end - p - 6 >= len) {
+                    const char* chars = reinterpret_cast<const char*>(p + 6);
+                    p_ = p += 6 + len;
+                    StringNode(id, chars, len);
+                    Put(v, Value::Kind::Reference, PrimitiveType::None, id, 0);
+                    continue;
+                }
+            }
+            p_ = p;
+            if (t != PrimitiveType::None)
+                std::construct_at(v, Primitive(t));
             else
-                std::construct_at(values + i, ReadMember());
+                std::construct_at(v, ReadMember());
+            p = p_;
         }
+        p_ = p;
         --depth_;
         return Ref(objectId);
     }
@@ -561,28 +638,27 @@ class Decoder {
             id = I32();  // fails where the bytes end
             metaId = I32();
         }
-        // Objects of one class mostly follow each other, or take turns with the inline
-        // records they hold.
-        if (metaId == recentMetaIds_[0] && recentMetas_[0]) [[likely]]
-            return ReadClass(id, recentMetas_[0]);
-        if (metaId != recentMetaIds_[1] || !recentMetas_[1]) {
-            auto it = metaById_.find(metaId);
-            if (it == metaById_.end()) Fail(fmt::format("undefined class metadata {}", metaId));
-            recentMetaIds_[1] = metaId;
-            recentMetas_[1] = it->second;
-        }
-        std::swap(recentMetaIds_[0], recentMetaIds_[1]);
-        std::swap(recentMetas_[0], recentMetas_[1]);
-        return ReadClass(id, recentMetas_[0]);
+        // Objects of a few classes take turns (a record and the objects it holds), so the
+        // descriptions met are kept at hand by id.
+        MetaSlot& cached = metaCache_[MetaSlotOf(metaId)];
+        if (cached.id == metaId && cached.meta) [[likely]]
+            return ReadClass(id, cached.meta);
+        auto it = metaById_.find(metaId);
+        if (it == metaById_.end()) Fail(fmt::format("undefined class metadata {}", metaId));
+        cached = {metaId, it->second};
+        return ReadClass(id, it->second);
     }
 
     Value ReadString() {
         int32_t id = I32();
         std::string_view s = StringView();
-        Node& n = NewNode(id, Node::Kind::String);
-        n.chars = s.data();
-        n.size = static_cast<uint32_t>(s.size());
+        StringNode(id, s.data(), s.size());
         return Ref(id);
+    }
+    void StringNode(int32_t id, const char* chars, size_t size) {
+        Node& n = NewNode(id, Node::Kind::String);
+        n.chars = chars;
+        n.size = static_cast<uint32_t>(size);
     }
 
     [[gnu::noinline]] Value ReadRecordOfType(RecordType type, bool nested) {
@@ -611,19 +687,15 @@ class Decoder {
                 if (static_cast<uint64_t>(len) * MinSize(pt) > Remaining())
                     Fail(fmt::format("array of {} elements exceeds the {} bytes left", len,
                                      Remaining()));
-                MemberType el;
-                el.binaryType = BinaryType::Primitive;
-                el.primitive = pt;
-                return ReadElements(id, len, el);
+                return ReadElements(id, len, &kPrimitiveElements[static_cast<uint8_t>(pt)]);
             }
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString: {
                 int32_t id = I32();
                 int32_t len = I32();
-                MemberType el;
-                el.binaryType =
-                    type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
-                return ReadElements(id, len, el);
+                return ReadElements(
+                    id, len,
+                    type == RecordType::ArraySingleString ? &kStringElement : &kObjectElement);
             }
             case RecordType::BinaryArray:
                 return ReadBinaryArray();
@@ -633,28 +705,56 @@ class Decoder {
         }
     }
 
-    // Each array keeps its own element description: comparing class names to share one
-    // costs more than the copy.
-    const MemberType* Keep(const MemberType& element) {
+    // Short spans compared in words, inline (a description is some forty bytes).
+    static bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
+        if (n < 8) return std::memcmp(a, b, n) == 0;
+        auto word = [](const uint8_t* at) {
+            uint64_t w;
+            std::memcpy(&w, at, 8);
+            return w;
+        };
+        // The last word overlaps the one before it where n is no multiple of eight.
+        uint64_t diff = word(a + n - 8) ^ word(b + n - 8);
+        for (size_t i = 0; i + 8 < n; i += 8) diff |= word(a + i) ^ word(b + i);
+        return diff == 0;
+    }
+
+    // The element description of a BinaryArray. Arrays of one element type mostly follow
+    // each other, so the one read last is shared when the stream repeats its bytes exactly
+    // (its library was checked then); any other is read and checked afresh.
+    const MemberType* ReadArrayElement() {
+        const uint8_t* at = p_;
+        if (lastElement_ && Remaining() >= lastElementBytes_ &&
+            SameBytes(at, lastElementAt_, lastElementBytes_)) {
+            p_ += lastElementBytes_;
+            return lastElement_;
+        }
+        uint8_t bt = U8();
+        if (bt > 7) Fail(fmt::format("invalid element type {}", bt));
+        MemberType el = ReadMemberTypeInfo(static_cast<BinaryType>(bt));
+        if (el.binaryType == BinaryType::Class) CheckLibrary(el.libraryId);
         auto* kept = tree_.arena.New<MemberType>();
-        *kept = element;
+        *kept = el;
+        lastElement_ = kept;
+        lastElementAt_ = at;
+        lastElementBytes_ = static_cast<size_t>(p_ - at);
         return kept;
     }
 
-    Value ReadElements(int32_t id, int32_t len, const MemberType& element) {
+    Value ReadElements(int32_t id, int32_t len, const MemberType* element) {
         if (len < 0) Fail("negative array length");
-        if (element.binaryType == BinaryType::Primitive &&
-            static_cast<uint64_t>(len) * MinSize(element.primitive) > Remaining())
+        if (element->binaryType == BinaryType::Primitive &&
+            static_cast<uint64_t>(len) * MinSize(element->primitive) > Remaining())
             Fail(fmt::format("array of {} elements exceeds the {} bytes left", len, Remaining()));
         Spend(len);
         if (++depth_ > limits_.maxDepth) Fail("records nested too deeply");
         Node& n = NewNode(id, Node::Kind::Array);
-        n.element = Keep(element);
+        n.element = element;
         Value* values = Values(n, len);
         auto count = static_cast<size_t>(len);
-        if (element.binaryType == BinaryType::Primitive) {
-            for (size_t i = 0; i < count; ++i)
-                std::construct_at(values + i, Primitive(element.primitive));
+        if (element->binaryType == BinaryType::Primitive) {
+            const PrimitiveType t = element->primitive;
+            for (size_t i = 0; i < count; ++i) std::construct_at(values + i, Primitive(t));
         } else {
             size_t filled = 0;
             while (filled < count) {
@@ -674,20 +774,32 @@ class Decoder {
     }
 
     Value ReadBinaryArray() {
-        int32_t id = I32();
-        uint8_t shape = U8();
-        int32_t rank = I32();
+        int32_t id, rank;
+        uint8_t shape;
+        if (Remaining() >= 9) [[likely]] {
+            std::memcpy(&id, p_, 4);
+            shape = p_[4];
+            std::memcpy(&rank, p_ + 5, 4);
+            p_ += 9;
+        } else {
+            id = I32();  // fails where the bytes end
+            shape = U8();
+            rank = I32();
+        }
         // Single (0), jagged (1) and their offset forms with a zero lower bound are lists of
         // elements; rectangular arrays are not used by save records.
         if ((shape != 0 && shape != 1 && shape != 3 && shape != 4) || rank != 1)
             Fail(fmt::format("unsupported array shape {} of rank {}", shape, rank));
         int32_t len = I32();
         if (shape >= 3 && I32() != 0) Fail("arrays with a lower bound are not supported");
-        uint8_t bt = U8();
-        if (bt > 7) Fail(fmt::format("invalid element type {}", bt));
-        MemberType el = ReadMemberTypeInfo(static_cast<BinaryType>(bt));
-        if (el.binaryType == BinaryType::Class) CheckLibrary(el.libraryId);
-        return ReadElements(id, len, el);
+        const MemberType* element = ReadArrayElement();
+        if (len == 0) {
+            // Empty lists are common in records: no values to read.
+            if (depth_ + 1 > limits_.maxDepth) Fail("records nested too deeply");
+            NewNode(id, Node::Kind::Array).element = element;
+            return Ref(id);
+        }
+        return ReadElements(id, len, element);
     }
 
     Limits limits_;
@@ -699,8 +811,16 @@ class Decoder {
     uint64_t used_ = 0;
     uint32_t depth_ = 0;
     size_t denseLimit_ = 0;
-    int32_t recentMetaIds_[2] = {};
-    const ClassMeta* recentMetas_[2] = {};
+    const MemberType* lastElement_ = nullptr;
+    const uint8_t* lastElementAt_ = nullptr;
+    size_t lastElementBytes_ = 0;
+    struct MetaSlot {
+        int32_t id = 0;
+        const ClassMeta* meta = nullptr;
+    };
+    static size_t MetaSlotOf(int32_t id) { return static_cast<uint32_t>(id) % kMetaSlots; }
+    static constexpr size_t kMetaSlots = 64;
+    MetaSlot metaCache_[kMetaSlots];
     std::unordered_map<int32_t, const ClassMeta*> metaById_;
 };
 
