@@ -21,8 +21,8 @@ using namespace dusk::battle;
 
 // The lane's ceiling as the battle scene places it, a box at 2.2 only minions meet, and its
 // stand line, up to which the necromancer's attack reaches across the lane.
-constexpr float kCeiling = 2.2f;
-constexpr float kLine = 3.1f;
+constexpr float kHeldCeiling = 2.2f;
+constexpr float kStandLineHeight = 3.1f;
 
 class EnemyStandLineTest : public ArenaFixture {
   public:
@@ -32,14 +32,14 @@ class EnemyStandLineTest : public ArenaFixture {
         context.necromancer = arena->MakeMinion(GeneratorType::BattleNecromancer, 30);
         engine::Prefabs::Instantiate("battle/Necromancer", {0, 0, 0}, 0);
         engine::SceneObject& ceiling = engine::Scenes::Active()->CreateObject("MinionCeiling");
-        ceiling.transform().localPosition = {0, kCeiling, 0};
+        ceiling.transform().localPosition = {0, kHeldCeiling, 0};
         ceiling.layer = engine::PhysicsLayers::NameToLayer("minion ceiling");
         ceiling.AddComponent<engine::BoxCollider>().size = {9, 0.2f};
         if (withLine)
             engine::Scenes::Active()
                 ->CreateObject("EnemyStandLine")
                 .AddComponent<EnemyStandLine>()
-                .height = kLine;
+                .height = kStandLineHeight;
     }
     static BattleEnemyController* OnlyEnemy() {
         auto all = engine::Engine::FindObjectsOfType<BattleEnemyController>(false);
@@ -56,7 +56,7 @@ class EnemyStandLineTest : public ArenaFixture {
     }
 };
 
-struct RangedCase {
+struct StandingShooter {
     EnemyType type;
     float y;  // where it starts: in its reach of the held zombie, out of the necromancer's
 };
@@ -64,11 +64,11 @@ struct RangedCase {
 // A zombie that outlives the test is held under the ceiling; the ranged enemy above it has it
 // in reach from the start. Without the line it stands there and the fight never ends.
 TEST_F(EnemyStandLineTest, ARangedEnemyAboveTheLineWalksDownIntoReachAndDies) {
-    const RangedCase cases[] = {{EnemyType::Archer, 4.0f},
-                                {EnemyType::Crossbowman, 4.5f},
-                                {EnemyType::Warlock, 4.8f},
-                                {EnemyType::Catapult, 5.5f}};
-    for (const RangedCase& c : cases) {
+    const StandingShooter cases[] = {{EnemyType::Archer, 4.0f},
+                                     {EnemyType::Crossbowman, 4.5f},
+                                     {EnemyType::Warlock, 4.8f},
+                                     {EnemyType::Catapult, 5.5f}};
+    for (const StandingShooter& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         TearDown();
         SetUp();
