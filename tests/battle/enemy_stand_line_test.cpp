@@ -3,9 +3,12 @@
 // Below the line, and with no line placed, enemies stand exactly as before.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "abilities/effects/StatusEffect.h"
+#include "abilities/effects/StatusEffectsComponent.h"
 #include "battle/units/BattleEnemyController.h"
 #include "battle/units/EnemyStandLine.h"
 #include "engine/Prefabs.h"
@@ -95,6 +98,23 @@ TEST_F(EnemyStandLineTest, WithoutTheLineTheArcherStandsOutOfReach) {
     BattleEnemyController* archer = OnlyEnemy();
     ASSERT_NE(archer, nullptr);
     EXPECT_GT(archer->Health()->Position().y, 3.5f);
+}
+
+// Above the line a stunned enemy still stands: only a target in reach stops being a reason.
+TEST_F(EnemyStandLineTest, AStunnedEnemyAboveTheLineStaysWhereItIs) {
+    Field(true);
+    arena->AddMinion(GeneratorType::Zombie, 0, 1.2f, 200);
+    arena->AddEnemy(EnemyType::Archer, 0, 4.0f);
+    Frames(2);
+    BattleEnemyController* archer = OnlyEnemy();
+    ASSERT_NE(archer, nullptr);
+    archer->StatusEffects()->UpdateEffect(
+        std::make_shared<StatusEffect>(nullptr, StatusEffectType::Stunned, 0));
+    const float y = archer->Health()->Position().y;
+    Frames(60 * 5);
+    EXPECT_NEAR(archer->Health()->Position().y, y, 0.01f);
+    EXPECT_FALSE(archer->animator->GetBool("isMoving")) << "it stands, not walks on the spot";
+    EXPECT_EQ(arena->EnemiesAlive(), 1u);
 }
 
 // A fight whose enemies only stop below the line (melee ones whose reach over a minion held
