@@ -8,6 +8,7 @@
 #include "battle/second_generation/MinionSpawner.h"
 #include "battle/second_generation/MinionTemplatesAsset.h"
 #include "battle/units/EnemySpawnController.h"
+#include "battle/units/EnemyStandLine.h"
 
 #include <fmt/format.h>
 
@@ -123,6 +124,11 @@ constexpr float kTopBarHeight = 90;
 constexpr float kLaneHalfWidth = 1.0f;
 constexpr float kCameraHalfWidth = BattleScenery::kCameraSize * 540 / 960;
 constexpr float kMinionCeiling = 2.2f;
+// The line an enemy stops under for a target in its reach: below it the necromancer's attack
+// (3 from its stand, plus the enemy's body) reaches anywhere across the lane; a minion held
+// under the ceiling reaches less high still.
+constexpr float kEnemyStandLine = 3.1f;
+static_assert(kEnemyStandLine > kMinionCeiling);
 // The field the camera view's area covers.
 constexpr float kFieldHalfWidth = 4.5f, kFieldBottom = -3.5f, kFieldTop = 12.5f;
 constexpr float kCameraLimit = 0.5f;  // above the necromancer's stand
@@ -577,6 +583,10 @@ void BuildWorld(engine::Scene& scene, SceneObject& root) {
         wall.layer = engine::PhysicsLayers::NameToLayer(layer);
         wall.GetComponent<engine::BoxCollider>()->isTrigger = false;
     }
+    // Above the line an enemy walks on down even with a target in its reach, so the side it
+    // shoots at can answer: the minions cannot pass the ceiling to reach it up there.
+    walls.CreateChild("EnemyStandLine").AddComponent<battle::EnemyStandLine>().height =
+        kEnemyStandLine;
 
     auto& enemies = root.AddComponent<battle::EnemySpawnController>();
     enemies._templateProvider =

@@ -5,6 +5,7 @@
 #include "battle/components/LootableEnemiesManager.h"
 #include "battle/misc/CameraManager.h"
 #include "battle/units/EnemyCount.h"
+#include "battle/units/EnemyStandLine.h"
 #include "core/events/EventManager.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -66,6 +67,15 @@ void BattleEnemyController::OnDeath() {
         if (LootableEnemiesManager* loot = LootableEnemiesManager::Instance())
             loot->LootableEnemyKilled(lootableEnemyRarity, transform().position());
     BattleUnitController::OnDeath();
+}
+
+bool BattleEnemyController::ShouldStand() const {
+    if (!AbilityUnitController::ShouldStand()) return false;
+    if (!EnemyStandLine::Above(health->Position().y)) return true;
+    // Up there nothing of the other side reaches it: a target in reach is no reason to stop, it
+    // walks on down to where it can be answered. Being unable to walk, or a channel, still is.
+    const AbilitySystem* a = abilitySystem.get();
+    return !health->IsValid() || MovementInhibit() || (a && a->IsChanneling());
 }
 
 void BattleEnemyController::SetLootableEnemyVisuals(bool lootable, int32_t rarity) {

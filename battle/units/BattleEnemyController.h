@@ -52,6 +52,7 @@ class BattleEnemyController : public AbilityUnitController<BattleEnemy>, public 
 
   protected:
     void OnDeath() override;
+    bool ShouldStand() const override;
 
   private:
     void OnTakeDamage(ITargetable* sender, const TakeDamageInfo& e);

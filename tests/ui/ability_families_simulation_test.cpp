@@ -70,10 +70,12 @@ TEST_F(AbilityFamiliesSimulationTest, AreaStrikeOwnersCastAndOneSeedPlaysTheSame
 // The third families' owners: the ultimates, the blast, the aim, the rewind and the phase.
 TEST_F(AbilityFamiliesSimulationTest, UltimateOwnersCastAndOneSeedPlaysTheSameBattleTwice) {
     std::set<std::string> first, second;
-    // Seed 6: since the field has a house the melee minions stop to break, seed 4's skull is
-    // killed before it reaches an enemy to blow up on.
-    const StageSimulationResult a = Run(6, &first, "AbilityFamiliesIII");
-    const StageSimulationResult b = Run(6, &second, "AbilityFamiliesIII");
+    // Seed 10: since the field has a house the melee minions stop to break, seed 4's skull is
+    // killed before it reaches an enemy to blow up on; since an enemy no longer stands above the
+    // battle's stand line to shoot, seed 6's battle is lost at 71 s (it ran to the 90 s limit),
+    // before its ghost phases and its skull blows up.
+    const StageSimulationResult a = Run(10, &first, "AbilityFamiliesIII");
+    const StageSimulationResult b = Run(10, &second, "AbilityFamiliesIII");
     EXPECT_EQ(a.hash, b.hash);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(first, second);
