@@ -35,7 +35,7 @@ class EnemyStandLineTest : public ArenaFixture {
         context.necromancer = arena->MakeMinion(GeneratorType::BattleNecromancer, 30);
         engine::Prefabs::Instantiate("battle/Necromancer", {0, 0, 0}, 0);
         engine::SceneObject& ceiling = engine::Scenes::Active()->CreateObject("MinionCeiling");
-        ceiling.transform().localPosition = {0, kHeldCeiling, 0};
+        ceiling.transform().SetLocalPosition({0, kHeldCeiling, 0});
         ceiling.layer = engine::PhysicsLayers::NameToLayer("minion ceiling");
         ceiling.AddComponent<engine::BoxCollider>().size = {9, 0.2f};
         if (withLine)
