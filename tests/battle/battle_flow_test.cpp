@@ -25,6 +25,7 @@
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "inventory/BagObject.h"
@@ -364,6 +365,39 @@ TEST(WaveProgressViewTest, AWaveWithoutHealthEmptiesTheBar) {
     view._Update(4, 0, 0, 0, 0);
     EXPECT_EQ(view.tmp->text, "");
     EXPECT_FALSE(view.slider->enabled());
+    engine::Engine::Get().Reset();
+}
+
+// While nothing is drawn (a simulated battle) the title waits; the first frame drawn again
+// shows the latest wave's, and a wave without health that came since leaves it empty.
+TEST(WaveProgressViewTest, TheTitleWaitsForAFrameThatIsDrawn) {
+    engine::Engine::Get().Reset();
+    engine::Scenes::Register(0, "Empty", [](engine::Scene&) {});
+    engine::Scenes::Load(0);
+    auto& bar = engine::Scenes::Active()->CreateObject("Progress");
+    auto& view = bar.AddComponent<WaveProgressView>();
+    view.tmp = &bar.CreateChild("Title").AddComponent<engine::ui::Label>();
+    view.slider = &bar.CreateChild("Bar").AddComponent<engine::ui::Slider>();
+    const bool was = engine::DrawList::wanted();
+    engine::DrawList::SetWanted(false);
+    view._Update(2, 200, 200, 0, 0);
+    view._Update(3, 200, 50, 0, 0);
+    EXPECT_EQ(view.tmp->text, "");
+    EXPECT_FLOAT_EQ(view.ProgressInWave(), 0.75f) << "the bar itself follows at once";
+    engine::Engine::Get().Frame(1.0 / 60);
+    EXPECT_EQ(view.tmp->text, "");
+    engine::DrawList::SetWanted(true);
+    engine::Engine::Get().Frame(1.0 / 60);
+    EXPECT_THAT(view.tmp->text, ::testing::EndsWith(" 3"));
+    view._Update(4, 200, 100, 0, 0);
+    EXPECT_THAT(view.tmp->text, ::testing::EndsWith(" 4")) << "drawn: written at once";
+    engine::DrawList::SetWanted(false);
+    view._Update(5, 200, 100, 0, 0);
+    view._Update(6, 0, 0, 0, 0);
+    engine::DrawList::SetWanted(true);
+    engine::Engine::Get().Frame(1.0 / 60);
+    EXPECT_EQ(view.tmp->text, "");
+    engine::DrawList::SetWanted(was);
     engine::Engine::Get().Reset();
 }
 
