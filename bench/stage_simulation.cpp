@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "platform/DataFolder.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
 
@@ -37,6 +38,8 @@ std::filesystem::path StartProcess() {
     std::filesystem::remove_all(dir);
     Application::dataDirOverride = dir.string();
     Application::headless = true;
+    // As stagesim: the folder is thrown away, so its writes do not wait for the disk.
+    dusk::platform::SetWaitForDisk(false);
     Engine::Get().Reset();
     dusk::RegisterGame();
     return dir;

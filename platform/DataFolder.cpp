@@ -56,7 +56,14 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 
 }  // namespace
 
+namespace {
+std::atomic<bool> waitForDisk{true};
+}  // namespace
+
+void SetWaitForDisk(bool wait) { waitForDisk.store(wait, std::memory_order_relaxed); }
+
 void SyncFolder(const fs::path& folder) {
+    if (!waitForDisk.load(std::memory_order_relaxed)) return;
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) Throw("cannot open folder", folder, errno);
     int rc = ::fsync(fd);
@@ -91,7 +98,7 @@ void WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) fail("cannot flush");
+    if (waitForDisk.load(std::memory_order_relaxed) && ::fsync(fd) != 0) fail("cannot flush");
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());

@@ -36,6 +36,10 @@ void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path&
                  const std::filesystem::path& previous = {});
 // Flushes a folder's entries (renames, removals) to disk; throws std::system_error.
 void SyncFolder(const std::filesystem::path& folder);
+// Whether whole-file writes and SyncFolder wait until the disk holds the data (on unless
+// turned off). A process whose data folder is removed when it ends (the stage simulator) turns
+// it off: its writes stay whole and atomic, only the waits on the disk go.
+void SetWaitForDisk(bool wait);
 // Moves an unreadable file out of the way as "<name>.unreadable" (replacing an older one), so
 // the next write cannot overwrite what may still be recovered. The new path, or empty when
 // there was no file or it could not be moved.

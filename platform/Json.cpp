@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -270,7 +273,250 @@ Object ObjectFromJson(const nlohmann::ordered_json& j, JsonContext& c) {
 
 namespace json::detail {
 
+namespace {
+
+// The game's own files (prefabs, reference data) parsed in one pass over the text, into the
+// same values nlohmann's parser gives. Anything it does not take on (a malformed text, a
+// "\\u" escape, a number that does not fit, a byte order mark, deep nesting) is left to
+// nlohmann, so errors read as they always did.
+class QuickParser {
+  public:
+    explicit QuickParser(std::string_view text)
+        : p_(text.data()), end_(text.data() + text.size()) {}
+
+    bool Whole(nlohmann::ordered_json& out) {
+        SkipSpace();
+        if (!Value(out, 0)) return false;
+        SkipSpace();
+        return p_ == end_;
+    }
+
+  private:
+    using Json = nlohmann::ordered_json;
+    static constexpr int kMaxDepth = 256;
+
+    void SkipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool Literal(std::string_view word) {
+        if (static_cast<size_t>(end_ - p_) < word.size() ||
+            std::string_view(p_, word.size()) != word)
+            return false;
+        p_ += word.size();
+        return true;
+    }
+    static bool Continuation(unsigned char c, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return c >= lo && c <= hi;
+    }
+    // One UTF-8 sequence of two to four bytes, as strictly as nlohmann's lexer reads it.
+    bool Utf8(std::string& out) {
+        const auto at = [&](ptrdiff_t i) {
+            return p_ + i < end_ ? static_cast<unsigned char>(p_[i]) : 0;
+        };
+        const unsigned char c = at(0);
+        int n = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            n = Continuation(at(1)) ? 2 : 0;
+        else if (c == 0xE0)
+            n = Continuation(at(1), 0xA0) && Continuation(at(2)) ? 3 : 0;
+        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+            n = Continuation(at(1)) && Continuation(at(2)) ? 3 : 0;
+        else if (c == 0xED)
+            n = Continuation(at(1), 0x80, 0x9F) && Continuation(at(2)) ? 3 : 0;
+        else if (c == 0xF0)
+            n = Continuation(at(1), 0x90) && Continuation(at(2)) && Continuation(at(3)) ? 4 : 0;
+        else if (c >= 0xF1 && c <= 0xF3)
+            n = Continuation(at(1)) && Continuation(at(2)) && Continuation(at(3)) ? 4 : 0;
+        else if (c == 0xF4)
+            n = Continuation(at(1), 0x80, 0x8F) && Continuation(at(2)) && Continuation(at(3)) ? 4
+                                                                                              : 0;
+        if (n == 0) return false;
+        out.append(p_, static_cast<size_t>(n));
+        p_ += n;
+        return true;
+    }
+    bool String(std::string& out) {
+        ++p_;  // the opening quote
+        for (;;) {
+            const char* run = p_;
+            while (p_ != end_ && *p_ != '"' && *p_ != '\\' &&
+                   static_cast<unsigned char>(*p_) >= 0x20 &&
+                   static_cast<unsigned char>(*p_) < 0x80)
+                ++p_;
+            out.append(run, static_cast<size_t>(p_ - run));
+            if (p_ == end_) return false;
+            const unsigned char c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c >= 0x80) {
+                if (!Utf8(out)) return false;
+                continue;
+            }
+            if (c != '\\' || ++p_ == end_) return false;  // a control character, or a cut escape
+            switch (*p_++) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                default:
+                    return false;  // "\\u" and anything unknown
+            }
+        }
+    }
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+    bool Number(Json& out) {
+        const char* start = p_;
+        if (*p_ == '-') ++p_;
+        if (p_ == end_ || !Digit(*p_)) return false;
+        if (*p_ == '0')
+            ++p_;
+        else
+            while (p_ != end_ && Digit(*p_)) ++p_;
+        bool integral = true;
+        if (p_ != end_ && *p_ == '.') {
+            integral = false;
+            if (++p_ == end_ || !Digit(*p_)) return false;
+            while (p_ != end_ && Digit(*p_)) ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            integral = false;
+            if (++p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ == end_ || !Digit(*p_)) return false;
+            while (p_ != end_ && Digit(*p_)) ++p_;
+        }
+        // As nlohmann: a whole number is unsigned or, with a minus, signed; one that does not fit
+        // is read as a fraction.
+        if (integral) {
+            if (*start == '-') {
+                int64_t v = 0;
+                if (auto r = std::from_chars(start, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                    out = v;
+                    return true;
+                }
+            } else {
+                uint64_t v = 0;
+                if (auto r = std::from_chars(start, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                    out = v;
+                    return true;
+                }
+            }
+        }
+        double v = 0;
+        const auto r = std::from_chars(start, p_, v);
+        // Out of range either way (nlohmann refuses what overflows): left to nlohmann.
+        if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(v)) return false;
+        out = v;
+        return true;
+    }
+    bool Value(Json& out, int depth) {
+        if (p_ == end_) return false;
+        switch (*p_) {
+            case '{': {
+                if (depth >= kMaxDepth) return false;
+                ++p_;
+                out = Json::object();
+                SkipSpace();
+                if (p_ != end_ && *p_ == '}') {
+                    ++p_;
+                    return true;
+                }
+                for (;;) {
+                    if (p_ == end_ || *p_ != '"') return false;
+                    std::string key;
+                    if (!String(key)) return false;
+                    SkipSpace();
+                    if (p_ == end_ || *p_ != ':') return false;
+                    ++p_;
+                    SkipSpace();
+                    Json value;
+                    if (!Value(value, depth + 1)) return false;
+                    // A repeated key keeps its first place and takes the last value.
+                    out[std::move(key)] = std::move(value);
+                    SkipSpace();
+                    if (p_ == end_) return false;
+                    if (*p_ == '}') {
+                        ++p_;
+                        return true;
+                    }
+                    if (*p_ != ',') return false;
+                    ++p_;
+                    SkipSpace();
+                }
+            }
+            case '[': {
+                if (depth >= kMaxDepth) return false;
+                ++p_;
+                out = Json::array();
+                auto& items = out.get_ref<Json::array_t&>();
+                SkipSpace();
+                if (p_ != end_ && *p_ == ']') {
+                    ++p_;
+                    return true;
+                }
+                for (;;) {
+                    items.emplace_back();
+                    if (!Value(items.back(), depth + 1)) return false;
+                    SkipSpace();
+                    if (p_ == end_) return false;
+                    if (*p_ == ']') {
+                        ++p_;
+                        return true;
+                    }
+                    if (*p_ != ',') return false;
+                    ++p_;
+                    SkipSpace();
+                }
+            }
+            case '"': {
+                std::string s;
+                if (!String(s)) return false;
+                out = std::move(s);
+                return true;
+            }
+            case 't':
+                out = true;
+                return Literal("true");
+            case 'f':
+                out = false;
+                return Literal("false");
+            case 'n':
+                out = nullptr;
+                return Literal("null");
+            default:
+                return Number(out);
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+}  // namespace
+
 nlohmann::ordered_json Parse(std::string_view text) {
+    if (nlohmann::ordered_json quick; QuickParser(text).Whole(quick)) return quick;
     try {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::ordered_json::parse_error& e) {

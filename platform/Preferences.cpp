@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -27,6 +28,9 @@ struct Store {
     std::mutex mutex;
     bool loaded = false;
     bool dirty = false;
+    // The file's text as it stands on disk (none when there is no readable file): a flush that
+    // would write the same text leaves the file alone.
+    std::optional<std::string> onDisk;
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> mistyped;  // keys read as another type, told once
 
@@ -36,6 +40,7 @@ struct Store {
         values.clear();
         mistyped.clear();
         dirty = false;
+        onDisk.reset();
         auto path = Preferences::FilePath();
         // What an interrupted flush left beside the file.
         RemoveStaleTemporaries(path.parent_path());
@@ -45,6 +50,7 @@ struct Store {
             auto bytes = ReadFileBytes(path, 16u << 20);
             auto j = nlohmann::json::parse(bytes.begin(), bytes.end());
             if (!j.is_object()) throw std::runtime_error("not a JSON object");
+            onDisk.emplace(bytes.begin(), bytes.end());
             std::vector<std::string> dropped;
             for (auto& [k, v] : j.items()) {
                 if (v.is_string())
@@ -67,6 +73,7 @@ struct Store {
                     dropped.size(), dropped.front());
         } catch (const std::exception& e) {
             values.clear();
+            onDisk.reset();
             // Kept, as the save store keeps an unreadable save: it may hold the pending saves.
             const std::filesystem::path aside = MoveAside(path);
             if (aside.empty())
@@ -84,6 +91,7 @@ Store& TheStore() {
         std::lock_guard lock(s.mutex);
         s.loaded = false;
         s.dirty = false;
+        s.onDisk.reset();
         s.values.clear();
         s.mistyped.clear();
     });
@@ -184,13 +192,19 @@ bool Preferences::Flush() {
     nlohmann::json j = nlohmann::json::object();
     for (const auto& entry : s.values)
         std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
+    std::string text = j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    // Changed and changed back: the file already says this.
+    if (s.onDisk == text) {
+        s.dirty = false;
+        return true;
+    }
     try {
-        WriteFileAtomically(FilePath(),
-                            j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
+        WriteFileAtomically(FilePath(), text);
     } catch (const std::exception& e) {
         engine::Log::Error("preferences: {}", e.what());
         return false;
     }
+    s.onDisk = std::move(text);
     s.dirty = false;
     return true;
 }

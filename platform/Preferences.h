@@ -22,7 +22,8 @@ class Preferences {
     static bool Has(std::string_view key);
     static void Delete(std::string_view key);
     static void DeleteAll();
-    // Writes the file when something changed since the last flush; false (and an error in the
+    // Writes the file when something changed since the last flush and its text differs from
+    // the file's (a value changed and changed back writes nothing); false (and an error in the
     // log) when it could not be written, the values staying in memory.
     static bool Flush();
     static std::filesystem::path FilePath();

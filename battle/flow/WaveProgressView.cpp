@@ -4,6 +4,7 @@
 
 #include "battle/flow/WaveController.h"
 #include "engine/SceneObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "platform/localization/Localization.h"
@@ -30,16 +31,18 @@ void WaveProgressView::_Update(int wave, double total, double currentHealth, dou
     totalHealth = total;
     totalHealthBoss = totalBoss;
     currentHealthBoss = currentBoss;
-    engine::ui::Label* title = tmp.get();
     engine::ui::Slider* bar = slider.get();
     if (totalHealth > 0) {
-        if (title) title->text = fmt::format("{} {}", WaveTerm(), wave);
+        titleWave_ = wave;
+        titleStale_ = true;
+        ShowTitle();
         if (bar) {
             bar->SetValue(static_cast<float>(1 - currentHealth / totalHealth));
             bar->SetEnabled(true);
         }
     } else {
-        if (title) title->text.clear();
+        titleStale_ = false;
+        if (engine::ui::Label* title = tmp.get()) title->text.clear();
         if (bar) bar->SetEnabled(false);
     }
     engine::ui::Slider* bossBar = boss.get();
@@ -50,7 +53,15 @@ void WaveProgressView::_Update(int wave, double total, double currentHealth, dou
     }
 }
 
+void WaveProgressView::ShowTitle() {
+    if (!titleStale_ || !engine::DrawList::wanted()) return;
+    titleStale_ = false;
+    if (engine::ui::Label* title = tmp.get())
+        title->text = fmt::format("{} {}", WaveTerm(), titleWave_);
+}
+
 void WaveProgressView::OnTick() {
+    ShowTitle();
     if (!campaign) return;
     const bool bossWave = WaveController::BossWave();
     Show(slider.get(), !bossWave && totalHealth > 0);

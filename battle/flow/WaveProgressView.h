@@ -37,6 +37,13 @@ class WaveProgressView : public engine::Behaviour {
                  double currentBoss);
     // A campaign bar picks the wave, boss or reinforcement bar every frame.
     void OnTick() override;
+
+  private:
+    // The title is written when something is drawn: a simulated battle, which draws nothing,
+    // never formats it nor reads the localized word.
+    void ShowTitle();
+    int titleWave_ = 0;
+    bool titleStale_ = false;
 };
 
 }  // namespace dusk::battle

@@ -4,6 +4,7 @@
 
 #include "battle/flow/WaveProgressView.h"
 #include "engine/SceneObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Label.h"
 
 namespace dusk::battle {
@@ -15,8 +16,20 @@ void WavePupupTextView::OnCreate() {
 void WavePupupTextView::ShowText(int wave) {
     engine::ui::Label* t = TextTMP.get();
     if (!t) return;
-    t->text = fmt::format("{}\n<size={}%>{}</size>", WaveProgressView::WaveTerm(), textSize, wave);
+    wave_ = wave;
+    stale_ = true;
+    WriteText();
     t->object().SetActive(true);
 }
+
+void WavePupupTextView::WriteText() {
+    if (!stale_ || !engine::DrawList::wanted()) return;
+    stale_ = false;
+    if (engine::ui::Label* t = TextTMP.get())
+        t->text =
+            fmt::format("{}\n<size={}%>{}</size>", WaveProgressView::WaveTerm(), textSize, wave_);
+}
+
+void WavePupupTextView::OnTick() { WriteText(); }
 
 }  // namespace dusk::battle

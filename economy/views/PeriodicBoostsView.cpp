@@ -38,16 +38,20 @@ void PeriodicBoostsView::LoadBoost(PeriodicBoostType type, IPeriodicBooster* boo
     const std::optional<Slot> slot = SlotOf(*this, type);
     if (!slot) {
         // Auto-collect, drop rate and mana regeneration have no button of their own.
-        engine::Log::Info("[Periodic Boost] No button for boost type {}", static_cast<int>(type));
+        if (FirstNotice(Notice::NoButton, type))
+            engine::Log::Info("[Periodic Boost] No button for boost type {}",
+                              static_cast<int>(type));
         return;
     }
     if (activeBoosts.contains(type)) {
-        engine::Log::Warning("[Periodic Boost] Active duplicate boost detected");
+        if (FirstNotice(Notice::ActiveDuplicate, type))
+            engine::Log::Warning("[Periodic Boost] Active duplicate boost detected");
         return;
     }
     if (static_cast<int>(activeBoosts.size()) >= MaxVisible) {
         if (queuedBoosts.contains(type)) {
-            engine::Log::Warning("[Periodic Boost] Queued duplicate boost detected");
+            if (FirstNotice(Notice::QueuedDuplicate, type))
+                engine::Log::Warning("[Periodic Boost] Queued duplicate boost detected");
         } else {
             queuedBoosts[type] = booster;
             if (booster) booster->SetPaused(true);
@@ -56,8 +60,9 @@ void PeriodicBoostsView::LoadBoost(PeriodicBoostType type, IPeriodicBooster* boo
     }
     const platform::PrefabRef& prefab = *slot->button;
     if (!prefab) {
-        engine::Log::Warning("[Periodic Boost] No template for boost type {}",
-                             static_cast<int>(type));
+        if (FirstNotice(Notice::NoTemplate, type))
+            engine::Log::Warning("[Periodic Boost] No template for boost type {}",
+                                 static_cast<int>(type));
         return;
     }
     engine::SceneObject& copy = prefab.Instantiate(&object());

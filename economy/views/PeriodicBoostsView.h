@@ -2,6 +2,8 @@
 // The strip of battle-boost offers: at most MaxVisible buttons on screen, further offers wait
 // paused and come on in boost-type order as places free.
 #include <map>
+#include <set>
+#include <utility>
 
 #include "core/types/PeriodicBoostType.h"
 #include "economy/IPeriodicBooster.h"
@@ -31,6 +33,13 @@ class PeriodicBoostsView : public engine::Behaviour {
 
   private:
     engine::Routine<> RemoveAfter(PeriodicBoostType type, float delay);
+    // Offers come every other frame when a booster has no timings, so each kind of notice is
+    // logged once a type.
+    enum class Notice { NoButton, ActiveDuplicate, QueuedDuplicate, NoTemplate };
+    bool FirstNotice(Notice notice, PeriodicBoostType type) {
+        return told_.emplace(notice, type).second;
+    }
+    std::set<std::pair<Notice, PeriodicBoostType>> told_;
 };
 
 }  // namespace dusk

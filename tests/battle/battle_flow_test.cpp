@@ -25,6 +25,7 @@
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "inventory/BagObject.h"
@@ -364,6 +365,50 @@ TEST(WaveProgressViewTest, AWaveWithoutHealthEmptiesTheBar) {
     view._Update(4, 0, 0, 0, 0);
     EXPECT_EQ(view.tmp->text, "");
     EXPECT_FALSE(view.slider->enabled());
+    engine::Engine::Get().Reset();
+}
+
+// While nothing is drawn (a simulated battle) the bar's title and the banner's text wait; the
+// first frame drawn again shows the latest wave's, and a wave without health that came since
+// leaves the title empty.
+TEST(WaveProgressViewTest, TheTextsWaitForAFrameThatIsDrawn) {
+    engine::Engine::Get().Reset();
+    engine::Scenes::Register(0, "Empty", [](engine::Scene&) {});
+    engine::Scenes::Load(0);
+    auto& bar = engine::Scenes::Active()->CreateObject("Progress");
+    auto& view = bar.AddComponent<WaveProgressView>();
+    view.tmp = &bar.CreateChild("Title").AddComponent<engine::ui::Label>();
+    view.slider = &bar.CreateChild("Bar").AddComponent<engine::ui::Slider>();
+    auto& bannerRoot = engine::Scenes::Active()->CreateObject("Banner");
+    auto& banner = bannerRoot.AddComponent<WavePupupTextView>();
+    banner.TextTMP = &bannerRoot.CreateChild("Text").AddComponent<engine::ui::Label>();
+    banner.TextTMP->object().SetActive(false);
+    const bool was = engine::DrawList::wanted();
+    engine::DrawList::SetWanted(false);
+    view._Update(2, 200, 200, 0, 0);
+    view._Update(3, 200, 50, 0, 0);
+    banner.ShowText(3);
+    EXPECT_EQ(view.tmp->text, "");
+    EXPECT_EQ(banner.TextTMP->text, "");
+    EXPECT_TRUE(banner.TextTMP->object().activeSelf()) << "the banner itself comes at once";
+    EXPECT_FLOAT_EQ(view.ProgressInWave(), 0.75f) << "the bar itself follows at once";
+    engine::Engine::Get().Frame(1.0 / 60);
+    EXPECT_EQ(view.tmp->text, "");
+    engine::DrawList::SetWanted(true);
+    engine::Engine::Get().Frame(1.0 / 60);
+    EXPECT_THAT(view.tmp->text, ::testing::EndsWith(" 3"));
+    EXPECT_THAT(banner.TextTMP->text, ::testing::EndsWith("\n<size=250%>3</size>"));
+    banner.ShowText(4);
+    EXPECT_THAT(banner.TextTMP->text, ::testing::EndsWith("<size=250%>4</size>"));
+    view._Update(4, 200, 100, 0, 0);
+    EXPECT_THAT(view.tmp->text, ::testing::EndsWith(" 4")) << "drawn: written at once";
+    engine::DrawList::SetWanted(false);
+    view._Update(5, 200, 100, 0, 0);
+    view._Update(6, 0, 0, 0, 0);
+    engine::DrawList::SetWanted(true);
+    engine::Engine::Get().Frame(1.0 / 60);
+    EXPECT_EQ(view.tmp->text, "");
+    engine::DrawList::SetWanted(was);
     engine::Engine::Get().Reset();
 }
 

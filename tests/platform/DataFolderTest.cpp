@@ -68,21 +68,31 @@ TEST_F(DataFolderTest, PathsStayInsideTheFolder) {
         EXPECT_THROW(DataFolder::PathOf(bad), std::invalid_argument) << bad;
 }
 
+// Whether or not the writes wait for the disk (a throwaway folder's do not), they replace the
+// file whole and leave nothing beside it.
 TEST_F(DataFolderTest, WholeFileWritesReplaceAtomically) {
-    fs::path file = DataFolder::PathOf("Saves/idle.save");
-    WriteFileAtomically(file, std::string_view("first"));
-    WriteFileAtomically(file, std::string_view("second"));
-    EXPECT_EQ(Text(file), "second");
-    EXPECT_EQ(ReadFileBytes(file), (std::vector<uint8_t>{'s', 'e', 'c', 'o', 'n', 'd'}));
-    size_t files = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(file.parent_path())) ++files;
-    EXPECT_EQ(files, 1u);  // no temporary left behind
-    // A target that cannot be replaced (a folder) fails and leaves it as it was.
-    fs::create_directories(root_ / "blocked");
-    EXPECT_THROW(WriteFileAtomically(root_ / "blocked", std::string_view("x")), std::system_error);
-    EXPECT_TRUE(fs::is_directory(root_ / "blocked"));
-    EXPECT_THROW(ReadFileBytes(root_ / "missing"), std::system_error);
-    EXPECT_THROW(ReadFileBytes(file, 3), FormatError);
+    struct Restore {
+        ~Restore() { SetWaitForDisk(true); }
+    } restore;
+    for (const bool wait : {true, false}) {
+        SCOPED_TRACE(wait ? "waiting for the disk" : "not waiting");
+        SetWaitForDisk(wait);
+        fs::path file = DataFolder::PathOf("Saves/idle.save");
+        WriteFileAtomically(file, std::string_view("first"));
+        WriteFileAtomically(file, std::string_view("second"));
+        EXPECT_EQ(Text(file), "second");
+        EXPECT_EQ(ReadFileBytes(file), (std::vector<uint8_t>{'s', 'e', 'c', 'o', 'n', 'd'}));
+        size_t files = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(file.parent_path())) ++files;
+        EXPECT_EQ(files, 1u);  // no temporary left behind
+        // A target that cannot be replaced (a folder) fails and leaves it as it was.
+        fs::create_directories(root_ / "blocked");
+        EXPECT_THROW(WriteFileAtomically(root_ / "blocked", std::string_view("x")),
+                     std::system_error);
+        EXPECT_TRUE(fs::is_directory(root_ / "blocked"));
+        EXPECT_THROW(ReadFileBytes(root_ / "missing"), std::system_error);
+        EXPECT_THROW(ReadFileBytes(file, 3), FormatError);
+    }
 }
 
 TEST_F(DataFolderTest, PreferencesKeepTypedValuesAcrossARestart) {
@@ -101,7 +111,8 @@ TEST_F(DataFolderTest, PreferencesKeepTypedValuesAcrossARestart) {
     EXPECT_EQ(Preferences::GetString("missing", "none"), "none");
 }
 
-// A flush after setting only values the file holds writes nothing (no new file replaces it,
+// A flush after setting only values the file holds (or changing one and changing it back)
+// writes nothing (no new file replaces it,
 // so nothing waits on the disk); a value that differs, even in a float's sign of zero or in its
 // type, is written.
 TEST_F(DataFolderTest, PreferencesSetToTheValuesHeldFlushNothing) {
@@ -126,6 +137,19 @@ TEST_F(DataFolderTest, PreferencesSetToTheValuesHeldFlushNothing) {
         {"minus zero", [] { Preferences::SetFloat("volume", -0.0f); }, true},
         {"another type", [] { Preferences::SetFloat("level", 3.0f); }, true},
         {"a new key", [] { Preferences::SetInt("fresh", 0); }, true},
+        {"changed and changed back",
+         [] {
+             Preferences::SetString("name", "Zed");
+             Preferences::SetString("name", "Vey");
+         },
+         false},
+        {"deleted and set again",
+         [] {
+             Preferences::Delete("fresh");
+             Preferences::SetInt("fresh", 0);
+         },
+         false},
+        {"deleted", [] { Preferences::Delete("fresh"); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -195,6 +202,108 @@ TEST(Json, ConfigAssetsBindInOneLine) {
     engine::Resources::SetRoot(before);
     engine::Log::SetEcho(true);
     fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace dusk::jsontest
+
+namespace dusk::jsontest {
+namespace {
+
+// The same value, kind for kind (an unsigned 1 is not a signed 1, nor 1.0) and key order too.
+void ExpectSame(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b,
+                const std::string& where) {
+    ASSERT_EQ(a.type(), b.type()) << where;
+    if (a.is_object()) {
+        ASSERT_EQ(a.size(), b.size()) << where;
+        auto ib = b.begin();
+        for (auto ia = a.begin(); ia != a.end(); ++ia, ++ib) {
+            ASSERT_EQ(ia.key(), ib.key()) << where;
+            ExpectSame(*ia, *ib, where + "." + ia.key());
+        }
+    } else if (a.is_array()) {
+        ASSERT_EQ(a.size(), b.size()) << where;
+        for (size_t i = 0; i < a.size(); ++i)
+            ExpectSame(a[i], b[i], where + "[" + std::to_string(i) + "]");
+    } else if (a.is_number_float()) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.get<double>()),
+                  std::bit_cast<uint64_t>(b.get<double>()))
+            << where;
+    } else {
+        EXPECT_EQ(a, b) << where;
+    }
+}
+
+// Parse gives what nlohmann's parser gives, or fails with the message its failure gives.
+void ExpectAsNlohmann(const std::string& text) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    std::optional<nlohmann::ordered_json> reference;
+    std::string error;
+    try {
+        reference = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::parse_error& e) {
+        error = fmt::format("JSON: malformed text at byte {}", e.byte);
+    } catch (const nlohmann::ordered_json::exception&) {
+        error = "JSON: a number beyond what a number can hold";
+    }
+    try {
+        const nlohmann::ordered_json parsed = json::detail::Parse(text);
+        ASSERT_TRUE(reference) << "parsed what nlohmann refuses: " << error;
+        ExpectSame(parsed, *reference, "$");
+    } catch (const FormatError& e) {
+        EXPECT_FALSE(reference) << "refused: " << e.what();
+        EXPECT_EQ(e.what(), error);
+    }
+}
+
+TEST(JsonParse, GivesNlohmannsValuesAndErrors) {
+    const std::vector<std::string> texts = {
+        // values, kinds and order
+        R"({"b": 1, "a": -1, "c": 1.0, "d": -0, "e": -0.0, "f": 1e3, "g": 2E-2, "h": 0.5e+1})",
+        R"({"big": 18446744073709551615, "over": 18446744073709551616, "low": -9223372036854775808,)"
+        R"( "under": -9223372036854775809, "tiny": 4.9e-324, "gone": 1e-400})",
+        R"([true, false, null, [], {}, [[1], {"x": []}], ""])",
+        R"({"k": 1, "k": 2, "j": 3})",  // a repeated key keeps its place, takes the last value
+        " \t\r\n{ \"spaced\" : [ 1 , 2 ] } \n", R"("plain")", "12", "-3", "0", "7.25",
+        // strings
+        R"({"esc": "a\"b\\c\/d\be\ff\ng\rh\ti"})", R"({"u": "\u00e9\ud83d\ude00"})",
+        "{\"utf8\": \"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\"}",
+        // malformed, or beyond what nlohmann reads
+        "", " ", "{", "}", "[1,]", "{\"a\":1,}", "{\"a\" 1}", "{a:1}", "[01]", "[1.]", "[.5]",
+        "[1e]", "[-]", "[+1]", "tru", "nul", "[true false]", "{} {}", "\"open", "\"a\\x\"",
+        "\"a\\u12\"", "\"tab\there\"", "\"\xc3\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
+        "\"\xc0\xaf\"", "\xef\xbb\xbf{\"bom\": 1}", "[1e400]", "[-1e400]", "//x\n{}",
+        std::string(300, '[') + std::string(300, ']'), std::string("{\"nul\": \"a\0b\"}", 15)};
+    for (const std::string& text : texts) ExpectAsNlohmann(text);
+}
+
+// Texts a byte away from good ones (cut, changed, doubled): never a different value or error.
+TEST(JsonParse, NearMissesGiveNlohmannsValuesAndErrors) {
+    const std::string good =
+        R"({"name": "Arrow", "layer": "Default", "position": {"x": -1.5, "y": 2e1},)"
+        R"( "components": [{"$type": "CircleCollider", "radius": 0.15, "isTrigger": true},)"
+        R"( {"$type": "Rigidbody", "enabled": false, "mass": 18446744073709551615}], "n": null,)"
+        R"( "s": "\"\\/\n\u0041", "u": "caf)"
+        "\xc3\xa9\"}";
+    const std::string bytes = "{}[]\":,.-+0123456789eE \\/truefalsn\x80\xc3\xff\n";
+    std::mt19937 random(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = good;
+        const size_t at = random() % text.size();
+        switch (random() % 3) {
+            case 0:
+                text.resize(at);
+                break;
+            case 1:
+                text[at] = bytes[random() % bytes.size()];
+                break;
+            default:
+                text.insert(at, 1, text[at]);
+                break;
+        }
+        ExpectAsNlohmann(text);
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
+    }
 }
 
 }  // namespace

@@ -100,6 +100,26 @@ TEST_F(PeriodicBoostsViewTest, DuplicatesOnlyLogAndTypesWithoutAButtonShowNothin
     EXPECT_EQ(queued, 1);
 }
 
+// A booster without timings offers every other frame: each notice is logged once a type, and
+// another type still gets its own.
+TEST_F(PeriodicBoostsViewTest, RepeatedOffersLogEachNoticeOnceAType) {
+    FakeBooster a, b;
+    for (int i = 0; i < 3; ++i) {
+        view->LoadBoost(T::MinionSpawn, &a);
+        for (T none : {T::DropRate, T::ManaRegen}) view->LoadBoost(none, &b);
+    }
+    view->LoadBoost(T::MinionSpeed, &a);
+    view->LoadBoost(T::MinionSpeed, &b);
+    EXPECT_EQ(view->activeBoosts.size(), 2u) << "the offers themselves are handled as before";
+    int active = 0, noButton = 0;
+    for (const std::string& line : LogTexts()) {
+        active += line.find("Active duplicate boost detected") != std::string::npos;
+        noButton += line.find("No button for boost type") != std::string::npos;
+    }
+    EXPECT_EQ(active, 2) << "once for the spawn offer, once for the speed offer";
+    EXPECT_EQ(noButton, 2) << "once for drop rate, once for mana regeneration";
+}
+
 TEST_F(PeriodicBoostsViewTest, TheButtonOpensItsPopupAndUnloadClosesAndSlidesItOut) {
     FakeBooster a;
     view->LoadBoost(T::MinionSpawn, &a);

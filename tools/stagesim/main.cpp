@@ -29,6 +29,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "platform/DataFolder.h"
 #include "scenes/Game.h"
 #include "scenes/StageSimulation.h"
 
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
     Application::headless = true;
     Application::seed = args.seed;
     Application::dataDirOverride = data.string();
+    // The folder goes when the run ends: nothing written there needs to wait for the disk.
+    platform::SetWaitForDisk(false);
     Random::Seed(args.seed);
     SystemRandom::SetDeterministicSeed(args.seed);
     Log::SetEcho(false);
