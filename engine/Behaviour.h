@@ -92,6 +92,7 @@ class Behaviour : public Component {
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
+    uint8_t hookLists_ = 0;  // the engine's hook lists it sits in, one bit each
     int order_ = 0;
     uint64_t seq_ = 0;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;

@@ -68,9 +68,10 @@ void Engine::Impl::HookList::MergeAdds() {
                        HookLess);
 }
 
-void Engine::Impl::HookList::Compact() {
-    std::erase_if(items, [](Behaviour* b) { return !b->IsAlive(); });
-    std::erase_if(adds, [](Behaviour* b) { return !b->IsAlive(); });
+void Engine::Impl::HookList::Remove(const std::vector<Behaviour*>& gone) {
+    auto isGone = [&](Behaviour* b) { return std::binary_search(gone.begin(), gone.end(), b); };
+    std::erase_if(items, isGone);
+    std::erase_if(adds, isGone);
 }
 
 // --- systems ----------------------------------------------------------------------------
@@ -235,9 +236,10 @@ void Engine::Reset() {
     im.invocations.clear();
     im.pendingStarts.clear();
     im.delayedDestroys.clear();
-    im.tick = {};
-    im.late = {};
-    im.physics = {};
+    im.tick = Impl::HookList(1);
+    im.late = Impl::HookList(2);
+    im.physics = Impl::HookList(4);
+    im.leftHooks.clear();
     im.graveyard.clear();
     im.sceneGraveyard.clear();
     im.kept.reset();

@@ -197,9 +197,12 @@ void Engine::Impl::RunPendingStarts() {
         if (b->started_ || !b->live_ || b->destroyRequested()) continue;
         b->started_ = true;
         const detail::HookOverrides hooks = detail::HookOverridesOf(*b);
-        if (hooks.tick) tick.adds.push_back(b);
-        if (hooks.late) late.adds.push_back(b);
-        if (hooks.physics) physics.adds.push_back(b);
+        for (auto [want, list] : {std::pair{hooks.tick, &tick}, std::pair{hooks.late, &late},
+                                  std::pair{hooks.physics, &physics}})
+            if (want) {
+                list->adds.push_back(b);
+                b->hookLists_ |= list->bit;
+            }
         Guard(*b, "OnStart", [&] { b->OnStart(); });
     }
     pendingStarts.clear();
@@ -268,12 +271,19 @@ void Engine::Impl::FinishDestroy(SceneObject& o) {
     // Hooks may have added objects to the tree: everything under it dies now.
     o.VisitAll([&](SceneObject& x) {
         x.activeInTree_ = false;
-        for (auto& c : x.components_) c->MarkDead();
+        for (auto& c : x.components_) {
+            c->MarkDead();
+            LeftHooks(*c);
+        }
         x.MarkDead();
+        x.ComponentsChanged();
     });
     std::unique_ptr<SceneObject> owned = Detach(o);
     if (owned) graveyard.push_back(std::move(owned));
-    listsDirty = true;
+}
+
+void Engine::Impl::LeftHooks(Component& c) {
+    if (auto* b = ComponentAs<Behaviour>(&c); b && b->hookLists_) leftHooks.push_back(b);
 }
 
 void Engine::Impl::FinishDestroy(Component& c) {
@@ -290,16 +300,16 @@ void Engine::Impl::FinishDestroy(Component& c) {
     }
     if (!guard) return;
     c.MarkDead();
+    LeftHooks(c);
     auto& list = c.owner_->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &c) {
             graveyard.push_back(std::move(*it));
             list.erase(it);
-            ++SceneObject::componentListsVersion_;
+            c.owner_->ComponentsChanged();
             break;
         }
     }
-    listsDirty = true;
 }
 
 void Engine::Impl::ProcessDelayedDestroys() {
@@ -333,11 +343,15 @@ void Engine::Impl::FlushDestroys() {
                 },
                 item);
     }
-    if (listsDirty) {
-        tick.Compact();
-        late.Compact();
-        physics.Compact();
-        listsDirty = false;
+    // Only the lists that lost a member are walked, and their entries are not read: the
+    // behaviours lie apart in memory.
+    if (!leftHooks.empty()) {
+        std::sort(leftHooks.begin(), leftHooks.end());
+        uint8_t lost = 0;
+        for (Behaviour* b : leftHooks) lost |= b->hookLists_;
+        for (HookList* list : {&tick, &late, &physics})
+            if (lost & list->bit) list->Remove(leftHooks);
+        leftHooks.clear();
     }
     graveyard.clear();
     sceneGraveyard.clear();

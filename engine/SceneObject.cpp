@@ -140,7 +140,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     c->owner_ = this;
     components_.push_back(std::move(c));
-    ++componentListsVersion_;
+    ComponentsChanged();
     if (auto* b = ComponentAs<Behaviour>(&ref)) {
         EngineImpl().Registered(*b);
         if (activeInTree_ && !destroyRequested_) {

@@ -77,6 +77,9 @@ class SceneObject : public Object {
     // Grows whenever a component joins or leaves any object, so a cache of a component list
     // can tell with one look that no list changed.
     static uint64_t componentListsVersion() { return componentListsVersion_; }
+    // Grows whenever a component joins or leaves this object: a cache of this object's list
+    // looks only here.
+    uint32_t componentsVersion() const { return componentsVersion_; }
     // Room for `count` components and `children` children in all, for a builder that knows
     // how many it adds.
     void Reserve(size_t count, size_t children) {
@@ -177,10 +180,15 @@ class SceneObject : public Object {
     bool activeSelf_ = true;
     bool activeInTree_ = false;
     bool destroyRequested_ = false;
+    uint32_t componentsVersion_ = 0;  // in the room the flags leave: the object's size stays
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    void ComponentsChanged() {
+        ++componentsVersion_;
+        ++componentListsVersion_;
+    }
     static inline uint64_t componentListsVersion_ = 0;
 };
 

@@ -31,12 +31,16 @@ struct TimeState {
 
 struct Engine::Impl {
     // Hook lists, sorted by (execution order, creation sequence); destroyed entries are
-    // compacted at the destroy flush.
+    // taken out at the destroy flush. `bit` marks the list in Behaviour::hookLists_.
     struct HookList {
+        explicit HookList(uint8_t b) : bit(b) {}
+        uint8_t bit;
         std::vector<Behaviour*> items;
         std::vector<Behaviour*> adds;
         void MergeAdds();
-        void Compact();
+        // Takes out the behaviours of `gone` (sorted by address) that sit in this list, by
+        // address alone: no entry is read.
+        void Remove(const std::vector<Behaviour*>& gone);
     };
 
     struct Invocation {
@@ -82,7 +86,10 @@ struct Engine::Impl {
     int tearingDown = 0;
     bool quitting = false;
 
-    HookList tick, late, physics;
+    HookList tick{1}, late{2}, physics{4};
+    // Behaviours marked dead since the last flush while in a hook list.
+    std::vector<Behaviour*> leftHooks;
+    void LeftHooks(Component& c);
     std::vector<Ref<Behaviour>> pendingStarts;
 
     // Every started routine in start order; finished ones are dropped once they are half.
@@ -107,7 +114,6 @@ struct Engine::Impl {
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<std::unique_ptr<Scene>> sceneGraveyard;
-    bool listsDirty = false;
 
     std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
     std::unique_ptr<Scene> kept;

@@ -63,7 +63,7 @@ class Collider : public Behaviour {
     friend class Rigidbody;
 
     struct Listeners {
-        // SceneObject::componentListsVersion() when last found fresh.
+        // The object's componentsVersion() when last found fresh.
         uint64_t listsVersion = UINT64_MAX;
         size_t componentCount = SIZE_MAX;
         const Component* last = nullptr;

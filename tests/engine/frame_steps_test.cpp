@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -111,6 +112,100 @@ TEST_F(FrameSteps, ABehaviourSwitchedOffEarlierInTheTickMissesThatTick) {
     deactivated.object().SetActive(true);
     RunFrames(1);
     EXPECT_EQ(g_ticked, (std::vector<std::string>{"first", "disabled", "deactivated", "last"}));
+}
+
+std::vector<std::string> g_hooks;
+struct Hooks : Behaviour {
+    std::string name;
+    std::function<void()> then;
+    void Note(const char* hook) {
+        g_hooks.push_back(name + ":" + hook);
+        if (then) then();
+    }
+};
+struct TickOnly : Hooks {
+    void OnTick() override { Note("tick"); }
+};
+struct LateOnly : Hooks {
+    void OnLateTick() override { Note("late"); }
+};
+struct TickAndLate : Hooks {
+    void OnTick() override { Note("tick"); }
+    void OnLateTick() override { Note("late"); }
+};
+struct StepOnly : Hooks {
+    void OnPhysicsStep() override { Note("step"); }
+};
+
+struct DestroyCase {
+    const char* name;
+    bool withBoth;  // "b", in the tick and the late list, dies beside the late-only ones
+    std::function<void(std::vector<Hooks*>&)> destroy;  // gets the behaviours that are to die
+};
+
+// A destroy batch takes out of the hook lists exactly the behaviours that died, whether the late
+// list is emptied by it or keeps a member, and the lists keep their order and take new members.
+TEST_F(FrameSteps, DestroyedBehavioursLeaveOnlyTheirHookLists) {
+    const std::vector<DestroyCase> cases = {
+        {"components in one batch", false,
+         [](auto& dying) {
+             for (Hooks* h : dying) Engine::Destroy(*h);
+             RunFrames(1, 0.02);
+         }},
+        {"their objects", true,
+         [](auto& dying) {
+             for (Hooks* h : dying) Engine::Destroy(h->object());
+             RunFrames(1, 0.02);
+         }},
+        {"the first, in its late hook, destroys them all", true,
+         [](auto& dying) {
+             dying[0]->then = [&dying] {
+                 for (Hooks* h : dying) Engine::Destroy(*h);
+             };
+             RunFrames(1, 0.02);
+         }},
+        {"right away between frames", true,
+         [](auto& dying) {
+             for (Hooks* h : dying) Engine::DestroyNow(h->object());
+         }},
+    };
+    for (const DestroyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        dusk::test::EngineTest::TearDown();
+        dusk::test::EngineTest::SetUp();
+        LoadEmptyScene();
+        auto make = [](auto tag, const char* name) -> Hooks& {
+            using T = typename decltype(tag)::type;
+            Hooks& h = Scenes::Active()->CreateObject(name).AddComponent<T>();
+            h.name = name;
+            return h;
+        };
+        Hooks& a = make(std::type_identity<TickOnly>{}, "a");
+        Hooks& l1 = make(std::type_identity<LateOnly>{}, "l1");
+        Hooks& b = make(std::type_identity<TickAndLate>{}, "b");
+        Hooks& l2 = make(std::type_identity<LateOnly>{}, "l2");
+        make(std::type_identity<StepOnly>{}, "p");
+        RunFrames(1, 0.02);
+        std::vector<Hooks*> dying = {&l1, &l2};
+        if (c.withBoth) dying.push_back(&b);
+        c.destroy(dying);
+
+        std::vector<std::string> expected = {"p:step", "a:tick"};
+        if (!c.withBoth) expected.insert(expected.end(), {"b:tick", "b:late"});
+        g_hooks.clear();
+        RunFrames(1, 0.02);
+        EXPECT_EQ(g_hooks, expected);
+
+        // A late hook that joins now runs after the survivors, also in the emptied list.
+        Hooks& n = a.object().AddComponent<LateOnly>();
+        n.name = "n";
+        expected.push_back("n:late");
+        g_hooks.clear();
+        RunFrames(2, 0.02);
+        std::vector<std::string> twice = expected;
+        twice.insert(twice.end(), expected.begin(), expected.end());
+        EXPECT_EQ(g_hooks, twice);
+    }
 }
 
 }  // namespace frame_steps

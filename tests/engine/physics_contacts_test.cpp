@@ -334,6 +334,61 @@ TEST_F(ContactTest, ListenersWithoutStaysStillPairEnterWithExit) {
     }
 }
 
+struct Plain : Behaviour {};
+
+// A collider's listeners are looked up again only when its own object's components change: a
+// listener that joins or leaves one object reaches that object's collider on the next step, and
+// leaves the other pairs as they were, also where only enter-and-exit listeners were left.
+TEST_F(ContactTest, ListenerJoiningOrLeavingAnObjectReachesItsColliderOnly) {
+    auto pairAt = [&](const char* t, const char* s, float y) {
+        auto& trigger = Make(t, {0, y});
+        trigger.AddComponent<Rigidbody>();
+        trigger.AddComponent<CircleCollider>().isTrigger = true;
+        trigger.AddComponent<Counter>();
+        auto& solid = Make(s, {0.8f, y});
+        solid.AddComponent<CircleCollider>();
+        solid.AddComponent<Counter>();
+        return std::pair<SceneObject*, SceneObject*>{&trigger, &solid};
+    };
+    auto [t1, s1] = pairAt("T1", "S1", 0);
+    auto [t2, s2] = pairAt("T2", "S2", 10);
+    Steps(3);  // the counters hear their enters and no more stays
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> heard;  // in the next step
+    };
+    Recorder* joined = nullptr;
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}, {}},
+        {"a listener joins T1", [&] { joined = &t1->AddComponent<Recorder>(); }, {"T1 stay S1"}},
+        {"a counter joins S1, a plain behaviour T2",
+         [&] {
+             s1->AddComponent<Counter>();
+             t2->AddComponent<Plain>();
+         },
+         {"T1 stay S1"}},
+        {"it leaves T1, one joins S2",
+         [&] {
+             Engine::Destroy(*joined);
+             Steps(1);
+             g_log.clear();
+             s2->AddComponent<Recorder>();
+         },
+         {"S2 stay T2"}},
+        {"S2's object loses a counter",
+         [&] { Engine::Destroy(*s2->GetComponent<Counter>()); },
+         {"S2 stay T2"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        g_log.clear();
+        Steps(1);
+        EXPECT_EQ(g_log, step.heard);
+    }
+}
+
 // Trigger pairs are tracked beside Box2D's contacts: they must meet, part and meet again as
 // the shapes do (a circle, or a box that Box2D's contact would put first), shapes that just
 // touch count, and no pair outlives its colliders.

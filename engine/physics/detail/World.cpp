@@ -936,10 +936,11 @@ void World::DeliverEvent(const Event& e) {
 
 void World::RefreshListeners(Collider& c) {
     auto& cache = c.listeners_;
-    // No component joined or left anywhere since the list was last right.
-    if (cache.listsVersion == SceneObject::componentListsVersion()) return;
-    cache.listsVersion = SceneObject::componentListsVersion();
-    const auto& comps = c.object().components();
+    // No component joined or left the collider's object since the list was last right.
+    const SceneObject& owner = c.object();
+    if (cache.listsVersion == owner.componentsVersion()) return;
+    cache.listsVersion = owner.componentsVersion();
+    const auto& comps = owner.components();
     const Component* last = comps.empty() ? nullptr : comps.back().get();
     // Components only ever join at the end, so the count, the last one and the liveness of
     // the cached ones tell whether the list is still right.
