@@ -22,7 +22,7 @@ float Distance(engine::Vec3 a, engine::Vec3 b) {
 }  // namespace
 
 bool BloodSeekerComponent::IsValid(ITargetable* t) {
-    return t && TargetRef(t) && t->IsValid() &&
+    return TargetRef::Alive(t) && t->IsValid() &&
            Distance(transform().position(), t->Position()) < Range();
 }
 

@@ -21,7 +21,7 @@ void BleedComponent::OnDestroy() {
 
 void BleedComponent::OnUsed(IAutoAttackComponent* /*sender*/, ITargetable* target) {
     AbilitySystem* s = System();
-    if (!s || !TargetRef(target) || !target->IsValid()) return;
+    if (!s || !TargetRef::Alive(target) || !target->IsValid()) return;
     target->UpdateEffect(std::make_shared<BleedEffect>(s->DamageWithoutCrit()));
 }
 

@@ -240,7 +240,7 @@ float PossessorAutoComponent::AttackSpeed() {
 }
 
 bool PossessorAutoComponent::IsValid(ITargetable* t) const {
-    if (!t || !TargetRef(t) || !t->IsValid()) return false;
+    if (!TargetRef::Alive(t) || !t->IsValid()) return false;
     return Distance3(t->Position(), transform().position()) < Range();
 }
 

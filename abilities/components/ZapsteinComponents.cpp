@@ -255,7 +255,7 @@ void ZapsteinPoweredPunchComponent::OnTick() { _cooldown -= engine::Time::delta(
 
 void ZapsteinPoweredPunchComponent::AutoOnUsed(IAutoAttackComponent* /*sender*/,
                                                ITargetable* target) {
-    if (CanCast() && target && TargetRef(target) && target->IsValid() && !target->IsDestructible())
+    if (CanCast() && TargetRef::Alive(target) && target->IsValid() && !target->IsDestructible())
         Use();
 }
 

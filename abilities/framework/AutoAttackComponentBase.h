@@ -167,7 +167,7 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
         return std::hypot(a.x - b.x, a.y - b.y);
     }
     bool Check(ITargetable* t) {
-        if (!t || !TargetRef(t) || !t->IsValid()) return false;
+        if (!TargetRef::Alive(t) || !t->IsValid()) return false;
         AbilitySystem* system = this->System();
         if (system && system->TargetIsBehind(t)) return false;
         if (_isRanged && !(PlanarDistance(t->Position(), this->transform().position()) < range))

@@ -26,7 +26,7 @@ void CounterAttackComponent::OnDestroy() {
 }
 
 void CounterAttackComponent::OnParry(ITargetable* attacker) {
-    if (!CanCast() || !TargetRef(attacker) || !attacker->IsValidForDamage()) return;
+    if (!CanCast() || !TargetRef::Alive(attacker) || !attacker->IsValidForDamage()) return;
     _target = attacker;
     state = 0;
     StartRoutine(Counter());

@@ -33,8 +33,8 @@ class AbilityUnitController : public BattleUnitController<T> {
         if (StatusEffectsComponent* s = _statusEffects.get())
             s->Control(this->_data, this->health.get());
     }
-    bool ShouldStand() const override {
-        if (BattleUnitController<T>::ShouldStand()) return true;
+    bool HoldsForTarget() const override {
+        if (BattleUnitController<T>::HoldsForTarget()) return true;
         const AbilitySystem* a = abilitySystem.get();
         return a && (a->InRange() || a->IsChanneling());
     }

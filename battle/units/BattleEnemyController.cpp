@@ -70,12 +70,15 @@ void BattleEnemyController::OnDeath() {
 }
 
 bool BattleEnemyController::ShouldStand() const {
-    if (!AbilityUnitController::ShouldStand()) return false;
-    if (!EnemyStandLine::Above(health->Position().y)) return true;
+    if (CannotWalk()) return true;
+    if (!HoldsForTarget()) return false;
     // Up there nothing of the other side reaches it: a target in reach is no reason to stop, it
-    // walks on down to where it can be answered. Being unable to walk, or a channel, still is.
+    // walks on down to where it can be answered. A channel still is. The line is asked first,
+    // so a battle without one reads no position.
+    const EnemyStandLine* line = EnemyStandLine::Active();
+    if (!line || !(health->Position().y > line->height)) return true;
     const AbilitySystem* a = abilitySystem.get();
-    return !health->IsValid() || MovementInhibit() || (a && a->IsChanneling());
+    return a && a->IsChanneling();
 }
 
 void BattleEnemyController::SetLootableEnemyVisuals(bool lootable, int32_t rarity) {

@@ -11,8 +11,8 @@
 #include "battle/flow/IBattleContext.h"
 #include "battle/second_generation/CombatContextProvider.h"
 #include "battle/units/UnitDeathArgs.h"
-#include "battle/units/UnitPresentation.h"
 #include "battle/units/UnitHold.h"
+#include "battle/units/UnitPresentation.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -95,9 +95,13 @@ class BattleUnitController : public engine::Behaviour {
         move->Control(_data, health.get());
         health->Control(_data, health.get());
     }
-    virtual bool ShouldStand() const {
+    virtual bool ShouldStand() const { return CannotWalk() || HoldsForTarget(); }
+    // Dead or held in place: it stands whatever else is around.
+    bool CannotWalk() const { return !health->IsValid() || MovementInhibit(); }
+    // It stops for what it is doing (a target in reach); asked only of a unit that can walk.
+    virtual bool HoldsForTarget() const {
         const AttackComponent* a = attack.get();
-        return !health->IsValid() || MovementInhibit() || (a && a->InRange());
+        return a && a->InRange();
     }
     virtual void OnDeath() {
         if (Died.HasSubscribers()) {

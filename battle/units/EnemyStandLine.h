@@ -20,6 +20,9 @@ class EnemyStandLine : public engine::Behaviour {
         const EnemyStandLine* line = active_.get();
         return line && y > line->height;
     }
+    // The active battle's line, or null: asked first, so a battle without one reads no unit's
+    // position for it.
+    static const EnemyStandLine* Active() { return active_.get(); }
 
     void OnEnable() override { active_ = this; }
     void OnDisable() override {

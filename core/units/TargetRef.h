@@ -13,6 +13,10 @@ class TargetRef {
     TargetRef(ITargetable* target)  // NOLINT
         : anchor_(target ? &target->TargetObject() : nullptr), target_(target) {}
 
+    // What a handle to `target` would say (set and not destroyed), without making one: a
+    // handle copies a shared count, and the hit checks ask this for every unit every step.
+    static bool Alive(ITargetable* target) { return target && target->TargetObject().IsAlive(); }
+
     ITargetable* get() const { return anchor_ ? target_ : nullptr; }
     ITargetable* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }

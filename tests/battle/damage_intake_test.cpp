@@ -267,5 +267,22 @@ TEST_F(DamageIntakeTest, HitRecordsOutliveTheirAttacker) {
     EXPECT_DOUBLE_EQ(target.health->TakeDamage(hit), 100);  // no heal of a gone attacker
 }
 
+// The hit checks ask TargetRef::Alive instead of making a handle: both must agree while a unit
+// lives, once its health alone is destroyed, and once its whole object is (still in the
+// graveyard, so its memory is readable until the frame ends).
+TEST_F(DamageIntakeTest, AliveSaysWhatAHandleWould) {
+    EXPECT_FALSE(TargetRef::Alive(nullptr));
+    ITargetable* t = target.health;
+    ITargetable* a = attacker.health;
+    EXPECT_TRUE(TargetRef::Alive(t));
+    EXPECT_EQ(TargetRef::Alive(t), static_cast<bool>(TargetRef(t)));
+    engine::Engine::DestroyNow(*target.health);
+    engine::Engine::DestroyNow(*attacker.object);
+    for (ITargetable* gone : {t, a}) {
+        EXPECT_FALSE(TargetRef::Alive(gone));
+        EXPECT_EQ(TargetRef::Alive(gone), static_cast<bool>(TargetRef(gone)));
+    }
+}
+
 }  // namespace
 }  // namespace dusk::test
