@@ -144,6 +144,21 @@ void BM_BagRecordBind1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BagRecordBind1000)->Unit(benchmark::kMicrosecond);
 
+// What freeing a read bag costs on its own (the read benchmarks include it): the binding is
+// left out of the timing.
+void BM_BagRecordFree1000(benchmark::State& state) {
+    Setup();
+    const auto bytes = platform::nrbf::Write(RecordBag()->Container);
+    const platform::nrbf::Tree tree = platform::nrbf::DecodeInPlace(bytes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bag = std::make_unique<Bag>(platform::nrbf::Bind<Bag>(tree));
+        state.ResumeTiming();
+        bag.reset();
+    }
+}
+BENCHMARK(BM_BagRecordFree1000)->Unit(benchmark::kMicrosecond);
+
 // The manager's record building and loading, without a scene.
 class FullInventory : public InventoryManager {
   public:

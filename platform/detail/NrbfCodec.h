@@ -784,8 +784,9 @@ void BindAppend(Binder& b, const Node& arr, size_t i, V& out) {
 }
 
 // The element array of a list or stack node, and in `size` how many of its elements count.
+// Inlined: records hold many empty lists, and the call cost as much as the checks.
 template <class T>
-const Node& MemberArray(Binder& b, const Node& n, int32_t& size) {
+[[gnu::always_inline]] inline const Node& MemberArray(Binder& b, const Node& n, int32_t& size) {
     using E = typename T::value_type;
     const ClassLayout& layout = ListLayout<T>();
     const int* map = b.MemberMap(b.tree().MetaOf(n), layout);
@@ -798,6 +799,24 @@ const Node& MemberArray(Binder& b, const Node& n, int32_t& size) {
     return arr;
 }
 
+// Inlined into the records that hold strings: most members of a record are strings or
+// numbers, and a call for each cost more than the binding.
+[[gnu::always_inline]] inline void BindString(Binder& b, const Value& v, std::string& out) {
+    if (v.IsNull()) {
+        out.clear();
+        return;
+    }
+    const Node& n = b.Deref(v, Info<std::string>());
+    if (n.kind != Node::Kind::String) [[unlikely]]
+        b.Fail("expected a string, found " + b.Describe(v));
+    // A fresh string is built at its size at once; assigning grows it through the
+    // general replace.
+    if (out.capacity() < n.size)
+        out = std::string(n.text());
+    else
+        out.assign(n.chars, n.size);
+}
+
 template <class T>
 void BindRecordMembers(Binder& b, const Node& n, T& out) {
     const int* map = b.MemberMap(b.tree().MetaOf(n), RecordLayout<T>());
@@ -806,7 +825,11 @@ void BindRecordMembers(Binder& b, const Node& n, T& out) {
         int idx = map[i++];
         if (idx < 0) return;  // absent members keep their defaults
         try {
-            Bind(b, n.first[idx], out.*d.pointer);
+            using M = platform::MemberType<T, decltype(d)>;
+            if constexpr (kString<M>)
+                BindString(b, n.first[idx], out.*d.pointer);
+            else
+                Bind(b, n.first[idx], out.*d.pointer);
         } catch (PathError& e) {
             e.path.emplace_back(StoredMemberName<T>(d.name));
             throw;
@@ -826,18 +849,7 @@ void Bind(Binder& b, const Value& v, T& out) {
     if constexpr (kPrimitive<T>) {
         out = PrimitiveValue<T>(b, v);
     } else if constexpr (kString<T>) {
-        if (v.IsNull()) {
-            out.clear();
-            return;
-        }
-        const Node& n = b.Deref(v, Info<T>());
-        if (n.kind != Node::Kind::String) b.Fail("expected a string, found " + b.Describe(v));
-        // A fresh string is built at its size at once; assigning grows it through the
-        // general replace.
-        if (out.capacity() < n.size)
-            out = std::string(n.text());
-        else
-            out.assign(n.chars, n.size);
+        BindString(b, v, out);
     } else if constexpr (IsOptional<T>::value) {
         if (v.IsNull()) {
             out.reset();

@@ -72,6 +72,23 @@ std::vector<uint8_t> NestedArrays(int depth) {
     return h.b;
 }
 
+struct Names {
+    std::string A, B, C;
+    bool operator==(const Names&) const = default;
+};
+DUSK_RECORD(Names, "Quillmoss.Tests.Names", (), (A, B, C))
+
+// A stored Names whose A and C are strings in place and whose B is the bytes given.
+std::vector<uint8_t> NamesWithB(std::initializer_list<int> b) {
+    Header h;
+    h.Add({12}).I32(2).Str(
+        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    h.Add({5}).I32(1).Str("Quillmoss.Tests.Names").I32(3).Str("A").Str("B").Str("C");
+    h.Add({1, 1, 1}).I32(2);
+    h.Add({6}).I32(5).Str("a").Add(b).Add({6}).I32(6).Str("c").Add({11});
+    return h.b;
+}
+
 struct Hostile {
     const char* name;
     std::function<void()> read;
@@ -172,6 +189,21 @@ std::vector<Hostile> Cases() {
              Read<Collections>(Replace(Write(c), "bb", "aa"));
          },
          "counts[1]: duplicate dictionary key"},
+        {"a string member holding a record",
+         [] {
+             Read<Names>(NamesWithB({9, 1, 0, 0, 0}));
+         },
+         "Names.B: expected a string, found Quillmoss.Tests.Names of Assembly-CSharp"},
+        {"a string member holding a number",
+         [] {
+             Read<Names>(NamesWithB({8, 8, 7, 0, 0, 0}));
+         },
+         "Names.B: expected System.String, found Int32"},
+        {"a string root that is a record",
+         [] {
+             Read<std::string>(Write(Point{1, 2}));
+         },
+         "expected a string, found Quillmoss.Tests.Point of Assembly-CSharp"},
         {"list size beyond its items",
          [] {
              auto b = Write(std::vector<int32_t>{1, 2});
@@ -337,12 +369,6 @@ TEST(NrbfDecode, ArraysShareAnElementDescriptionOnlyWhereTheBytesAreTheSame) {
     }
 }
 
-struct Names {
-    std::string A, B, C;
-    bool operator==(const Names&) const = default;
-};
-DUSK_RECORD(Names, "Quillmoss.Tests.Names", (), (A, B, C))
-
 // String members are read in place, by a reference to one met before, or by a reference to
 // one defined later in the stream: all bind alike, at every length of the length prefix.
 TEST(NrbfDecode, StringMembersInPlaceOrByReferenceBindAlike) {
@@ -360,6 +386,7 @@ TEST(NrbfDecode, StringMembersInPlaceOrByReferenceBindAlike) {
     h.Add({9}).I32(6);              // C, a string defined after the record
     h.Add({6}).I32(6).Str("later").Add({11});
     EXPECT_EQ(Read<Names>(h.b), (Names{"same", "same", "later"}));
+    EXPECT_EQ(Read<Names>(NamesWithB({10})), (Names{"a", "", "c"}));  // a null string
     // Cut inside the string read in place.
     auto cut = h.b;
     cut.resize(static_cast<size_t>(
