@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/Dispatch.h"
@@ -69,7 +71,15 @@ void Engine::Impl::HookList::MergeAdds() {
 }
 
 void Engine::Impl::HookList::Remove(const std::vector<Behaviour*>& gone) {
-    auto isGone = [&](Behaviour* b) { return std::binary_search(gone.begin(), gone.end(), b); };
+    // A bit per address hash first: most entries are told apart without the search.
+    std::bitset<4096> maybe;
+    auto bitOf = [](const Behaviour* b) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(b) * 0x9E3779B97F4A7C15ull) >> 52);
+    };
+    for (const Behaviour* b : gone) maybe.set(bitOf(b));
+    auto isGone = [&](Behaviour* b) {
+        return maybe.test(bitOf(b)) && std::binary_search(gone.begin(), gone.end(), b);
+    };
     std::erase_if(items, isGone);
     std::erase_if(adds, isGone);
 }
