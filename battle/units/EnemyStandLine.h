@@ -15,11 +15,6 @@ class EnemyStandLine : public engine::Behaviour {
   public:
     float height = std::numeric_limits<float>::infinity();
 
-    // Whether y lies above the active battle's line (never, with none placed).
-    static bool Above(float y) {
-        const EnemyStandLine* line = active_.get();
-        return line && y > line->height;
-    }
     // The active battle's line, or null: asked first, so a battle without one reads no unit's
     // position for it.
     static const EnemyStandLine* Active() { return active_.get(); }
