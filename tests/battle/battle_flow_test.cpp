@@ -351,7 +351,8 @@ TEST_F(WavesTest, TheViewsFollowTheWave) {
     EXPECT_FLOAT_EQ(progress->ProgressInWave(), 0.0f);
 }
 
-TEST(WaveProgressViewTest, AWaveWithoutHealthEmptiesTheBar) {
+// A wave bar with its title and slider, alone in an empty scene.
+WaveProgressView& BareWaveBar() {
     engine::Engine::Get().Reset();
     engine::Scenes::Register(0, "Empty", [](engine::Scene&) {});
     engine::Scenes::Load(0);
@@ -359,6 +360,11 @@ TEST(WaveProgressViewTest, AWaveWithoutHealthEmptiesTheBar) {
     auto& view = bar.AddComponent<WaveProgressView>();
     view.tmp = &bar.CreateChild("Title").AddComponent<engine::ui::Label>();
     view.slider = &bar.CreateChild("Bar").AddComponent<engine::ui::Slider>();
+    return view;
+}
+
+TEST(WaveProgressViewTest, AWaveWithoutHealthEmptiesTheBar) {
+    auto& view = BareWaveBar();
     view._Update(3, 200, 50, 0, 0);
     EXPECT_FLOAT_EQ(view.ProgressInWave(), 0.75f);
     EXPECT_TRUE(view.slider->enabled());
@@ -372,13 +378,7 @@ TEST(WaveProgressViewTest, AWaveWithoutHealthEmptiesTheBar) {
 // first frame drawn again shows the latest wave's, and a wave without health that came since
 // leaves the title empty.
 TEST(WaveProgressViewTest, TheTextsWaitForAFrameThatIsDrawn) {
-    engine::Engine::Get().Reset();
-    engine::Scenes::Register(0, "Empty", [](engine::Scene&) {});
-    engine::Scenes::Load(0);
-    auto& bar = engine::Scenes::Active()->CreateObject("Progress");
-    auto& view = bar.AddComponent<WaveProgressView>();
-    view.tmp = &bar.CreateChild("Title").AddComponent<engine::ui::Label>();
-    view.slider = &bar.CreateChild("Bar").AddComponent<engine::ui::Slider>();
+    auto& view = BareWaveBar();
     auto& bannerRoot = engine::Scenes::Active()->CreateObject("Banner");
     auto& banner = bannerRoot.AddComponent<WavePupupTextView>();
     banner.TextTMP = &bannerRoot.CreateChild("Text").AddComponent<engine::ui::Label>();

@@ -23,9 +23,11 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "tests/engine/composed_point.h"
 #include "tests/support/EngineTest.h"
 
 using namespace dusk::engine;
+using dusk::test::ComposedPoint;
 
 namespace {
 
@@ -99,15 +101,6 @@ TEST_F(Basics, PoseMatchesTheSeparateQueriesBitForBit) {
             EXPECT_EQ(got.lossyScale.y, t.lossyScale().y);
         }
     }
-}
-
-// The composition as it is defined, level by level from the object up (no kept values).
-Vec3 ComposedPoint(const Transform& t, Vec3 local) {
-    Vec3 scaled = Vec3::Scale(local, t.localScale());
-    Vec2 r = Rotate(scaled.xy(), t.localRotation());
-    Vec3 inParent{r.x + t.localPosition().x, r.y + t.localPosition().y,
-                  scaled.z + t.localPosition().z};
-    return t.parent() ? ComposedPoint(*t.parent(), inParent) : inParent;
 }
 
 void ExpectSameBits(Vec3 a, Vec3 b) {

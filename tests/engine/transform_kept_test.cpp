@@ -13,6 +13,7 @@
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "tests/engine/composed_point.h"
 #include "tests/support/EngineTest.h"
 
 namespace dusk::test {
@@ -21,16 +22,6 @@ namespace {
 using namespace engine;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-// The composition as it is defined, from the locals alone: a point level by level upwards, the
-// rotation and scale from the root down.
-Vec3 KeptRefPoint(const Transform& t, Vec3 local) {
-    Vec3 scaled = Vec3::Scale(local, t.localScale());
-    Vec2 r = Rotate(scaled.xy(), t.localRotation());
-    Vec3 inParent{r.x + t.localPosition().x, r.y + t.localPosition().y,
-                  scaled.z + t.localPosition().z};
-    return t.parent() ? KeptRefPoint(*t.parent(), inParent) : inParent;
-}
 
 std::vector<const Transform*> KeptRefRootFirst(const Transform& t) {
     std::vector<const Transform*> chain;
@@ -55,7 +46,7 @@ Vec3 KeptRefScale(const Transform& t) {
 // An object's own position is its local one placed in its parent (not the origin through its
 // own level: that would lose a minus zero or pick up a NaN scale).
 Vec3 KeptRefPosition(const Transform& t) {
-    return t.parent() ? KeptRefPoint(*t.parent(), t.localPosition()) : t.localPosition();
+    return t.parent() ? ComposedPoint(*t.parent(), t.localPosition()) : t.localPosition();
 }
 
 uint32_t KeptBits(float v) { return std::bit_cast<uint32_t>(v); }
@@ -71,11 +62,11 @@ void ExpectComposedAsDefined(const Transform& t) {
     SCOPED_TRACE(t.object().Path());
     const Vec3 point{0.5f, -2, 1};
     ExpectKeptBits(t.position(), KeptRefPosition(t));
-    ExpectKeptBits(t.TransformPoint(point), KeptRefPoint(t, point));
+    ExpectKeptBits(t.TransformPoint(point), ComposedPoint(t, point));
     EXPECT_EQ(KeptBits(t.rotation()), KeptBits(KeptRefRotation(t)));
     ExpectKeptBits(t.lossyScale(), KeptRefScale(t));
     Transform::Pose viaPoint;
-    ExpectKeptBits(t.TransformPoint(point, viaPoint), KeptRefPoint(t, point));
+    ExpectKeptBits(t.TransformPoint(point, viaPoint), ComposedPoint(t, point));
     for (const Transform::Pose& pose : {t.pose(), viaPoint}) {
         ExpectKeptBits(pose.position, KeptRefPosition(t));
         EXPECT_EQ(KeptBits(pose.rotation), KeptBits(KeptRefRotation(t)));
