@@ -54,10 +54,8 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
                             fmt::format("{} {}", what, path.string()));
 }
 
-}  // namespace
-
-namespace {
 std::atomic<bool> waitForDisk{true};
+
 }  // namespace
 
 void SetWaitForDisk(bool wait) { waitForDisk.store(wait, std::memory_order_relaxed); }
