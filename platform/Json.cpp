@@ -1,10 +1,13 @@
 #include "platform/Json.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -436,12 +439,16 @@ class QuickParser {
             case '{': {
                 if (depth >= kMaxDepth) return false;
                 ++p_;
-                out = Json::object();
                 SkipSpace();
                 if (p_ != end_ && *p_ == '}') {
                     ++p_;
+                    out = Json::object();
                     return true;
                 }
+                // The members wait on a stack shared by all levels, so that the object is
+                // filled once at its full size: growing it member by member would copy every
+                // value already in it (its entries' keys are const, so they do not move).
+                const size_t base = members_.size();
                 for (;;) {
                     if (p_ == end_ || *p_ != '"') return false;
                     std::string key;
@@ -452,12 +459,12 @@ class QuickParser {
                     SkipSpace();
                     Json value;
                     if (!Value(value, depth + 1)) return false;
-                    // A repeated key keeps its first place and takes the last value.
-                    out[std::move(key)] = std::move(value);
+                    members_.emplace_back(std::move(key), std::move(value));
                     SkipSpace();
                     if (p_ == end_) return false;
                     if (*p_ == '}') {
                         ++p_;
+                        TakeMembers(base, out);
                         return true;
                     }
                     if (*p_ != ',') return false;
@@ -509,8 +516,56 @@ class QuickParser {
         }
     }
 
+    // Moves the members from `base` on into `out`, an object. A repeated key keeps its first
+    // place and takes the last value.
+    void TakeMembers(size_t base, Json& out) {
+        const size_t n = members_.size() - base;
+        auto member = [&](size_t i) -> std::pair<std::string, Json>& { return members_[base + i]; };
+        // Each member's index, or where a repeated key's value goes: kDropped for the later ones.
+        constexpr size_t kDropped = SIZE_MAX;
+        std::vector<size_t> place;
+        const auto drop = [&](size_t first, size_t later) {
+            if (place.empty()) {
+                place.resize(n);
+                for (size_t i = 0; i < n; ++i) place[i] = i;
+            }
+            member(first).second = std::move(member(later).second);
+            place[later] = kDropped;
+        };
+        if (n <= 16) {
+            for (size_t i = 1; i < n; ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (member(j).first == member(i).first &&
+                        (place.empty() || place[j] != kDropped)) {
+                        drop(j, i);
+                        break;
+                    }
+        } else {
+            std::vector<size_t> order(n);
+            for (size_t i = 0; i < n; ++i) order[i] = i;
+            std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+                const int c = member(a).first.compare(member(b).first);
+                return c != 0 ? c < 0 : a < b;
+            });
+            for (size_t r = 0; r < n;) {
+                size_t e = r + 1;
+                while (e < n && member(order[e]).first == member(order[r]).first)
+                    drop(order[r], order[e++]);
+                r = e;
+            }
+        }
+        out = Json::object();
+        auto& object = out.get_ref<Json::object_t&>();
+        object.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            if (place.empty() || place[i] != kDropped)
+                object.emplace_back(std::move(member(i).first), std::move(member(i).second));
+        members_.resize(base);
+    }
+
     const char* p_;
     const char* end_;
+    std::vector<std::pair<std::string, Json>> members_;
 };
 
 }  // namespace

@@ -256,6 +256,21 @@ void ExpectAsNlohmann(const std::string& text) {
     }
 }
 
+// An object of 40 members, some of whose keys come again, one of them holding an object the same.
+std::string ManyKeys() {
+    std::string inner = "{";
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) {
+        const int key = i % 7 == 3 ? 3 : i % 11 == 10 ? 0 : i;
+        inner += fmt::format("{}\"n{}\": {}", i ? ", " : "", key, i);
+        text +=
+            fmt::format("\"m{}\": {}, ", key, key == 5 ? std::string("INNER") : std::to_string(i));
+    }
+    inner += "}";
+    text += "\"m39\": \"last\"}";
+    return text.replace(text.find("INNER"), 5, inner);
+}
+
 TEST(JsonParse, GivesNlohmannsValuesAndErrors) {
     const std::vector<std::string> texts = {
         // values, kinds and order
@@ -264,6 +279,8 @@ TEST(JsonParse, GivesNlohmannsValuesAndErrors) {
         R"( "under": -9223372036854775809, "tiny": 4.9e-324, "gone": 1e-400})",
         R"([true, false, null, [], {}, [[1], {"x": []}], ""])",
         R"({"k": 1, "k": 2, "j": 3})",  // a repeated key keeps its place, takes the last value
+        R"({"k": 1, "j": {"k": 5, "i": 6, "k": 7}, "k": 2, "i": [{"k": 8}], "k": 3})",
+        ManyKeys(),  // the same, in an object too large to search member by member
         " \t\r\n{ \"spaced\" : [ 1 , 2 ] } \n", R"("plain")", "12", "-3", "0", "7.25",
         // strings
         R"({"esc": "a\"b\\c\/d\be\ff\ng\rh\ti"})", R"({"u": "\u00e9\ud83d\ude00"})",
