@@ -204,18 +204,30 @@ class InlineStagePool : public StageTaskPool {
         done(std::move(stages), nullptr);
     }
 };
+
+// The inline pool while it lives, then the one before it. In a simulated battle only its views
+// ask for the kingdom, and nothing else the simulator does needs the worker threads: building
+// the kingdom at once spares starting them (and their thread-local blocks).
+class InlineStages {
+  public:
+    InlineStages() { StageTaskPool::Set(&pool_); }
+    ~InlineStages() { StageTaskPool::Set(was_); }
+    InlineStages(const InlineStages&) = delete;
+    InlineStages& operator=(const InlineStages&) = delete;
+
+  private:
+    InlineStagePool pool_;
+    StageTaskPool* was_ = &StageTaskPool::Current();
+};
 }  // namespace
 
 void StageSimulation::PopulateCampaign(int stageIndex) {
     if (stageIndex < 0) throw std::out_of_range(fmt::format("no campaign stage {}", stageIndex));
+    // Loading the campaign already asks for its kingdom.
+    const InlineStages inlineStages;
     CampaignManager& campaign = CampaignManager::Get();
     const auto built = [] { return CampaignManager::Kingdom().stages.size(); };
     if (built() == 0) {
-        InlineStagePool pool;
-        StageTaskPool::Set(&pool);
-        struct Restore {
-            ~Restore() { StageTaskPool::Set(nullptr); }
-        } restore;
         campaign.Populate();
         if (built() == 0) throw std::runtime_error("the campaign's kingdom was not populated");
     }
@@ -244,6 +256,7 @@ StageSimulationResult StageSimulation::Play(const std::function<void()>& enter, 
                                             double dt, double limit, bool withScreen) {
     using namespace engine;
     Random::Seed(seed);
+    const InlineStages inlineStages;
     platform::Preferences::SetInt(battle::AutoBattleController::kPreferenceKey, 1);
     BattleRecorder record;
     const SeededScene seeded = SeedBattleScene(seed, [&record] { record.Begin(); });

@@ -107,10 +107,15 @@ void CheckName(const std::string& name) {
         JsonFail("a name cannot hold \"/\" (\"" + name + "\")");
 }
 
-void CompileComponents(const Json& list, NodeSpec& node) {
+Json* KeyToTake(Json& j, std::string_view key) {
+    return const_cast<Json*>(platform::detail::FindKey(j, key));
+}
+
+// The entries move into the template: the file's parsed text is dropped after compiling.
+void CompileComponents(Json& list, NodeSpec& node) {
     if (!list.is_array()) JsonFail("expected an array, found " + platform::detail::JsonKind(list));
     for (size_t i = 0; i < list.size(); ++i) {
-        const Json& entry = list[i];
+        Json& entry = list[i];
         InKey(fmt::format("[{}]", i), [&] {
             if (!entry.is_object())
                 JsonFail("a component is an object, found " + platform::detail::JsonKind(entry));
@@ -119,19 +124,20 @@ void CompileComponents(const Json& list, NodeSpec& node) {
             if (typeName.empty()) JsonFail("a component needs its \"$type\"");
             auto it = Types().find(typeName);
             if (it == Types().end()) JsonFail("unknown component type \"" + typeName + "\"");
-            ComponentSpec spec{&it->second, i, true, entry};
+            ComponentSpec spec{&it->second, i, true, {}};
             ReadKey(entry, "enabled", spec.enabled);
+            spec.entry = std::move(entry);
             node.components.push_back(std::move(spec));
         });
     }
 }
 
-void CompileNode(const Json& j, NodeSpec& node, int depth);
+void CompileNode(Json& j, NodeSpec& node, int depth);
 
-void CompileChildren(const Json& list, NodeSpec& node, int depth) {
+void CompileChildren(Json& list, NodeSpec& node, int depth) {
     if (!list.is_array()) JsonFail("expected an array, found " + platform::detail::JsonKind(list));
     for (size_t i = 0; i < list.size(); ++i) {
-        const Json& child = list[i];
+        Json& child = list[i];
         NodeSpec spec;
         InKey(fmt::format("[{}]", i), [&] {
             if (!child.is_object())
@@ -147,7 +153,7 @@ void CompileChildren(const Json& list, NodeSpec& node, int depth) {
 }
 
 // Faults of the object's own keys are placed at the object; those of its children at theirs.
-void CompileNode(const Json& j, NodeSpec& node, int depth) {
+void CompileNode(Json& j, NodeSpec& node, int depth) {
     if (depth > kMaxDepth) throw Located{node.path, "", "objects nested too deeply"};
     try {
         ReadKey(j, "active", node.active);
@@ -164,9 +170,9 @@ void CompileNode(const Json& j, NodeSpec& node, int depth) {
         ReadKey(j, "position", node.position);
         ReadKey(j, "rotation", node.rotation);
         ReadKey(j, "scale", node.scale);
-        if (const Json* list = platform::detail::FindKey(j, "components"))
+        if (Json* list = KeyToTake(j, "components"))
             InKey("components", [&] { CompileComponents(*list, node); });
-        if (const Json* list = platform::detail::FindKey(j, "children"))
+        if (Json* list = KeyToTake(j, "children"))
             InKey("children", [&] { CompileChildren(*list, node, depth); });
     } catch (const PathError& e) {
         throw At(node, "", e);

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,9 @@
 #include "battle/second_generation/RespawnController.h"
 #include "battle/second_generation/RespawnViewV2.h"
 #include "battle/units/BattleNecromancerController.h"
+#include "campaign/CampaignManager.h"
+#include "campaign/kingdoms/Kingdom.h"
+#include "campaign/kingdoms/StageTaskPool.h"
 #include "core/startup/SceneIndices.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
@@ -131,6 +135,30 @@ TEST_F(StageSimulationTest, ACampaignStagePlaysTheSameTwice) {
     EXPECT_EQ(first.outcome, second.outcome);
     EXPECT_GE(first.wave, 1);
     EXPECT_GT(first.frames, 60u) << "the stage's enemies were fought, not skipped";
+}
+
+// The kingdom a simulated battle's views ask for is built within the run, on the calling thread,
+// for a scenario as for a campaign stage; the stage pool set before the run is set after it.
+TEST_F(StageSimulationTest, TheKingdomIsBuiltInTheRunAndThePoolKept) {
+    struct CountingPool : StageTaskPool {
+        int runs = 0;
+        void Run(std::vector<Job>, Done) override { ++runs; }
+    };
+    for (const bool stage : {false, true}) {
+        SCOPED_TRACE(stage ? "campaign stage" : "scenario");
+        engine::Engine::Get().Reset();
+        RegisterGame();
+        CountingPool counting;
+        StageTaskPool::Set(&counting);
+        const StageSimulationResult r =
+            stage ? StageSimulation::RunStage(2, Shipped("ForestEdge"), 1, kDt, 1)
+                  : StageSimulation::Run(Shipped("OneInfantry"), 1, kDt, 1);
+        EXPECT_GT(r.frames, 0u);
+        EXPECT_EQ(&StageTaskPool::Current(), &counting);
+        EXPECT_EQ(counting.runs, 0) << "the run's kingdom went to the pool";
+        EXPECT_FALSE(CampaignManager::Kingdom().stages.empty());
+        StageTaskPool::Set(nullptr);
+    }
 }
 
 TEST_F(StageSimulationTest, AStageTheKingdomLacksIsRefused) {
