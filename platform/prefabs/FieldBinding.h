@@ -30,6 +30,10 @@
 #include "platform/detail/JsonCodec.h"
 #include "platform/prefabs/PrefabRef.h"
 
+namespace dusk::engine {
+class AnimatorController;
+}
+
 namespace dusk::platform::prefab_detail {
 
 using Json = nlohmann::ordered_json;
@@ -115,6 +119,22 @@ inline const std::string& ReferenceText(const Json& j, std::string_view key,
     if (!x || !x->is_string())
         JsonFail("expected " + std::string(expected) + ", found " + platform::detail::JsonKind(j));
     return x->get_ref<const std::string&>();
+}
+
+// A component field of this kind whose asset file is there is loaded when an instance first
+// needs it, not while the folder loads: loading such an asset only reads its own file, and the
+// templates of units a run never meets then cost no parse. Other references, and these when the
+// file is missing (an asset only in memory, or a fault to report), bind as they always did.
+template <class T>
+struct IsLoadedOnFirstUse : std::false_type {};
+template <>
+struct IsLoadedOnFirstUse<engine::Ref<engine::AnimatorController>> : std::true_type {};
+
+// The name in field `name` of `entry` when it is written {"asset": name}; null otherwise.
+inline const std::string* AssetNamed(const Json& entry, std::string_view name) {
+    const Json* x = platform::detail::FindKey(entry, name);
+    const Json* asset = x && x->is_object() ? platform::detail::FindKey(*x, "asset") : nullptr;
+    return asset && asset->is_string() ? &asset->get_ref<const std::string&>() : nullptr;
 }
 
 template <class U>
@@ -218,6 +238,22 @@ void BindValue(const Json& j, T& v, BindContext& c) {
     } else {
         platform::detail::FromJson(j, v, c.json);
     }
+}
+
+// A component's fields; one loaded on first use is only checked for its file and left empty.
+template <class T>
+void BindComponent(const Json& entry, T& v, BindContext& c) {
+    boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) {
+        auto& field = v.*d.pointer;
+        if constexpr (IsLoadedOnFirstUse<std::remove_reference_t<decltype(field)>>::value) {
+            const std::string* name = AssetNamed(entry, d.name);
+            if (name && engine::Resources::Exists(*name)) {
+                field.reset();
+                return;
+            }
+        }
+        BindKey(entry, d.name, field, c);
+    });
 }
 
 }  // namespace dusk::platform::prefab_detail

@@ -23,8 +23,9 @@
 // is reported then, naming the file and the place in it, and nothing of that file is
 // registered. Prefabs made in code that files refer to are registered before loading. That
 // build also prepares the fields (platform/prefabs/PreparedFields.h): instantiating copies
-// them and reads no JSON. Should an asset have been unloaded since and its file be gone,
-// Instantiate throws platform::FormatError with the same kind of message.
+// them and reads no JSON, except that an animator's controller is only found there and loaded
+// by the first instance (IsLoadedOnFirstUse). Should an asset have been unloaded since and its
+// file be gone, Instantiate throws platform::FormatError with the same kind of message.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -76,7 +77,7 @@ void RegisterComponentType(std::string typeName) {
         [](engine::SceneObject& o) -> engine::Component& { return o.AddComponent<T>(); },
         [](engine::Component& c, const prefab_detail::Json& entry,
            prefab_detail::BindContext& ctx) {
-            prefab_detail::BindMembers(entry, static_cast<T&>(c), ctx);
+            prefab_detail::BindComponent(entry, static_cast<T&>(c), ctx);
         },
         [](const engine::Component& c, const prefab_detail::Json& entry,
            prefab_detail::Nodes nodes) -> std::unique_ptr<prefab_detail::PreparedFields> {

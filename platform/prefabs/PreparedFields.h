@@ -138,6 +138,14 @@ class PreparedFieldsOf final : public PreparedFields {
         ForEachField(*this, [&](auto d, auto& slot) {
             if (!platform::detail::FindKey(entry, d.name)) return;
             slot.emplace(bound.*d.pointer);
+            using Field = std::remove_reference_t<decltype(*slot)>;
+            if constexpr (IsLoadedOnFirstUse<Field>::value) {
+                // Left empty by binding: the asset loads when the first instance relinks it.
+                if (const std::string* name = AssetNamed(entry, d.name); name && !*slot) {
+                    links_.push_back({-1, -1, *name});
+                    return;
+                }
+            }
             auto capture = [&](auto& r) { links_.push_back(Capture(r, nodes)); };
             ForEachRef(*slot, capture);
         });

@@ -242,6 +242,9 @@ TEST_F(PrefabFiles, EveryFaultNamesFileAndPlaceAndRegistersNothingOfThatFile) {
          "expected an object reference {\"ref\": path}, found an object"},
         {"missing_asset.json", "root object, components[0] (Launcher).material",
          "no asset named \"materials/Nope\""},
+        // A controller is loaded on first use, but its file must be there.
+        {"missing_controller.json", "root object, components[0] (Animator).controller",
+         "no asset named \"anim/Nope\""},
         {"missing_prefab.json", "root object, components[0] (Launcher).impact",
          "no prefab named \"effects/Nope\""},
         // It names a file that failed, so it fails too.
@@ -306,6 +309,33 @@ TEST_F(PrefabFiles, InstancesAreBuiltWithoutReadingTheFilesAgain) {
     EXPECT_EQ(l->muzzle.get(), turret.Find("Barrel/Muzzle"));
     EXPECT_EQ(l->impact.Instantiate().name, "Spark");
     fs::remove_all(folder);
+}
+
+// An animator's controller is read when the first instance needs it, not while the folder
+// loads; the instances share it with whoever loads it by name.
+TEST_F(PrefabFiles, AControllerIsLoadedByTheFirstInstance) {
+    namespace fs = std::filesystem;
+    const fs::path assets =
+        fs::temp_directory_path() / ("dusk-prefab-assets-" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::copy(kFixtures + "/assets", assets, fs::copy_options::recursive);
+    engine::Resources::SetRoot(assets);
+    LoadGood();
+    std::ofstream(assets / "anim" / "Turret.json", std::ios::trunc)
+        << R"({"states": [{"name": "Idle"}, {"name": "Fire"}, {"name": "Reload"}]})";
+
+    SceneObject& a = engine::Prefabs::Instantiate("Turret");
+    SceneObject& b = engine::Prefabs::Instantiate("Turret");
+    auto* first = a.Find("Body")->GetComponent<engine::Animator>();
+    auto* second = b.Find("Body")->GetComponent<engine::Animator>();
+    ASSERT_TRUE(first && second && first->controller);
+    EXPECT_EQ(first->controller->states.size(), 3u) << "read while the folder loaded";
+    EXPECT_EQ(second->controller.get(), first->controller.get());
+    EXPECT_EQ(first->controller.get(),
+              &engine::Resources::Load<engine::AnimatorController>("anim/Turret"));
+    RunFrames(1);
+    EXPECT_EQ(first->GetCurrentStateInfo().name(), "Idle");
+    fs::remove_all(assets);
 }
 
 TEST_F(PrefabFiles, AnUnloadedAssetIsLoadedAgainAndAMissingOneFailsTheInstance) {
