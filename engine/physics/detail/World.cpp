@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <span>
 
 #include "engine/Engine.h"
@@ -94,23 +95,23 @@ struct FixtureAccess : b2Fixture {
 };
 
 // What Box2D's step would say of a trigger pair: its overlap test, in the contact's order.
-// Circles clearly apart or clearly overlapping are told without it.
-bool TriggerTouching(const b2Fixture& a, const b2Fixture& b) {
+bool TriggerTouching(const b2Fixture& a, const b2Fixture& b, const b2Transform& xa,
+                     const b2Transform& xb) {
     const b2Shape* sa = a.GetShape();
     const b2Shape* sb = b.GetShape();
-    const b2Transform& xa = a.GetBody()->GetTransform();
-    const b2Transform& xb = b.GetBody()->GetTransform();
-    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
-        const b2Vec2 ca = b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
-        const b2Vec2 cb = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p);
-        const float gap = b2Distance(ca, cb) - sa->m_radius - sb->m_radius;
-        // Far above the rounding of either computation, and far below any gap that matters.
-        const float slack = 1e-4f * (1 + std::fabs(ca.x) + std::fabs(ca.y) + std::fabs(cb.x) +
-                                     std::fabs(cb.y) + sa->m_radius + sb->m_radius);
-        if (gap > slack) return false;
-        if (gap < -slack) return true;
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle)
+        return CirclesTouch(*static_cast<const b2CircleShape*>(sa), xa,
+                            *static_cast<const b2CircleShape*>(sb), xb);
+    if (sa->GetType() == b2Shape::e_polygon && sb->GetType() == b2Shape::e_circle) {
+        const int clear = PolygonCircleClearly(*static_cast<const b2PolygonShape*>(sa), xa,
+                                               *static_cast<const b2CircleShape*>(sb), xb);
+        if (clear >= 0) return clear == 1;
     }
     return b2TestOverlap(sa, 0, sb, 0, xa, xb);
+}
+
+bool SameBits(const b2Transform& a, const b2Transform& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // The order of contact pairs: by the lower id, then the higher.
@@ -128,6 +129,44 @@ void LogListenerError(const Component& c, const char* hook, const char* what) {
 }  // namespace
 
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+int PolygonCircleClearly(const b2PolygonShape& polygon, const b2Transform& xa,
+                         const b2CircleShape& circle, const b2Transform& xb) {
+    // The circle's centre in the polygon's frame, and how far it lies beyond the nearest side.
+    const b2Vec2 c = b2MulT(xa, b2Mul(xb, circle.m_p));
+    float separation = -std::numeric_limits<float>::infinity();
+    float extent = 0;
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        separation = std::max(separation, b2Dot(polygon.m_normals[i], c - polygon.m_vertices[i]));
+        extent = std::max(extent,
+                          std::fabs(polygon.m_vertices[i].x) + std::fabs(polygon.m_vertices[i].y));
+    }
+    const float reach = polygon.m_radius + circle.m_radius;
+    // Far above the rounding of either computation at these magnitudes, far below any gap that
+    // matters; NaN falls through to the general test.
+    const float slack = 1e-4f * (1 + std::fabs(xa.p.x) + std::fabs(xa.p.y) + std::fabs(xb.p.x) +
+                                 std::fabs(xb.p.y) + std::fabs(c.x) + std::fabs(c.y) + extent +
+                                 std::fabs(circle.m_p.x) + std::fabs(circle.m_p.y) + reach);
+    if (separation < -slack) return 1;
+    if (separation > reach + slack) return 0;
+    return -1;
+}
+
+// Box2D's distance search on two one-point proxies ends at once with the two placed centres as
+// its witnesses, so its answer is this arithmetic, operation for operation: the same placing,
+// length, radii and limit give the same bits.
+bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
+                  const b2Transform& xb) {
+    const b2Vec2 ca = b2Mul(xa, a.m_p);
+    const b2Vec2 cb = b2Mul(xb, b.m_p);
+    float distance = b2Distance(ca, cb);
+    const float radii = a.m_radius + b.m_radius;
+    if (distance > radii && distance > b2_epsilon)
+        distance -= radii;
+    else
+        distance = 0;
+    return distance < 10.0f * b2_epsilon;
+}
 
 World& World::Get() {
     // Never destroyed: colliders that die at process exit still unregister safely.
@@ -299,7 +338,15 @@ void World::UpdateTriggerPairs() {
             ReleaseTriggerPair(p);
             return false;
         }
-        p.touching = TriggerTouching(*p.a, *p.b);
+        // A fixture's shape stays as built, so the answer changes only with a body's place.
+        const b2Transform& xa = p.a->GetBody()->GetTransform();
+        const b2Transform& xb = p.b->GetBody()->GetTransform();
+        if (!p.tested || !SameBits(xa, p.testedA) || !SameBits(xb, p.testedB)) {
+            p.touching = TriggerTouching(*p.a, *p.b, xa, xb);
+            p.testedA = xa;
+            p.testedB = xb;
+            p.tested = true;
+        }
         return true;
     };
     auto& pairs = triggerPairs_;
