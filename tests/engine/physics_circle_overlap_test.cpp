@@ -211,7 +211,7 @@ TEST(PolygonCircleClearly, AnswersAsBox2DWhereItAnswers) {
     }
     EXPECT_GT(inside, 5000);
     EXPECT_GT(apart, 5000);
-    EXPECT_GT(unsure, 1000);  // the edges were visited
+    EXPECT_GT(unsure, 300);  // the edges were visited
 }
 
 TEST(PolygonCircleClearly, LeavesOddPlacesToTheGeneralTest) {

@@ -135,9 +135,14 @@ int PolygonCircleClearly(const b2PolygonShape& polygon, const b2Transform& xa,
     // The circle's centre in the polygon's frame, and how far it lies beyond the nearest side.
     const b2Vec2 c = b2MulT(xa, b2Mul(xb, circle.m_p));
     float separation = -std::numeric_limits<float>::infinity();
+    int32 side = 0;
     float extent = 0;
     for (int32 i = 0; i < polygon.m_count; ++i) {
-        separation = std::max(separation, b2Dot(polygon.m_normals[i], c - polygon.m_vertices[i]));
+        const float s = b2Dot(polygon.m_normals[i], c - polygon.m_vertices[i]);
+        if (s > separation) {
+            separation = s;
+            side = i;
+        }
         extent = std::max(extent,
                           std::fabs(polygon.m_vertices[i].x) + std::fabs(polygon.m_vertices[i].y));
     }
@@ -149,6 +154,11 @@ int PolygonCircleClearly(const b2PolygonShape& polygon, const b2Transform& xa,
                                  std::fabs(circle.m_p.x) + std::fabs(circle.m_p.y) + reach);
     if (separation < -slack) return 1;
     if (separation > reach + slack) return 0;
+    // A centre outside is no farther from the polygon than from its nearest point on that side.
+    const b2Vec2 from = polygon.m_vertices[side];
+    const b2Vec2 along = polygon.m_vertices[side + 1 < polygon.m_count ? side + 1 : 0] - from;
+    const float t = std::clamp(b2Dot(c - from, along) / b2Dot(along, along), 0.0f, 1.0f);
+    if (b2Distance(c, from + t * along) < reach - slack) return 1;
     return -1;
 }
 
