@@ -763,7 +763,11 @@ void World::See(Collider& c, uint64_t worldVersion) {
 }
 
 void World::SyncCollider(Collider& c, bool stepping) {
-    const bool inert = Inert(c);
+    // In the step the layer matrix is the one it started with.
+    const int layer = c.object().layer;
+    const bool inert =
+        stepping ? PhysicsLayers::MaskOf(layer) == 0 || collide_[static_cast<size_t>(layer)] == 0
+                 : Inert(c);
     // A new parent, a layer that now touches something (or nothing), or no body yet: start
     // over.
     if (c.object().parent() != c.builtParent_ || inert != (c.fixture_ == nullptr) ||
@@ -1006,6 +1010,7 @@ void World::RefreshListeners(Collider& c) {
                              [](const auto& item) { return static_cast<bool>(item.first); });
     if (fresh) return;
     cache.items.clear();
+    c.deafToStays_ = false;
     for (auto& comp : comps)
         if (auto* l = ComponentAs<ContactListener>(comp.get()))
             cache.items.emplace_back(comp.get(), l);
@@ -1015,8 +1020,11 @@ void World::RefreshListeners(Collider& c) {
 
 bool World::HearsStays(Collider& c) {
     RefreshListeners(c);
-    return std::any_of(c.listeners_.items.begin(), c.listeners_.items.end(),
-                       [](const auto& item) { return item.second->hearsStays_; });
+    if (c.deafToStays_) return false;
+    const bool hears = std::any_of(c.listeners_.items.begin(), c.listeners_.items.end(),
+                                   [](const auto& item) { return item.second->hearsStays_; });
+    c.deafToStays_ = !hears;
+    return hears;
 }
 
 void World::Send(Collider& self, Collider& other, EventKind kind, const Event& e) {
