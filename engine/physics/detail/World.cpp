@@ -122,6 +122,27 @@ bool ByIds(const P& x, const P& y) {
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// The step walks bodies and colliders in id order, and they lie scattered over the heap: each
+// walk asks for the memory of the entries a few places ahead, first the component, then (once
+// that has had time to arrive) its object with the transform and its Box2D body.
+constexpr size_t kAhead = 4;
+
+void PrefetchLines(const void* p, size_t bytes) {
+    const auto* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+}
+
+template <class T>
+void PrefetchAhead(const std::vector<T*>& list, size_t i, const b2Body* (*body)(const T&)) {
+    if (i + 2 * kAhead < list.size()) PrefetchLines(list[i + 2 * kAhead], sizeof(T));
+    if (i + kAhead >= list.size()) return;
+    const T& next = *list[i + kAhead];
+    const SceneObject& o = next.object();
+    __builtin_prefetch(&o);
+    PrefetchLines(&o.transform(), sizeof(Transform));
+    if (const b2Body* b = body(next)) PrefetchLines(b, 128);
+}
+
 void LogListenerError(const Component& c, const char* hook, const char* what) {
     Log::Error("{}.{} on '{}': {}", TypeName(typeid(c)), hook, c.object().Path(), what);
 }
@@ -835,12 +856,23 @@ void World::Step(float dt) {
         for (Collider* c : colliders_)
             if (c->fixture_) Refilter(*c);
     }
-    for (Rigidbody* rb : bodies_) PreStep(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
+    auto bodyOf = [](const Rigidbody& rb) -> const b2Body* { return rb.body_; };
+    auto colliderBody = [](const Collider& c) -> const b2Body* { return c.body_; };
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
+        PreStep(*bodies_[i]);
+    }
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        PrefetchAhead<Collider>(colliders_, i, colliderBody);
+        SyncCollider(*colliders_[i], true);
+    }
     recent_.clear();
     UpdateTriggerPairs();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-    for (Rigidbody* rb : bodies_) PostStep(*rb);
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
+        PostStep(*bodies_[i]);
+    }
     Contacts();
 }
 
