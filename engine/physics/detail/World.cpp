@@ -996,6 +996,10 @@ void World::Deliver() {
     // Then the stays, in the order of the pairs (whose places hold until the end): read off
     // the pairs, as most of them reach no listener.
     for (size_t j = 0; j < pairs_.size(); ++j) {
+        if (j + kAhead < pairs_.size() && pairs_[j + kAhead].stay) {
+            __builtin_prefetch(pairs_[j + kAhead].a);
+            __builtin_prefetch(pairs_[j + kAhead].b);
+        }
         const Pair& p = pairs_[j];
         if (!p.stay || p.gone) continue;
         DeliverEvent({EventKind::TriggerStay, p.lo, p.hi, p.a, p.b, false, false, false, j});
