@@ -38,7 +38,11 @@ Transform* Transform::parent() const {
 void Transform::MarkStale() {
     if (stale_) return;
     stale_ = true;
-    for (auto& child : owner_.children_) child->transform_.MarkStale();
+    const auto& children = owner_.children_;
+    // The children lie apart on the heap: all of them are asked for before the first is read.
+    if (children.size() > 1)
+        for (const auto& child : children) __builtin_prefetch(&child->transform_.stale_);
+    for (const auto& child : children) child->transform_.MarkStale();
 }
 
 const Transform::World& Transform::Compose() const {

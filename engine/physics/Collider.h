@@ -72,6 +72,9 @@ class Collider : public Behaviour {
 
     uint64_t id_;
     bool registered_ = false;
+    // Every listener in `listeners_` has stopped hearing stays; they never start again, so
+    // this holds until the list is rebuilt.
+    bool deafToStays_ = false;
     b2Body* body_ = nullptr;  // the rigid body's, or its own fixed one (none when inert)
     b2Fixture* fixture_ = nullptr;
     int proxy_ = -1;  // entry in the search tree of its layer

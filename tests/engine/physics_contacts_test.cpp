@@ -477,5 +477,143 @@ TEST_F(ContactTest, MatrixChangeEndsContactsAtNextStep) {
     EXPECT_EQ(aRec->enters, 2);
 }
 
+// A trigger pair's answer may only be kept while neither shape changed: every way of changing
+// one (with no other move) is heard at the next step, and a pair that parts and meets again is
+// heard each time.
+TEST_F(ContactTest, TriggerPairsHearEveryChangeOfPlaceOrShape) {
+    struct Scene {
+        SceneObject *holder = nullptr, *t = nullptr, *s = nullptr;
+        Rigidbody* body = nullptr;  // the trigger's, unless it is fixed
+        CircleCollider *tc = nullptr, *sc = nullptr;
+    };
+    using Act = std::function<void(Scene&)>;
+    struct Step {
+        Act act;
+        int enters, exits;  // the trigger's totals after the step
+    };
+    struct Case {
+        const char* name;
+        bool fixed;  // the trigger has no body and follows its holder; the solid has one
+        std::vector<Step> steps;
+    };
+    auto none = [](Scene&) {};
+    auto place = [](float x) {
+        return [x](Scene& w) {
+            if (w.body)
+                w.body->SetPosition({x, 0});
+            else
+                w.holder->transform().SetPosition({x, 0, 0});
+        };
+    };
+    // The trigger (radius 0.5) starts at 0, the solid circle (radius 0.5) at 3: apart by 2.
+    const std::vector<Case> cases = {
+        {"trigger radius grows and shrinks",
+         false,
+         {{none, 0, 0},
+          {[](Scene& w) { w.tc->radius = 2.6f; }, 1, 0},
+          {none, 1, 0},
+          {[](Scene& w) { w.tc->radius = 0.5f; }, 1, 1}}},
+        {"solid radius grows",
+         false,
+         {{none, 0, 0}, {[](Scene& w) { w.sc->radius = 2.6f; }, 1, 0}}},
+        {"offset moves the shape only",
+         false,
+         {{none, 0, 0},
+          {[](Scene& w) {
+               w.tc->offset = {2.2f, 0};
+           },
+           1, 0},
+          {[](Scene& w) { w.tc->offset = {}; }, 1, 1}}},
+        {"scale grows the shape",
+         false,
+         {{none, 0, 0},
+          {[](Scene& w) {
+               w.t->transform().SetLocalScale({6, 6, 1});
+           },
+           1, 0}}},
+        {"body teleported", false, {{none, 0, 0}, {place(2.2f), 1, 0}, {place(-4), 1, 1}}},
+        {"transform set under the body",
+         false,
+         {{none, 0, 0},
+          {[](Scene& w) {
+               w.t->transform().SetPosition({2.2f, 0, 0});
+           },
+           1, 0}}},
+        {"fixed trigger carried by its holder",
+         true,
+         {{none, 0, 0}, {place(2.2f), 1, 0}, {none, 1, 0}, {place(-4), 1, 1}}},
+        {"solid side moved",
+         false,
+         {{none, 0, 0},
+          {[](Scene& w) {
+               w.s->transform().SetPosition({0.8f, 0, 0});
+           },
+           1, 0}}},
+        {"switched off and on while touching",
+         false,
+         {{place(2.2f), 1, 0},
+          {[](Scene& w) { w.tc->SetEnabled(false); }, 1, 1},
+          {[](Scene& w) { w.tc->SetEnabled(true); }, 2, 1}}},
+        {"away and back within one frame",
+         false,
+         {{place(2.2f), 1, 0},
+          {[&](Scene& w) {
+               place(-4)(w);
+               place(2.2f)(w);
+           },
+           1, 0}}},
+        // By a hair: the broad phase keeps the pair all along, only the overlap test tells.
+        {"parts and meets again on the next steps",
+         false,
+         {{place(2.05f), 1, 0},
+          {place(1.95f), 1, 1},
+          {place(2.05f), 2, 1},
+          {none, 2, 1},
+          {place(1.95f), 2, 2}}},
+        {"fixed trigger parts and meets again",
+         true,
+         {{place(2.05f), 1, 0}, {place(1.95f), 1, 1}, {place(2.05f), 2, 1}}},
+        {"solid side parts and meets again",
+         false,
+         {{place(2.05f), 1, 0},
+          {[](Scene& w) {
+               w.s->transform().SetPosition({3.1f, 0, 0});
+           },
+           1, 1},
+          {[](Scene& w) {
+               w.s->transform().SetPosition({3, 0, 0});
+           },
+           2, 1}}},
+        {"radius shrinks by a hair",
+         false,
+         {{place(2.05f), 1, 0}, {[](Scene& w) { w.tc->radius = 0.4f; }, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene w;
+        w.holder = &Make("H");
+        w.t = &Make("T");
+        w.t->SetParent(w.holder, false);
+        if (!c.fixed) w.body = &w.t->AddComponent<Rigidbody>();
+        w.tc = &w.t->AddComponent<CircleCollider>();
+        w.tc->isTrigger = true;
+        auto& rec = w.t->AddComponent<Recorder>();
+        w.s = &Make("S", {3, 0});
+        w.sc = &w.s->AddComponent<CircleCollider>();
+        // Two fixed shapes never pair.
+        if (c.fixed) w.s->AddComponent<Rigidbody>();
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            c.steps[i].act(w);
+            Steps(1);
+            EXPECT_EQ(rec.enters, c.steps[i].enters);
+            EXPECT_EQ(rec.exits, c.steps[i].exits);
+        }
+        Engine::Destroy(*w.holder);
+        Engine::Destroy(*w.s);
+        Steps(1);
+    }
+}
+
 }  // namespace
 }  // namespace dusk::test

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <span>
 
 #include "engine/Engine.h"
@@ -94,23 +95,23 @@ struct FixtureAccess : b2Fixture {
 };
 
 // What Box2D's step would say of a trigger pair: its overlap test, in the contact's order.
-// Circles clearly apart or clearly overlapping are told without it.
-bool TriggerTouching(const b2Fixture& a, const b2Fixture& b) {
+bool TriggerTouching(const b2Fixture& a, const b2Fixture& b, const b2Transform& xa,
+                     const b2Transform& xb) {
     const b2Shape* sa = a.GetShape();
     const b2Shape* sb = b.GetShape();
-    const b2Transform& xa = a.GetBody()->GetTransform();
-    const b2Transform& xb = b.GetBody()->GetTransform();
-    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
-        const b2Vec2 ca = b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
-        const b2Vec2 cb = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p);
-        const float gap = b2Distance(ca, cb) - sa->m_radius - sb->m_radius;
-        // Far above the rounding of either computation, and far below any gap that matters.
-        const float slack = 1e-4f * (1 + std::fabs(ca.x) + std::fabs(ca.y) + std::fabs(cb.x) +
-                                     std::fabs(cb.y) + sa->m_radius + sb->m_radius);
-        if (gap > slack) return false;
-        if (gap < -slack) return true;
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle)
+        return CirclesTouch(*static_cast<const b2CircleShape*>(sa), xa,
+                            *static_cast<const b2CircleShape*>(sb), xb);
+    if (sa->GetType() == b2Shape::e_polygon && sb->GetType() == b2Shape::e_circle) {
+        const int clear = PolygonCircleClearly(*static_cast<const b2PolygonShape*>(sa), xa,
+                                               *static_cast<const b2CircleShape*>(sb), xb);
+        if (clear >= 0) return clear == 1;
     }
     return b2TestOverlap(sa, 0, sb, 0, xa, xb);
+}
+
+bool SameBits(const b2Transform& a, const b2Transform& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // The order of contact pairs: by the lower id, then the higher.
@@ -121,6 +122,27 @@ bool ByIds(const P& x, const P& y) {
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// The step walks bodies and colliders in id order, and they lie scattered over the heap: each
+// walk asks for the memory of the entries a few places ahead, first the component, then (once
+// that has had time to arrive) its object with the transform and its Box2D body.
+constexpr size_t kAhead = 4;
+
+void PrefetchLines(const void* p, size_t bytes) {
+    const auto* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+}
+
+template <class T>
+void PrefetchAhead(const std::vector<T*>& list, size_t i, const b2Body* (*body)(const T&)) {
+    if (i + 2 * kAhead < list.size()) PrefetchLines(list[i + 2 * kAhead], sizeof(T));
+    if (i + kAhead >= list.size()) return;
+    const T& next = *list[i + kAhead];
+    const SceneObject& o = next.object();
+    __builtin_prefetch(&o);
+    PrefetchLines(&o.transform(), sizeof(Transform));
+    if (const b2Body* b = body(next)) PrefetchLines(b, 128);
+}
+
 void LogListenerError(const Component& c, const char* hook, const char* what) {
     Log::Error("{}.{} on '{}': {}", TypeName(typeid(c)), hook, c.object().Path(), what);
 }
@@ -128,6 +150,54 @@ void LogListenerError(const Component& c, const char* hook, const char* what) {
 }  // namespace
 
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+int PolygonCircleClearly(const b2PolygonShape& polygon, const b2Transform& xa,
+                         const b2CircleShape& circle, const b2Transform& xb) {
+    // The circle's centre in the polygon's frame, and how far it lies beyond the nearest side.
+    const b2Vec2 c = b2MulT(xa, b2Mul(xb, circle.m_p));
+    float separation = -std::numeric_limits<float>::infinity();
+    int32 side = 0;
+    float extent = 0;
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const float s = b2Dot(polygon.m_normals[i], c - polygon.m_vertices[i]);
+        if (s > separation) {
+            separation = s;
+            side = i;
+        }
+        extent = std::max(extent,
+                          std::fabs(polygon.m_vertices[i].x) + std::fabs(polygon.m_vertices[i].y));
+    }
+    const float reach = polygon.m_radius + circle.m_radius;
+    // Far above the rounding of either computation at these magnitudes, far below any gap that
+    // matters; NaN falls through to the general test.
+    const float slack = 1e-4f * (1 + std::fabs(xa.p.x) + std::fabs(xa.p.y) + std::fabs(xb.p.x) +
+                                 std::fabs(xb.p.y) + std::fabs(c.x) + std::fabs(c.y) + extent +
+                                 std::fabs(circle.m_p.x) + std::fabs(circle.m_p.y) + reach);
+    if (separation < -slack) return 1;
+    if (separation > reach + slack) return 0;
+    // A centre outside is no farther from the polygon than from its nearest point on that side.
+    const b2Vec2 from = polygon.m_vertices[side];
+    const b2Vec2 along = polygon.m_vertices[side + 1 < polygon.m_count ? side + 1 : 0] - from;
+    const float t = std::clamp(b2Dot(c - from, along) / b2Dot(along, along), 0.0f, 1.0f);
+    if (b2Distance(c, from + t * along) < reach - slack) return 1;
+    return -1;
+}
+
+// Box2D's distance search on two one-point proxies ends at once with the two placed centres as
+// its witnesses, so its answer is this arithmetic, operation for operation: the same placing,
+// length, radii and limit give the same bits.
+bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
+                  const b2Transform& xb) {
+    const b2Vec2 ca = b2Mul(xa, a.m_p);
+    const b2Vec2 cb = b2Mul(xb, b.m_p);
+    float distance = b2Distance(ca, cb);
+    const float radii = a.m_radius + b.m_radius;
+    if (distance > radii && distance > b2_epsilon)
+        distance -= radii;
+    else
+        distance = 0;
+    return distance < 10.0f * b2_epsilon;
+}
 
 World& World::Get() {
     // Never destroyed: colliders that die at process exit still unregister safely.
@@ -299,7 +369,15 @@ void World::UpdateTriggerPairs() {
             ReleaseTriggerPair(p);
             return false;
         }
-        p.touching = TriggerTouching(*p.a, *p.b);
+        // A fixture's shape stays as built, so the answer changes only with a body's place.
+        const b2Transform& xa = p.a->GetBody()->GetTransform();
+        const b2Transform& xb = p.b->GetBody()->GetTransform();
+        if (!p.tested || !SameBits(xa, p.testedA) || !SameBits(xb, p.testedB)) {
+            p.touching = TriggerTouching(*p.a, *p.b, xa, xb);
+            p.testedA = xa;
+            p.testedB = xb;
+            p.tested = true;
+        }
         return true;
     };
     auto& pairs = triggerPairs_;
@@ -706,7 +784,11 @@ void World::See(Collider& c, uint64_t worldVersion) {
 }
 
 void World::SyncCollider(Collider& c, bool stepping) {
-    const bool inert = Inert(c);
+    // In the step the layer matrix is the one it started with.
+    const int layer = c.object().layer;
+    const bool inert =
+        stepping ? PhysicsLayers::MaskOf(layer) == 0 || collide_[static_cast<size_t>(layer)] == 0
+                 : Inert(c);
     // A new parent, a layer that now touches something (or nothing), or no body yet: start
     // over.
     if (c.object().parent() != c.builtParent_ || inert != (c.fixture_ == nullptr) ||
@@ -774,12 +856,23 @@ void World::Step(float dt) {
         for (Collider* c : colliders_)
             if (c->fixture_) Refilter(*c);
     }
-    for (Rigidbody* rb : bodies_) PreStep(*rb);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
+    auto bodyOf = [](const Rigidbody& rb) -> const b2Body* { return rb.body_; };
+    auto colliderBody = [](const Collider& c) -> const b2Body* { return c.body_; };
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
+        PreStep(*bodies_[i]);
+    }
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        PrefetchAhead<Collider>(colliders_, i, colliderBody);
+        SyncCollider(*colliders_[i], true);
+    }
     recent_.clear();
     UpdateTriggerPairs();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-    for (Rigidbody* rb : bodies_) PostStep(*rb);
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
+        PostStep(*bodies_[i]);
+    }
     Contacts();
 }
 
@@ -903,6 +996,10 @@ void World::Deliver() {
     // Then the stays, in the order of the pairs (whose places hold until the end): read off
     // the pairs, as most of them reach no listener.
     for (size_t j = 0; j < pairs_.size(); ++j) {
+        if (j + kAhead < pairs_.size() && pairs_[j + kAhead].stay) {
+            __builtin_prefetch(pairs_[j + kAhead].a);
+            __builtin_prefetch(pairs_[j + kAhead].b);
+        }
         const Pair& p = pairs_[j];
         if (!p.stay || p.gone) continue;
         DeliverEvent({EventKind::TriggerStay, p.lo, p.hi, p.a, p.b, false, false, false, j});
@@ -949,6 +1046,7 @@ void World::RefreshListeners(Collider& c) {
                              [](const auto& item) { return static_cast<bool>(item.first); });
     if (fresh) return;
     cache.items.clear();
+    c.deafToStays_ = false;
     for (auto& comp : comps)
         if (auto* l = ComponentAs<ContactListener>(comp.get()))
             cache.items.emplace_back(comp.get(), l);
@@ -958,8 +1056,11 @@ void World::RefreshListeners(Collider& c) {
 
 bool World::HearsStays(Collider& c) {
     RefreshListeners(c);
-    return std::any_of(c.listeners_.items.begin(), c.listeners_.items.end(),
-                       [](const auto& item) { return item.second->hearsStays_; });
+    if (c.deafToStays_) return false;
+    const bool hears = std::any_of(c.listeners_.items.begin(), c.listeners_.items.end(),
+                                   [](const auto& item) { return item.second->hearsStays_; });
+    c.deafToStays_ = !hears;
+    return hears;
 }
 
 void World::Send(Collider& self, Collider& other, EventKind kind, const Event& e) {

@@ -143,6 +143,8 @@ class World : public b2ContactFilter {
         b2Fixture* b = nullptr;
         uint64_t lo = 0, hi = 0;  // the colliders' ids, lower first
         bool touching = false;
+        bool tested = false;  // `touching` was found with the bodies at these places
+        b2Transform testedA{}, testedB{};
     };
     // The trigger pairs by their fixtures, in one flat table: Box2D offers every known pair
     // again whenever either side moves far, so the look-up must not allocate or chase nodes.
@@ -186,6 +188,13 @@ class World : public b2ContactFilter {
 };
 
 Collider* ColliderOf(b2Fixture* f);
+// What b2TestOverlap says of two circles, without its general search.
+bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
+                  const b2Transform& xb);
+// What b2TestOverlap says of a polygon and a circle where that is clear by a wide margin (the
+// centre well inside, or well beyond a side): 1 or 0; -1 near the edge, for the general test.
+int PolygonCircleClearly(const b2PolygonShape& polygon, const b2Transform& xa,
+                         const b2CircleShape& circle, const b2Transform& xb);
 
 template <class F>
 void World::ForEachNear(const Bounds& box, uint32_t layerMask, F&& fn) {
