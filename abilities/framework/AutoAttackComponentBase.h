@@ -52,8 +52,11 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
     virtual float DamagePercentage() { return this->Ability().damagePercentage; }
     bool HasValidTarget() const override { return IsValid(_target.get()); }
     bool InRange() const override { return HasValidTarget(); }
+    // Without a target nothing else is asked: a unit walking to the fight has none for most
+    // of its frames, and its countdown has long run out.
     bool CanCast() override {
-        return TriggerAbilityComponent<T>::CanCast() && IsValid(_target.get());
+        ITargetable* t = _target.get();
+        return t && TriggerAbilityComponent<T>::CanCast() && IsValid(t);
     }
     engine::Event<IEnergyGenerator*, int32_t>& EnergyGenerated() override {
         return energyGenerated_;

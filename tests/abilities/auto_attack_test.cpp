@@ -2,6 +2,7 @@
 // search offsets, range overrides, ultimates on a full charge and channels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,65 @@ TEST_F(AutoAttackTest, WithoutATargetAUseGivesNoEnergy) {
     EXPECT_EQ(attack->CachedTarget(), nullptr);
     EXPECT_TRUE(energy.empty());
     EXPECT_EQ(system->Energy(), 0);
+}
+
+// A cast needs every part of its rule at once, whichever part is asked first: a target in
+// reach, the countdown run out, the unit neither stunned nor held.
+TEST_F(AutoAttackTest, ACastNeedsATargetInReachTheCountdownOutAndTheUnitFree) {
+    TestUnit near = Enemy(0, 0.9f);
+    TestUnit far = Enemy(0, 3);
+    Start();
+    RunFrames(90);  // past the first countdown: the near one has been hit once
+    ASSERT_EQ(energy.size(), 1u);
+    const auto countdownOut = [&] {
+        while (attack->CurrentCooldown() > 0) RunFrames(1);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        bool can;
+    };
+    const Case cases[] = {
+        {"a target in reach", [&] { countdownOut(); }, true},
+        {"no target",
+         [&] {
+             countdownOut();
+             attack->OverrideTarget(nullptr);
+         },
+         false},
+        {"a target out of reach",
+         [&] {
+             countdownOut();
+             attack->OverrideTarget(far.health);
+         },
+         false},
+        {"the countdown running",
+         [&] {
+             countdownOut();
+             attack->Use();
+         },
+         false},
+        {"stunned",
+         [&] {
+             countdownOut();
+             unit.effects->UpdateEffect(std::make_shared<StatusEffect>(
+                 EffectOrigin::Of(nullptr), StatusEffectType::Stunned, 0));
+         },
+         false},
+        {"dying",
+         [&] {
+             countdownOut();
+             unit.health->ForceKill();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        if (c.can) attack->OverrideTarget(near.health);
+        EXPECT_EQ(attack->CanCast(), c.can);
+        if (!c.can) attack->OverrideTarget(near.health);
+    }
 }
 
 TEST_F(AutoAttackTest, EveryEffectPlaysTheCastSoundOnceAtScaleOneAndTheCopyGoesAfterTheClip) {
