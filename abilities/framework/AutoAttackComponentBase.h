@@ -10,6 +10,7 @@
 
 #include "abilities/components/ProjectileSpawnPositionComponent.h"
 #include "abilities/framework/IProjectile.h"
+#include "abilities/framework/ReachDistance.h"
 #include "abilities/framework/TriggerAbilityComponent.h"
 #include "core/config/BattleSettingsConfiguration.h"
 #include "core/units/PositionProvider.h"
@@ -78,7 +79,7 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
     float GetDistance(ITargetable* t) {
         engine::Collider* c = t ? t->Collider() : nullptr;
         engine::CircleCollider* reach = rangeCollider2D.get();
-        _targetDistance = c && reach ? engine::Physics::Distance(*c, *reach) : INFINITY;
+        _targetDistance = c && reach ? reachDistance_.Of(*c, *reach) : INFINITY;
         return _targetDistance;
     }
 
@@ -203,6 +204,7 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
     float _targetDistance = 0;
     bool _isRanged = false;
     TargetRef _target;
+    ReachDistance reachDistance_;
     engine::Event<IEnergyGenerator*, int32_t> energyGenerated_;
 };
 
