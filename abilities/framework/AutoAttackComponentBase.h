@@ -10,6 +10,7 @@
 
 #include "abilities/components/ProjectileSpawnPositionComponent.h"
 #include "abilities/framework/IProjectile.h"
+#include "abilities/framework/ReachDistance.h"
 #include "abilities/framework/TriggerAbilityComponent.h"
 #include "core/config/BattleSettingsConfiguration.h"
 #include "core/units/PositionProvider.h"
@@ -52,8 +53,11 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
     virtual float DamagePercentage() { return this->Ability().damagePercentage; }
     bool HasValidTarget() const override { return IsValid(_target.get()); }
     bool InRange() const override { return HasValidTarget(); }
+    // Without a target nothing else is asked: a unit walking to the fight has none for most
+    // of its frames, and its countdown has long run out.
     bool CanCast() override {
-        return TriggerAbilityComponent<T>::CanCast() && IsValid(_target.get());
+        ITargetable* t = _target.get();
+        return t && TriggerAbilityComponent<T>::CanCast() && IsValid(t);
     }
     engine::Event<IEnergyGenerator*, int32_t>& EnergyGenerated() override {
         return energyGenerated_;
@@ -75,7 +79,7 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
     float GetDistance(ITargetable* t) {
         engine::Collider* c = t ? t->Collider() : nullptr;
         engine::CircleCollider* reach = rangeCollider2D.get();
-        _targetDistance = c && reach ? engine::Physics::Distance(*c, *reach) : INFINITY;
+        _targetDistance = c && reach ? reachDistance_.Of(*c, *reach) : INFINITY;
         return _targetDistance;
     }
 
@@ -200,6 +204,7 @@ class AutoAttackComponentBase : public TriggerAbilityComponent<T>, public IAutoA
     float _targetDistance = 0;
     bool _isRanged = false;
     TargetRef _target;
+    ReachDistance reachDistance_;
     engine::Event<IEnergyGenerator*, int32_t> energyGenerated_;
 };
 

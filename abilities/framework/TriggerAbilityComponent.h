@@ -47,9 +47,10 @@ class TriggerAbilityComponent : public AbilityComponent<TAbility>, public ITrigg
     float CurrentCooldown() const { return _cooldown; }
     void PlaySound() { PlayAbilitySound(audioSourceTemplate, audioClip, this->transform()); }
 
-    // Not feared or stunned, the countdown has run out, and no attack animation plays.
+    // Not feared or stunned, the countdown has run out, and no attack animation plays. The
+    // countdown is asked first: it is one field, and it runs on most frames of a unit's life.
     bool CanCast() override {
-        if (!AbilityComponent<TAbility>::CanCast() || _cooldown > 0) return false;
+        if (_cooldown > 0 || !AbilityComponent<TAbility>::CanCast()) return false;
         engine::Animator* a = this->Animator();
         return !(a && a->GetCurrentStateInfo().IsTag("Attack"));
     }

@@ -22,10 +22,16 @@ float UpAxisAngle(engine::Vec2 direction) {
     return std::atan2(-direction.x, direction.y) * 57.2957795f;
 }
 
+// One write of the final local angle (the same value the world angle and then its clamp
+// would leave): a unit already turned as far as it may turn stays untouched, and so does
+// everything below its sprite.
 void Face(engine::Transform& t, engine::Vec2 direction, bool clamped, float threshold) {
     if (direction.x == 0 && direction.y == 0) return;
-    t.SetRotation(UpAxisAngle(direction));
-    if (clamped) t.SetLocalRotation(ClampFacing(t.localRotation(), threshold));
+    const float world = UpAxisAngle(direction);
+    const engine::Transform* parent = t.parent();
+    float local = parent ? world - parent->rotation() : world;
+    if (clamped) local = ClampFacing(local, threshold);
+    t.SetLocalRotation(local);
 }
 
 void LookAtTarget::OnTick() {

@@ -40,9 +40,10 @@ void OutOfMapComponent::OnTick() {
         }
         _repositioned = false;
     }
+    // Asked on one frame in 29: the other frames read nothing of the map.
+    if ((engine::Time::frameCount() + static_cast<uint64_t>(_offset)) % 29 != 0) return;
     PositionProvider* provider = _positionProvider.get();
     if (!provider || !provider->Frontline()) return;
-    if ((engine::Time::frameCount() + static_cast<uint64_t>(_offset)) % 29 != 0) return;
     const engine::Collider* body = _collider.get();
     if (!body || body->bounds().Intersects(provider->Frontline()->bounds())) return;
     engine::SceneObject& moved = _rigidbody ? _rigidbody->object() : object();

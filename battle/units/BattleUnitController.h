@@ -72,9 +72,11 @@ class BattleUnitController : public engine::Behaviour {
             h->OnDeath.Remove(this, &BattleUnitController::HandleDeath);
     }
 
+    // Units of the ability framework have no plain attack: they ask nothing else.
     void OnTick() override {
-        if (UnitHeld(health.get()) || AttackInhibit()) return;
-        if (AttackComponent* a = attack.get()) a->Tick(engine::Time::delta());
+        AttackComponent* a = attack.get();
+        if (!a || UnitHeld(health.get()) || AttackInhibit()) return;
+        a->Tick(engine::Time::delta());
     }
 
     void OnPhysicsStep() override {

@@ -2,12 +2,16 @@
 // search offsets, range overrides, ultimates on a full charge and channels.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "abilities/components/AutoAttackComponent.h"
 #include "abilities/framework/ChannelUltAbilityComponent.h"
+#include "abilities/framework/ReachDistance.h"
 #include "abilities/framework/UltComponent.h"
 #include "abilities/framework/UltTriggerComponent.h"
 #include "abilities/records/AbilityReferences.h"
@@ -21,7 +25,9 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
 #include "tests/battle/TestUnits.h"
 #include "tests/support/EngineTest.h"
 
@@ -154,6 +160,126 @@ TEST_F(AutoAttackTest, WithoutATargetAUseGivesNoEnergy) {
     EXPECT_EQ(attack->CachedTarget(), nullptr);
     EXPECT_TRUE(energy.empty());
     EXPECT_EQ(system->Energy(), 0);
+}
+
+// A cast needs every part of its rule at once, whichever part is asked first: a target in
+// reach, the countdown run out, the unit neither stunned nor held.
+TEST_F(AutoAttackTest, ACastNeedsATargetInReachTheCountdownOutAndTheUnitFree) {
+    TestUnit near = Enemy(0, 0.9f);
+    TestUnit far = Enemy(0, 3);
+    Start();
+    RunFrames(90);  // past the first countdown: the near one has been hit once
+    ASSERT_EQ(energy.size(), 1u);
+    const auto countdownOut = [&] {
+        while (attack->CurrentCooldown() > 0) RunFrames(1);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        bool can;
+    };
+    const Case cases[] = {
+        {"a target in reach", [&] { countdownOut(); }, true},
+        {"no target",
+         [&] {
+             countdownOut();
+             attack->OverrideTarget(nullptr);
+         },
+         false},
+        {"a target out of reach",
+         [&] {
+             countdownOut();
+             attack->OverrideTarget(far.health);
+         },
+         false},
+        {"the countdown running",
+         [&] {
+             countdownOut();
+             attack->Use();
+         },
+         false},
+        {"stunned",
+         [&] {
+             countdownOut();
+             unit.effects->UpdateEffect(std::make_shared<StatusEffect>(
+                 EffectOrigin::Of(nullptr), StatusEffectType::Stunned, 0));
+         },
+         false},
+        {"dying",
+         [&] {
+             countdownOut();
+             unit.health->ForceKill();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        if (c.can) attack->OverrideTarget(near.health);
+        EXPECT_EQ(attack->CanCast(), c.can);
+        if (!c.can) attack->OverrideTarget(near.health);
+    }
+}
+
+// The remembered gap is the physics' own after every kind of change to either shape: a move
+// of the shape or of something above it, a turn or scale above an offset shape, its offset or
+// radius, another target, a target made where a destroyed one was, a box.
+TEST_F(AutoAttackTest, TheRememberedReachGapFollowsEveryChangeOfEitherShape) {
+    engine::SceneObject& holderOfReach = scene->CreateObject("holder");
+    engine::SceneObject& reachObject = holderOfReach.CreateChild("reach");
+    auto& circle = reachObject.AddComponent<engine::CircleCollider>();
+    circle.radius = 1;
+    engine::SceneObject* targetParent = &scene->CreateObject("squad");
+    engine::SceneObject* targetObject = &targetParent->CreateChild("target");
+    targetObject->transform().SetLocalPosition({0, 3, 0});
+    auto* body = &targetObject->AddComponent<engine::CircleCollider>();
+    body->radius = 0.5f;
+    ReachDistance gap;
+    const auto same = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const float fresh = engine::Physics::Distance(*body, circle);
+        EXPECT_EQ(std::bit_cast<uint32_t>(gap.Of(*body, circle)), std::bit_cast<uint32_t>(fresh));
+        // Asked again with nothing changed: the same bits.
+        EXPECT_EQ(std::bit_cast<uint32_t>(gap.Of(*body, circle)), std::bit_cast<uint32_t>(fresh));
+    };
+    same("first");
+    targetObject->transform().SetLocalPosition({0.5f, 2, 0});
+    same("the target moved");
+    targetParent->transform().SetLocalPosition({-1, 0, 0});
+    same("the target's parent moved");
+    body->offset = {0.25f, 0.5f};
+    same("the target's offset");
+    targetParent->transform().SetLocalRotation(40);
+    same("the target's parent turned an offset shape");
+    targetParent->transform().SetLocalScale({2, 2, 1});
+    same("the target's parent scaled it");
+    body->radius = 0.8f;
+    same("the target's radius");
+    holderOfReach.transform().SetLocalPosition({0, 1, 0});
+    same("the reach's parent moved");
+    circle.radius = 1.5f;
+    same("the reach's radius");
+    circle.offset = {0, 0.5f};
+    same("the reach's offset");
+    reachObject.transform().SetLocalScale({0.5f, 0.5f, 1});
+    same("the reach scaled");
+    engine::SceneObject& other = scene->CreateObject("other");
+    other.transform().SetLocalPosition({0, -2, 0});
+    body = &other.AddComponent<engine::CircleCollider>();
+    same("another target");
+    engine::Engine::Destroy(*targetParent);
+    RunFrames(1);
+    targetParent = &scene->CreateObject("squad again");
+    targetObject = &targetParent->CreateChild("target");
+    body = &targetObject->AddComponent<engine::CircleCollider>();
+    same("a target made after one was destroyed");
+    engine::SceneObject& wall = scene->CreateObject("wall");
+    wall.transform().SetLocalPosition({3, 0, 0});
+    auto& box = wall.AddComponent<engine::BoxCollider>();
+    box.size = {1, 4};
+    EXPECT_EQ(gap.Of(box, circle), engine::Physics::Distance(box, circle)) << "a box";
+    box.size = {3, 4};
+    EXPECT_EQ(gap.Of(box, circle), engine::Physics::Distance(box, circle)) << "a wider box";
 }
 
 TEST_F(AutoAttackTest, EveryEffectPlaysTheCastSoundOnceAtScaleOneAndTheCopyGoesAfterTheClip) {

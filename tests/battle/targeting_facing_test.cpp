@@ -1,7 +1,9 @@
 // The older target finder (direction, taunts, its last search) and the two facing components.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 #include "abilities/effects/StatusEffectsComponent.h"
@@ -247,6 +249,49 @@ TEST(FacingClampTest, AnglesComeIntoTheHalfTurnBeforeClamping) {
     const Case cases[] = {{0, 30, 0},     {350, 30, -10}, {190, 30, -30}, {180, 30, 30},
                           {-190, 30, 30}, {25, 15, 15},   {-720, 30, 0}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(ClampFacing(c.in, c.threshold), c.out) << c.in;
+}
+
+class FaceTest : public EngineTest {};
+
+// Face writes the local angle once: the same bits as turning to the world angle and then
+// clamping the local one, under a turned parent; and a sprite already where it would be turned
+// is left as it is, so nothing below it composes again.
+TEST_F(FaceTest, OneWriteGivesTheTwoStepAngleAndLeavesATurnedSpriteAlone) {
+    engine::Scene& scene = LoadEmptyScene();
+    engine::SceneObject& unit = scene.CreateObject("unit");
+    unit.transform().SetRotation(12.5f);
+    engine::SceneObject& sprite = unit.CreateChild("sprite");
+    engine::SceneObject& below = sprite.CreateChild("shadow");
+    engine::SceneObject& twinUnit = scene.CreateObject("twin");
+    twinUnit.transform().SetRotation(12.5f);
+    engine::Transform& twin = twinUnit.CreateChild("sprite").transform();
+    struct Case {
+        engine::Vec2 direction;
+        bool clamped;
+    };
+    const Case cases[] = {{{0.3f, 1}, true},  {{-1, 0.2f}, true},  {{1, -1}, true},
+                          {{0, -1}, true},    {{-1, 0.2f}, false}, {{0.01f, 1}, false},
+                          {{-0.7f, -3}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction.x << "," << c.direction.y);
+        Face(sprite.transform(), c.direction, c.clamped, 30);
+        twin.SetRotation(UpAxisAngle(c.direction));
+        if (c.clamped) twin.SetLocalRotation(ClampFacing(twin.localRotation(), 30));
+        EXPECT_EQ(std::bit_cast<uint32_t>(sprite.transform().localRotation()),
+                  std::bit_cast<uint32_t>(twin.localRotation()));
+        // Facing the same way again, or anywhere past the same clamp, changes nothing below.
+        const uint64_t version = below.transform().worldVersion();
+        Face(sprite.transform(), c.direction, c.clamped, 30);
+        if (c.clamped) Face(sprite.transform(), {c.direction.x * 4, c.direction.y}, true, 30);
+        const bool pastClamp = c.clamped && std::fabs(twin.localRotation()) == 30;
+        if (!c.clamped || pastClamp) {
+            EXPECT_EQ(below.transform().worldVersion(), version);
+        }
+    }
+    // A zero direction keeps the angle it had.
+    const float before = sprite.transform().localRotation();
+    Face(sprite.transform(), {0, 0}, true, 30);
+    EXPECT_EQ(sprite.transform().localRotation(), before);
 }
 
 }  // namespace
