@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -160,6 +161,17 @@ void DefeatView::OnCreate() {
 
 void DefeatView::OnStart() { disabled = false; }
 
+void DefeatView::OnTick() { WriteScores(); }
+
+void DefeatView::WriteScores() {
+    if (!scoresStale_ || !engine::DrawList::wanted()) return;
+    scoresStale_ = false;
+    if (engine::ui::Label* total = totalDamage.get())
+        total->text = ScoreText("Battle/LevelScore", shownScore_);
+    if (engine::ui::Label* b = bestDamage.get())
+        b->text = ScoreText("Battle/HighScore", shownBest_);
+}
+
 void DefeatView::OnDestroy() {
     // The context is an asset that outlives the scene.
     if (subscribed_) subscribed_->OnCombatLost().Remove(this, &DefeatView::NecromancerDied);
@@ -252,9 +264,6 @@ void DefeatView::HighScore() {
 }
 
 void DefeatView::ShowHighScore(int64_t score) {
-    if (engine::ui::Label* total = totalDamage.get())
-        total->text = ScoreText("Battle/LevelScore", score);
-
     int64_t best = platform::Preferences::GetInt(HighScorePlayerPrefsKey(), 0);
     std::vector<std::string> ids =
         Split(platform::Preferences::GetString(HighScoreTeamPlayerPrefsKey(), ""), '#');
@@ -270,7 +279,10 @@ void DefeatView::ShowHighScore(int64_t score) {
         platform::Preferences::SetString(HighScoreTeamPlayerPrefsKey(), joined);
         best = score;
     }
-    if (engine::ui::Label* b = bestDamage.get()) b->text = ScoreText("Battle/HighScore", best);
+    shownScore_ = score;
+    shownBest_ = best;
+    scoresStale_ = true;
+    WriteScores();
 
     const BagObject* bag = BattleManager::Instance() ? BattleManager::Instance()->Bag() : nullptr;
     if (ids.size() > minions.size())

@@ -101,11 +101,14 @@ class DefeatView : public BehaviourWithBattleContext {
     void TryAgain();
     void Menu();
     void SetData(const IDefeatViewModel* model);
-    // The run's score against the stage's best, stored with the team when it is higher.
+    // The run's score against the stage's best, stored with the team when it is higher. The
+    // two score texts are written on the first frame drawn (a simulated battle, which draws
+    // nothing, never formats them nor loads the term table for them).
     void ShowHighScore(int64_t score);
 
     void OnCreate() override;
     void OnStart() override;
+    void OnTick() override;
     void OnDestroy() override;
 
   protected:
@@ -129,7 +132,11 @@ class DefeatView : public BehaviourWithBattleContext {
     engine::Routine<> GlowLater();
     engine::Routine<> BarUpdate(float p);
     void FinishBar();
+    void WriteScores();
     IBattleContext* subscribed_ = nullptr;
+    int64_t shownScore_ = 0;
+    int64_t shownBest_ = 0;
+    bool scoresStale_ = false;
     bool finished_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/BagObject.h"
@@ -166,6 +167,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "a#b#c#d",
                       {"a", "b", "c"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// While nothing is drawn (a simulated battle) the best score and its team are stored at once
+// but the two score texts wait; the first frame drawn shows the latest score and best.
+TEST_F(DefeatHighScoreTest, TheScoreTextsWaitForAFrameThatIsDrawn) {
+    const bool was = engine::DrawList::wanted();
+    engine::DrawList::SetWanted(false);
+    view->ShowHighScore(700);
+    view->ShowHighScore(400);
+    EXPECT_EQ(Preferences::GetInt(view->HighScorePlayerPrefsKey(), -1), 700);
+    EXPECT_EQ(Preferences::GetString(view->HighScoreTeamPlayerPrefsKey()), "a#b#c#d");
+    RunFrames(1);
+    EXPECT_EQ(view->totalDamage->text, "");
+    EXPECT_EQ(view->bestDamage->text, "");
+    engine::DrawList::SetWanted(true);
+    RunFrames(1);
+    EXPECT_NE(view->totalDamage->text.find(NumberFilter::Format(400.0)), std::string::npos);
+    EXPECT_NE(view->bestDamage->text.find(NumberFilter::Format(700.0)), std::string::npos);
+    view->ShowHighScore(900);
+    EXPECT_NE(view->totalDamage->text.find(NumberFilter::Format(900.0)), std::string::npos)
+        << "drawn: written at once";
+    EXPECT_NE(view->bestDamage->text.find(NumberFilter::Format(900.0)), std::string::npos);
+    engine::DrawList::SetWanted(was);
+}
 
 // A defeat screen over a context of the test's own, as a second loss in one scene shows it.
 class LossView : public DefeatView {
