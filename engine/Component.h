@@ -36,38 +36,55 @@ class Component : public Object {
     bool destroyRequested_ = false;
 };
 
+namespace component_detail {
+// One remembered answer: whether the most-derived type `type` is a `target` (the low bit of
+// `target`, free since type descriptions are aligned).
+struct CastSlot {
+    const std::type_info* type = nullptr;
+    std::uintptr_t target = 0;
+};
+inline constexpr std::size_t kCastSlotBits = 12;
+inline constexpr std::size_t kCastSlots = std::size_t{1} << kCastSlotBits;
+// The calling thread's table, shared by all targets: allocated at its first cast, so a thread
+// that never asks costs nothing.
+inline thread_local CastSlot* castSlots = nullptr;
+CastSlot* AllocateCastSlots();
+}  // namespace component_detail
+
 // dynamic_cast<T*>(c) for the components' own searches. Whether a component is a T depends
-// only on its most-derived type, so the answer is remembered per type (a small table per
-// thread) and the cast runs about once for each type met; the engine's objects meet many of
+// only on its most-derived type, so the answer is remembered per (T, type) in a table per
+// thread and the cast runs about once for each pair met; the engine's objects meet many of
 // those searches, most of them failing, at every spawn.
 template <class T>
 T* ComponentAs(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
     } else {
-        struct Slot {
-            const std::type_info* type = nullptr;
-            bool is = false;
-        };
-        constexpr std::size_t kSlots = 256;
-        static thread_local Slot slots[kSlots];
+        using component_detail::CastSlot;
+        using component_detail::kCastSlots;
+        CastSlot* slots = component_detail::castSlots;
+        if (!slots) [[unlikely]]
+            slots = component_detail::AllocateCastSlots();
         const std::type_info* type = &typeid(*c);
-        // Fibonacci hashing spreads the addresses of type descriptions, which sit close; a
-        // type lives in its home slot or the next.
+        const auto target = reinterpret_cast<std::uintptr_t>(&typeid(T));
+        // Fibonacci hashing spreads the addresses of type descriptions, which sit close; a pair
+        // lives in its home slot or the next.
         const std::size_t home =
-            (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56;
-        Slot* slot = &slots[home];
-        if (slot->type != type) slot = &slots[(home + 1) % kSlots];
-        if (slot->type == type) {
-            if (!slot->is) return nullptr;
+            ((reinterpret_cast<std::uintptr_t>(type) ^ (target * 31)) * 0x9E3779B97F4A7C15ull) >>
+            (64 - component_detail::kCastSlotBits);
+        CastSlot* slot = &slots[home];
+        if (slot->type != type || (slot->target & ~std::uintptr_t{1}) != target)
+            slot = &slots[(home + 1) % kCastSlots];
+        if (slot->type == type && (slot->target & ~std::uintptr_t{1}) == target) {
+            if (!(slot->target & 1)) return nullptr;
             if constexpr (requires(Component * p) { static_cast<T*>(p); })
                 return static_cast<T*>(c);
             else
                 return dynamic_cast<T*>(c);
         }
         T* t = dynamic_cast<T*>(c);
-        slot = slots[home].type ? &slots[(home + 1) % kSlots] : &slots[home];
-        *slot = {type, t != nullptr};
+        slot = slots[home].type ? &slots[(home + 1) % kCastSlots] : &slots[home];
+        *slot = {type, target | (t != nullptr ? 1u : 0u)};
         return t;
     }
 }

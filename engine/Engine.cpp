@@ -36,11 +36,6 @@ void LogHookError(const Component& c, const char* hook, const char* what) {
     Log::Error("{}.{} on '{}': {}", TypeName(typeid(c)), hook, c.object().Path(), what);
 }
 
-Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
-}
-
 namespace {
 bool g_engineAlive = false;
 }

@@ -29,7 +29,11 @@ enum class FramePhase : uint8_t {
 
 class Engine {
   public:
-    static Engine& Get();
+    // Inline: the hooks and components ask for it everywhere.
+    static Engine& Get() {
+        static Engine engine;
+        return engine;
+    }
 
     // Runs one frame with `unscaledDelta` real seconds since the last.
     void Frame(double unscaledDelta);

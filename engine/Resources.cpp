@@ -1,11 +1,12 @@
 #include "engine/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Reset.h"
+#include "engine/detail/ReadFile.h"
 
 #ifndef DUSK_ASSETS_DIR
 #define DUSK_ASSETS_DIR "assets"
@@ -33,11 +34,9 @@ bool Resources::Exists(std::string_view name) { return std::filesystem::exists(P
 
 std::string Resources::ReadText(std::string_view relativePath) {
     std::filesystem::path p = Root() / std::filesystem::path(std::string(relativePath));
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + p.string());
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::optional<std::string> text = detail::ReadWholeFile(p);
+    if (!text) throw std::runtime_error("cannot read " + p.string());
+    return std::move(*text);
 }
 
 std::map<Resources::Key, std::unique_ptr<ConfigAsset>>& Resources::Cache() {
@@ -50,15 +49,13 @@ std::map<Resources::Key, std::unique_ptr<ConfigAsset>>& Resources::Cache() {
 void Resources::Fill(ConfigAsset& asset, std::string_view name) {
     asset.assetName_ = std::string(name);
     std::filesystem::path p = PathOf(name);
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = detail::ReadWholeFile(p);
+    if (!text) {
         Log::Warning("resources: no asset file {}, using defaults", p.string());
         return;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
     try {
-        asset.Bind(ss.str());
+        asset.Bind(*text);
     } catch (const std::exception& e) {
         Log::Error("resources: asset {} is malformed ({}), using defaults", p.string(), e.what());
     }

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -22,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Reset.h"
 #include "engine/Resources.h"
+#include "engine/detail/ReadFile.h"
 #include "engine/fx/detail/Json.h"
 #include "engine/render/AtlasPages.h"
 #include "engine/render/Fonts.h"
@@ -192,18 +192,6 @@ SpriteState& S() {
     return s;
 }
 
-// The whole file in one read (the icon set is megabytes); empty when it cannot be read.
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    std::string text(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size)) return {};
-    return text;
-}
-
 void LoadTable() {
     auto& s = S();
     if (s.tableLoaded) return;
@@ -211,7 +199,8 @@ void LoadTable() {
     std::string path = s.tableFile.empty()
                            ? (Resources::Root() / "sprites" / "sprites.json").string()
                            : s.tableFile;
-    std::string text = ReadFile(path);
+    // Empty when it cannot be read.
+    std::string text = detail::ReadWholeFile(path).value_or(std::string());
     if (text.empty()) {
         Log::Warning("sprites: no sprite table at {}; every sprite is a placeholder", path);
         return;

@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/detail/QuickJson.h"
 #include "platform/Json.h"
 
 namespace dusk::jsontest {
@@ -211,8 +212,8 @@ namespace dusk::jsontest {
 namespace {
 
 // The same value, kind for kind (an unsigned 1 is not a signed 1, nor 1.0) and key order too.
-void ExpectSame(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b,
-                const std::string& where) {
+template <class Json>
+void ExpectSame(const Json& a, const Json& b, const std::string& where) {
     ASSERT_EQ(a.type(), b.type()) << where;
     if (a.is_object()) {
         ASSERT_EQ(a.size(), b.size()) << where;
@@ -226,17 +227,31 @@ void ExpectSame(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b
         for (size_t i = 0; i < a.size(); ++i)
             ExpectSame(a[i], b[i], where + "[" + std::to_string(i) + "]");
     } else if (a.is_number_float()) {
-        EXPECT_EQ(std::bit_cast<uint64_t>(a.get<double>()),
-                  std::bit_cast<uint64_t>(b.get<double>()))
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.template get<double>()),
+                  std::bit_cast<uint64_t>(b.template get<double>()))
             << where;
     } else {
         EXPECT_EQ(a, b) << where;
     }
 }
 
-// Parse gives what nlohmann's parser gives, or fails with the message its failure gives.
+// Parse gives what nlohmann's parser gives, or fails with the message its failure gives; the
+// engine's map-keeping form of the same reader either gives what nlohmann gives or leaves the text
+// to nlohmann.
 void ExpectAsNlohmann(const std::string& text) {
     SCOPED_TRACE(testing::PrintToString(text));
+    {
+        std::optional<nlohmann::json> reference;
+        try {
+            reference = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::exception&) {
+        }
+        nlohmann::json quick;
+        if (engine::detail::QuickParseJson(text, quick)) {
+            ASSERT_TRUE(reference) << "the engine's form parsed what nlohmann refuses";
+            ExpectSame(quick, *reference, "$");
+        }
+    }
     std::optional<nlohmann::ordered_json> reference;
     std::string error;
     try {
@@ -292,6 +307,11 @@ TEST(JsonParse, GivesNlohmannsValuesAndErrors) {
         "\"\xc0\xaf\"", "\xef\xbb\xbf{\"bom\": 1}", "[1e400]", "[-1e400]", "//x\n{}",
         std::string(300, '[') + std::string(300, ']'), std::string("{\"nul\": \"a\0b\"}", 15)};
     for (const std::string& text : texts) ExpectAsNlohmann(text);
+    // The map-keeping form takes the repeated keys itself (the last value wins, as in nlohmann).
+    for (const std::string& text : {texts[4], ManyKeys()}) {
+        nlohmann::json quick;
+        EXPECT_TRUE(engine::detail::QuickParseJson(text, quick)) << text;
+    }
 }
 
 // Texts a byte away from good ones (cut, changed, doubled): never a different value or error.

@@ -143,6 +143,15 @@ void PrefetchAhead(const std::vector<T*>& list, size_t i, const b2Body* (*body)(
     if (const b2Body* b = body(next)) PrefetchLines(b, 128);
 }
 
+// A moved body marks its object's children stale, and they lie apart on the heap: the after-step
+// walk asks for their transforms a little ahead, once the object asked for earlier has arrived.
+void PrefetchChildTransforms(const std::vector<Rigidbody*>& list, size_t i) {
+    if (i + kAhead / 2 >= list.size()) return;
+    const SceneObject& o = list[i + kAhead / 2]->object();
+    for (size_t k = 0, n = o.childCount(); k < n; ++k)
+        PrefetchLines(&o.child(k).transform(), sizeof(Transform));
+}
+
 void LogListenerError(const Component& c, const char* hook, const char* what) {
     Log::Error("{}.{} on '{}': {}", TypeName(typeid(c)), hook, c.object().Path(), what);
 }
@@ -871,6 +880,7 @@ void World::Step(float dt) {
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (size_t i = 0; i < bodies_.size(); ++i) {
         PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
+        PrefetchChildTransforms(bodies_, i);
         PostStep(*bodies_[i]);
     }
     Contacts();
