@@ -1,4 +1,7 @@
 // Unit models: the stat formula, rank tables, factories, configs and minion numbers.
+#include <regex>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -104,6 +107,43 @@ TEST_F(UnitModelTest, DisplayNameSpacesTheMemberName) {
     EXPECT_EQ(named.DisplayName(), "Grave Wolf");
     named.displayName = "Fang";
     EXPECT_EQ(named.DisplayName(), "Fang");
+}
+
+// The spacing once did a regex replace on every call; the remembered names must be that text.
+std::string RegexSpaced(std::string_view name) {
+    static const std::regex split("([a-z])([A-Z])");
+    return std::regex_replace(std::string(name), split, "$1 $2");
+}
+
+TEST(SpacedNameTest, SpacingGivesTheRegexText) {
+    for (std::string_view name : {"", "A", "a", "aB", "AB", "ab", "aBcD", "aBC", "abC", "Ab1Cd",
+                                  "HTTPServer", "xYz", "EliteInfantryYellow", "a_B", "zA",
+                                  "\xc3\xa9"
+                                  "A",
+                                  "aBaBaB", "Ba"})
+        EXPECT_EQ(SpaceWords(name), RegexSpaced(name)) << name;
+}
+
+template <class E>
+void ExpectEveryMemberSpacedAsBefore() {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([](auto e) {
+        EXPECT_EQ(SpacedTypeName(e.value),
+                  RegexSpaced(boost::describe::enum_to_string(e.value, "")))
+            << e.name;
+    });
+}
+
+TEST(SpacedNameTest, EveryMemberOfBothKindsAndNoneForAnUnknownValue) {
+    ExpectEveryMemberSpacedAsBefore<GeneratorType>();
+    ExpectEveryMemberSpacedAsBefore<EnemyType>();
+    EXPECT_EQ(SpacedTypeName(static_cast<EnemyType>(-12345)), "");
+    // Units are made on the kingdom's workers: the first calls may come at once.
+    std::vector<std::string> seen(4);
+    std::vector<std::thread> threads;
+    for (auto& s : seen)
+        threads.emplace_back([&s] { s = SpacedTypeName(GeneratorType::SkeletonWarrior); });
+    for (auto& t : threads) t.join();
+    for (const auto& s : seen) EXPECT_EQ(s, "Skeleton Warrior");
 }
 
 TEST_F(UnitModelTest, MissingBaseRecordWarnsAndFails) {
