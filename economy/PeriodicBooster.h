@@ -16,6 +16,7 @@
 #include "economy/IPeriodicBooster.h"
 #include "economy/views/PeriodicBoostsView.h"
 #include "engine/Behaviour.h"
+#include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
@@ -126,7 +127,10 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     // Auto battle takes a showing offer by itself for a player without ads.
     engine::Routine<> ShouldAutoCollect() {
         co_await engine::Seconds(kAutoCollectDelay);
-        const auto* autoBattle = dynamic_cast<const IAutoBattleState*>(_autoController.get());
+        // Asked on every offer; the engine's cast remembers the answer for the type.
+        engine::Component* controller = _autoController.get();
+        const IAutoBattleState* autoBattle =
+            controller ? engine::ComponentAs<IAutoBattleState>(controller) : nullptr;
         if (!autoBattle || !autoBattle->IsActive() || !showing || !SettingsManager::RemoveAds())
             co_return;
         if (Type() == PeriodicBoostType::FreshRecruits) {
