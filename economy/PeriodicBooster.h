@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 #include "core/events/EventManager.h"
@@ -16,7 +17,6 @@
 #include "economy/IPeriodicBooster.h"
 #include "economy/views/PeriodicBoostsView.h"
 #include "engine/Behaviour.h"
-#include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
@@ -127,10 +127,7 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     // Auto battle takes a showing offer by itself for a player without ads.
     engine::Routine<> ShouldAutoCollect() {
         co_await engine::Seconds(kAutoCollectDelay);
-        // Asked on every offer; the engine's cast remembers the answer for the type.
-        engine::Component* controller = _autoController.get();
-        const IAutoBattleState* autoBattle =
-            controller ? engine::ComponentAs<IAutoBattleState>(controller) : nullptr;
+        const IAutoBattleState* autoBattle = AutoBattle();
         if (!autoBattle || !autoBattle->IsActive() || !showing || !SettingsManager::RemoveAds())
             co_return;
         if (Type() == PeriodicBoostType::FreshRecruits) {
@@ -145,6 +142,19 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     }
 
   private:
+    // The controller as its interface. Every offer asks, and a cross-cast costs hundreds of
+    // instructions, so the answer is kept for the component and its type.
+    const IAutoBattleState* AutoBattle() {
+        engine::Component* controller = _autoController.get();
+        if (!controller) return nullptr;
+        const std::type_info* type = &typeid(*controller);
+        if (controller != castFor_ || type != castType_) {
+            castFor_ = controller;
+            castType_ = type;
+            castAnswer_ = dynamic_cast<const IAutoBattleState*>(controller);
+        }
+        return castAnswer_;
+    }
     static bool InEndlessBattle() {
         const engine::Scene* active = engine::Scenes::Active();
         return active && active->buildIndex() == kEndlessBattleScene;
@@ -158,6 +168,9 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     }
 
     bool paused_ = false;
+    const engine::Component* castFor_ = nullptr;
+    const std::type_info* castType_ = nullptr;
+    const IAutoBattleState* castAnswer_ = nullptr;
     static inline engine::ProcessValue<engine::Ref<T>> instance;
 };
 

@@ -205,3 +205,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoCollect,
 
 }  // namespace
 }  // namespace dusk::test
+
+namespace dusk::test {
+namespace {
+
+// The auto battle asked is the one set when an offer is due, though an earlier offer asked
+// another or the same one: offers every 4 s, due 2 s after each.
+struct ControllerChange {
+    const char* name;
+    std::function<void(BoosterDropRateController&, FakeAutoBattle&)> change;
+    bool taken;
+};
+void PrintTo(const ControllerChange& c, std::ostream* os) { *os << c.name; }
+
+class AutoCollectController : public BoostControllersTest,
+                              public ::testing::WithParamInterface<ControllerChange> {};
+
+TEST_P(AutoCollectController, FollowsTheControllerSetBetweenOffers) {
+    FixedRemoteConfig::Use(R"({"Booster Values": {"combatDropDropRate":
+        {"Cooldown_Start": 1, "Cooldown": 1, "LifeTime": 3, "Duration": 60, "Amount": 0.3}}})");
+    SettingsManager::SetRemoveAds(true);
+    auto& first = Object("Auto").AddComponent<FakeAutoBattle>();
+    auto& rate = Add<BoosterDropRateController>(Object("Boosts"));
+    Seconds(4.5);
+    ASSERT_FALSE(rate.IsActive()) << "the first offer met auto battle off";
+    ASSERT_FALSE(rate.showing);
+    GetParam().change(rate, first);
+    Seconds(3);
+    EXPECT_EQ(rate.IsActive(), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoCollectController,
+    ::testing::Values(
+        ControllerChange{"SameSwitchedOn", [](auto&, FakeAutoBattle& a) { a.active = true; }, true},
+        ControllerChange{
+            "AnotherOn",
+            [](BoosterDropRateController& r, FakeAutoBattle&) {
+                auto& b =
+                    engine::Scenes::Active()->CreateObject("Auto2").AddComponent<FakeAutoBattle>();
+                b.active = true;
+                r._autoController = &b;
+            },
+            true},
+        ControllerChange{
+            "NotAnAutoBattle",
+            [](BoosterDropRateController& r, FakeAutoBattle& a) {
+                a.active = true;
+                r._autoController =
+                    &engine::Scenes::Active()->CreateObject("Plain").AddComponent<FakeSpawner>();
+            },
+            false},
+        ControllerChange{"Destroyed",
+                         [](auto&, FakeAutoBattle& a) {
+                             a.active = true;
+                             engine::Engine::Destroy(a.object());
+                         },
+                         false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace dusk::test
