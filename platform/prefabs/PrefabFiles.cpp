@@ -1,11 +1,10 @@
 #include "platform/prefabs/PrefabFiles.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -14,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/detail/ReadFile.h"
 #include "engine/detail/ScratchVector.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "platform/FormatError.h"
@@ -358,10 +358,9 @@ PrefabLoadResult LoadPrefabFolder(const std::filesystem::path& folder) {
         fs::path relative = file.lexically_relative(folder);
         std::string name = relative.replace_extension().generic_string();
         try {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            if (!in || !(text << in.rdbuf())) throw std::runtime_error("cannot read the file");
-            loaded.push_back(Compile(file, std::move(name), text.str()));
+            std::optional<std::string> text = engine::detail::ReadWholeFile(file);
+            if (!text) throw std::runtime_error("cannot read the file");
+            loaded.push_back(Compile(file, std::move(name), *text));
         } catch (const Located& e) {
             fail(file, Describe(file, e));
         } catch (const std::exception& e) {
