@@ -8,6 +8,7 @@
 #include "core/units/TakeDamageInfo.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/render/DrawList.h"
 #include "ui/FloatingDamageText.h"
 #include "ui/ParticleManager.h"
 
@@ -39,6 +40,9 @@ void FloatingDamageComponent::OnTakeDamage(battle::ITargetable*,
                                            const battle::TakeDamageInfo& info) {
     // An invulnerable target's hit arrives as 0.
     if (SettingsManager::FloatingDamageDisabled() || info.damageRaw == 0 || !FloatingText) return;
+    // Nothing is drawn (a simulated stage, a headless run): no number is made that none sees.
+    // The numbers draw from their own random state, so the battle's draws stay as they were.
+    if (!engine::DrawList::wanted()) return;
     const engine::SceneObject& from = anchor ? *anchor : object();
     ParticleManager* particles = ParticleManager::Instance();
     // The template's root is built inactive, so the number is set up before it wakes.

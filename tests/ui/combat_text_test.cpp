@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -132,6 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{
             "Critical", Critical(40), "40", Kind::Damage, {1, 0.92156863f, 0.015686275f, 1}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CombatTextTest, NoNumberIsMadeWhileNothingIsDrawn) {
+    struct Restore {
+        bool was = engine::DrawList::wanted();
+        ~Restore() { engine::DrawList::SetWanted(was); }
+    } restore;
+    engine::DrawList::SetWanted(false);
+    Hit(TakeDamageInfo(nullptr, 10, 0, true, true));
+    Hit(Critical(40));
+    EXPECT_TRUE(Numbers().empty());
+    engine::DrawList::SetWanted(true);
+    Hit(TakeDamageInfo(nullptr, 10, 0, true, true));
+    EXPECT_EQ(Numbers().size(), 1u) << "numbers come again once frames are drawn";
+}
 
 TEST_F(CombatTextTest, ACriticalIsBoldLargerAndDrawnAboveNormalNumbers) {
     Hit(TakeDamageInfo(nullptr, 10, 0, true, true));
