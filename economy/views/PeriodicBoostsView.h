@@ -36,8 +36,10 @@ class PeriodicBoostsView : public engine::Behaviour {
     // Offers come every other frame when a booster has no timings, so each kind of notice is
     // logged once a type.
     enum class Notice { NoButton, ActiveDuplicate, QueuedDuplicate, NoTemplate };
+    // Asked on every repeated offer: looked up first, since emplace makes a node each time.
     bool FirstNotice(Notice notice, PeriodicBoostType type) {
-        return told_.emplace(notice, type).second;
+        const std::pair key{notice, type};
+        return !told_.contains(key) && told_.insert(key).second;
     }
     std::set<std::pair<Notice, PeriodicBoostType>> told_;
 };
