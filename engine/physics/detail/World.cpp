@@ -658,8 +658,8 @@ std::vector<World::Event> World::Sever(Collider& c) {
         p.gone = true;
         ++gone_;
     }
-    // Outside the callbacks nothing holds a place in the list.
-    if (!delivering_) DropGone();
+    // Gone pairs are dropped together when the next step's contacts are taken (a burst of
+    // destroys would otherwise compact the whole list once for each collider).
     return owed;
 }
 
@@ -922,6 +922,7 @@ void World::DropGone() {
 }
 
 void World::Contacts() {
+    DropGone();  // the pairs that colliders left since the last step
     auto& solid = solid_;
     solid.clear();
     for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
