@@ -658,8 +658,10 @@ std::vector<World::Event> World::Sever(Collider& c) {
         p.gone = true;
         ++gone_;
     }
-    // Gone pairs are dropped together when the next step's contacts are taken (a burst of
-    // destroys would otherwise compact the whole list once for each collider).
+    // Gone pairs are dropped together when the next step's contacts are taken, or once they
+    // are half the list (a burst of destroys would otherwise compact the whole list once for
+    // each collider, and a teardown walk a list that never shrinks).
+    if (!delivering_ && 2 * gone_ >= pairs_.size()) DropGone();
     return owed;
 }
 
