@@ -127,8 +127,18 @@ void BM_BagRecordRead1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BagRecordRead1000)->Unit(benchmark::kMicrosecond);
 
-// The read's two steps apart: the bytes decoded to the neutral tree, and one tree bound to a
-// bag again and again (freeing the bag included).
+// The general read of the same bytes (through the decoded tree), which streams of other
+// writers and records read as `object` take.
+void BM_BagRecordReadGeneral1000(benchmark::State& state) {
+    Setup();
+    const auto bytes = platform::nrbf::Write(RecordBag()->Container);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::nrbf::Bind<Bag>(platform::nrbf::DecodeInPlace(bytes)));
+}
+BENCHMARK(BM_BagRecordReadGeneral1000)->Unit(benchmark::kMicrosecond);
+
+// The general read's two steps apart: the bytes decoded to the neutral tree, and one tree bound to
+// a bag again and again (freeing the bag included).
 void BM_BagRecordDecode1000(benchmark::State& state) {
     Setup();
     const auto bytes = platform::nrbf::Write(RecordBag()->Container);
