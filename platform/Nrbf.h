@@ -87,6 +87,9 @@ T Read(std::span<const uint8_t> bytes, const Limits& limits = {}) {
     if constexpr (detail::stream::kQuick<T>) {
         T out{};
         if (detail::stream::TryRead(bytes, limits, out)) return out;
+    } else if constexpr (std::is_same_v<T, Object>) {
+        Object out;
+        if (detail::stream::TryReadObject(bytes, limits, out)) return out;
     }
     return Bind<T>(DecodeInPlace(bytes, limits));
 }

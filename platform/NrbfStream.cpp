@@ -18,8 +18,7 @@ constexpr size_t kMaxSpareIds = 1u << 20;
 }  // namespace
 
 Reader::Reader(std::span<const uint8_t> bytes, const Limits& limits)
-    : p_(bytes.data()),
-      end_(bytes.data() + bytes.size()),
+    : Cursor(bytes.data(), bytes.data() + bytes.size()),
       budget_(static_cast<uint64_t>(limits.elementsPerByte) * bytes.size() + 4096),
       maxDepth_(std::min<uint32_t>(limits.maxDepth, 100)),
       // As the decoder: ids beyond this are rare, and left to it.
@@ -100,7 +99,7 @@ void Reader::Run() {
     if (p_ != end_ || open_ != 0) Quit();
 }
 
-std::string_view Reader::LongStr() {
+std::string_view Cursor::LongStr() {
     uint32_t len = 0;
     for (int shift = 0;; shift += 7) {
         if (shift > 28) Quit();
@@ -127,25 +126,29 @@ const std::string_view* Reader::LibraryName(int32_t id) const {
     return nullptr;
 }
 
-void Reader::FindMeta(int32_t metaId, const ClassLayout& layout) {
+const ClassLayout* Reader::FindMeta(int32_t metaId) {
     for (size_t i = 0; i < metaCount_; ++i) {
         if (metas_[i].id != metaId) continue;
-        if (metas_[i].layout != &layout) Quit();
-        metaCache_[layout.index % kMetaCache] = metas_[i];
-        return;
+        metaCache_[metas_[i].layout->index % kMetaCache] = metas_[i];
+        return metas_[i].layout;
     }
     Quit();
 }
 
-int32_t Reader::NewClass(RecordType type, const ClassLayout& layout) {
-    const bool hasLibrary = !layout.library.empty();
+int32_t Reader::NewClass(RecordType type, const ClassLayout* first, const ClassLayout* other,
+                         const ClassLayout** matched) {
+    // Both layouts of a class have its name and library; they differ in their member count.
+    const bool hasLibrary = !first->library.empty();
     if (type != (hasLibrary ? RecordType::ClassWithMembersAndTypes
                             : RecordType::SystemClassWithMembersAndTypes))
         Quit();
     const int32_t id = I32();
-    if (Str() != layout.name) Quit();
+    if (Str() != first->name) Quit();
+    const int32_t declared = I32();
+    const ClassLayout& layout =
+        other && declared == static_cast<int32_t>(other->memberNames.size()) ? *other : *first;
     const size_t count = layout.memberNames.size();
-    if (I32() != static_cast<int32_t>(count)) Quit();
+    if (declared != static_cast<int32_t>(count)) Quit();
     for (size_t i = 0; i < count; ++i)
         if (Str() != layout.memberNames[i]) Quit();
     for (size_t i = 0; i < count; ++i)
@@ -175,7 +178,81 @@ int32_t Reader::NewClass(RecordType type, const ClassLayout& layout) {
     if (metaCount_ == kMetas) Quit();
     metas_[metaCount_++] = {&layout, id};
     metaCache_[layout.index % kMetaCache] = {&layout, id};
+    if (matched) *matched = &layout;
     return id;
+}
+
+namespace {
+// The registered type of the stream's root, found as the general read finds it: by the stored
+// class of the root's record, which our writer puts first, after the libraries it names.
+const platform::detail::ObjectOps* RootType(std::span<const uint8_t> bytes) {
+    Cursor c(bytes.data(), bytes.data() + bytes.size());
+    if (c.U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) return nullptr;
+    const int32_t rootId = c.I32();
+    c.Skip(12);  // header id, versions
+    struct Lib {
+        int32_t id;
+        std::string_view name;
+    } libraries[4];
+    size_t libraryCount = 0;
+    uint8_t type = c.U8();
+    for (; type == static_cast<uint8_t>(RecordType::BinaryLibrary); type = c.U8()) {
+        if (libraryCount == std::size(libraries)) return nullptr;
+        libraries[libraryCount].id = c.I32();
+        libraries[libraryCount++].name = c.Str();
+    }
+    const bool system = type == static_cast<uint8_t>(RecordType::SystemClassWithMembersAndTypes);
+    if (!system && type != static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes))
+        return nullptr;
+    if (c.I32() != rootId) return nullptr;
+    const std::string_view name = c.Str();
+    const int32_t count = c.I32();
+    if (count < 0) return nullptr;
+    for (int32_t i = 0; i < count; ++i) c.Str();
+    const uint8_t* types = c.Skip(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        switch (static_cast<BinaryType>(types[i])) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                c.U8();
+                break;
+            case BinaryType::SystemClass:
+                c.Str();
+                break;
+            case BinaryType::Class:
+                c.Str();
+                c.I32();
+                break;
+            default:
+                break;
+        }
+    }
+    std::string_view library;
+    if (!system) {
+        const int32_t id = c.I32();
+        const Lib* lib = std::find_if(libraries, libraries + libraryCount,
+                                      [&](const Lib& l) { return l.id == id; });
+        if (lib == libraries + libraryCount) return nullptr;
+        library = SimpleLibraryName(lib->name);
+    }
+    const std::string normalized = NormalizeTypeName(name);
+    const platform::detail::ObjectOps* ops = FindRegistered(normalized, library);
+    if (!ops && library == "mscorlib") ops = FindRegistered(normalized, "");
+    return ops;
+}
+}  // namespace
+
+bool TryReadObject(std::span<const uint8_t> bytes, const Limits& limits, Object& out) {
+    const platform::detail::ObjectOps* ops = nullptr;
+    try {
+        ops = RootType(bytes);
+    } catch (const GiveUp&) {
+        return false;
+    }
+    std::shared_ptr<void> root;
+    if (!ops || !ops->quickRead || !ops->quickRead(bytes, limits, root)) return false;
+    out = Object::FromRaw(std::move(root), *ops);
+    return true;
 }
 
 }  // namespace dusk::platform::nrbf::detail::stream

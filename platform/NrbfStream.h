@@ -43,6 +43,13 @@ constexpr bool Supported() {
     } else if constexpr (IsList<T>::value || IsArray<T>::value) {
         return !std::is_same_v<typename T::value_type, bool> &&
                Supported<typename T::value_type, depth - 1>();
+    } else if constexpr (IsMap<T>::value) {
+        // Keys come in place, before their values: strings, numbers and enums.
+        using K = std::remove_cv_t<typename T::value_type::first_type>;
+        constexpr bool key =
+            kString<K> || DescribedEnum<K> ||
+            (kPrimitive<K> && std::is_arithmetic_v<K> && !std::is_same_v<K, char16_t>);
+        return key && Supported<typename T::value_type::second_type, depth - 1>();
     } else {
         return false;
     }
@@ -59,19 +66,10 @@ struct Pending {
     uint32_t depth;
 };
 
-class Reader {
+// Bytes read front to back; giving up where they end.
+class Cursor {
   public:
-    Reader(std::span<const uint8_t> bytes, const Limits& limits);
-    ~Reader();
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-
-    // The header, with the root to be bound by `fill` into `root`.
-    void Begin(void (*fill)(Reader&, Pending&, RecordType), void* root);
-    // Every record up to the end marker.
-    void Run();
-
-    // ---- the bytes
+    Cursor(const uint8_t* begin, const uint8_t* end) : p_(begin), end_(end) {}
 
     void Need(size_t n) const {
         if (static_cast<size_t>(end_ - p_) < n) [[unlikely]]
@@ -98,6 +96,32 @@ class Reader {
         }
         return LongStr();
     }
+    // Passes `n` bytes, returning where they start.
+    const uint8_t* Skip(size_t n) {
+        Need(n);
+        const uint8_t* at = p_;
+        p_ += n;
+        return at;
+    }
+
+  protected:
+    std::string_view LongStr();
+    const uint8_t* p_;
+    const uint8_t* end_;
+};
+
+class Reader : public Cursor {
+  public:
+    Reader(std::span<const uint8_t> bytes, const Limits& limits);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // The header, with the root to be bound by `fill` into `root`.
+    void Begin(void (*fill)(Reader&, Pending&, RecordType), void* root);
+    // Every record up to the end marker.
+    void Run();
+
     // The type of the next value record, past any library declared before it.
     RecordType Record() {
         uint8_t t = U8();
@@ -145,6 +169,22 @@ class Reader {
         }
         return e;
     }
+    // The entry of object `id` that nothing is bound from (a dictionary's comparer): no depth.
+    Pending& Mention(int32_t id, bool& isNew) {
+        if (id <= 0) Quit();
+        uint8_t& s = State(id);
+        if (s == kPlaced) Quit();
+        isNew = s == kFree;
+        Pending& e = pending_[static_cast<size_t>(id)];
+        if (isNew) {
+            s = kReferred;
+            ++open_;
+            e.holder = nullptr;
+            e.size = -1;
+            e.depth = 0;
+        }
+        return e;
+    }
     void Spend(size_t elements) {
         used_ += elements;
         if (used_ > budget_) Quit();
@@ -179,10 +219,26 @@ class Reader {
             std::memcpy(&metaId, p_ + 4, 4);
             p_ += 8;
             const MetaSlot& hit = metaCache_[layout.index % kMetaCache];
-            if (hit.layout != &layout || hit.id != metaId) FindMeta(metaId, layout);
+            if (hit.layout != &layout || hit.id != metaId) [[unlikely]]
+                if (FindMeta(metaId) != &layout) Quit();
             return id;
         }
-        return NewClass(type, layout);
+        return NewClass(type, &layout, nullptr);
+    }
+    // The same for an object stored in one of two layouts; `second` tells which it is.
+    int32_t Class(RecordType type, const ClassLayout& first, const ClassLayout& other,
+                  bool& second) {
+        const ClassLayout* matched = &first;
+        int32_t id;
+        if (type == RecordType::ClassWithId) {
+            id = I32();
+            matched = FindMeta(I32());
+            if (matched != &first && matched != &other) Quit();
+        } else {
+            id = NewClass(type, &first, &other, &matched);
+        }
+        second = matched == &other;
+        return id;
     }
 
   private:
@@ -200,14 +256,14 @@ class Reader {
         return negative_[static_cast<size_t>(-id)];
     }
     void Grow(std::vector<uint8_t>& states, size_t at, bool withEntries);
-    std::string_view LongStr();
     void Library();
     const std::string_view* LibraryName(int32_t id) const;
-    void FindMeta(int32_t metaId, const ClassLayout& layout);
-    int32_t NewClass(RecordType type, const ClassLayout& layout);
+    // The layout of the description `metaId` (which must have been read), kept at hand.
+    const ClassLayout* FindMeta(int32_t metaId);
+    // A new description, of `layout` or (with another member count) of `other`.
+    int32_t NewClass(RecordType type, const ClassLayout* layout, const ClassLayout* other,
+                     const ClassLayout** matched = nullptr);
 
-    const uint8_t* p_;
-    const uint8_t* end_;
     uint64_t budget_;
     uint64_t used_ = 0;
     uint32_t maxDepth_;
@@ -245,6 +301,8 @@ template <class T>
 void Members(Reader& r, T& out, uint32_t depth);
 template <class T>
 void BindValue(Reader& r, T& out, uint32_t depth, RecordType type);
+template <class T>
+void BindInPlace(Reader& r, T& out, uint32_t depth);
 
 // The record of an object referenced before (shared, or a member by value).
 template <class R>
@@ -268,6 +326,36 @@ void FillList(Reader& r, Pending& e, RecordType type) {
     r.I32();
     if (size < 0) Quit();
     items.size = size;
+}
+
+// A dictionary's comparer: nothing is bound from it, but its record must be as written.
+template <class K>
+void FillComparer(Reader& r, Pending&, RecordType type) {
+    r.Class(type, ComparerLayout<K>());
+}
+template <class M>
+void FillPairs(Reader& r, Pending& e, RecordType type);
+template <class M>
+void FillMap(Reader& r, Pending& e, RecordType type) {
+    using K = std::remove_cv_t<typename M::value_type::first_type>;
+    bool empty = false;
+    r.Class(type, MapLayout<M>(false), MapLayout<M>(true), empty);
+    r.I32();  // Version
+    // The comparer, one object for every dictionary of this key type.
+    if (r.Record() != RecordType::MemberReference) Quit();
+    bool isNew = false;
+    Pending& comparer = r.Mention(r.I32(), isNew);
+    if (isNew)
+        comparer.fill = &FillComparer<K>;
+    else if (comparer.fill != &FillComparer<K>)
+        Quit();
+    r.I32();  // HashSize
+    if (empty) return;
+    if (r.Record() != RecordType::MemberReference) Quit();
+    Pending& pairs = r.Refer(r.I32(), e.depth, isNew);
+    if (!isNew) Quit();
+    pairs.fill = &FillPairs<M>;
+    pairs.target = e.target;
 }
 
 // Binds the next value of a member or element typed T (its record type read already).
@@ -350,6 +438,15 @@ void BindValue(Reader& r, T& out, uint32_t depth, RecordType type) {
         else
             e.fill = &FillList<T>;
         e.target = &out;
+    } else if constexpr (IsMap<T>::value) {
+        out.clear();
+        if (type == RecordType::ObjectNull) return;
+        if (type != RecordType::MemberReference) Quit();
+        bool isNew = false;
+        Pending& e = r.Refer(r.I32(), depth, isNew);
+        if (!isNew) Quit();
+        e.fill = &FillMap<T>;
+        e.target = &out;
     } else {
         Quit();
     }
@@ -358,26 +455,12 @@ void BindValue(Reader& r, T& out, uint32_t depth, RecordType type) {
 // A record's members, in the order its layout (and so its checked description) has them.
 template <class T>
 void Members(Reader& r, T& out, uint32_t depth) {
-    boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) {
-        using M = platform::MemberType<T, decltype(d)>;
-        if constexpr (kPrimitive<M>) {
-            if constexpr (std::is_same_v<M, bool>)
-                out.*d.pointer = r.U8() != 0;
-            else if constexpr (std::is_arithmetic_v<M> && !std::is_same_v<M, char16_t>)
-                out.*d.pointer = r.Raw<M>();
-            else
-                Quit();
-        } else {
-            BindValue(r, out.*d.pointer, depth, r.Record());
-        }
-    });
+    boost::mp11::mp_for_each<AllMembers<T>>([&](auto d) { BindInPlace(r, out.*d.pointer, depth); });
 }
 
-// The array of a list (its `size` first elements; it must hold no more) or an array member.
-template <class V>
-void FillArray(Reader& r, Pending& e, RecordType type) {
-    using E = typename V::value_type;
-    const TypeInfo& info = Info<E>();
+// The header of an array of `info` elements (its record type read already); its length, which
+// must be `size` where that is known (not -1).
+inline int32_t ArrayHeader(Reader& r, RecordType type, const TypeInfo& info, int32_t size) {
     int32_t len = 0;
     if (info.binaryType == BinaryType::Primitive) {
         if (type != RecordType::ArraySinglePrimitive) Quit();
@@ -404,7 +487,15 @@ void FillArray(Reader& r, Pending& e, RecordType type) {
             if (info.binaryType == BinaryType::Class) r.ClassLibrary(info);
         }
     }
-    if (len < 0 || (e.size >= 0 && len != e.size)) Quit();
+    if (len < 0 || (size >= 0 && len != size)) Quit();
+    return len;
+}
+
+// The array of a list (its `size` first elements; it must hold no more) or an array member.
+template <class V>
+void FillArray(Reader& r, Pending& e, RecordType type) {
+    using E = typename V::value_type;
+    const int32_t len = ArrayHeader(r, type, Info<E>(), e.size);
     const auto count = static_cast<size_t>(len);
     r.Spend(count);
     V& out = *static_cast<V*>(e.target);
@@ -445,6 +536,53 @@ void FillArray(Reader& r, Pending& e, RecordType type) {
     }
 }
 
+// The next value typed T in a record or pair: primitives in place, anything else a record.
+template <class T>
+void BindInPlace(Reader& r, T& out, uint32_t depth) {
+    if constexpr (kPrimitive<T>) {
+        if constexpr (std::is_same_v<T, bool>)
+            out = r.U8() != 0;
+        else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, char16_t>)
+            out = r.Raw<T>();
+        else
+            Quit();
+    } else {
+        BindValue(r, out, depth, r.Record());
+    }
+}
+
+// A dictionary's pairs, each in place: its key, then its value bound where it stays (the
+// dictionary holds room for every pair first, so nothing moves while objects are pending).
+template <class M>
+void FillPairs(Reader& r, Pending& e, RecordType type) {
+    using K = std::remove_cv_t<typename M::value_type::first_type>;
+    using V = typename M::value_type::second_type;
+    const auto count = static_cast<size_t>(ArrayHeader(r, type, PairInfo<K, V>(), -1));
+    r.Spend(count);
+    M& out = *static_cast<M*>(e.target);
+    if (count == 0) return;
+    r.Reach(e.depth + 1);
+    if constexpr (requires { out.reserve(count); }) out.reserve(count);
+    const ClassLayout& layout = PairLayout<K, V>();
+    for (size_t i = 0; i < count; ++i) {
+        const RecordType t = r.Record();
+        if (t != RecordType::ClassWithId && t != RecordType::SystemClassWithMembersAndTypes)
+            Quit();  // a pair is never null
+        r.Define(r.Class(t, layout));
+        K key{};
+        if constexpr (kString<K>) {
+            const RecordType k = r.Record();
+            if (k == RecordType::ObjectNull) Quit();  // no null keys
+            BindValue(r, key, e.depth + 1, k);
+        } else {
+            BindInPlace(r, key, e.depth + 1);
+        }
+        auto [at, added] = out.emplace(std::move(key), V{});
+        if (!added) Quit();  // a key twice
+        BindInPlace(r, at->second, e.depth + 1);
+    }
+}
+
 // Reads `bytes` into `out` (default-constructed) in one pass; false when the stream is not
 // one it is sure of, `out` then holding anything.
 template <class T>
@@ -461,6 +599,10 @@ bool TryRead(std::span<const uint8_t> bytes, const Limits& limits, T& out) {
         return false;
     }
 }
+
+// Reads a stream whose root is of a registered type with a quick read (which picks it, as
+// the general read does, by the stored class) into `out`; false as TryRead.
+bool TryReadObject(std::span<const uint8_t> bytes, const Limits& limits, Object& out);
 
 // Whether T is read the quick way first.
 template <class T>

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "InteropRecords.h"
@@ -16,7 +17,9 @@
 namespace dusk::quickread {
 
 using platform::Array;
+using platform::Dictionary;
 using platform::FormatError;
+using platform::Object;
 using platform::nrbf::Limits;
 using platform::nrbf::Read;
 using platform::nrbf::Write;
@@ -76,6 +79,20 @@ struct WiderShelf {
     std::string Label;
 };
 DUSK_RECORD(WiderShelf, "Quillmoss.Tests.Shelf", (), (Size, Places, Favourite, Label))
+
+// A save record of dictionaries, read as the game reads its files: as an `object` root.
+struct Cupboard {
+    int32_t Level = 0;
+    Dictionary<std::string, Thing> Drawers;            // values by value, read after the pairs
+    std::map<int32_t, std::shared_ptr<Thing>> ByRank;  // shared values
+    Dictionary<Kind, int32_t> Counts;                  // enum keys in place
+    std::map<std::string, std::vector<std::string>> Notes;
+    Dictionary<std::string, int32_t> Empty;  // stored without pairs
+    std::unordered_map<int64_t, std::string> Ids;
+    std::shared_ptr<quickread::Thing> Favourite;  // one of ByRank's
+};
+DUSK_RECORD(Cupboard, "Quillmoss.Tests.Cupboard", (),
+            (Level, Drawers, ByRank, Counts, Notes, Empty, Ids, Favourite))
 
 // Equal values, and the things shared the same way (by their first place in `a`).
 ::testing::AssertionResult SameShelf(const Shelf& a, const Shelf& b) {
@@ -186,16 +203,10 @@ std::string Outcome(F read) {
     }
 }
 
-TEST(NrbfQuickRead, AgreesWithTheGeneralReadOnEveryCutAndChangedByte) {
-    const auto good = Write(MakeShelf(5, {3}));
-    auto compare = [&](const std::vector<uint8_t>& bytes, const Limits& limits) {
-        Shelf g, q;
-        const std::string general = Outcome([&] { g = General(bytes, limits); });
-        EXPECT_EQ(general, Outcome([&] { q = Read<Shelf>(bytes, limits); }));
-        if (general == "ok") {
-            EXPECT_TRUE(SameShelf(g, q));
-        }
-    };
+// `compare(bytes, limits)` on every cut of `good`, and on `good` with each byte XORed with four
+// values in turn.
+template <class F>
+void EveryCutAndChangedByte(const std::vector<uint8_t>& good, F compare) {
     for (size_t n = 0; n < good.size(); ++n) {
         SCOPED_TRACE("cut at " + std::to_string(n));
         compare(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<ptrdiff_t>(n)), {});
@@ -208,7 +219,108 @@ TEST(NrbfQuickRead, AgreesWithTheGeneralReadOnEveryCutAndChangedByte) {
             compare(bytes, {});
         }
     }
+}
+
+TEST(NrbfQuickRead, AgreesWithTheGeneralReadOnEveryCutAndChangedByte) {
+    const auto good = Write(MakeShelf(5, {3}));
+    auto compare = [&](const std::vector<uint8_t>& bytes, const Limits& limits) {
+        Shelf g, q;
+        const std::string general = Outcome([&] { g = General(bytes, limits); });
+        EXPECT_EQ(general, Outcome([&] { q = Read<Shelf>(bytes, limits); }));
+        if (general == "ok") {
+            EXPECT_TRUE(SameShelf(g, q));
+        }
+    };
+    EveryCutAndChangedByte(good, compare);
     // Tight limits: the depth of nested objects and the elements a stream may hold.
+    for (uint32_t depth : {1u, 2u, 3u, 4u, 5u, 6u}) compare(good, Limits{depth, 4});
+    compare(good, Limits{64, 0});
+}
+
+Cupboard MakeCupboard(int things) {
+    Cupboard c;
+    c.Level = things;
+    for (int i = 0; i < things; ++i) {
+        c.Drawers["drawer-" + std::to_string(i)] = *MakeThing(i + 1);
+        // Every other rank shares the thing of the rank before it.
+        c.ByRank[i * 10 - 5] =
+            i % 2 && c.ByRank.count(i * 10 - 15) ? c.ByRank[i * 10 - 15] : MakeThing(i + 40);
+        c.Notes["note-" + std::to_string(i)] =
+            std::vector<std::string>(static_cast<size_t>(i % 3), std::to_string(i));
+        c.Ids[int64_t{1} << (i % 40)] = "id-" + std::to_string(i);
+    }
+    if (things) {
+        c.Counts = {{Kind::Rare, 3}, {Kind::Odd, -1}, {Kind::Plain, 0}};
+        c.ByRank[7] = nullptr;
+        c.Favourite = c.ByRank.begin()->second;
+    }
+    return c;
+}
+
+// Values equal and the same things shared (by rank).
+::testing::AssertionResult SameCupboard(const Cupboard& a, const Cupboard& b) {
+    if (a.Level != b.Level || !(a.Drawers == b.Drawers) || a.Counts != b.Counts ||
+        a.Notes != b.Notes || !(a.Empty == b.Empty) || a.Ids != b.Ids ||
+        a.ByRank.size() != b.ByRank.size())
+        return ::testing::AssertionFailure() << "values differ";
+    for (auto x = a.ByRank.begin(), y = b.ByRank.begin(); x != a.ByRank.end(); ++x, ++y) {
+        if (x->first != y->first || !x->second != !y->second ||
+            (x->second && !(*x->second == *y->second)))
+            return ::testing::AssertionFailure() << "rank " << x->first << " differs";
+        for (auto u = a.ByRank.begin(), v = b.ByRank.begin(); u != x; ++u, ++v)
+            if ((u->second == x->second) != (v->second == y->second))
+                return ::testing::AssertionFailure() << "rank " << x->first << " shared apart";
+        if ((a.Favourite == x->second) != (b.Favourite == y->second))
+            return ::testing::AssertionFailure() << "favourite shared apart";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Object GeneralObject(std::span<const uint8_t> bytes, const Limits& limits = {}) {
+    return platform::nrbf::Bind<Object>(platform::nrbf::DecodeInPlace(bytes, limits));
+}
+
+TEST(NrbfQuickRead, TakesAnObjectRootOfARegisteredRecordWithDictionaries) {
+    platform::nrbf::Register<Cupboard>();
+    for (int things : {0, 1, 6, 300}) {
+        SCOPED_TRACE(std::to_string(things) + " things");
+        const Cupboard original = MakeCupboard(things);
+        const auto bytes = Write(Object(original));
+        Object quick;
+        ASSERT_TRUE(platform::nrbf::detail::stream::TryReadObject(bytes, Limits{}, quick));
+        ASSERT_TRUE(quick.Is<Cupboard>());
+        EXPECT_TRUE(SameCupboard(original, *quick.Get<Cupboard>()));
+        EXPECT_TRUE(SameCupboard(*GeneralObject(bytes).Get<Cupboard>(), *quick.Get<Cupboard>()));
+        // The record read as itself takes the same way.
+        Cupboard direct;
+        ASSERT_TRUE(platform::nrbf::detail::stream::TryRead(bytes, Limits{}, direct));
+        EXPECT_TRUE(SameCupboard(original, direct));
+        EXPECT_TRUE(SameCupboard(original, *Read<Object>(bytes).Get<Cupboard>()));
+    }
+}
+
+TEST(NrbfQuickRead, AnObjectRootAgreesWithTheGeneralReadOnEveryCutAndChangedByte) {
+    platform::nrbf::Register<Cupboard>();
+    const auto good = Write(Object(MakeCupboard(3)));
+    auto compare = [&](const std::vector<uint8_t>& bytes, const Limits& limits) {
+        Object g, q;
+        const std::string general = Outcome([&] { g = GeneralObject(bytes, limits); });
+        EXPECT_EQ(general, Outcome([&] { q = Read<Object>(bytes, limits); }));
+        // Compared as written again: a changed byte may make a NaN, unequal to itself.
+        if (general == "ok" && g.Is<Cupboard>() && q.Is<Cupboard>()) {
+            // The hash table's order is its own; the rest is compared as written again, as a
+            // changed byte may make a NaN, unequal to itself.
+            auto& gIds = g.Get<Cupboard>()->Ids;
+            auto& qIds = q.Get<Cupboard>()->Ids;
+            EXPECT_TRUE(gIds == qIds);
+            gIds.clear();
+            qIds.clear();
+            EXPECT_EQ(Write(g), Write(q));
+        } else if (general == "ok") {
+            EXPECT_EQ(g.ops(), q.ops());
+        }
+    };
+    EveryCutAndChangedByte(good, compare);
     for (uint32_t depth : {1u, 2u, 3u, 4u, 5u, 6u}) compare(good, Limits{depth, 4});
     compare(good, Limits{64, 0});
 }
@@ -263,6 +375,45 @@ TEST(NrbfQuickRead, GivesWayWhereTheStreamIsNotAsThisWriterLaysItOut) {
         const std::string general = Outcome([&] { General(bytes); });
         EXPECT_NE(general.find("declared twice"), std::string::npos) << general;
         EXPECT_EQ(general, Outcome([&] { Read<Shelf>(bytes); }));
+    }
+
+    // A key twice (the second renamed to the first), and a root class nobody registered: the
+    // general read's own messages.
+    {
+        platform::nrbf::Register<Cupboard>();
+        Cupboard c;
+        c.Notes = {{"key-a", {}}, {"key-b", {"x"}}};
+        auto bytes = Write(Object(c));
+        const std::string second = "key-b";
+        auto at = std::search(bytes.begin(), bytes.end(), second.begin(), second.end());
+        ASSERT_NE(at, bytes.end());
+        at[4] = 'a';
+        const std::string general = Outcome([&] { GeneralObject(bytes); });
+        EXPECT_NE(general.find("duplicate dictionary key"), std::string::npos) << general;
+        EXPECT_EQ(general, Outcome([&] { Read<Object>(bytes); }));
+        EXPECT_EQ(Outcome([&] { platform::nrbf::Bind<Cupboard>(platform::nrbf::Decode(bytes)); }),
+                  Outcome([&] { Read<Cupboard>(bytes); }));
+
+        // A null key: the empty key's string record (type, id, no characters, then the
+        // value's reference) made a null.
+        c.Notes = {{"", {}}};
+        bytes = Write(Object(c));
+        at = std::find_if(bytes.begin(), bytes.end() - 6, [](const uint8_t& b) {
+            const uint8_t* p = &b;
+            return p[0] == 6 && p[5] == 0 && p[6] == 9;
+        });
+        ASSERT_NE(at, bytes.end() - 6);
+        *at = 10;
+        bytes.erase(at + 1, at + 6);
+        const std::string nullKey = Outcome([&] { GeneralObject(bytes); });
+        EXPECT_NE(nullKey.find("null dictionary key"), std::string::npos) << nullKey;
+        EXPECT_EQ(nullKey, Outcome([&] { Read<Object>(bytes); }));
+
+        const auto unknown = Write(WiderShelf{});
+        const std::string refused = Outcome([&] { Read<Object>(unknown); });
+        EXPECT_NE(refused.find("unknown class Quillmoss.Tests.Shelf"), std::string::npos)
+            << refused;
+        EXPECT_EQ(Outcome([&] { GeneralObject(unknown); }), refused);
     }
 
     // Shared objects met again from deeper down, and a cycle: the general read binds them.
