@@ -3,7 +3,7 @@
 // a full sort of a shuffled bag. Then saving and loading a full inventory: the fifteen saved
 // bags at their authored capacities (the cards bag at its largest size), through the manager's
 // own record building and loading, to and from the binary save stream; and the record of one
-// bag of 1,000 slots on its own.
+// bag of 1,000 slots, on its own and inside the inventory's save file as the game reads it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -127,8 +127,49 @@ void BM_BagRecordRead1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BagRecordRead1000)->Unit(benchmark::kMicrosecond);
 
-// The read's two steps apart: the bytes decoded to the neutral tree, and one tree bound to a
-// bag again and again (freeing the bag included).
+// The general read of the same bytes (through the decoded tree), which streams of other
+// writers and records read as `object` take.
+void BM_BagRecordReadGeneral1000(benchmark::State& state) {
+    Setup();
+    const auto bytes = platform::nrbf::Write(RecordBag()->Container);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::nrbf::Bind<Bag>(platform::nrbf::DecodeInPlace(bytes)));
+}
+BENCHMARK(BM_BagRecordReadGeneral1000)->Unit(benchmark::kMicrosecond);
+
+// The same bag as the game reads it: the inventory's save file holding it as its cards bag,
+// read from its bytes as the save store reads every file (an `object` root, its class picked
+// from the registry) and taken as the inventory's record. The quick way, and the general one.
+std::vector<uint8_t> SavedRecordBag() {
+    auto save = std::make_shared<InventorySaveFile>();
+    save->Bags["CardsBag"] = RecordBag()->Container;
+    return platform::nrbf::Write(platform::Object(save));
+}
+
+void BM_BagRecordLoad1000(benchmark::State& state) {
+    Setup();
+    platform::nrbf::Register<InventorySaveFile>();
+    const auto bytes = SavedRecordBag();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            platform::nrbf::Read<platform::Object>(bytes).Share<InventorySaveFile>());
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_BagRecordLoad1000)->Unit(benchmark::kMicrosecond);
+
+void BM_BagRecordLoadGeneral1000(benchmark::State& state) {
+    Setup();
+    platform::nrbf::Register<InventorySaveFile>();
+    const auto bytes = SavedRecordBag();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            platform::nrbf::Bind<platform::Object>(platform::nrbf::DecodeInPlace(bytes))
+                .Share<InventorySaveFile>());
+}
+BENCHMARK(BM_BagRecordLoadGeneral1000)->Unit(benchmark::kMicrosecond);
+
+// The general read's two steps apart: the bytes decoded to the neutral tree, and one tree bound to
+// a bag again and again (freeing the bag included).
 void BM_BagRecordDecode1000(benchmark::State& state) {
     Setup();
     const auto bytes = platform::nrbf::Write(RecordBag()->Container);
@@ -234,13 +275,15 @@ void BM_InventorySave(benchmark::State& state) {
 }
 BENCHMARK(BM_InventorySave)->Unit(benchmark::kMicrosecond);
 
+// Read as the save store reads the file (an `object` root), then loaded by the manager.
 void BM_InventoryLoad(benchmark::State& state) {
     Setup();
+    platform::nrbf::Register<InventorySaveFile>();
     FullInventory inventory;
-    const auto bytes = platform::nrbf::Write(*inventory.CreateSaveData());
+    const auto bytes = platform::nrbf::Write(platform::Object(inventory.CreateSaveData()));
     for (auto _ : state)
         inventory.LoadSaveData(
-            std::make_shared<InventorySaveFile>(platform::nrbf::Read<InventorySaveFile>(bytes)));
+            platform::nrbf::Read<platform::Object>(bytes).Share<InventorySaveFile>());
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_InventoryLoad)->Unit(benchmark::kMicrosecond);

@@ -39,10 +39,11 @@ RoutineHandle Behaviour::StartRoutine(Routine<> routine, std::string name) {
     // Finished ones are dropped only when the list would grow, not read at every start.
     if (routines_.size() == routines_.capacity())
         std::erase_if(routines_, [](const auto& s) { return s->done; });
+    RoutineHandle handle(st);
     routines_.push_back(st);
     im.routines.push_back(st);
-    im.Resume(st);
-    return RoutineHandle(st);
+    im.Resume(std::move(st));
+    return handle;
 }
 
 RoutineHandle Behaviour::StartRoutine(std::string_view name) {

@@ -285,20 +285,6 @@ std::vector<Scene*> Engine::AllScenes() {
 
 // --- time ---------------------------------------------------------------------------------
 
-namespace {
-TimeState& T() { return EngineImpl().time; }
-}  // namespace
-
-double Time::time() { return T().time; }
-double Time::unscaledTime() { return T().unscaledTime; }
-double Time::realSinceStart() { return T().realSinceStart; }
-float Time::delta() { return T().inPhysicsStep ? T().fixedDelta : T().delta; }
-float Time::unscaledDelta() { return T().unscaledDelta; }
-float Time::fixedDelta() { return T().fixedDelta; }
-double Time::fixedTime() { return T().fixedTime; }
-uint64_t Time::frameCount() { return T().frameCount; }
-float Time::scale() { return T().scale; }
-void Time::SetScale(float scale) { T().scale = std::max(0.0f, scale); }
-bool Time::inPhysicsStep() { return T().inPhysicsStep; }
+void Time::SetScale(float scale) { detail::g_time.scale = std::max(0.0f, scale); }
 
 }  // namespace dusk::engine

@@ -46,18 +46,22 @@ std::map<Resources::Key, std::unique_ptr<ConfigAsset>>& Resources::Cache() {
     return *cache;
 }
 
-void Resources::Fill(ConfigAsset& asset, std::string_view name) {
+std::optional<std::string> Resources::ReadAsset(std::string_view name) {
+    return detail::ReadWholeFile(PathOf(name));
+}
+
+void Resources::Fill(ConfigAsset& asset, std::string_view name,
+                     const std::optional<std::string>& text) {
     asset.assetName_ = std::string(name);
-    std::filesystem::path p = PathOf(name);
-    std::optional<std::string> text = detail::ReadWholeFile(p);
     if (!text) {
-        Log::Warning("resources: no asset file {}, using defaults", p.string());
+        Log::Warning("resources: no asset file {}, using defaults", PathOf(name).string());
         return;
     }
     try {
         asset.Bind(*text);
     } catch (const std::exception& e) {
-        Log::Error("resources: asset {} is malformed ({}), using defaults", p.string(), e.what());
+        Log::Error("resources: asset {} is malformed ({}), using defaults", PathOf(name).string(),
+                   e.what());
     }
 }
 

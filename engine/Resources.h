@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,25 +46,21 @@ class Resources {
     template <class T>
     static T& Load(std::string_view name) {
         auto key = std::make_pair(std::type_index(typeid(T)), std::string(name));
-        auto& cache = Cache();
-        auto it = cache.find(key);
-        if (it != cache.end()) return static_cast<T&>(*it->second);
-        auto asset = std::make_unique<T>();
-        T& ref = *asset;
-        Fill(ref, name);
-        cache.emplace(std::move(key), std::move(asset));
-        ref.OnEnable();
-        return ref;
+        auto it = Cache().find(key);
+        if (it != Cache().end()) return static_cast<T&>(*it->second);
+        return Add<T>(std::move(key), ReadAsset(name));
     }
 
-    // Like Load, but null when the asset has no file (and nothing is logged).
+    // Like Load, but null when the asset has no file (and nothing is logged). The file is read
+    // once, without asking first whether it is there.
     template <class T>
     static T* TryLoad(std::string_view name) {
         auto key = std::make_pair(std::type_index(typeid(T)), std::string(name));
         auto it = Cache().find(key);
         if (it != Cache().end()) return static_cast<T*>(it->second.get());
-        if (!Exists(name)) return nullptr;
-        return &Load<T>(name);
+        std::optional<std::string> text = ReadAsset(name);
+        if (!text) return nullptr;
+        return &Add<T>(std::move(key), std::move(text));
     }
 
     // Drops every loaded asset (process reset); handles to them read null.
@@ -72,7 +69,20 @@ class Resources {
   private:
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::unique_ptr<ConfigAsset>>& Cache();
-    static void Fill(ConfigAsset& asset, std::string_view name);
+    // The asset file's text; nothing when it cannot be read (missing, a folder).
+    static std::optional<std::string> ReadAsset(std::string_view name);
+    // Binds `text` (nothing gives the defaults and a warning), then caches and enables it.
+    template <class T>
+    static T& Add(Key key, std::optional<std::string> text) {
+        auto asset = std::make_unique<T>();
+        T& ref = *asset;
+        Fill(ref, key.second, text);
+        Cache().emplace(std::move(key), std::move(asset));
+        ref.OnEnable();
+        return ref;
+    }
+    static void Fill(ConfigAsset& asset, std::string_view name,
+                     const std::optional<std::string>& text);
 };
 
 }  // namespace dusk::engine

@@ -106,19 +106,21 @@ void Engine::Impl::Resume(std::shared_ptr<RoutineState> st) {
     detail::g_current = prev;
     if (st->top.done()) {
         std::exception_ptr err = TakeTopError(st->top);
+        if (!err) {
+            st->DestroyFrame();
+            return;
+        }
         Behaviour* owner = st->owner;
         std::string name = st->name;
         st->DestroyFrame();
-        if (err) {
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& e) {
-                if (owner) LogHookError(*owner, name.empty() ? "routine" : name.c_str(), e.what());
-                CaughtErrors::Report(owner, name.empty() ? "routine" : name);
-            } catch (...) {
-                if (owner) LogHookError(*owner, "routine", "unknown exception");
-                CaughtErrors::Report(owner, "routine");
-            }
+        try {
+            std::rethrow_exception(err);
+        } catch (const std::exception& e) {
+            if (owner) LogHookError(*owner, name.empty() ? "routine" : name.c_str(), e.what());
+            CaughtErrors::Report(owner, name.empty() ? "routine" : name);
+        } catch (...) {
+            if (owner) LogHookError(*owner, "routine", "unknown exception");
+            CaughtErrors::Report(owner, "routine");
         }
     } else if (st->stopped) {
         st->DestroyFrame();

@@ -7,9 +7,11 @@
 //   platform::Object any = platform::nrbf::Read<platform::Object>(bytes);  // registered types
 //
 // Reading decodes the bytes into a neutral tree first (platform/NrbfTree.h), then binds the
-// tree to T. Only T, the types inside it and the types registered for `object` members are
-// ever built. Any fault (truncation, a class or library name that does not match, a member of
-// the wrong type, counts beyond the bytes, nesting too deep) throws FormatError.
+// tree to T; streams laid out as this writer lays them out are bound in one pass instead
+// (platform/NrbfStream.h), with the same result. Only T, the types inside it and the types
+// registered for `object` members are ever built. Any fault (truncation, a class or library name
+// that does not match, a member of the wrong type, counts beyond the bytes, nesting too deep)
+// throws FormatError.
 //
 // C++ types and what they are in the stream:
 //   bool, uint8_t, int8_t, char16_t, int16_t..uint64_t, float, double   the primitives
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "platform/FormatError.h"
+#include "platform/NrbfStream.h"
 #include "platform/Object.h"
 #include "platform/Record.h"
 #include "platform/detail/Codec.h"
@@ -78,8 +81,16 @@ T Bind(const Tree& tree) {
     return out;
 }
 
+// Streams as this writer makes them are bound in one pass; any other goes through the tree.
 template <class T>
 T Read(std::span<const uint8_t> bytes, const Limits& limits = {}) {
+    if constexpr (detail::stream::kQuick<T>) {
+        T out{};
+        if (detail::stream::TryRead(bytes, limits, out)) return out;
+    } else if constexpr (std::is_same_v<T, Object>) {
+        Object out;
+        if (detail::stream::TryReadObject(bytes, limits, out)) return out;
+    }
     return Bind<T>(DecodeInPlace(bytes, limits));
 }
 

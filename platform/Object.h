@@ -6,7 +6,9 @@
 //
 // Building or reading an Object of T needs the codecs: include platform/Nrbf.h or
 // platform/Json.h where that happens.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -38,6 +40,9 @@ struct ObjectOps {
     void (*toJson)(const void*, nlohmann::ordered_json&, JsonContext&);
     void (*fromJson)(const nlohmann::ordered_json&, void*, JsonContext&);
     bool (*equal)(const void*, const void*);
+    // The one-pass read of a stream whose root is this type (null where it has none): false
+    // when the stream is not one it is sure of, and the general read then runs.
+    bool (*quickRead)(std::span<const uint8_t>, const nrbf::Limits&, std::shared_ptr<void>&);
 };
 
 template <class T>

@@ -17,17 +17,11 @@
 #include "engine/Scene.h"
 #include "engine/Scenes.h"
 #include "engine/detail/RoutineState.h"
+#include "engine/detail/TimeState.h"
 
 namespace dusk::engine {
 
-struct TimeState {
-    double time = 0, unscaledTime = 0, realSinceStart = 0, fixedTime = 0;
-    float delta = 0, unscaledDelta = 0, scale = 1, fixedDelta = 0.02f;
-    float maxDelta = 1.0f / 3.0f;
-    double accumulator = 0;
-    uint64_t frameCount = 0;
-    bool inPhysicsStep = false;
-};
+using detail::TimeState;
 
 struct Engine::Impl {
     // Hook lists, sorted by (execution order, creation sequence); destroyed entries are
@@ -80,7 +74,7 @@ struct Engine::Impl {
         Scene* unloadTarget = nullptr;
     };
 
-    TimeState time;
+    TimeState& time = detail::g_time;
     uint64_t nextSeq = 0;
     size_t behaviourCount = 0;
     int tearingDown = 0;

@@ -33,8 +33,10 @@ int Overlapping(const WorldShape& shape, const Collider* self, uint32_t layerMas
     out.clear();
     World::Get().SyncRecent();
     World::Get().ForEachNear(shape.bounds(), layerMask, [&](Collider* c) {
-        if (c == self || !Findable(*c, layerMask, useTriggers)) return;
-        if (physics_detail::Overlap(shape, c->shapeInWorld())) out.push_back(c);
+        // The shape lies in the collider itself; the object and body that Findable reads lie
+        // elsewhere on the heap, so they are read only for the few that overlap.
+        if (c == self || !physics_detail::Overlap(shape, c->shapeInWorld())) return;
+        if (Findable(*c, layerMask, useTriggers)) out.push_back(c);
     });
     SortById(out);
     return static_cast<int>(out.size());

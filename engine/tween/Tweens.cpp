@@ -34,6 +34,9 @@ struct Tween {
     TweenId id = 0;
     Kind kind = Kind::Float;
     Ref<SceneObject> owner;
+    // The owner's address when started: a scan for one object's tweens compares this first,
+    // so it reads no other tween's handle.
+    const SceneObject* target = nullptr;
     bool bound = false;
     Ref<Component> holder;  // a field tween's component; `field` lives in it
     float* field = nullptr;
@@ -58,6 +61,7 @@ struct Tween {
 
 struct TweenState {
     std::vector<Tween> tweens;  // ordered by id
+    size_t finished = 0;        // of those, how many are done and not yet pruned
     TweenId nextId = 1;
     bool stepping = false;
     bool installed = false;
@@ -67,6 +71,7 @@ TweenState& S() {
     static auto state = ProcessValue<TweenState>::ResetBy([](TweenState& s) {
         // Ids keep counting: an id from before a reset never names a later tween.
         s.tweens.clear();
+        s.finished = 0;
     });
     return *state;
 }
@@ -85,19 +90,36 @@ void EnsureInstalled() {
     Engine::AddSystem(FramePhase::Tweens, "tweens", [] { Tweens::Step(); });
 }
 
+void Finish(Tween& t) {
+    if (t.done) return;
+    t.done = true;
+    ++S().finished;
+}
+
 void Prune() {
-    std::erase_if(S().tweens, [](const Tween& t) { return t.done; });
+    auto& s = S();
+    if (s.finished == 0) return;
+    std::erase_if(s.tweens, [](const Tween& t) { return t.done; });
+    s.finished = 0;
+}
+
+// Outside the step, finished tweens are dropped once they are half of those stored, so a start
+// or a cancel does not move every later tween each time; the step drops them all at its end.
+void PruneSome() {
+    auto& s = S();
+    if (!s.stepping && s.finished >= 16 && 2 * s.finished >= s.tweens.size()) Prune();
 }
 
 Tween& Add(Kind kind, SceneObject* owner, float time) {
     EnsureInstalled();
     auto& s = S();
     if (s.nextId == INT32_MAX) throw std::overflow_error("tween ids ran out");
-    if (!s.stepping) Prune();
+    PruneSome();
     Tween t;
     t.id = s.nextId++;
     t.kind = kind;
     t.owner = owner;
+    t.target = owner;
     t.bound = owner != nullptr;
     t.duration = std::max(0.0f, time);
     t.rng.Seed(static_cast<uint64_t>(t.id) * 0x9E3779B97F4A7C15ull);
@@ -386,27 +408,27 @@ bool Tweens::IsLive(TweenId id) {
 bool Tweens::Cancel(TweenId id) {
     Tween* t = Find(id);
     if (!t || t->done) return false;
-    t->done = true;
-    if (!S().stepping) Prune();
+    Finish(*t);
+    PruneSome();
     return true;
 }
 
 int Tweens::CancelAll(const SceneObject& o) {
     int n = 0;
     for (Tween& t : S().tweens)
-        if (!t.done && t.owner.get() == &o) t.done = true, ++n;
-    if (!S().stepping) Prune();
+        if (!t.done && t.target == &o && t.owner.get() == &o) Finish(t), ++n;
+    PruneSome();
     return n;
 }
 
 bool Tweens::IsTweening(const SceneObject& o) {
     for (const Tween& t : S().tweens)
-        if (!t.done && t.owner.get() == &o && !TargetGone(t)) return true;
+        if (!t.done && t.target == &o && t.owner.get() == &o && !TargetGone(t)) return true;
     return false;
 }
 
 void Tweens::CancelEverything() {
-    for (Tween& t : S().tweens) t.done = true;
+    for (Tween& t : S().tweens) Finish(t);
     if (!S().stepping) Prune();
 }
 
@@ -429,7 +451,7 @@ void Tweens::Step() {
         Tween* t = &s.tweens[i];
         if (t->done) continue;
         if (TargetGone(*t)) {
-            t->done = true;
+            Finish(*t);
             continue;
         }
         t->elapsed += t->unscaled ? Time::unscaledDelta() : Time::delta();
@@ -453,7 +475,7 @@ void Tweens::Step() {
             if (!t || t->done) continue;
         }
         if (!ok) {
-            t->done = true;
+            Finish(*t);
             continue;
         }
         if (p < 1) continue;
@@ -463,7 +485,7 @@ void Tweens::Step() {
             if (t->loop == LoopType::PingPong) t->reversed = !t->reversed;
             continue;
         }
-        t->done = true;
+        Finish(*t);
         if (t->onComplete) {
             auto fn = std::move(t->onComplete);
             Guard(id, fn);

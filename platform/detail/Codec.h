@@ -2,6 +2,7 @@
 // Both codecs together, and the run-time operations of a boxed value (platform::Object).
 #include <typeinfo>
 
+#include "platform/NrbfStream.h"
 #include "platform/detail/JsonCodec.h"
 #include "platform/detail/NrbfCodec.h"
 
@@ -65,6 +66,21 @@ const ObjectOps& OpsOf() {
             else
                 return a == b;
         },
+        [] {
+            using Quick =
+                bool (*)(std::span<const uint8_t>, const nrbf::Limits&, std::shared_ptr<void>&);
+            if constexpr (nrbf::detail::stream::kQuick<T>) {
+                return Quick([](std::span<const uint8_t> bytes, const nrbf::Limits& limits,
+                                std::shared_ptr<void>& out) {
+                    auto p = std::make_shared<T>();
+                    if (!nrbf::detail::stream::TryRead(bytes, limits, *p)) return false;
+                    out = std::move(p);
+                    return true;
+                });
+            } else {
+                return Quick(nullptr);
+            }
+        }(),
     };
     static const bool registered = [] {
         if constexpr (!kPrimitive<T> && !kString<T>) nrbf::RegisterOps(ops);

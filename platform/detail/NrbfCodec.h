@@ -506,6 +506,22 @@ const TypeInfo& ComparerInfo() {
     return info;
 }
 
+// A dictionary's stored layout; an empty one is stored as a new one, with no pairs at all.
+template <class T>
+const ClassLayout& MapLayout(bool empty) {
+    using K = std::remove_cv_t<typename T::value_type::first_type>;
+    using V = typename T::value_type::second_type;
+    static const ClassLayout full =
+        MakeLayout(Info<T>(), {{"Version", &Info<int32_t>()},
+                               {"Comparer", &ComparerInfo<K>()},
+                               {"HashSize", &Info<int32_t>()},
+                               {"KeyValuePairs", &PairArrayInfo<K, V>()}});
+    static const ClassLayout none = MakeLayout(Info<T>(), {{"Version", &Info<int32_t>()},
+                                                           {"Comparer", &ComparerInfo<K>()},
+                                                           {"HashSize", &Info<int32_t>()}});
+    return empty ? none : full;
+}
+
 // ---- writing ------------------------------------------------------------------------------
 
 template <class T>
@@ -696,16 +712,7 @@ void WriteObject(Writer& w, int32_t id, const T& v) {
         }
     } else if constexpr (IsMap<T>::value) {
         using K = std::remove_cv_t<typename T::value_type::first_type>;
-        using V = typename T::value_type::second_type;
-        static const ClassLayout full =
-            MakeLayout(Info<T>(), {{"Version", &Info<int32_t>()},
-                                   {"Comparer", &ComparerInfo<K>()},
-                                   {"HashSize", &Info<int32_t>()},
-                                   {"KeyValuePairs", &PairArrayInfo<K, V>()}});
-        static const ClassLayout empty = MakeLayout(Info<T>(), {{"Version", &Info<int32_t>()},
-                                                                {"Comparer", &ComparerInfo<K>()},
-                                                                {"HashSize", &Info<int32_t>()}});
-        w.BeginClass(id, v.empty() ? empty : full);
+        w.BeginClass(id, MapLayout<T>(v.empty()));
         w.I32(static_cast<int32_t>(v.size()));
         w.Comparer(ComparerLayout<K>());
         w.I32(v.empty() ? 0 : HashSize(v.size()));

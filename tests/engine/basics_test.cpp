@@ -502,4 +502,55 @@ TEST_F(Basics, ConfigAssetsLoadOnceWithDefaultsForMissingFiles) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(Basics, TryLoadGivesNullWithoutAFileAndLoadsOnceWithOne) {
+    auto dir = std::filesystem::temp_directory_path() / "dusk_try_assets_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Managers" / "Folder.json");
+    std::ofstream(dir / "Managers" / "Tiny.json") << "{\"y\":2}";
+    std::ofstream(dir / "Managers" / "Broken.json") << "bad";
+    auto oldRoot = Resources::Root();
+    Resources::SetRoot(dir);
+    struct Case {
+        const char* name;
+        bool found;
+        const char* raw;
+        const char* logged;  // a text the log holds afterwards; "" for a quiet load
+    };
+    const Case cases[] = {
+        {"Managers/Tiny", true, "{\"y\":2}", ""},
+        {"Managers/Missing", false, "", ""},
+        {"Managers/Folder", false, "", ""},  // a folder is no asset file
+        {"Managers/Broken", true, "", "is malformed"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        TinyAsset* a = Resources::TryLoad<TinyAsset>(c.name);
+        ASSERT_EQ(a != nullptr, c.found) << c.name;
+        const std::vector<std::string> log = LogTexts();
+        if (*c.logged == 0) {
+            EXPECT_TRUE(log.empty()) << c.name << ": " << (log.empty() ? "" : log.front());
+        } else {
+            ASSERT_EQ(log.size(), 1u) << c.name;
+            EXPECT_NE(log.front().find(c.logged), std::string::npos) << log.front();
+        }
+        if (!a) {
+            // Nothing was cached: a later Load still gives the defaults, with its warning.
+            Log::Clear();
+            EXPECT_TRUE(Resources::Load<TinyAsset>(c.name).raw.empty()) << c.name;
+            EXPECT_EQ(LogTexts().size(), 1u) << c.name;
+            continue;
+        }
+        EXPECT_EQ(a->raw, c.raw) << c.name;
+        EXPECT_EQ(a->enables, 1) << c.name;
+        EXPECT_EQ(a->assetName(), c.name);
+        // Once loaded it is the cached asset, also when its file is gone meanwhile.
+        std::filesystem::remove(Resources::PathOf(c.name));
+        EXPECT_EQ(Resources::TryLoad<TinyAsset>(c.name), a) << c.name;
+        EXPECT_EQ(&Resources::Load<TinyAsset>(c.name), a) << c.name;
+        EXPECT_EQ(a->enables, 1) << c.name;
+    }
+    Resources::SetRoot(oldRoot);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/World.h"
@@ -153,6 +155,40 @@ INSTANTIATE_TEST_SUITE_P(
         // Without its body the trigger is fixed, and two fixed colliders never touch.
         EndCase{"BodyDisabled", [](Pair& p) { p.aBody->SetEnabled(false); }, 1, 1, 1, 1}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ContactTest, ABurstOfDestroysBetweenStepsOwesEachSurvivorItsExitsOnce) {
+    // A moving trigger touched by six fixed circles; half of them go at once between steps.
+    MakePair();
+    std::vector<SceneObject*> ring{b};
+    for (int i = 1; i < 6; ++i) {
+        const float angle = static_cast<float>(i) * 1.0472f;
+        SceneObject& o =
+            Make("R" + std::to_string(i), {0.8f * std::cos(angle), 0.8f * std::sin(angle), 0});
+        o.AddComponent<CircleCollider>();
+        o.AddComponent<Recorder>();
+        ring.push_back(&o);
+    }
+    Steps(2);
+    ASSERT_EQ(aRec->enters, 6);
+    ASSERT_EQ(Physics::contactCount(), 6u);
+    for (size_t i = 0; i < ring.size(); i += 2) Engine::DestroyNow(*ring[i]);
+    EXPECT_EQ(Physics::contactCount(), 3u) << "the pairs leave with their colliders";
+    const size_t logAtDestroy = g_log.size();
+    Steps(3);
+    EXPECT_EQ(aRec->enters, 6);
+    EXPECT_EQ(aRec->exits, 3);
+    EXPECT_EQ(Physics::contactCount(), 3u);
+    for (size_t i = 1; i < ring.size(); i += 2) {
+        const Recorder* r = ring[i]->GetComponent<Recorder>();
+        EXPECT_EQ(r->enters, 1) << ring[i]->name;
+        EXPECT_EQ(r->exits, 0) << ring[i]->name;
+        EXPECT_GT(r->stays, 0) << ring[i]->name;
+    }
+    for (size_t i = logAtDestroy; i < g_log.size(); ++i)
+        for (size_t k = 0; k < ring.size(); k += 2)
+            EXPECT_EQ(g_log[i].find(k == 0 ? " B" : " R" + std::to_string(k)), std::string::npos)
+                << g_log[i] << ": nothing is heard of a destroyed collider after its exit";
+}
 
 TEST_F(ContactTest, ColliderLeavingDuringEnterOwesExitOnlyToSidesThatEntered) {
     MakePair();

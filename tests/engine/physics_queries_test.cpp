@@ -389,5 +389,34 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The trees' boxes reach past the shapes by their size, so a shape is put back only once it
+// leaves its box or its box is far too large for it.
+INSTANTIATE_TEST_SUITE_P(
+    LooseBoxes, SearchChurnTest,
+    ::testing::Values(ChurnCase{"CreepingThenStopping", 1,
+                                [](int step, std::vector<Collider*>& units) {
+                                    for (Collider* c : units)
+                                        if (auto* rb = c->object().GetComponent<Rigidbody>())
+                                            rb->velocity = step < 40 ? rb->velocity * 0.9f : Vec2{};
+                                }},
+                      ChurnCase{"GrowingPastAndShrinkingWellInside", 1,
+                                [](int step, std::vector<Collider*>& units) {
+                                    const float r =
+                                        step % 10 < 5 ? 0.3f + 0.25f * static_cast<float>(step % 5)
+                                                      : 0.05f;
+                                    for (size_t i = 0; i < units.size(); i += 2)
+                                        static_cast<CircleCollider*>(units[i])->radius = r;
+                                }},
+                      ChurnCase{"JumpingFarAndBack", 1,
+                                [](int step, std::vector<Collider*>& units) {
+                                    const float by = step % 2 ? -500.0f : 500.0f;
+                                    for (size_t i = static_cast<size_t>(step % 3); i < units.size();
+                                         i += 3) {
+                                        Transform& moved = units[i]->object().transform();
+                                        moved.SetPosition(moved.position() + Vec3{by, 0, 0});
+                                    }
+                                }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace dusk::test

@@ -114,6 +114,46 @@ TEST_F(TweenTest, FinishedTweensArePruned) {
     EXPECT_EQ(Tweens::liveCount(), 0u);
 }
 
+TEST_F(TweenTest, RestartingOneObjectsTweenLeavesTheOthersAndStaysBounded) {
+    // As an offer's button does: cancel the object's slide and start another, many times over
+    // between frames, while other objects' tweens run.
+    Scene& scene = *Scenes::Active();
+    std::vector<SceneObject*> others;
+    std::vector<int> othersDone(5, 0);
+    for (int i = 0; i < 5; ++i) {
+        others.push_back(&scene.CreateObject("Other"));
+        Tweens::MoveLocalTo(*others.back(), {1, 0, 0}, 0.2f).OnComplete([&, i] {
+            ++othersDone[static_cast<size_t>(i)];
+        });
+    }
+    std::vector<int> done(200, 0);
+    for (int round = 0; round < 200; ++round) {
+        EXPECT_EQ(Tweens::CancelAll(*obj), round == 0 ? 0 : 1) << round;
+        Tweens::MoveLocalTo(*obj, {0, static_cast<float>(round), 0}, 0.1f).OnComplete([&, round] {
+            ++done[static_cast<size_t>(round)];
+        });
+        EXPECT_TRUE(Tweens::IsTweening(*obj));
+        EXPECT_EQ(Tweens::liveCount(), 6u);
+        EXPECT_LE(Tweens::storedCount(), 2 * Tweens::liveCount() + 16) << round;
+    }
+    RunFrames(15, kDt);
+    for (int round = 0; round < 199; ++round) EXPECT_EQ(done[static_cast<size_t>(round)], 0);
+    EXPECT_EQ(done[199], 1);
+    EXPECT_FLOAT_EQ(obj->transform().localPosition().y, 199.0f);
+    for (int d : othersDone) EXPECT_EQ(d, 1);
+    EXPECT_EQ(Tweens::storedCount(), 0u);
+
+    // A tween of a destroyed object is not one of a new object that may take its place.
+    SceneObject* gone = &scene.CreateObject("Gone");
+    Tweens::MoveLocalTo(*gone, {1, 1, 0}, 1).OnComplete([] { ADD_FAILURE(); });
+    Engine::DestroyNow(*gone);
+    SceneObject& fresh = scene.CreateObject("Fresh");
+    EXPECT_FALSE(Tweens::IsTweening(fresh));
+    EXPECT_EQ(Tweens::CancelAll(fresh), 0);
+    RunFrames(70, kDt);
+    EXPECT_EQ(fresh.transform().localPosition().x, 0.0f);
+}
+
 TEST_F(TweenTest, DelayEaseAndUpdateCallback) {
     std::vector<float> progress;
     float v = -1;

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/World.h"
 
+#include <box2d/b2_common.h>
 #include <box2d/b2_timer.h>
 
 #include <algorithm>
@@ -535,21 +536,41 @@ void World::Flush(int layer) {
     list.clear();
 }
 
+namespace {
+// How far a query tree's box reaches past a shape, as a share of the shape's size: a unit that
+// moves a little every frame is put back into the tree only every so many frames. Searches
+// test every candidate exactly and sort what they find, so a looser box changes no answer.
+constexpr float kTreeSlack = 1.0f;
+
+b2AABB Widened(const b2AABB& box, float by) {
+    return {{box.lowerBound.x - by, box.lowerBound.y - by},
+            {box.upperBound.x + by, box.upperBound.y + by}};
+}
+}  // namespace
+
 void World::Place(Collider& c) {
     if (c.proxy_ >= 0 && c.proxyLayer_ != c.builtLayer_) DropProxy(c);
     Bounds b = c.world_.bounds();
     b2AABB aabb;
     aabb.lowerBound = {b.min.x, b.min.y};
     aabb.upperBound = {b.max.x, b.max.y};
+    float slack = kTreeSlack * std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+    if (!std::isfinite(slack)) slack = 0;  // a shape out at infinity keeps its own box
     auto& tree = trees_[static_cast<size_t>(c.builtLayer_)];
     if (!tree) tree = std::make_unique<b2DynamicTree>();
     if (c.proxy_ < 0) {
-        c.proxy_ = tree->CreateProxy(aabb, &c);
+        c.proxy_ = tree->CreateProxy(Widened(aabb, slack), &c);
         c.proxyLayer_ = c.builtLayer_;
     } else {
-        // The motion lets the tree stretch the box ahead, so it is rebuilt less often.
-        Vec2 moved = c.world_.center - c.placedAt_;
-        tree->MoveProxy(c.proxy_, aabb, {moved.x, moved.y});
+        // Kept while the box still holds the shape and is not far too large for it (a shape
+        // that shrank, or one that stopped after a fast move). The motion lets the tree
+        // stretch the box ahead, as it does in the world's own tree.
+        const Vec2 moved = c.world_.center - c.placedAt_;
+        const float ahead = 4 * std::max(std::fabs(moved.x), std::fabs(moved.y));
+        const b2AABB& kept = tree->GetFatAABB(c.proxy_);
+        const bool holds = kept.Contains(aabb) &&
+                           Widened(aabb, 4 * (slack + b2_aabbExtension) + ahead).Contains(kept);
+        if (!holds) tree->MoveProxy(c.proxy_, Widened(aabb, slack), {moved.x, moved.y});
     }
     c.placedAt_ = c.world_.center;
 }
@@ -637,8 +658,10 @@ std::vector<World::Event> World::Sever(Collider& c) {
         p.gone = true;
         ++gone_;
     }
-    // Outside the callbacks nothing holds a place in the list.
-    if (!delivering_) DropGone();
+    // Gone pairs are dropped together when the next step's contacts are taken, or once they
+    // are half the list (a burst of destroys would otherwise compact the whole list once for
+    // each collider, and a teardown walk a list that never shrinks).
+    if (!delivering_ && 2 * gone_ >= pairs_.size()) DropGone();
     return owed;
 }
 
@@ -901,6 +924,7 @@ void World::DropGone() {
 }
 
 void World::Contacts() {
+    DropGone();  // the pairs that colliders left since the last step
     auto& solid = solid_;
     solid.clear();
     for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
