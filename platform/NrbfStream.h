@@ -31,7 +31,10 @@ constexpr bool Supported() {
     if constexpr (depth == 0) {
         return true;
     } else if constexpr (kPrimitive<T>) {
-        return std::is_arithmetic_v<T> && !std::is_same_v<T, char16_t>;
+        return (std::is_arithmetic_v<T> && !std::is_same_v<T, char16_t>) ||
+               std::is_same_v<T, DateTime> || std::is_same_v<T, TimeSpan>;
+    } else if constexpr (IsOptional<T>::value) {
+        return Supported<typename T::value_type, depth - 1>();
     } else if constexpr (kString<T> || DescribedEnum<T>) {
         return true;
     } else if constexpr (IsShared<T>::value) {
@@ -41,8 +44,7 @@ constexpr bool Supported() {
             return (Supported<platform::MemberType<T, D>, depth - 1>() && ...);
         }(AllMembers<T>{});
     } else if constexpr (IsList<T>::value || IsArray<T>::value) {
-        return !std::is_same_v<typename T::value_type, bool> &&
-               Supported<typename T::value_type, depth - 1>();
+        return Supported<typename T::value_type, depth - 1>();
     } else if constexpr (IsMap<T>::value) {
         // Keys come in place, before their values: strings, numbers and enums.
         using K = std::remove_cv_t<typename T::value_type::first_type>;
@@ -297,6 +299,27 @@ class Reader : public Cursor {
     LibrarySlot libraryChecks_[kLibraryChecks];
 };
 
+// A primitive in place (the general binding refuses a time out of range).
+template <class P>
+P ReadPrimitive(Reader& r) {
+    if constexpr (std::is_same_v<P, bool>) {
+        return r.U8() != 0;
+    } else if constexpr (std::is_same_v<P, DateTime>) {
+        const auto raw = r.Raw<int64_t>();
+        try {
+            return DateTime::FromBinary(raw);
+        } catch (const std::exception&) {
+            Quit();
+        }
+    } else if constexpr (std::is_same_v<P, TimeSpan>) {
+        return TimeSpan{r.Raw<int64_t>()};
+    } else if constexpr (std::is_arithmetic_v<P> && !std::is_same_v<P, char16_t>) {
+        return r.Raw<P>();
+    } else {
+        Quit();
+    }
+}
+
 template <class T>
 void Members(Reader& r, T& out, uint32_t depth);
 template <class T>
@@ -362,7 +385,13 @@ void FillMap(Reader& r, Pending& e, RecordType type) {
 template <class T>
 void BindValue(Reader& r, T& out, uint32_t depth, RecordType type) {
     using platform::detail::IsShared;
-    if constexpr (kString<T>) {
+    if constexpr (IsOptional<T>::value) {
+        if (type == RecordType::ObjectNull) {
+            out.reset();
+            return;
+        }
+        BindValue(r, out.emplace(), depth, type);  // in place: it may be pending
+    } else if constexpr (kString<T>) {
         if (type == RecordType::ObjectNull) {
             out.clear();
             return;
@@ -507,13 +536,7 @@ void FillArray(Reader& r, Pending& e, RecordType type) {
     r.Reach(e.depth + 1);
     out.reserve(count);
     if constexpr (kPrimitive<E>) {
-        if constexpr (std::is_same_v<E, bool>) {
-            for (size_t i = 0; i < count; ++i) out.push_back(r.U8() != 0);
-        } else if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, char16_t>) {
-            for (size_t i = 0; i < count; ++i) out.push_back(r.Raw<E>());
-        } else {
-            Quit();
-        }
+        for (size_t i = 0; i < count; ++i) out.push_back(ReadPrimitive<E>(r));
     } else {
         while (out.size() < count) {
             RecordType t = r.Record();
@@ -540,12 +563,7 @@ void FillArray(Reader& r, Pending& e, RecordType type) {
 template <class T>
 void BindInPlace(Reader& r, T& out, uint32_t depth) {
     if constexpr (kPrimitive<T>) {
-        if constexpr (std::is_same_v<T, bool>)
-            out = r.U8() != 0;
-        else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, char16_t>)
-            out = r.Raw<T>();
-        else
-            Quit();
+        out = ReadPrimitive<T>(r);
     } else {
         BindValue(r, out, depth, r.Record());
     }

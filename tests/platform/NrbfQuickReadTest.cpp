@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -52,10 +53,15 @@ struct Thing {
     std::vector<std::string> Tags;
     Array<int32_t> Numbers;
     bool Locked = false;
+    std::optional<std::string> Note;
+    platform::DateTime When;
+    platform::TimeSpan Took;
+    Array<bool> Claimed;
     bool operator==(const Thing&) const = default;
 };
 DUSK_RECORD(Thing, "Quillmoss.Tests.Thing", (),
-            (ID, Rank, Big, Weight, Small, At, Stats, Kinds, Tags, Numbers, Locked))
+            (ID, Rank, Big, Weight, Small, At, Stats, Kinds, Tags, Numbers, Locked, Note, When,
+             Took, Claimed))
 
 struct Place {
     std::string ID;
@@ -90,9 +96,11 @@ struct Cupboard {
     Dictionary<std::string, int32_t> Empty;  // stored without pairs
     std::unordered_map<int64_t, std::string> Ids;
     std::shared_ptr<quickread::Thing> Favourite;  // one of ByRank's
+    std::optional<Dictionary<std::string, std::vector<int32_t>>> Maybe;
+    std::optional<std::vector<std::string>> None;
 };
 DUSK_RECORD(Cupboard, "Quillmoss.Tests.Cupboard", (),
-            (Level, Drawers, ByRank, Counts, Notes, Empty, Ids, Favourite))
+            (Level, Drawers, ByRank, Counts, Notes, Empty, Ids, Favourite, Maybe, None))
 
 // Equal values, and the things shared the same way (by their first place in `a`).
 ::testing::AssertionResult SameShelf(const Shelf& a, const Shelf& b) {
@@ -133,6 +141,11 @@ std::shared_ptr<Thing> MakeThing(int n) {
     if (n % 2) t->Tags = {"", "tag", std::string(130, 'x')};
     t->Numbers.assign(static_cast<size_t>(n % 5), n);
     t->Locked = n % 2 == 0;
+    if (n % 2) t->Note = n % 4 == 1 ? "" : "note";
+    t->When = {637'000'000'000'000'000 + n,
+               n % 3 ? platform::DateTime::Kind::Utc : platform::DateTime::Kind::Unspecified};
+    t->Took = {-n * platform::DateTime::kTicksPerSecond};
+    for (int c = 0; c < n % 4; ++c) t->Claimed.push_back(c % 2 == 0);
     return t;
 }
 
@@ -253,6 +266,7 @@ Cupboard MakeCupboard(int things) {
         c.Counts = {{Kind::Rare, 3}, {Kind::Odd, -1}, {Kind::Plain, 0}};
         c.ByRank[7] = nullptr;
         c.Favourite = c.ByRank.begin()->second;
+        c.Maybe.emplace()["odd"] = {1, 3};
     }
     return c;
 }
@@ -260,8 +274,8 @@ Cupboard MakeCupboard(int things) {
 // Values equal and the same things shared (by rank).
 ::testing::AssertionResult SameCupboard(const Cupboard& a, const Cupboard& b) {
     if (a.Level != b.Level || !(a.Drawers == b.Drawers) || a.Counts != b.Counts ||
-        a.Notes != b.Notes || !(a.Empty == b.Empty) || a.Ids != b.Ids ||
-        a.ByRank.size() != b.ByRank.size())
+        a.Notes != b.Notes || !(a.Empty == b.Empty) || a.Ids != b.Ids || a.Maybe != b.Maybe ||
+        a.None != b.None || a.ByRank.size() != b.ByRank.size())
         return ::testing::AssertionFailure() << "values differ";
     for (auto x = a.ByRank.begin(), y = b.ByRank.begin(); x != a.ByRank.end(); ++x, ++y) {
         if (x->first != y->first || !x->second != !y->second ||
