@@ -190,6 +190,49 @@ TEST_F(ContactTest, ABurstOfDestroysBetweenStepsOwesEachSurvivorItsExitsOnce) {
                 << g_log[i] << ": nothing is heard of a destroyed collider after its exit";
 }
 
+TEST_F(ContactTest, ALeavingColliderEndsThePairsWhereItsIdIsLowerAndHigher) {
+    // A moving trigger M between two fixed circles: made after L and before R, so it is the
+    // higher id of one pair and the lower of the other. Each row destroys one of the three.
+    struct Row {
+        const char* gone;
+        int lExits, mExits, rExits;
+        size_t contactsLeft, triggerPairsLeft;
+    };
+    for (const Row& row :
+         {Row{"L", 0, 1, 0, 1, 1}, Row{"M", 1, 0, 1, 0, 0}, Row{"R", 0, 1, 0, 1, 1}}) {
+        SCOPED_TRACE(row.gone);
+        std::vector<SceneObject*> made;
+        for (auto [name, x] : {std::pair{"L", -0.8f}, {"M", 0.0f}, {"R", 0.8f}}) {
+            SceneObject& o = Make(name, {x, 0, 0});
+            if (std::string(name) == "M") o.AddComponent<Rigidbody>();
+            o.AddComponent<CircleCollider>().isTrigger = std::string(name) == "M";
+            o.AddComponent<Recorder>();
+            made.push_back(&o);
+        }
+        Steps(2);
+        ASSERT_EQ(Physics::contactCount(), 2u);
+        ASSERT_EQ(physics_detail::World::Get().triggerPairCount(), 2u);
+        SceneObject* gone = *std::find_if(made.begin(), made.end(),
+                                          [&](SceneObject* o) { return o->name == row.gone; });
+        Engine::DestroyNow(*gone);
+        EXPECT_EQ(Physics::contactCount(), row.contactsLeft);
+        EXPECT_EQ(physics_detail::World::Get().triggerPairCount(), row.triggerPairsLeft);
+        Steps(3);
+        EXPECT_EQ(Physics::contactCount(), row.contactsLeft);
+        const int exits[] = {row.lExits, row.mExits, row.rExits};
+        for (size_t i = 0; i < made.size(); ++i) {
+            if (made[i] == gone) continue;
+            const Recorder* r = made[i]->GetComponent<Recorder>();
+            EXPECT_EQ(r->enters, i == 1 ? 2 : 1) << made[i]->name;
+            EXPECT_EQ(r->exits, exits[i]) << made[i]->name;
+        }
+        for (SceneObject* o : made)
+            if (o != gone) Engine::DestroyNow(*o);
+        Steps(1);
+        ASSERT_EQ(Physics::contactCount(), 0u);
+    }
+}
+
 TEST_F(ContactTest, ColliderLeavingDuringEnterOwesExitOnlyToSidesThatEntered) {
     MakePair();
     // A hears first and switches B's collider off before B has heard.

@@ -54,6 +54,15 @@ void EraseItem(std::vector<T*>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 
+// For a list kept by id: a search in place of a walk, which at thousands of colliders cost
+// every leaving one a pass over half the list.
+template <class T>
+void EraseById(std::vector<T*>& list, T* item) {
+    auto it = std::lower_bound(list.begin(), list.end(), item,
+                               [](const T* a, const T* b) { return a->id() < b->id(); });
+    if (it != list.end() && *it == item) list.erase(it);
+}
+
 // Bitwise, as a transform tells a change.
 bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -362,8 +371,13 @@ void World::DropTriggerPairs(Collider& c) {
         ReleaseTriggerPair(p);
         return true;
     };
-    std::erase_if(triggerPairs_, drop);
-    std::erase_if(newTriggerPairs_, drop);
+    // The kept list is by ids, lower first: past the pairs whose lower id is this one's, none
+    // can hold it, and the rest only move up.
+    const uint64_t id = c.id();
+    auto past = std::partition_point(triggerPairs_.begin(), triggerPairs_.end(),
+                                     [&](const TriggerPair& p) { return p.lo <= id; });
+    triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), past, drop), past);
+    if (c.triggerPairs_ > 0) std::erase_if(newTriggerPairs_, drop);
 }
 
 // As Box2D's step does for its contacts: a pair whose layers stopped touching or whose
@@ -620,7 +634,7 @@ void World::Unregister(Collider& c) {
     EraseItem(recent_, &c);
     Detach(c);
     c.registered_ = false;
-    EraseItem(colliders_, &c);
+    EraseById(colliders_, &c);
     for (auto& e : owed) DeliverEvent(e);
 }
 
@@ -630,7 +644,7 @@ void World::Forget(Collider& c) {
     Sever(c);
     Detach(c);
     c.registered_ = false;
-    EraseItem(colliders_, &c);
+    EraseById(colliders_, &c);
 }
 
 // A trigger pair owes an exit to each side that heard its enter.
@@ -652,7 +666,9 @@ std::vector<World::Event> World::Sever(Collider& c) {
             if (e.kind == EventKind::TriggerExit) owed.push_back(e);
         }
     }
+    // By ids, lower first: no pair past those whose lower id is this one's can hold it.
     for (Pair& p : pairs_) {
+        if (p.lo > id) break;
         if (p.gone || (p.lo != id && p.hi != id)) continue;
         if (OwesExit(p)) owed.push_back(ExitOf(p));
         p.gone = true;
