@@ -270,6 +270,7 @@ void World::Reset() {
     pairs_.clear();
     gone_ = 0;
     triggerPairs_.clear();
+    deadTriggerPairs_ = 0;
     newTriggerPairs_.clear();
     triggerIndex_.Clear();
     pending_.clear();
@@ -372,11 +373,16 @@ void World::DropTriggerPairs(Collider& c) {
         return true;
     };
     // The kept list is by ids, lower first: past the pairs whose lower id is this one's, none
-    // can hold it, and the rest only move up.
+    // can hold it. Its pairs there are only marked dead, and the next update, which compacts
+    // the list anyway, drops them: a burst of leaving colliders moved the list once each.
     const uint64_t id = c.id();
-    auto past = std::partition_point(triggerPairs_.begin(), triggerPairs_.end(),
-                                     [&](const TriggerPair& p) { return p.lo <= id; });
-    triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), past, drop), past);
+    for (TriggerPair& p : triggerPairs_) {
+        if (p.lo > id || c.triggerPairs_ == 0) break;
+        if (!drop(p)) continue;
+        p.a = p.b = nullptr;
+        p.touching = false;
+        ++deadTriggerPairs_;
+    }
     if (c.triggerPairs_ > 0) std::erase_if(newTriggerPairs_, drop);
 }
 
@@ -388,6 +394,7 @@ void World::UpdateTriggerPairs() {
     manager.FindNewContacts();
     const b2BroadPhase& broadPhase = manager.m_broadPhase;
     auto holds = [&](TriggerPair& p) {
+        if (!p.a) return false;  // dead, released when its collider left
         if (!Touch(ColliderOf(p.a)->builtLayer_, ColliderOf(p.b)->builtLayer_) ||
             !broadPhase.TestOverlap(FixtureAccess::ProxyId(*p.a), FixtureAccess::ProxyId(*p.b))) {
             ReleaseTriggerPair(p);
@@ -412,6 +419,7 @@ void World::UpdateTriggerPairs() {
         ++kept;
     }
     pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
+    deadTriggerPairs_ = 0;
     if (newTriggerPairs_.empty()) return;
     // The few new ones merge in from the back, so only the pairs after them move.
     std::erase_if(newTriggerPairs_, [&](TriggerPair& p) { return !holds(p); });

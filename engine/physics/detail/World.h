@@ -38,7 +38,9 @@ class World : public b2ContactFilter {
 
     void Step(float dt);
     // Trigger pairs that Box2D's pair search has found (for tests).
-    size_t triggerPairCount() const { return triggerPairs_.size() + newTriggerPairs_.size(); }
+    size_t triggerPairCount() const {
+        return triggerPairs_.size() - deadTriggerPairs_ + newTriggerPairs_.size();
+    }
     // Catches up colliders that joined since the last step, so fields set right after adding
     // one count in queries at once.
     void SyncRecent();
@@ -169,6 +171,7 @@ class World : public b2ContactFilter {
     // Kept in the order of the contact pairs (by ids), so the touching ones need no sort each
     // step; pairs found since the last update wait in `newTriggerPairs_` and merge in then.
     std::vector<TriggerPair> triggerPairs_, newTriggerPairs_;
+    size_t deadTriggerPairs_ = 0;  // in `triggerPairs_`: released, with null fixtures
     FixturePairSet triggerIndex_;
     std::vector<Pair> pairs_, scratch_, solid_;  // sorted by ids
     struct SortKey {
