@@ -192,14 +192,16 @@ TEST_F(ContactTest, ABurstOfDestroysBetweenStepsOwesEachSurvivorItsExitsOnce) {
 
 TEST_F(ContactTest, ALeavingColliderEndsThePairsWhereItsIdIsLowerAndHigher) {
     // A moving trigger M between two fixed circles: made after L and before R, so it is the
-    // higher id of one pair and the lower of the other. Each row destroys one of the three.
+    // higher id of one pair and the lower of the other. Each row destroys some of the three at
+    // once between steps, in the order given (a pair may lose both sides before an update).
     struct Row {
         const char* gone;
         int lExits, mExits, rExits;
         size_t contactsLeft, triggerPairsLeft;
     };
     for (const Row& row :
-         {Row{"L", 0, 1, 0, 1, 1}, Row{"M", 1, 0, 1, 0, 0}, Row{"R", 0, 1, 0, 1, 1}}) {
+         {Row{"L", 0, 1, 0, 1, 1}, Row{"M", 1, 0, 1, 0, 0}, Row{"R", 0, 1, 0, 1, 1},
+          Row{"LM", 0, 0, 1, 0, 0}, Row{"ML", 0, 0, 1, 0, 0}, Row{"RL", 0, 2, 0, 0, 0}}) {
         SCOPED_TRACE(row.gone);
         std::vector<SceneObject*> made;
         for (auto [name, x] : {std::pair{"L", -0.8f}, {"M", 0.0f}, {"R", 0.8f}}) {
@@ -212,24 +214,29 @@ TEST_F(ContactTest, ALeavingColliderEndsThePairsWhereItsIdIsLowerAndHigher) {
         Steps(2);
         ASSERT_EQ(Physics::contactCount(), 2u);
         ASSERT_EQ(physics_detail::World::Get().triggerPairCount(), 2u);
-        SceneObject* gone = *std::find_if(made.begin(), made.end(),
-                                          [&](SceneObject* o) { return o->name == row.gone; });
-        Engine::DestroyNow(*gone);
+        const std::string gone = row.gone;
+        auto isGone = [&](const SceneObject* o) { return gone.find(o->name) != std::string::npos; };
+        for (char name : gone)
+            Engine::DestroyNow(**std::find_if(made.begin(), made.end(), [&](SceneObject* o) {
+                return o->name == std::string(1, name);
+            }));
         EXPECT_EQ(Physics::contactCount(), row.contactsLeft);
         EXPECT_EQ(physics_detail::World::Get().triggerPairCount(), row.triggerPairsLeft);
         Steps(3);
         EXPECT_EQ(Physics::contactCount(), row.contactsLeft);
+        EXPECT_EQ(physics_detail::World::Get().triggerPairCount(), row.triggerPairsLeft);
         const int exits[] = {row.lExits, row.mExits, row.rExits};
         for (size_t i = 0; i < made.size(); ++i) {
-            if (made[i] == gone) continue;
+            if (isGone(made[i])) continue;
             const Recorder* r = made[i]->GetComponent<Recorder>();
             EXPECT_EQ(r->enters, i == 1 ? 2 : 1) << made[i]->name;
             EXPECT_EQ(r->exits, exits[i]) << made[i]->name;
         }
         for (SceneObject* o : made)
-            if (o != gone) Engine::DestroyNow(*o);
+            if (!isGone(o)) Engine::DestroyNow(*o);
         Steps(1);
         ASSERT_EQ(Physics::contactCount(), 0u);
+        ASSERT_EQ(physics_detail::World::Get().triggerPairCount(), 0u);
     }
 }
 
