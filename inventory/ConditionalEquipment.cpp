@@ -54,10 +54,12 @@ void ConditionalEquipment::OnTick() {
         default:
             break;
     }
+    // Asked every frame: the skin's title is read in place, not copied.
+    static const std::string kNoTitle;
     const WardrobeSkin* skin = WardrobeManager::GetActiveSkin(WardrobeCharacter::Necromancer);
     const bool drawn =
         Drawn(tier, WardrobeManager::IsActiveSkinDefault(WardrobeCharacter::Necromancer),
-              skin ? skin->Title : std::string());
+              skin ? skin->Title : kNoTitle);
     if (renderer_->enabled() != drawn) renderer_->SetEnabled(drawn);
 }
 

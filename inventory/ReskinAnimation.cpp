@@ -41,8 +41,10 @@ std::string_view ReskinAnimation::Reskinned(std::string_view shown) const {
 }
 
 void ReskinAnimation::RefreshSheet() {
+    // Asked every frame: the title is compared in place and copied only for a new sheet.
+    static const std::string kNoTitle;
     const WardrobeSkin* skin = WardrobeManager::GetActiveSkin(WardrobeCharacter::Necromancer);
-    const std::string title = skin ? skin->Title : std::string();
+    const std::string& title = skin ? skin->Title : kNoTitle;
     if (loaded_ && title == spritesheet) return;
     sprites = LoadSheet(title);
     spritesheet = title;
