@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 #include "core/events/EventManager.h"
@@ -142,18 +141,10 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     }
 
   private:
-    // The controller as its interface. Every offer asks, and a cross-cast costs hundreds of
-    // instructions, so the answer is kept for the component and its type.
-    const IAutoBattleState* AutoBattle() {
+    // The controller as its interface. Every offer asks, so through the engine's remembered cast.
+    const IAutoBattleState* AutoBattle() const {
         engine::Component* controller = _autoController.get();
-        if (!controller) return nullptr;
-        const std::type_info* type = &typeid(*controller);
-        if (controller != castFor_ || type != castType_) {
-            castFor_ = controller;
-            castType_ = type;
-            castAnswer_ = dynamic_cast<const IAutoBattleState*>(controller);
-        }
-        return castAnswer_;
+        return controller ? engine::ComponentAs<const IAutoBattleState>(controller) : nullptr;
     }
     static bool InEndlessBattle() {
         const engine::Scene* active = engine::Scenes::Active();
@@ -168,9 +159,6 @@ class PeriodicBooster : public engine::Behaviour, public IPeriodicBooster {
     }
 
     bool paused_ = false;
-    const engine::Component* castFor_ = nullptr;
-    const std::type_info* castType_ = nullptr;
-    const IAutoBattleState* castAnswer_ = nullptr;
     static inline engine::ProcessValue<engine::Ref<T>> instance;
 };
 

@@ -38,10 +38,13 @@ class Component : public Object {
 
 namespace component_detail {
 // One remembered answer: whether the most-derived type `type` is a `target` (the low bit of
-// `target`, free since type descriptions are aligned).
+// `target`, free since type descriptions are aligned), and for a target that is not a
+// component (an interface beside it) where that part lies from the component's address: fixed
+// for a most-derived type, which holds one Component.
 struct CastSlot {
     const std::type_info* type = nullptr;
     std::uintptr_t target = 0;
+    std::ptrdiff_t offset = 0;
 };
 inline constexpr std::size_t kCastSlotBits = 12;
 inline constexpr std::size_t kCastSlots = std::size_t{1} << kCastSlotBits;
@@ -80,11 +83,13 @@ T* ComponentAs(Component* c) {
             if constexpr (requires(Component * p) { static_cast<T*>(p); })
                 return static_cast<T*>(c);
             else
-                return dynamic_cast<T*>(c);
+                return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot->offset);
         }
         T* t = dynamic_cast<T*>(c);
         slot = slots[home].type ? &slots[(home + 1) % kCastSlots] : &slots[home];
-        *slot = {type, target | (t != nullptr ? 1u : 0u)};
+        const std::ptrdiff_t offset =
+            t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0;
+        *slot = {type, target | (t != nullptr ? 1u : 0u), offset};
         return t;
     }
 }
