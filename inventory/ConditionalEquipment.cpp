@@ -54,12 +54,9 @@ void ConditionalEquipment::OnTick() {
         default:
             break;
     }
-    // Asked every frame: the skin's title is read in place, not copied.
-    static const std::string kNoTitle;
-    const WardrobeSkin* skin = WardrobeManager::GetActiveSkin(WardrobeCharacter::Necromancer);
     const bool drawn =
         Drawn(tier, WardrobeManager::IsActiveSkinDefault(WardrobeCharacter::Necromancer),
-              skin ? skin->Title : kNoTitle);
+              WardrobeManager::ActiveSkinTitle(WardrobeCharacter::Necromancer));
     if (renderer_->enabled() != drawn) renderer_->SetEnabled(drawn);
 }
 

@@ -42,9 +42,7 @@ std::string_view ReskinAnimation::Reskinned(std::string_view shown) const {
 
 void ReskinAnimation::RefreshSheet() {
     // Asked every frame: the title is compared in place and copied only for a new sheet.
-    static const std::string kNoTitle;
-    const WardrobeSkin* skin = WardrobeManager::GetActiveSkin(WardrobeCharacter::Necromancer);
-    const std::string& title = skin ? skin->Title : kNoTitle;
+    const std::string& title = WardrobeManager::ActiveSkinTitle(WardrobeCharacter::Necromancer);
     if (loaded_ && title == spritesheet) return;
     sprites = LoadSheet(title);
     spritesheet = title;

@@ -59,6 +59,12 @@ WardrobeSkin* WardrobeManager::GetActiveSkin(WardrobeCharacter character) {
     return GetDefaultSkin(character);
 }
 
+const std::string& WardrobeManager::ActiveSkinTitle(WardrobeCharacter character) {
+    static const std::string kNone;
+    const WardrobeSkin* skin = GetActiveSkin(character);
+    return skin ? skin->Title : kNone;
+}
+
 WardrobeSkin* WardrobeManager::GetDefaultSkin(WardrobeCharacter character) {
     WardrobeManager* w = Instance();
     if (!w) return nullptr;

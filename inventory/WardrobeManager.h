@@ -42,6 +42,8 @@ class WardrobeManager : public ScriptableSingletonManager<WardrobeManager>, publ
     static EventContext GetEventContext();
     static void SetEventContext(EventContext context);
     static WardrobeSkin* GetActiveSkin(WardrobeCharacter character);
+    // The active skin's title, empty without one; read in place, for checks made every frame.
+    static const std::string& ActiveSkinTitle(WardrobeCharacter character);
     static WardrobeSkin* GetDefaultSkin(WardrobeCharacter character);
     static WardrobeSkin* GetEventSkin(WardrobeCharacter character);
     static bool IsCharacterUsingDefault(WardrobeCharacter character);
