@@ -36,13 +36,18 @@ RoutineHandle Behaviour::StartRoutine(Routine<> routine, std::string name) {
     st->name = std::move(name);
     st->top = h;
     st->leaf = h;
-    // Finished ones are dropped only when the list would grow, not read at every start.
-    if (routines_.size() == routines_.capacity())
+    // Finished ones are dropped only when the list would grow, not read at every start; and
+    // when most are still running, it grows, so the next walk is as many starts away.
+    if (routines_.size() == routines_.capacity()) {
         std::erase_if(routines_, [](const auto& s) { return s->done; });
+        if (2 * routines_.size() > routines_.capacity())
+            routines_.reserve(2 * routines_.capacity());
+    }
     RoutineHandle handle(st);
     routines_.push_back(st);
-    im.routines.push_back(st);
-    im.Resume(std::move(st));
+    detail::RoutineState* started = st.get();
+    im.routines.push_back(std::move(st));
+    im.Resume(started);
     return handle;
 }
 

@@ -235,6 +235,13 @@ void Engine::Reset() {
     im.FlushDestroys();
     im.sceneOps.clear();
     im.deferredLoads.clear();
+    // A reset from inside a routine phase: the phase still passes over entries of these.
+    if (im.routineDepth > 0)
+        im.retiredRoutines.insert(im.retiredRoutines.end(),
+                                  std::make_move_iterator(im.routines.begin()),
+                                  std::make_move_iterator(im.routines.end()));
+    else
+        im.retiredRoutines.clear();
     im.routines.clear();
     im.ClearWaits();
     im.pruneRoutinesAt = 0;

@@ -93,15 +93,17 @@ std::exception_ptr TakeTopError(std::coroutine_handle<> h) {
 }
 }  // namespace
 
-void Engine::Impl::Resume(std::shared_ptr<RoutineState> st) {
+void Engine::Impl::Resume(RoutineState* st) {
     if (st->done || !st->top) return;
     RoutineState* prev = detail::g_current;
-    detail::g_current = st.get();
+    detail::g_current = st;
     st->wait = WaitKind::None;
-    st->pred = nullptr;
-    st->join.reset();
+    if (st->pred) st->pred = nullptr;
+    if (st->join) st->join.reset();
     st->running = true;
+    ++routineDepth;
     st->leaf.resume();
+    --routineDepth;
     st->running = false;
     detail::g_current = prev;
     if (st->top.done()) {
@@ -125,7 +127,7 @@ void Engine::Impl::Resume(std::shared_ptr<RoutineState> st) {
     } else if (st->stopped) {
         st->DestroyFrame();
     } else {
-        FileWait(std::move(st));
+        FileWait(st);
     }
 }
 
@@ -133,10 +135,11 @@ namespace {
 using Waiting = Engine::Impl::Waiting;
 
 // Timer heaps keep the earliest due on top; std::push_heap wants "less" to mean "later".
-bool DueLater(const Waiting& a, const Waiting& b) {
+// Function objects, so the heap and sort steps compare inline.
+constexpr auto DueLater = [](const Waiting& a, const Waiting& b) {
     return a.until != b.until ? a.until > b.until : a.seq > b.seq;
-}
-bool StartedEarlier(const Waiting& a, const Waiting& b) { return a.seq < b.seq; }
+};
+constexpr auto StartedEarlier = [](const Waiting& a, const Waiting& b) { return a.seq < b.seq; };
 
 // Moves the entries `take` picks from `list` to `out`, keeping the others in place.
 template <class Take>
@@ -153,8 +156,8 @@ void MoveOut(std::vector<Waiting>& list, std::vector<Waiting>& out, Take take) {
     list.resize(kept);
 }
 
-void PushTimer(std::vector<Waiting>& heap, Waiting&& w) {
-    heap.push_back(std::move(w));
+void PushTimer(std::vector<Waiting>& heap, const Waiting& w) {
+    heap.push_back(w);
     std::push_heap(heap.begin(), heap.end(), DueLater);
 }
 
@@ -166,17 +169,17 @@ void TakeDueTimers(std::vector<Waiting>& heap, double now, uint64_t frame,
     detail::ScratchVector<Waiting> later;
     while (!heap.empty() && now >= heap.front().until - kTimeSlack) {
         std::pop_heap(heap.begin(), heap.end(), DueLater);
-        Waiting& w = heap.back();
-        (w.stamp < frame ? out : *later).push_back(std::move(w));
+        const Waiting& w = heap.back();
+        (w.stamp < frame ? out : *later).push_back(w);
         heap.pop_back();
     }
-    for (Waiting& w : *later) PushTimer(heap, std::move(w));
+    for (const Waiting& w : *later) PushTimer(heap, w);
 }
 }  // namespace
 
-void Engine::Impl::FileWait(std::shared_ptr<RoutineState>&& st) {
+void Engine::Impl::FileWait(RoutineState* st) {
     RoutineState& s = *st;
-    Waiting w{s.seq, s.stampFrame, 0, std::move(st)};
+    Waiting w{s.seq, s.stampFrame, 0, st};
     switch (s.wait) {
         case WaitKind::NextFrame:
             nextFrameWaits.push_back(std::move(w));
@@ -185,7 +188,7 @@ void Engine::Impl::FileWait(std::shared_ptr<RoutineState>&& st) {
         case WaitKind::RealUntil:
             // Not a number is never due, like infinity; a heap cannot order it.
             w.until = std::isnan(s.until) ? std::numeric_limits<double>::infinity() : s.until;
-            PushTimer(s.wait == WaitKind::ScaledUntil ? scaledTimers : realTimers, std::move(w));
+            PushTimer(s.wait == WaitKind::ScaledUntil ? scaledTimers : realTimers, w);
             break;
         case WaitKind::Predicate:
         case WaitKind::Join:
@@ -231,8 +234,10 @@ void Engine::Impl::RunWaits(WaitKind kind) {
     detail::ScratchVector<Waiting> held;
     std::swap(*held, list);
     std::sort(held->begin(), held->end(), StartedEarlier);
+    ++routineDepth;
     for (Waiting& w : *held)
-        if (!w.st->done && w.st->wait == kind) Resume(std::move(w.st));
+        if (!w.st->done && w.st->wait == kind) Resume(w.st);
+    --routineDepth;
 }
 
 void Engine::Impl::RunRoutinePhase() {
@@ -252,8 +257,9 @@ void Engine::Impl::RunRoutinePhase() {
     if (ready.empty()) return;
     std::sort(ready.begin(), ready.end(), StartedEarlier);
 
+    ++routineDepth;
     for (Waiting& w : ready) {
-        RoutineState* st = w.st.get();
+        RoutineState* st = w.st;
         if (st->done) continue;
         if (st->wait == WaitKind::Predicate) {
             bool holds = false;
@@ -272,20 +278,22 @@ void Engine::Impl::RunRoutinePhase() {
                 continue;
             }
             if (!holds) {
-                polledWaits.push_back(std::move(w));
+                polledWaits.push_back(w);
                 continue;
             }
         } else if (st->wait == WaitKind::Join && st->join && !st->join->done) {
-            polledWaits.push_back(std::move(w));
+            polledWaits.push_back(w);
             continue;
         }
-        Resume(std::move(w.st));
+        Resume(st);
     }
+    --routineDepth;
 }
 
 void Engine::Impl::PruneRoutines() {
     // Finished routines stay listed until they are half of the list, so the cost of the walk
     // that drops them is spread over the starts; the waits of those routines go with them.
+    if (!retiredRoutines.empty() && routineDepth == 0) retiredRoutines.clear();
     if (routines.size() < pruneRoutinesAt) return;
     std::erase_if(routines, [](const auto& st) { return st->done; });
     auto finished = [](const Waiting& w) { return w.st->done; };

@@ -86,8 +86,13 @@ struct Engine::Impl {
     void LeftHooks(Component& c);
     std::vector<Ref<Behaviour>> pendingStarts;
 
-    // Every started routine in start order; finished ones are dropped once they are half.
+    // Every started routine in start order; finished ones are dropped once they are half. This
+    // list owns the states the wait lists point at: a wait goes when its routine is dropped.
     std::vector<std::shared_ptr<detail::RoutineState>> routines;
+    // A reset inside a routine phase keeps the states it drops here until the frame's end, for
+    // the phase's entries still to be passed over.
+    std::vector<std::shared_ptr<detail::RoutineState>> retiredRoutines;
+    int routineDepth = 0;  // routine phases and resumes under way
     size_t pruneRoutinesAt = 0;
     uint64_t nextRoutineSeq = 1;
     // One entry per suspended routine, filed by what it waits for, so a phase looks only at
@@ -95,8 +100,8 @@ struct Engine::Impl {
     struct Waiting {
         uint64_t seq;
         uint64_t stamp;
-        double until;  // timers: the time it is due, +inf for never
-        std::shared_ptr<detail::RoutineState> st;
+        double until;              // timers: the time it is due, +inf for never
+        detail::RoutineState* st;  // owned by `routines`
     };
     std::vector<Waiting> nextFrameWaits;
     std::vector<Waiting> polledWaits;  // conditions and joins, tested every routine phase
@@ -156,8 +161,8 @@ struct Engine::Impl {
 
     // --- routines ---
     // Runs the routine to its next suspension and files it under what it then waits for.
-    void Resume(std::shared_ptr<detail::RoutineState> st);
-    void FileWait(std::shared_ptr<detail::RoutineState>&& st);
+    void Resume(detail::RoutineState* st);
+    void FileWait(detail::RoutineState* st);
     void ClearWaits();
     void Stop(detail::RoutineState& st);
     void StopRoutinesOf(Behaviour& b);

@@ -207,6 +207,83 @@ TEST_F(RoutinesTest, StoppingTable) {
     }
 }
 
+// A reset from inside a routine stops the rest of that phase's routines, whatever the phase,
+// and the phase goes on over them safely.
+TEST_F(RoutinesTest, AResetFromInsideARoutineStopsTheRestOfItsPhase) {
+    struct ResetCase {
+        const char* name;
+        std::function<detail::WaitAwaiter()> await;
+    };
+    const ResetCase cases[] = {
+        {"timers", [] { return Seconds(0.1); }},
+        {"next frame", [] { return NextFrame(); }},
+        {"condition", [] { return Until([] { return Time::frameCount() >= 3; }); }},
+        {"end of frame", [] { return EndOfFrame(); }},
+        {"physics step", [] { return NextPhysicsStep(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Get().Reset();
+        LoadEmptyScene();
+        auto resumed = std::make_shared<std::vector<int>>();
+        for (int i = 0; i < 3; ++i) {
+            Host& h = Scenes::Active()->CreateObject("h").AddComponent<Host>();
+            h.StartRoutine(
+                [](auto await, int which, std::shared_ptr<std::vector<int>> out) -> Routine<> {
+                    co_await await();
+                    out->push_back(which);
+                    if (which == 1) Engine::Get().Reset();
+                }(c.await, i, resumed));
+        }
+        RunFrames(12);
+        EXPECT_EQ(*resumed, (std::vector<int>{0, 1}));
+        EXPECT_EQ(Engine::Get().routineCount(), 0u);
+    }
+    // And from its first run, inside the start.
+    Engine::Get().Reset();
+    LoadEmptyScene();
+    Host& h = Scenes::Active()->CreateObject("h").AddComponent<Host>();
+    bool after = false;
+    RoutineHandle r = h.StartRoutine([](bool* out) -> Routine<> {
+        Engine::Get().Reset();
+        *out = true;
+        co_await NextFrame();
+        *out = false;
+    }(&after));
+    RunFrames(2);
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(r.IsRunning());
+    EXPECT_EQ(Engine::Get().routineCount(), 0u);
+}
+
+// A behaviour with many routines running and many ending: its list is kept short of the
+// finished ones, and every running one is counted and stopped.
+TEST_F(RoutinesTest, ManyRoutinesOnOneBehaviourAreCountedAndStopped) {
+    auto ticks = std::make_shared<int>(0);
+    auto endless = [](std::shared_ptr<int> t) -> Routine<> {
+        for (;;) {
+            co_await NextFrame();
+            ++*t;
+        }
+    };
+    auto brief = []() -> Routine<> { co_await NextFrame(); };
+    std::vector<RoutineHandle> kept;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) kept.push_back(host->StartRoutine(endless(ticks)));
+        host->StartRoutine(brief());
+        if (i % 50 == 49) RunFrames(1);
+    }
+    RunFrames(2);
+    EXPECT_EQ(host->RunningRoutineCount(), 100u);
+    for (const RoutineHandle& k : kept) EXPECT_TRUE(k.IsRunning());
+    const int before = *ticks;
+    RunFrames(1);
+    EXPECT_EQ(*ticks, before + 100);
+    host->StopAllRoutines();
+    EXPECT_EQ(host->RunningRoutineCount(), 0u);
+    for (const RoutineHandle& k : kept) EXPECT_FALSE(k.IsRunning());
+}
+
 TEST_F(RoutinesTest, StopByNameStopsEveryRoutineOfThatNameAndNoOther) {
     auto forever = []() -> Routine<> {
         for (;;) co_await NextFrame();
