@@ -62,8 +62,8 @@ float MovementComponent::Speed() const {
 void MovementComponent::FixedTick(float /*fixedDeltaTime*/) {
     engine::Animator* a = _animator.get();
     if (!a) return;
-    a->SetBool(IsMovingBool(), true);
-    if (a->GetCurrentStateInfo().IsTag("Move")) Move();
+    a->SetBool(isMoving_, true);
+    if (a->CurrentStateHasTag("Move")) Move();
 }
 
 void MovementComponent::Move() {

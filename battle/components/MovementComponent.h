@@ -7,6 +7,7 @@
 #include "core/units/IMovementDataProvider.h"
 #include "engine/Ref.h"
 #include "engine/Reset.h"
+#include "engine/anim/AnimatorParam.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
@@ -46,6 +47,7 @@ class MovementComponent : public ControlledBehaviour<IMovementDataProvider>, pub
     void OnStatModifierChanged(StatusEffectsComponent* sender, StatType stat);
     void OnStatusEffectsChanged();
     bool subscribed_ = false;
+    engine::AnimatorParam isMoving_{IsMovingBool()};  // set every physics step
 };
 
 DUSK_COMPONENT(MovementComponent, (), (speed, _rigidbody, _statusEffectsComponent, _animator))

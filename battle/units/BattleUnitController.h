@@ -83,7 +83,7 @@ class BattleUnitController : public engine::Behaviour {
         IBattleContext* c = Context();
         if (c && c->Paused()) return;
         if (ShouldStand()) {
-            if (engine::Animator* a = animator.get()) a->SetBool(IsMovingBool(), false);
+            if (engine::Animator* a = animator.get()) a->SetBool(isMoving_, false);
             return;
         }
         move->FixedTick(engine::Time::fixedDelta());
@@ -122,6 +122,7 @@ class BattleUnitController : public engine::Behaviour {
     std::shared_ptr<T> _data;
 
   private:
+    engine::AnimatorParam isMoving_{IsMovingBool()};  // cleared every physics step it stands
     void HandleDeath(TargetableComponent*) { OnDeath(); }
     engine::Routine<> DestroyOnNextFixedFrame() {
         co_await engine::NextPhysicsStep();

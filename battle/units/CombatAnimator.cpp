@@ -22,7 +22,7 @@ void CombatAnimator::SetState(CombatAnimatorState value) {
     const int v = static_cast<int>(value);
     if (v >= 0 && v <= 3)
         if (engine::Animator* a = animator.get())
-            a->SetBool(IsMovingBool(), value == CombatAnimatorState::Move);
+            a->SetBool(isMoving_, value == CombatAnimatorState::Move);
     state_ = value;
 }
 
@@ -31,18 +31,18 @@ void CombatAnimator::Attack() {
     if (engine::Animator* a = animator.get()) {
         a->ResetTrigger(AttackTrigger());
         a->SetTrigger(AttackTrigger());
-        a->SetBool(IsMovingBool(), false);
+        a->SetBool(isMoving_, false);
     }
 }
 
 void CombatAnimator::Move() {
     SetState(CombatAnimatorState::Move);
-    if (engine::Animator* a = animator.get()) a->SetBool(IsMovingBool(), true);
+    if (engine::Animator* a = animator.get()) a->SetBool(isMoving_, true);
 }
 
 bool CombatAnimator::IsAttacking() const {
     const engine::Animator* a = animator.get();
-    return a && a->GetCurrentStateInfo().IsTag("Attack");
+    return a && a->CurrentStateHasTag("Attack");
 }
 
 void CombatAnimator::CancelAttack() {

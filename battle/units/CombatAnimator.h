@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/anim/AnimatorParam.h"
 #include "platform/prefabs/ComponentDescription.h"
 
 namespace dusk::engine {
@@ -42,6 +43,7 @@ class CombatAnimator : public engine::Behaviour, public ICombatAnimator {
 
   private:
     CombatAnimatorState state_ = CombatAnimatorState::Viri;
+    engine::AnimatorParam isMoving_{IsMovingBool()};
     engine::Event<> onAttackAnimation_;
 };
 

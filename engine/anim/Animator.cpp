@@ -133,7 +133,7 @@ void Animator::ReportOnce(const std::string& what) const {
 
 // --- binding and parameters ---------------------------------------------------------------
 
-bool Animator::Bind() const {
+bool Animator::Rebind() const {
     AnimatorController* c = controller.get();
     if (!c) {
         bound_ = nullptr;
@@ -151,6 +151,8 @@ bool Animator::Bind() const {
     if (c != bound_ || c->revision() != boundRevision_) {
         bound_ = c;
         boundRevision_ = c->revision();
+        static uint64_t bindings = 0;
+        binding_ = ++bindings;
         values_.assign(c->parameters.size(), {});
         for (size_t i = 0; i < values_.size(); ++i) {
             float d = c->parameters[i].defaultValue;
@@ -180,6 +182,18 @@ Animator::Value* Animator::Param(int id, AnimatorParameterType type, const char*
         return nullptr;
     }
     return &values_[static_cast<size_t>(idx)];
+}
+
+Animator::Value* Animator::Find(AnimatorParam& param, AnimatorParameterType type) {
+    Value* v = Param(param.id_, type, "set");
+    if (v) {
+        param.index_ = static_cast<int>(v - values_.data());
+        param.binding_ = binding_;
+        param.type_ = static_cast<uint8_t>(type);
+    } else {
+        param.binding_ = 0;
+    }
+    return v;
 }
 
 void Animator::SetBool(int id, bool value) {
@@ -234,6 +248,11 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
     info.speedMultiplier = sp >= 0 ? values_[static_cast<size_t>(sp)].f : 1.0f;
     info.loop = s.loop;
     return info;
+}
+
+bool Animator::CurrentStateHasTag(std::string_view tag) const {
+    if (!Bind() || state_ < 0) return false;
+    return bound_->states[static_cast<size_t>(state_)].tag == tag;
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

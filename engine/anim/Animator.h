@@ -14,6 +14,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorParam.h"
 
 namespace dusk::engine {
 
@@ -63,6 +64,13 @@ class Animator : public Behaviour {
     bool GetBool(int id) const;
     void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
     void SetFloat(int id, float value);
+    // As SetBool(id) and SetFloat(id), reports included, with the look-up kept in `param`.
+    void SetBool(AnimatorParam& param, bool value) {
+        if (Value* v = Kept(param, AnimatorParameterType::Bool)) Store(v->b, value);
+    }
+    void SetFloat(AnimatorParam& param, float value) {
+        if (Value* v = Kept(param, AnimatorParameterType::Float)) Store(v->f, value);
+    }
     float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
     float GetFloat(int id) const;
     void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
@@ -78,6 +86,8 @@ class Animator : public Behaviour {
     bool HasParameter(std::string_view name) const;
 
     AnimatorStateInfo GetCurrentStateInfo() const;
+    // GetCurrentStateInfo().IsTag(tag), without the rest of the record.
+    bool CurrentStateHasTag(std::string_view tag) const;
     // Jumps to a state at a normalised time; an unknown name is reported and ignored.
     void Play(std::string_view state, float normalizedTime = 0);
 
@@ -92,7 +102,14 @@ class Animator : public Behaviour {
         bool b = false;
     };
 
-    bool Bind() const;
+    // Binds to the controller as it now is; false without one that compiles. Inline while
+    // nothing changed, as it is asked several times a frame.
+    bool Bind() const { return StillBound() || Rebind(); }
+    bool StillBound() const {
+        const AnimatorController* c = controller.get();
+        return c && c == bound_ && c->compiled() && c->revision() == boundRevision_;
+    }
+    bool Rebind() const;
     // Stores a parameter's value; a change has the transitions without exit time tested again.
     template <class T>
     void Store(T& slot, T value) {
@@ -100,6 +117,12 @@ class Animator : public Behaviour {
         slot = value;
     }
     Value* Param(int id, AnimatorParameterType type, const char* use) const;
+    Value* Kept(AnimatorParam& param, AnimatorParameterType type) {
+        if (param.binding_ == binding_ && param.type_ == static_cast<uint8_t>(type) && StillBound())
+            return &values_[static_cast<size_t>(param.index_)];
+        return Find(param, type);
+    }
+    Value* Find(AnimatorParam& param, AnimatorParameterType type);
     void Enter(int state, double time) const;
     void Advance(float dt);
     bool TryTransitions(bool exitTimed, double prevNormalized, double normalized);
@@ -114,6 +137,7 @@ class Animator : public Behaviour {
     uint64_t id_;
     mutable const AnimatorController* bound_ = nullptr;
     mutable uint64_t boundRevision_ = 0;
+    mutable uint64_t binding_ = 0;  // unique per binding, in the whole process
     mutable std::vector<Value> values_;
     mutable int state_ = -1;
     mutable double time_ = 0;        // seconds into the state, at speed-adjusted pace

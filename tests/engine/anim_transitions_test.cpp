@@ -304,6 +304,69 @@ TEST_F(TransitionTest, UnknownParameterIsReportedOnceAndIgnored) {
     EXPECT_EQ(wrongType, 1);
 }
 
+// A kept parameter writes where the id would, whatever the animator, controller or compile it
+// meets, and reports what the id would.
+TEST_F(TransitionTest, AKeptParameterFollowsRebindsAndReportsAsTheIdDoes) {
+    AnimatorController c, reordered;
+    Walker(c);
+    Walker(reordered);
+    std::swap(reordered.parameters[0], reordered.parameters[3]);  // isMoving last
+    Animator& a = Play(c);
+    Animator& b = Play(reordered);
+    AnimatorParam moving(Animator::StringToHash("isMoving"));
+    AnimatorParam speed(Animator::StringToHash("attackSpeed"));
+    struct Step {
+        const char* name;
+        std::function<void()> change;  // before the kept writes
+    };
+    const Step steps[] = {
+        {"first use", [] {}},
+        {"same binding", [] {}},
+        {"other animator", [] {}},
+        {"recompiled in another order",
+         [&] {
+             std::swap(c.parameters[0], c.parameters[1]);
+             c.Compile();
+         }},
+        {"controller swapped", [&] { a.controller = &reordered; }},
+    };
+    bool value = false;
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        st.change();
+        value = !value;
+        Animator& target = std::string(st.name) == "other animator" ? b : a;
+        target.SetBool(moving, value);
+        target.SetFloat(speed, value ? 3.0f : 0.5f);
+        EXPECT_EQ(target.GetBool("isMoving"), value);
+        EXPECT_FLOAT_EQ(target.GetFloat("attackSpeed"), value ? 3.0f : 0.5f);
+        EXPECT_FALSE(target.IsTriggerSet("ability1"));
+        RunFrames(1);
+        EXPECT_EQ(target.CurrentStateHasTag("Move"), value);
+        EXPECT_EQ(target.CurrentStateHasTag("Move"), target.GetCurrentStateInfo().IsTag("Move"));
+    }
+    // The wrong type, then the right one, through one kept parameter; and an unknown name.
+    AnimatorParam flying(Animator::StringToHash("isFlying"));
+    for (int i = 0; i < 3; ++i) {
+        a.SetFloat(moving, 1);
+        a.SetBool(flying, true);
+    }
+    a.SetBool(moving, true);
+    EXPECT_TRUE(a.GetBool("isMoving"));
+    int unknown = 0, wrongType = 0;
+    for (auto& l : LogTexts()) {
+        unknown += l.find("no parameter \"isFlying\"") != std::string::npos;
+        wrongType += l.find("\"isMoving\" is a bool, not a float") != std::string::npos;
+    }
+    EXPECT_EQ(unknown, 1);
+    EXPECT_EQ(wrongType, 1);
+    // Without a controller: nothing set, no tag.
+    a.controller = nullptr;
+    a.SetBool(moving, true);
+    EXPECT_FALSE(a.CurrentStateHasTag(""));
+    EXPECT_FALSE(a.CurrentStateHasTag("Move"));
+}
+
 TEST_F(TransitionTest, WithoutControllerNothingHappens) {
     auto& o = Make("bare");
     auto& a = o.AddComponent<Animator>();
