@@ -1060,6 +1060,9 @@ void World::Deliver() {
         }
         const Pair& p = pairs_[j];
         if (!p.stay || p.gone) continue;
+        // What DeliverEvent would find first for most stays, without its calls: a side
+        // without its enter yet, or two sides that are known deaf and kept their listeners.
+        if (!(p.enteredA && p.enteredB) || (KnownDeaf(*p.a) && KnownDeaf(*p.b))) continue;
         DeliverEvent({EventKind::TriggerStay, p.lo, p.hi, p.a, p.b, false, false, false, j});
     }
     delivering_ = false;
@@ -1110,6 +1113,10 @@ void World::RefreshListeners(Collider& c) {
             cache.items.emplace_back(comp.get(), l);
     cache.componentCount = comps.size();
     cache.last = last;
+}
+
+bool World::KnownDeaf(const Collider& c) {
+    return c.deafToStays_ && c.listeners_.listsVersion == c.object().componentsVersion();
 }
 
 bool World::HearsStays(Collider& c) {

@@ -130,6 +130,8 @@ class World : public b2ContactFilter {
     void UpdateTriggerPairs();
     // Whether a stay to `c` would reach a listener that does something with it.
     bool HearsStays(Collider& c);
+    // HearsStays would say no, with nothing to refresh.
+    static bool KnownDeaf(const Collider& c);
 
     std::unique_ptr<b2World> world_;
     // Searches walk their own trees, one per layer, so a search of some layers never visits
