@@ -68,7 +68,11 @@ bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
 
-bool SameShape(const WorldShape& a, const WorldShape& b) {
+// The collider sync runs these for every moving collider every step: inlined, they cost a few
+// operations instead of calls and copies of shapes.
+#define DUSK_HOT_INLINE [[gnu::always_inline]] inline
+
+DUSK_HOT_INLINE bool SameShape(const WorldShape& a, const WorldShape& b) {
     if (a.kind != b.kind) return false;
     bool pose = Near(a.center.x, b.center.x) && Near(a.center.y, b.center.y);
     if (a.kind == WorldShape::Circle) return pose && Near(a.radius, b.radius);
@@ -81,7 +85,7 @@ float AngleOf(const WorldShape& s) {
 }
 
 // The shape in the frame of a body at `xf`.
-WorldShape InFrame(const WorldShape& w, const b2Transform& xf) {
+DUSK_HOT_INLINE WorldShape InFrame(const WorldShape& w, const b2Transform& xf) {
     WorldShape l = w;
     b2Vec2 c = b2MulT(xf, b2Vec2(w.center.x, w.center.y));
     l.center = {c.x, c.y};
@@ -90,7 +94,7 @@ WorldShape InFrame(const WorldShape& w, const b2Transform& xf) {
     return l;
 }
 
-WorldShape ToWorld(const WorldShape& l, const b2Transform& xf) {
+DUSK_HOT_INLINE WorldShape ToWorld(const WorldShape& l, const b2Transform& xf) {
     WorldShape w = l;
     b2Vec2 c = b2Mul(xf, b2Vec2(l.center.x, l.center.y));
     w.center = {c.x, c.y};
@@ -136,6 +140,8 @@ bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 // walk asks for the memory of the entries a few places ahead, first the component, then (once
 // that has had time to arrive) its object with the transform and its Box2D body.
 constexpr size_t kAhead = 4;
+// Bodies and colliders together, past which the walks ask ahead.
+constexpr size_t kPrefetchFrom = 256;
 
 void PrefetchLines(const void* p, size_t bytes) {
     const auto* c = static_cast<const char*>(p);
@@ -914,20 +920,24 @@ void World::Step(float dt) {
     }
     auto bodyOf = [](const Rigidbody& rb) -> const b2Body* { return rb.body_; };
     auto colliderBody = [](const Collider& c) -> const b2Body* { return c.body_; };
+    // A small world stays in the cache from step to step: asking ahead would only cost.
+    const bool ahead = bodies_.size() + colliders_.size() > kPrefetchFrom;
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
+        if (ahead) PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
         PreStep(*bodies_[i]);
     }
     for (size_t i = 0; i < colliders_.size(); ++i) {
-        PrefetchAhead<Collider>(colliders_, i, colliderBody);
+        if (ahead) PrefetchAhead<Collider>(colliders_, i, colliderBody);
         SyncCollider(*colliders_[i], true);
     }
     recent_.clear();
     UpdateTriggerPairs();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
-        PrefetchChildTransforms(bodies_, i);
+        if (ahead) {
+            PrefetchAhead<Rigidbody>(bodies_, i, bodyOf);
+            PrefetchChildTransforms(bodies_, i);
+        }
         PostStep(*bodies_[i]);
     }
     Contacts();
