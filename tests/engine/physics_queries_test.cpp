@@ -339,6 +339,14 @@ TEST_P(SearchChurnTest, SearchesMatchEveryColliderAsLastSeen) {
     for (int step = 0; step < 60; ++step) {
         cc.churn(step, units);
         Steps(1);
+        // What the world saw of each is where its object put it, searched or not.
+        for (Collider* c : units) {
+            if (!c || !c->registered()) continue;
+            ASSERT_NEAR(c->shapeInWorld().center.x, c->worldCenter().x, 1e-4f)
+                << c->object().name << " at step " << step;
+            ASSERT_NEAR(c->shapeInWorld().center.y, c->worldCenter().y, 1e-4f)
+                << c->object().name << " at step " << step;
+        }
         if (step % cc.searchEvery != 0) continue;
         for (int k = 0; k < 9; ++k) {
             const Vec2 at{static_cast<float>(k % 3) * 2.0f - 2.0f,
@@ -363,6 +371,17 @@ INSTANTIATE_TEST_SUITE_P(
                           units[i]->object().transform().SetLocalPosition(
                               {static_cast<float>((step * 7 + static_cast<int>(i)) % 9) - 4.0f,
                                static_cast<float>((step + static_cast<int>(i)) % 5) - 2.0f, 0});
+                  }},
+        ChurnCase{"RestingBodiesAndFixedOnesMovedNowAndThen", 5,
+                  [](int step, std::vector<Collider*>& units) {
+                      for (size_t i = 0; i < units.size(); ++i) {
+                          auto* rb = units[i]->object().GetComponent<Rigidbody>();
+                          if (step == 0 && rb) rb->simulated = i % 2 == 0;
+                          if ((step + static_cast<int>(i)) % 11 != 0) continue;
+                          units[i]->object().transform().SetLocalPosition(
+                              {static_cast<float>((step + static_cast<int>(i) * 3) % 7) - 3.0f,
+                               static_cast<float>((step * 3 + static_cast<int>(i)) % 5) - 2.0f, 0});
+                      }
                   }},
         ChurnCase{"SwitchingLayers", 2,
                   [](int step, std::vector<Collider*>& units) {

@@ -860,7 +860,8 @@ void World::SyncCollider(Collider& c, bool stepping) {
         return;
     }
     const uint64_t version = c.transform().worldVersion();
-    if (!SeenUnmoved(c, version)) {
+    const bool unmoved = SeenUnmoved(c, version);
+    if (!unmoved) {
         WorldShape w = c.ComputeWorldShape();
         bool same;
         if (c.rb_) {
@@ -887,11 +888,17 @@ void World::SyncCollider(Collider& c, bool stepping) {
         BuildShape(c, c.ComputeWorldShape());
         return;
     }
+    bool relayered = false;
     if (c.object().layer != c.builtLayer_) {
         c.builtLayer_ = c.object().layer;
         if (c.fixture_) Refilter(c);
+        relayered = true;
     }
     if (stepping && c.rb_ && c.rb_->simulated) return;  // PostStep places it
+    // Unmoved, its body where it was when last seen (every move of a body that does not
+    // step passes through here or the teleport, both placing the collider anew), and already
+    // waiting in its layer's stale list: the update would write the same bits again.
+    if (unmoved && !relayered && c.staleIndex_ >= 0 && c.staleLayer_ == c.builtLayer_) return;
     UpdateWorldShape(c);
 }
 
