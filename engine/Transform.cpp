@@ -1,6 +1,8 @@
 #include "engine/Transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/SceneObject.h"
 
@@ -21,9 +23,18 @@ Vec3 Apply(Vec3 local, const Vec3& scale, float c, float s, const Vec3& move) {
 
 // `local` through t and each level above it; t and so every level above it are fresh.
 Vec3 Transform::Chain(const Transform* t, Vec3 local) {
-    for (; t; t = t->world_.parent) {
+    while (t) {
         const World& w = t->world_;
+        // Through a run of identity levels a finite point comes out as itself plus zero (which
+        // only turns a minus zero into a plus one), just as Apply at each would give it; an
+        // infinity or a NaN takes Apply, as its products with zero are NaNs.
+        if (w.identity && std::isfinite(local.x) && std::isfinite(local.y)) {
+            local = {local.x + 0.0f, local.y + 0.0f, local.z + 0.0f};
+            t = w.beyond;
+            continue;
+        }
         local = Apply(local, t->localScale_, w.cos, w.sin, t->localPosition_);
+        t = w.parent;
     }
     return local;
 }
@@ -61,6 +72,15 @@ const Transform::World& Transform::Compose() const {
     w.rotation = up ? up->rotation + localRotation_ : localRotation_;
     w.lossyScale = up ? Vec3::Scale(up->lossyScale, localScale_) : localScale_;
     w.worldTurn = false;
+    if (reshaped_) {
+        const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+        w.identity = bits(localScale_.x) == bits(1.0f) && bits(localScale_.y) == bits(1.0f) &&
+                     bits(localScale_.z) == bits(1.0f) && w.cos == 1.0f && w.sin == 0.0f &&
+                     bits(localPosition_.x) == 0 && bits(localPosition_.y) == 0 &&
+                     bits(localPosition_.z) == 0;
+        reshaped_ = false;
+    }
+    w.beyond = up && up->identity ? up->beyond : p;
     stale_ = false;
     return w;
 }

@@ -30,17 +30,20 @@ class Transform {
     void SetLocalPosition(Vec3 local) {
         if (Same(local, localPosition_)) return;
         localPosition_ = local;
+        reshaped_ = true;
         MarkStale();
     }
     void SetLocalRotation(float degrees) {
         if (Same(degrees, localRotation_)) return;
         localRotation_ = degrees;
         turned_ = true;
+        reshaped_ = true;
         MarkStale();
     }
     void SetLocalScale(Vec3 local) {
         if (Same(local, localScale_)) return;
         localScale_ = local;
+        reshaped_ = true;
         MarkStale();
     }
 
@@ -92,7 +95,10 @@ class Transform {
         Vec3 position, lossyScale;
         float rotation = 0;
         bool worldTurn = false;  // worldCos/worldSin hold the world rotation's
+        // Scale 1, no turn, at its parent's origin (plus zeros): most grouping levels are.
+        bool identity = false;
         float worldCos = 1, worldSin = 0;
+        const Transform* beyond = nullptr;  // the nearest level above that is not identity
     };
 
     // Bitwise, so a sign of zero or a NaN that changed is a change too.
@@ -117,7 +123,8 @@ class Transform {
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     mutable bool stale_ = true;
-    mutable bool turned_ = true;  // world_.cos/sin are not yet of localRotation_
+    mutable bool turned_ = true;    // world_.cos/sin are not yet of localRotation_
+    mutable bool reshaped_ = true;  // world_.identity is not yet of the local values
     mutable World world_;
 };
 

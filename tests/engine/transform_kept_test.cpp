@@ -22,6 +22,7 @@ namespace {
 using namespace engine;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 std::vector<const Transform*> KeptRefRootFirst(const Transform& t) {
     std::vector<const Transform*> chain;
@@ -174,6 +175,22 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{{0, 0, 0}, 15, {1, 1, 1}},
                                      {{1, 1, 0}, kNaN, {1, kNaN, 1}},
                                      {{0.25f, 0, 0}, 5, {1, 1, 1}}}},
+                      // Grouping levels (scale 1, no turn, at the origin) with odd values
+                      // passing through them: minus zeros, a denormal, infinity, NaN.
+                      KeptChainCase{"IdentityLevelsUnderMinusZeros",
+                                    {{{0, 0, 0}, 0, {1, 1, 1}},
+                                     {{0, 0, 0}, 0, {1, 1, 1}},
+                                     {{-0.0f, -0.0f, -0.0f}, 0, {1, 1, 1}},
+                                     {{0, 0, 0}, 0, {1, 1, 1}},
+                                     {{0, 1e-40f, 0}, 360, {1, 1, 1}},
+                                     {{0, 0, 0}, 0, {1, 1, 1}}}},
+                      KeptChainCase{"IdentityLevelsUnderInfinityAndNaN",
+                                    {{{0, 0, 0}, 0, {1, 1, 1}},
+                                     {{0, 0, 0}, 0, {1, 1, 1}},
+                                     {{kInf, -0.0f, -0.0f}, 0, {1, 1, 1}},
+                                     {{0, 0, 0}, 0, {1, 1, 1}},
+                                     {{kNaN, 0, 0}, 0, {1, 1, 1}},
+                                     {{0, 0, 0}, 0, {1, 1, 1}}}},
                       KeptChainCase{"DeepWithLargeAngles",
                                     {{{0, 0, 0}, 1e6f, {1, 1, 1}},
                                      {{0.1f, 0.2f, 0}, -7.5f, {1.01f, 0.99f, 1}},
