@@ -125,8 +125,9 @@ class RemoteReferenceData : public ReferenceData<T>, public IRemoteReferenceData
 
   private:
     // `rest` is the file's text without its copied "remoteData". The remote value is bound from
-    // the local one's JSON onto what it held, as the full read binds it; the rest as the full
-    // read does, with its errors. False, with nothing changed, where the full read must decide.
+    // the local one's JSON onto what it held, as the full read binds it. False, with nothing
+    // changed, where the full read must decide: on any error, so that it names the member the
+    // full read meets first.
     bool BindOnce(const std::string& rest) {
         nlohmann::ordered_json j;
         try {
@@ -136,15 +137,27 @@ class RemoteReferenceData : public ReferenceData<T>, public IRemoteReferenceData
         }
         const auto local = j.is_object() ? j.find("data") : j.end();
         if (local == j.end()) return false;
-        T twin = remoteData;
+        // A list is read afresh whatever it held: the remote one comes out as the local.
+        constexpr bool kFresh = platform::detail::IsList<T>::value;
+        T twin{};
+        if constexpr (!kFresh) {
+            twin = remoteData;
+            try {
+                platform::detail::JsonContext c;
+                platform::detail::FromJson(*local, twin, c);
+            } catch (...) {
+                return false;
+            }
+        }
         try {
-            platform::detail::JsonContext c;
-            platform::detail::FromJson(*local, twin, c);
-        } catch (...) {
+            platform::json::ReadValue(j, *this);
+        } catch (const std::exception&) {
             return false;
         }
-        platform::json::ReadValue(j, *this);
-        remoteData = std::move(twin);
+        if constexpr (kFresh)
+            remoteData = this->data;
+        else
+            remoteData = std::move(twin);
         return true;
     }
 
