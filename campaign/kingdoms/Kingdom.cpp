@@ -64,7 +64,7 @@ const std::map<StageDifficulty, KingdomDifficulty*>& Kingdom::DifficultiesLookup
     return _difficultiesLookup;
 }
 
-int32_t Kingdom::StageCount() const { return static_cast<int32_t>(definition.Stages().size()); }
+int32_t Kingdom::StageCount() const { return static_cast<int32_t>(definition.StageCount()); }
 
 int32_t Kingdom::ClearedStages() {
     if (_clearedStagesCache >= 0) return _clearedStagesCache;

@@ -54,6 +54,8 @@ std::vector<StageDefinition> KingdomDefinition::Stages() const {
     return JoinedLists(stageConfigs, [](const StageDefinition& d) { return d.index; });
 }
 
+size_t KingdomDefinition::StageCount() const { return JoinedCount(stageConfigs); }
+
 namespace {
 // A remote value names assets: only plain names below the assets folder are looked up, so no
 // value can make the game read a file elsewhere.

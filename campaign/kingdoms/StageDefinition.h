@@ -35,6 +35,8 @@ struct KingdomDefinition {
 
     // Every half's stages in list order, then stably by index.
     std::vector<StageDefinition> Stages() const;
+    // Stages().size(), asked on every battle's stage lookups.
+    size_t StageCount() const;
 };
 
 // A kingdom definition as data: its stage halves by asset name.

@@ -19,6 +19,7 @@
 
 #include <boost/describe.hpp>
 
+#include "core/config/CopiedMember.h"
 #include "core/config/IRemoteReferenceData.h"
 #include "core/config/ReferenceData.h"
 #include "core/config/RemoteConfigurationManager.h"
@@ -101,7 +102,14 @@ class RemoteReferenceData : public ReferenceData<T>, public IRemoteReferenceData
             LoadConfig(true);
     }
 
-    void Bind(std::string_view text) override { platform::json::Read(text, *this); }
+    // Where the file's "remoteData" repeats "data" byte for byte, as most shipped files do, the
+    // value is parsed once; any other text is read as it stands.
+    void Bind(std::string_view text) override {
+        if (std::optional<std::string> rest = WithoutCopiedMember(text, "data", "remoteData");
+            rest && BindOnce(*rest))
+            return;
+        platform::json::Read(text, *this);
+    }
     void OnEnable() override {
         auto& completed = RemoteConfigurationManager::OnFetchCompleted;
         completed.Remove(this, &RemoteReferenceData::FetchCompleted);  // once only
@@ -116,6 +124,43 @@ class RemoteReferenceData : public ReferenceData<T>, public IRemoteReferenceData
                          (json, remoteJson, remoteData, remoteKey, useRemote, useTasks), (), ())
 
   private:
+    // `rest` is the file's text without its copied "remoteData". The remote value is bound from
+    // the local one's JSON onto what it held, as the full read binds it. False, with nothing
+    // changed, where the full read must decide: on any error, so that it names the member the
+    // full read meets first.
+    bool BindOnce(const std::string& rest) {
+        nlohmann::ordered_json j;
+        try {
+            j = platform::json::detail::Parse(rest);
+        } catch (const std::exception&) {
+            return false;
+        }
+        const auto local = j.is_object() ? j.find("data") : j.end();
+        if (local == j.end()) return false;
+        // A list is read afresh whatever it held: the remote one comes out as the local.
+        constexpr bool kFresh = platform::detail::IsList<T>::value;
+        T twin{};
+        if constexpr (!kFresh) {
+            twin = remoteData;
+            try {
+                platform::detail::JsonContext c;
+                platform::detail::FromJson(*local, twin, c);
+            } catch (...) {
+                return false;
+            }
+        }
+        try {
+            platform::json::ReadValue(j, *this);
+        } catch (const std::exception&) {
+            return false;
+        }
+        if constexpr (kFresh)
+            remoteData = this->data;
+        else
+            remoteData = std::move(twin);
+        return true;
+    }
+
     struct Parsed {
         std::string text;
         bool present = false;  // the key was in the configuration

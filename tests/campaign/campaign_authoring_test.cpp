@@ -52,6 +52,20 @@ TEST_F(CampaignAuthoringTest, ADefinitionByNameGivesTheNamedHalves) {
     EXPECT_EQ(stages.back().index, 44);
 }
 
+TEST_F(CampaignAuthoringTest, TheStageCountIsTheJoinedLength) {
+    StagesReference first, second;
+    first.data.resize(3);
+    first.remoteData.resize(2);
+    second.remoteData.resize(1);
+    const KingdomDefinition definition{{&first, nullptr, &second}};
+    EXPECT_EQ(definition.StageCount(), 3u) << "the values read, a missing half left out";
+    EXPECT_EQ(definition.StageCount(), definition.Stages().size());
+    first.useRemote = false;
+    EXPECT_EQ(definition.StageCount(), 4u);
+    EXPECT_EQ(definition.StageCount(), definition.Stages().size());
+    EXPECT_EQ(KingdomDefinition{}.StageCount(), 0u);
+}
+
 TEST_F(CampaignAuthoringTest, AnUnknownHalfIsLoggedAndLeftOut) {
     KingdomDefinitionReference ref;
     ref.remoteData.stageConfigs = {"Campaign/NoSuchHalf", CampaignManager::KingdomStagePath(1, 0)};
