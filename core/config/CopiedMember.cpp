@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/detail/JsonCodec.h"
+
 namespace dusk {
 
 namespace {
@@ -71,18 +73,6 @@ size_t ValueEnd(std::string_view t, size_t i) {
     return j == i ? kNone : j;
 }
 
-// As the JSON layer matches keys: byte by byte regardless of ASCII case.
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 struct Member {
     size_t keyStart;  // the key's opening quote
     std::string_view key;
@@ -134,8 +124,9 @@ std::optional<std::string> WithoutCopiedMember(std::string_view text, std::strin
     }
     for (size_t n = 0; n < members.size(); ++n) {
         const Member& m = members[n];
-        const bool isOriginal = SameIgnoringCase(m.key, original);
-        const bool isCopy = SameIgnoringCase(m.key, copy);
+        // As the JSON layer matches keys.
+        const bool isOriginal = platform::detail::EqualsIgnoreCase(m.key, original);
+        const bool isCopy = platform::detail::EqualsIgnoreCase(m.key, copy);
         if (!isOriginal && !isCopy) continue;
         // A second match, or one in another case, is for the full read to settle.
         if (isOriginal && (kept || m.key != original)) return std::nullopt;
