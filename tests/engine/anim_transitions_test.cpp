@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -24,6 +25,12 @@ class TransitionTest : public SceneTest {
         auto& a = o.AddComponent<Animator>();
         a.controller = &c;
         return a;
+    }
+    // Log lines since the test began that hold `text`.
+    static int LinesWith(std::string_view text) {
+        int n = 0;
+        for (const std::string& l : LogTexts()) n += l.find(text) != std::string::npos;
+        return n;
     }
     static void Walker(AnimatorController& c) {
         c.parameters = {{"isMoving", AnimatorParameterType::Bool, 0},
@@ -295,13 +302,8 @@ TEST_F(TransitionTest, UnknownParameterIsReportedOnceAndIgnored) {
     a.SetFloat("isMoving", 1);  // wrong type
     EXPECT_FALSE(a.GetBool("isFlying"));
     EXPECT_FALSE(a.GetBool("isMoving"));
-    int unknown = 0, wrongType = 0;
-    for (auto& l : LogTexts()) {
-        unknown += l.find("no parameter \"isFlying\"") != std::string::npos;
-        wrongType += l.find("\"isMoving\" is a bool, not a float") != std::string::npos;
-    }
-    EXPECT_EQ(unknown, 1);
-    EXPECT_EQ(wrongType, 1);
+    EXPECT_EQ(LinesWith("no parameter \"isFlying\""), 1);
+    EXPECT_EQ(LinesWith("\"isMoving\" is a bool, not a float"), 1);
 }
 
 // A kept parameter writes where the id would, whatever the animator, controller or compile it
@@ -353,13 +355,8 @@ TEST_F(TransitionTest, AKeptParameterFollowsRebindsAndReportsAsTheIdDoes) {
     }
     a.SetBool(moving, true);
     EXPECT_TRUE(a.GetBool("isMoving"));
-    int unknown = 0, wrongType = 0;
-    for (auto& l : LogTexts()) {
-        unknown += l.find("no parameter \"isFlying\"") != std::string::npos;
-        wrongType += l.find("\"isMoving\" is a bool, not a float") != std::string::npos;
-    }
-    EXPECT_EQ(unknown, 1);
-    EXPECT_EQ(wrongType, 1);
+    EXPECT_EQ(LinesWith("no parameter \"isFlying\""), 1);
+    EXPECT_EQ(LinesWith("\"isMoving\" is a bool, not a float"), 1);
     // Without a controller: nothing set, no tag.
     a.controller = nullptr;
     a.SetBool(moving, true);
